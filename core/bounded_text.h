@@ -1,0 +1,67 @@
+// A text field that keeps its width as a limit: it never holds more than
+// N - 1 bytes (one byte of the width being the terminating zero of the
+// stored record), and never cuts a UTF-8 sign in two.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace mesk {
+
+// Length of the longest prefix of text that fits in limit bytes without
+// ending inside a UTF-8 sign.
+inline size_t utf8_fit(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return text.size();
+    size_t n = limit;
+    // step back over continuation bytes to the start of the cut sign
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+template <size_t N>
+class btext {
+    static_assert(N >= 2, "a field holds at least one byte");
+
+public:
+    static constexpr size_t capacity = N - 1;
+
+    btext() = default;
+    btext(std::string_view s) { assign(s); }
+    btext(const char* s) { assign(s ? std::string_view(s) : std::string_view()); }
+    btext(const std::string& s) { assign(std::string_view(s)); }
+
+    // Copies the text, cut at a whole sign when it is too long; returns false when cut.
+    bool assign(std::string_view s) {
+        size_t n = utf8_fit(s, capacity);
+        text_.assign(s.data(), n);
+        return n == s.size();
+    }
+    btext& operator=(std::string_view s) { assign(s); return *this; }
+    btext& operator=(const char* s) { assign(s ? std::string_view(s) : std::string_view()); return *this; }
+    btext& operator=(const std::string& s) { assign(std::string_view(s)); return *this; }
+
+    // Appends what fits; returns false when the piece was cut.
+    bool append(std::string_view s) {
+        size_t room = capacity - text_.size();
+        size_t n = utf8_fit(s, room);
+        text_.append(s.data(), n);
+        return n == s.size();
+    }
+    btext& operator+=(std::string_view s) { append(s); return *this; }
+
+    void clear() { text_.clear(); }
+    const char* c_str() const { return text_.c_str(); }
+    const std::string& str() const { return text_; }
+    size_t size() const { return text_.size(); }
+    bool empty() const { return text_.empty(); }
+    char operator[](size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
+    operator std::string_view() const { return text_; }
+
+    friend bool operator==(const btext& a, std::string_view b) { return a.text_ == b; }
+    friend bool operator==(const btext& a, const char* b) { return a.text_ == std::string_view(b); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace mesk

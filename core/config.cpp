@@ -1,0 +1,205 @@
+#include "core/config.h"
+
+#include <string>
+
+#include "options/trines.h"
+
+namespace mesk {
+
+MESK_CONFIG mesk_c0;
+
+std::string global_buf;
+int gl_buf_len = 0;
+std::array<std::string, DICT_SLOTS> dict_buf;
+std::array<int64_t, DICT_SLOTS> dict_len{};
+btext<32> locale_name;
+
+int yaz() { return mesk_c0.menu_lang_flag == 1 ? 1 : 0; }
+
+int scm() {
+    int m = mesk_c0.screen_mode;
+    return (m >= 1 && m <= 3) ? m : 2;
+}
+
+const SCREEN_LAYOUT& lay() { return mesk_c0.screen_layouts[scm()]; }
+
+namespace {
+
+std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
+
+std::string repeat(std::string_view piece, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += piece;
+    return s;
+}
+
+std::string narrow_top() {
+    return "." + repeat(" ---", 11) + " --.\n" + std::string(41, '_') + " . . . _\n";
+}
+std::string wide_top() {
+    return " ." + repeat(" ---", 21) + " .\n" + std::string(80, '_') + " . . . _\n";
+}
+std::string narrow_bottom() {
+    return std::string(41, '-') + repeat(" `", 3) + " -\n" + "." + repeat(" ___", 11) + " __`\n";
+}
+std::string wide_bottom() {
+    return std::string(80, '-') + repeat(" `", 3) + " -\n" + " ." + repeat(" ___", 21) + " `\n";
+}
+
+struct layout_numbers {
+    int quote_margin, menu_entry_indent, menu_indent, menu_prompt_indent, info_prompt_indent,
+        opts_indent, opts_prompt_indent, text_width, banner_indent, cmd_indent, info_indent,
+        viewer_indent, output_indent, output_width, notice_width, study_indent;
+};
+
+constexpr layout_numbers layout_table[4] = {
+    {},
+    {3, 4, 1, 1, 1, 1, 2, 50, 1, 1, 1, 1, 1, 50, 51, 0},
+    {11, 22, 19, 19, 19, 3, 10, 85, 1, 22, 19, 3, 1, 92, 85, 19},
+    {29, 44, 41, 41, 41, 20, 36, 121, 25, 43, 41, 27, 27, 121, 85, 41},
+};
+
+}  // namespace
+
+void init_mesk_screen_sizing_to_default(MESK_CONFIG* c) {
+    for (int mode = 1; mode <= 3; ++mode) {
+        const layout_numbers& n = layout_table[mode];
+        SCREEN_LAYOUT& l = c->screen_layouts[mode];
+        l.quote_margin = blanks(n.quote_margin);
+        l.menu_entry_indent = blanks(n.menu_entry_indent);
+        l.menu_indent = blanks(n.menu_indent);
+        l.menu_prompt_indent = blanks(n.menu_prompt_indent);
+        l.info_prompt_indent = blanks(n.info_prompt_indent);
+        l.opts_indent = blanks(n.opts_indent);
+        l.opts_prompt_indent = blanks(n.opts_prompt_indent);
+        l.text_width = n.text_width;
+        l.banner_indent = blanks(n.banner_indent);
+        l.cmd_indent = blanks(n.cmd_indent);
+        l.info_indent = blanks(n.info_indent);
+        l.viewer_indent = blanks(n.viewer_indent);
+        l.output_indent = blanks(n.output_indent);
+        l.output_width = n.output_width;
+        l.frame_top = mode == 1 ? narrow_top() : wide_top();
+        l.frame_bottom = mode == 1 ? narrow_bottom() : wide_bottom();
+        l.notice_width = n.notice_width;
+        l.study_indent = blanks(n.study_indent);
+    }
+}
+
+void init_mesk_config_to_default(MESK_CONFIG* c) {
+    c->experimental_mode = 0;
+    c->folders[FOLDER_LOGS] = "меск-логи";
+    c->folders[FOLDER_LISTS] = "меск-картотеки";
+    c->folders[FOLDER_PORTRAITS] = "меск-облики-времени";
+    c->folders[FOLDER_STREAMS] = "меск-потоки-имён";
+    c->folders[FOLDER_FOUNDS] = "меск-наиски-имён";
+    c->folders[FOLDER_DICTS] = "меск-словари";
+    c->folders[FOLDER_TEXTS] = "меск-письмена";
+    c->launch_log_name = "меск-лог-запусков";
+    c->dates_dump_name = "меск-свалка-времок";
+    c->names_dump_name = "меск-свалка-имён";
+
+    c->dicts_to_search = "dict-1";
+    c->words_counter_flag = 0;
+    c->close_look_detailed = 1;
+
+    c->mesk_workmods = "16";
+    c->mesk_workmods_name = " operative  common ";
+    c->log_flag = 1;
+
+    c->mesk_username = "Имя О. Фамилия";
+    // "00" would be a zero unit, which the time-name parser refuses
+    c->mesk_userdate = "01:12/01.01.2000";
+    c->mesk_udate_order_flag = 1;
+
+    c->view_flag = 6;
+    c->view_name = "";
+    c->portrait_planes = "645123";
+    c->portrait_sides = "inns-1  tw-note  tr-1s  tmrk-1  tnm-1  tnm-note  ";
+    c->portrait_dict_meth_flag = 1;
+    c->portrait_dict_meth_name = "";
+    c->portrait_dict_extract_noumer = 0;
+    c->portrait_trines_set__flag = 1;
+    c->portrait_trines_set__name = "";
+    c->trines_count = load_trines_structure(SIMPLE_TRINES_TEXT, c->trines_manual);
+    c->portrait__names_num_for_sides = 5;
+    c->filename_kronal_names = "меск-имена-кроны";
+    c->zi_flag = 1;
+
+    c->clndr_name_order_fmt_flag = 1;
+    c->clndr_name_order_fmt_name = "..сек.мин.час–день.месяц.год";
+    c->calendaric_name_type_flag = 7;
+    c->calendaric_name_type_name = "модерна";
+    c->calendar_flag = 2;
+    c->calendar_name = "Григорианский Календарь";
+
+    c->alphabet_for_dict_1 = 1;
+    c->alphabet_for_dict_2 = 2;
+    c->alphabet_for_readonly_dict_1 = 1;
+    c->alphabet_for_readonly_dict_2 = 2;
+
+    c->words_output_view_flag = 1;
+    c->words_output_view_name = "два ключа";
+    c->words_input_source_flag = 1;
+    c->words_input_source_name = "консоль";
+    c->w_stream__capital_letters_mng = 1;
+    c->w_stream__capital_letters_mng_name = "переводить в строчные";
+    c->filename_words_to_read = "меск_читает";
+
+    c->dict_flag = 1;
+    c->w_stream_filter__no_1_letters = 0;
+    c->w_stream_filter__no_2_letters = 0;
+
+    c->portrait_dicts = "1234";
+    c->filename_list = "меск-образец-картотеки";
+    c->filename_decyph_1by1 = "меск-все-облики";
+    c->filename_words_stream = "меск-поток-имён";
+    c->filename_words_found = "меск-наиск-имён";
+    c->writing_style = 3;
+    c->writing_style_name = "отдельно";
+    c->write_fmt = "txt";
+    c->pdf__color_scheme_flag = 1;
+    c->pdf__color_scheme_name = "в цветах";
+    c->pdf__cover_flag = 1;
+    c->pdf__contents_flag = 1;
+}
+
+int64_t glb_rem() {
+    int64_t rem = GLOBAL_BUF_SIZE - gl_buf_len;
+    return rem > 0 ? rem : 0;
+}
+
+int64_t glb_append(std::string_view text) {
+    // one byte of the buffer stays for the terminating zero of the old layout
+    int64_t room = glb_rem() - 1;
+    if (room <= 0) return 0;
+    size_t n = utf8_fit(text, static_cast<size_t>(room));
+    global_buf.append(text.data(), n);
+    gl_buf_len = static_cast<int>(global_buf.size());
+    return static_cast<int64_t>(n);
+}
+
+void glb_reset() {
+    global_buf.clear();
+    gl_buf_len = 0;
+}
+
+void alloc_global_buffers() {
+    glb_reset();
+    for (int i = 0; i < DICT_SLOTS; ++i) {
+        dict_buf[i].clear();
+        dict_len[i] = 0;
+    }
+}
+
+void free_global_buffers() {
+    glb_reset();
+    global_buf.shrink_to_fit();
+    for (int i = 0; i < DICT_SLOTS; ++i) {
+        dict_buf[i].clear();
+        dict_buf[i].shrink_to_fit();
+        dict_len[i] = 0;
+    }
+}
+
+}  // namespace mesk

@@ -1,0 +1,323 @@
+#include "core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/notices.h"
+#include "core/terminal.h"
+
+namespace mesk {
+
+void clear_out_exec_path(MESK_CONFIG* c) {
+    std::string p = c->exec_path.str();
+    size_t slash = p.rfind('/');
+    c->exec_path = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+}
+
+void clear_out_exec_name(std::string& name) {
+    size_t slash = name.rfind('/');
+    name = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+}
+
+bool strcat_l(std::string& dst, std::string_view piece, size_t limit) {
+    if (dst.size() + piece.size() + 1 <= limit) {
+        dst += piece;
+        return true;
+    }
+    fine_notify_no_nl("\033[0;31m\n > can't strcat(): piece overflows target buffer\n\n", nullptr);
+    fine_notify_no_nl("\033[0;31m\n   piece '%s'\n\n", nullptr, std::string(piece));
+    fine_notify_no_nl("\033[0;31m\n   dest '%s...'\n\n\033[0m", nullptr, dst.substr(0, utf8_fit(dst, 64)));
+    return false;
+}
+
+std::string create_path(std::initializer_list<std::string_view> pieces) {
+    std::string path;
+    int k = 0;
+    for (std::string_view p : pieces) {
+        if (p.empty() && k >= 1) break;
+        if (k >= 2 && !strcat_l(path, "/", PATH_LIMIT)) return {};
+        if (!strcat_l(path, p, PATH_LIMIT)) return {};
+        ++k;
+    }
+    return path;
+}
+
+std::string folder_file_path(std::string_view folder, std::string_view file) {
+    return create_path({mesk_c0.exec_path.str(), folder, file});
+}
+
+std::string alloc_path() {
+    std::string p;
+    p.reserve(PATH_LIMIT);
+    return p;
+}
+
+void dealloc_path(std::string& path) {
+    path.clear();
+    path.shrink_to_fit();
+}
+
+int make_path_X_len_by_N_strs(std::string& dst, size_t max_len, std::initializer_list<std::string_view> pieces) {
+    dst.clear();
+    for (std::string_view p : pieces) {
+        if (dst.size() + p.size() > max_len) {
+            fine_notify("\n\n слишком много аргументов для пути размером '%s'\n\n",
+                        "\n\n too much arguments for path with length '%s'\n\n", std::to_string(max_len));
+            dst.clear();
+            return 0;
+        }
+        dst += p;
+    }
+    return 1;
+}
+
+std::string format_namestring_to_suit_path(std::string_view src, size_t len) {
+    static const std::string_view dropped = "!@#$%^&*+=[]{}\\|_:;~`'\",.></?";
+    std::string out;
+    int blanks = 0;
+    for (size_t i = 0; i < src.size(); ++i) {
+        if ((len >= 2 && i >= len - 2) || i > 253) break;
+        char c = src[i];
+        if (dropped.find(c) != std::string_view::npos) continue;
+        if (c == ' ') {
+            if (++blanks >= 3) break;
+            out.push_back('-');
+            continue;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool is_regular_file(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int file_exist(std::initializer_list<std::string_view> pieces) {
+    std::string path = create_path(pieces);
+    if (!is_regular_file(path)) return 0;
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return 0;
+    std::fclose(f);
+    return 1;
+}
+
+int file_empty(std::initializer_list<std::string_view> pieces) {
+    std::string path = create_path(pieces);
+    if (!is_regular_file(path)) return 1;
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return 1;
+    int c = std::fgetc(f);
+    std::fclose(f);
+    return (c == EOF || c == 0) ? 1 : 0;
+}
+
+int64_t file_size(std::FILE* f) {
+    long here = std::ftell(f);
+    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
+    long size = std::ftell(f);
+    std::fseek(f, here < 0 ? 0 : here, SEEK_SET);
+    return size;
+}
+
+int64_t load_file_to_buf(const std::string& path, std::string& buf, int64_t limit) {
+    buf.clear();
+    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!f) {
+        fine_notify("\033[0;31m> сбой подгрузки файла: нет файла или нет прав на чтение\n'%s'",
+                    "\033[0;31m> file uploading error: no file or no rights to read it\n'%s'", path);
+        return -1;
+    }
+    int64_t size = file_size(f);
+    if (size < 0 || size > 2'147'483'647LL) {
+        std::fclose(f);
+        fine_notify("\033[0;31m> сбой подгрузки файла: размер файла больше 2 ГБ, зачем..\n'%s'",
+                    "\033[0;31m> file uploading error: file size is more than 2 GB, why..\n'%s'", path);
+        return 0;
+    }
+    if (size >= limit) {
+        std::fclose(f);
+        fine_notify("\033[0;31m> сбой подгрузки файла: размер файла больше выделенной памяти\n'%s'",
+                    "\033[0;31m> file uploading error: file size is more than allocated memory\n'%s'", path);
+        return 0;
+    }
+    if (size == 0) {
+        std::fclose(f);
+        fine_notify("\033[0;34m> подгрузка файла: файл пуст\n'%s'", "\033[0;34m> uploading error: file is empty\n'%s'",
+                    path);
+        return 0;
+    }
+    buf.resize(static_cast<size_t>(size));
+    size_t got = std::fread(buf.data(), 1, buf.size(), f);
+    std::fclose(f);
+    buf.resize(got);
+    return static_cast<int64_t>(got);
+}
+
+int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label) {
+    if (f) return 1;
+    fine_notify2("\033[0;31m> %s: сбой открытия или создания файла: недопустимый путь или нет прав доступа\n'%s'",
+                 "\033[0;31m> %s: error creating or opening file: forbidden path or no access rights\n'%s'", label,
+                 path);
+    return 0;
+}
+
+namespace {
+
+void error_details(int err) {
+    fine_servcz("\033[0;31m> подробности об ошибке: %s", "\033[0;31m> error details: %s", std::strerror(err));
+}
+
+}  // namespace
+
+void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
+    std::string path = create_path({c->exec_path.str(), name});
+    if (path.empty()) return;
+    if (::mkdir(path.c_str(), 0777) == 0) {
+        fine_servcz("\033[0;32m> '%s' .. создана ", "\033[0;32m> '%s' .. created ", name);
+        return;
+    }
+    int err = errno;
+    if (err == EEXIST) {
+        fine_servcz("\033[0;34m> '%s' .. есть ", "\033[0;34m> '%s' .. exists ", name);
+    } else if (err == EACCES) {
+        fine_servcz("\033[0;31m> ('%s'%s : отказано в доступе на создание ветки -> код исхода(%d) ",
+                    "\033[0;31m> ('%s'%s) : write permission denied : errno(%d) ", name, ", 0777", err);
+    } else {
+        fine_servcz("\033[0;31m> ('%s'%s) : ветка не создана! -> код исхода(%d) ",
+                    "\033[0;31m> (\"%s\"%s) : things went wrong.. : errno(%d) ", name, ", 0777", err);
+        error_details(err);
+    }
+}
+
+int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
+    std::string path = create_path({c->exec_path.str(), name});
+    if (::mkdir(path.c_str(), 0777) != 0) {
+        int err = errno;
+        if (err == EEXIST) return 1;
+        fine_servcz("\033[0;31m> проверка существования ветки..", "\033[0;31m> is_dir_exist_in_path(): creating testing directory..");
+        fine_servcz("\033[0;31m> (\"%s\", 0777) -> код исхода(%d) : не могу создать тестовую ветку.  ",
+                    "\033[0;31m> mkdir(\"%s\", 0777) : errno(%d) : can't create testing folder. ", name, err);
+        error_details(err);
+        mesk_exit(1);
+    }
+    if (::rmdir(path.c_str()) != 0) {
+        int err = errno;
+        fine_servcz("\033[0;31m> (\"%s\", 0777) -> код исхода(%d) : тестовая ветка не может быть удалена.  ",
+                    "\033[0;31m> rmdir(\"%s\") : errno(%d) : testing folder can't be deleted. ", name, err);
+        error_details(err);
+        mesk_exit(1);
+    }
+    return 0;
+}
+
+void create_empty_file(std::string_view program_folder, std::string_view folder, std::string_view name) {
+    std::string path = create_path({program_folder, folder, name});
+    if (is_regular_file(path)) {
+        if (std::FILE* f = std::fopen(path.c_str(), "r")) {
+            std::fclose(f);
+            fine_servcz("\033[0;34m> '%s' .. есть ", "\033[0;34m> '%s' .. exists ", name);
+            return;
+        }
+    }
+    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    if (f) {
+        std::fclose(f);
+        fine_servcz("\033[0;32m> '%s' .. создан ", "\033[0;32m> '%s' .. created ", name);
+        return;
+    }
+    int err = errno;
+    fine_servcz("\033[0;31m> файл '%s' невозможно создать, код исхода(%d) ",
+                "\033[0;31m> file '%s' can't be created, errno(%d) ", name, err);
+    fine_servcz("\033[0;31m      | подробности об ошибке: %s", "\033[0;31m      | error details: %s", std::strerror(err));
+    fine_servcz("\033[0;31m> работа прервана ", "\033[0;31m> work stopped ");
+    mesk_exit(1);
+}
+
+int rename_dir_or_file(std::string_view kind, std::string_view new_name, std::string_view old_name,
+                       std::string_view folder, MESK_CONFIG* c) {
+    std::string from, to;
+    if (kind == "file") {
+        from = create_path({c->exec_path.str(), folder, old_name});
+        to = create_path({c->exec_path.str(), folder, new_name});
+    } else {
+        from = create_path({c->exec_path.str(), old_name});
+        to = create_path({c->exec_path.str(), new_name});
+    }
+    if (!from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0) return 1;
+    int err = errno;
+    fine_notify2("\033[0;31m> старое имя \"%s\" : новое имя(%s) : переименование отменено. ",
+                 "\033[0;31m> old__path \"%s\" : new__path(%s) : can't be renamed. ", from, to);
+    fine_notify("\033[0;31mошибка: %s", "\033[0;31mrename error: %s", std::strerror(err));
+    return 0;
+}
+
+std::string backup_path_of(const std::string& path, std::string_view suffix) {
+    if (path.find(".txt") != std::string::npos && path.size() >= 4)
+        return path.substr(0, path.size() - 4) + "-(bkup)" + std::string(suffix) + ".txt";
+    return path + "-(bkup)" + std::string(suffix);
+}
+
+void bkup_txt_file(std::string_view program_folder, std::string_view folder, std::string_view name,
+                   std::string_view suffix) {
+    std::string path = create_path({program_folder, folder, name});
+    std::string content;
+    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!f) {
+        fine_notify("\033[0;31m> bkup_error: can't open file '%s' to read from it ", nullptr, path);
+        mesk_exit(-3);
+    }
+    char block[65536];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, f)) > 0) content.append(block, n);
+    std::fclose(f);
+    std::string backup = backup_path_of(path, suffix);
+    if (!write_file_whole(backup, content)) {
+        fine_notify("\033[0;31m> bkup_error: can't reach path '%s' to write there ", nullptr, backup);
+        mesk_exit(-3);
+    }
+    fine_notify("\033[0;36m  > файл '%s' на случай дублирован", "\033[0;36m  > file '%s' backuped for whatever case",
+                name);
+}
+
+bool write_file_whole(const std::string& path, std::string_view content) {
+    if (path.empty()) return false;
+    std::string tmp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (done < content.size()) {
+        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    int err = errno;
+    ::unlink(tmp.c_str());
+    errno = err;
+    return false;
+}
+
+bool append_to_file(const std::string& path, std::string_view content) {
+    if (path.empty()) return false;
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+    if (std::fclose(f) != 0) ok = false;
+    return ok;
+}
+
+}  // namespace mesk

@@ -1,0 +1,61 @@
+// Paths in the program folder, and the tests, reads, creations, renamings
+// and backups of its files and folders.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/config.h"
+
+namespace mesk {
+
+constexpr size_t PATH_LIMIT = 2048;
+
+void clear_out_exec_path(MESK_CONFIG* c);
+void clear_out_exec_name(std::string& name);
+
+// The first piece, the second directly behind it, then "/" and each further
+// piece, up to the first empty piece. A path that would pass PATH_LIMIT is
+// refused with the overflow notice and comes back empty.
+std::string create_path(std::initializer_list<std::string_view> pieces);
+// program folder + folder + "/" + file
+std::string folder_file_path(std::string_view folder, std::string_view file);
+
+std::string alloc_path();
+void dealloc_path(std::string& path);
+int make_path_X_len_by_N_strs(std::string& dst, size_t max_len, std::initializer_list<std::string_view> pieces);
+// Appends the piece when it fits in limit bytes with the terminating zero;
+// otherwise reports the overflow, leaves dst as it was and returns false.
+bool strcat_l(std::string& dst, std::string_view piece, size_t limit);
+std::string format_namestring_to_suit_path(std::string_view src, size_t len);
+
+int file_exist(std::initializer_list<std::string_view> pieces);
+int file_empty(std::initializer_list<std::string_view> pieces);
+int64_t file_size(std::FILE* f);
+// Reads a whole file into buf; the bytes read, 0 when refused or empty, -1
+// when it cannot be opened (each with its notice).
+int64_t load_file_to_buf(const std::string& path, std::string& buf, int64_t limit);
+int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label);
+
+void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c);
+int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c);
+void create_empty_file(std::string_view program_folder, std::string_view folder, std::string_view name);
+// kind "file": the file old_name of the folder becomes new_name there; kind
+// "dir": the folder old_name of the program folder becomes new_name.
+int rename_dir_or_file(std::string_view kind, std::string_view new_name, std::string_view old_name,
+                       std::string_view folder, MESK_CONFIG* c);
+void bkup_txt_file(std::string_view program_folder, std::string_view folder, std::string_view name,
+                   std::string_view suffix);
+std::string backup_path_of(const std::string& path, std::string_view suffix);
+
+// Writes a whole file through a temporary file in the same folder renamed
+// into place, so that a failed write never leaves a cut file. False (and
+// errno set) when it could not be written.
+bool write_file_whole(const std::string& path, std::string_view content);
+// Appends to a file, creating it; false when it could not be written.
+bool append_to_file(const std::string& path, std::string_view content);
+bool is_regular_file(const std::string& path);
+
+}  // namespace mesk

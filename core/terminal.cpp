@@ -1,0 +1,180 @@
+#include "core/terminal.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/bounded_text.h"
+
+namespace mesk {
+namespace {
+
+bool plain_mode = false;
+bool pacing_on = true;
+std::string* capture_sink = nullptr;
+const std::string* input_source = nullptr;
+size_t input_pos = 0;
+
+// Colour sequences may arrive split over several writes (the printers write
+// sign by sign), so the plain filter keeps its state between calls.
+enum class esc_state { text, after_escape, in_sequence };
+esc_state filter_state = esc_state::text;
+
+std::string out_buffer;
+
+void emit(std::string_view bytes) {
+    if (capture_sink) {
+        capture_sink->append(bytes);
+        return;
+    }
+    out_buffer.append(bytes);
+    if (out_buffer.size() >= 1 << 16) term_flush();
+}
+
+void emit_plain(std::string_view bytes) {
+    std::string kept;
+    kept.reserve(bytes.size());
+    for (char ch : bytes) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        switch (filter_state) {
+        case esc_state::text:
+            if (c == 0x1B) filter_state = esc_state::after_escape;
+            else kept.push_back(ch);
+            break;
+        case esc_state::after_escape:
+            // a lone escape byte is dropped; the byte after it stays
+            if (c == '[') filter_state = esc_state::in_sequence;
+            else if (c != 0x1B) { filter_state = esc_state::text; kept.push_back(ch); }
+            break;
+        case esc_state::in_sequence:
+            if (c >= 0x40 && c <= 0x7E) filter_state = esc_state::text;
+            break;
+        }
+    }
+    if (!kept.empty()) emit(kept);
+}
+
+}  // namespace
+
+void terminal_init(bool plain) {
+    plain_mode = plain;
+    const char* no_pacing = std::getenv("MESK_NO_PACING");
+    pacing_on = !(no_pacing && std::strcmp(no_pacing, "1") == 0);
+}
+
+bool is_plain() { return plain_mode; }
+bool pacing_enabled() { return pacing_on; }
+
+void term_write(std::string_view bytes) {
+    if (plain_mode) emit_plain(bytes);
+    else emit(bytes);
+}
+
+void term_putc(char c) { term_write(std::string_view(&c, 1)); }
+
+void term_flush() {
+    if (capture_sink || out_buffer.empty()) return;
+    size_t done = 0;
+    while (done < out_buffer.size()) {
+        ssize_t n = ::write(STDOUT_FILENO, out_buffer.data() + done, out_buffer.size() - done);
+        if (n <= 0) break;  // a closed terminal: nothing more can be shown
+        done += static_cast<size_t>(n);
+    }
+    out_buffer.clear();
+}
+
+void pace(long microseconds) {
+    // a zero pause neither flushes nor sleeps: unpaced output stays buffered
+    if (!pacing_on || microseconds <= 0) return;
+    term_flush();
+    if (microseconds > 0) ::usleep(static_cast<useconds_t>(microseconds));
+}
+
+namespace {
+
+// Next input byte, or -1 at the end of the input.
+int next_byte() {
+    if (input_source) {
+        if (input_pos >= input_source->size()) return -1;
+        return static_cast<unsigned char>((*input_source)[input_pos++]);
+    }
+    unsigned char c;
+    ssize_t n;
+    do {
+        n = ::read(STDIN_FILENO, &c, 1);
+    } while (n < 0 && errno == EINTR);
+    return n == 1 ? c : -1;
+}
+
+}  // namespace
+
+std::string read_line(size_t max_bytes) {
+    term_flush();
+    std::string line;
+    int c = next_byte();
+    if (c < 0) throw end_of_input();
+    while (c >= 0 && c != '\n') {
+        line.push_back(static_cast<char>(c));
+        c = next_byte();
+    }
+    line.resize(utf8_fit(line, max_bytes));
+    return line;
+}
+
+int read_char() {
+    term_flush();
+    int c = next_byte();
+    if (c < 0) throw end_of_input();
+    return c;
+}
+
+void drop_rest_of_line() {
+    int c;
+    do {
+        c = next_byte();
+        if (c < 0) throw end_of_input();
+    } while (c != '\n');
+}
+
+void mesk_exit(int status) {
+    term_flush();
+    std::fflush(stdout);
+    std::exit(status);
+}
+
+std::string strip_colour_sequences(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\033') {
+            out.push_back(text[i]);
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '[') {
+            size_t j = i + 2;
+            while (j < text.size() && !(text[j] >= 0x40 && text[j] <= 0x7E)) ++j;
+            i = j;  // the final letter is skipped with the sequence
+        }
+    }
+    return out;
+}
+
+std::string leaving_text(std::string_view text) {
+    return plain_mode ? strip_colour_sequences(text) : std::string(text);
+}
+
+void term_capture(std::string* sink) {
+    if (!sink) term_flush();
+    capture_sink = sink;
+    filter_state = esc_state::text;
+}
+
+void term_feed_input(const std::string* source) {
+    input_source = source;
+    input_pos = 0;
+}
+
+}  // namespace mesk

@@ -1,0 +1,57 @@
+// The one road between the program and the terminal: every byte shown goes
+// through term_write, every pause through pace, every line read through
+// read_line. The plain program drops colour sequences here, on the way out.
+#pragma once
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace mesk {
+
+// Raised by the readers at the end of standard input; main turns it into the
+// normal exit of the program.
+struct end_of_input : std::exception {
+    const char* what() const noexcept override { return "end of input"; }
+};
+
+// Called once by each entry point, before anything is shown.
+void terminal_init(bool plain);
+bool is_plain();
+bool pacing_enabled();
+
+// Writes bytes to the terminal (buffered; colour sequences dropped when plain).
+void term_write(std::string_view bytes);
+void term_putc(char c);
+// Pushes what is buffered to the terminal.
+void term_flush();
+// The pacing of the printers and menus: flushes and sleeps, or does nothing
+// at all when pacing is off (MESK_NO_PACING=1).
+void pace(long microseconds);
+
+// Reads one line without its newline; at most max_bytes bytes are kept (cut
+// at a whole UTF-8 sign), the rest of the line is dropped. Throws
+// end_of_input when the input has ended before any byte of a line.
+std::string read_line(size_t max_bytes);
+// Reads one character (the Enter of "press ENTER"); throws at end of input.
+int read_char();
+// Drops the rest of the current input line; throws at end of input.
+void drop_rest_of_line();
+
+// Ends the program at once with the status, after showing what is buffered
+// (the fatal exits of the program; the orderly exit is main's).
+[[noreturn]] void mesk_exit(int status);
+
+// Removes the colour sequences of a text when the program is the plain one:
+// the form of a text that leaves the program for a file.
+std::string leaving_text(std::string_view text);
+// Removes every colour sequence ("\033[" up to its final letter) and every
+// lone escape byte.
+std::string strip_colour_sequences(std::string_view text);
+
+// Test support: collect terminal output in memory instead of standard output,
+// and read input from a text. Passing nullptr restores the terminal.
+void term_capture(std::string* sink);
+void term_feed_input(const std::string* source);
+
+}  // namespace mesk

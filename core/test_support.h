@@ -1,0 +1,47 @@
+// Helpers for the unit tests: capture what the kit shows, feed input, and
+// put the configuration record into a known state.
+#pragma once
+#include <string>
+
+#include "core/config.h"
+#include "core/terminal.h"
+
+namespace mesk {
+
+// Captures terminal output for its lifetime.
+class captured_output {
+public:
+    captured_output() { term_capture(&text_); }
+    ~captured_output() { term_capture(nullptr); }
+    const std::string& text() const { return text_; }
+    std::string take() {
+        std::string t = text_;
+        text_.clear();
+        return t;
+    }
+
+private:
+    std::string text_;
+};
+
+// Feeds standard input from a text for its lifetime.
+class fed_input {
+public:
+    explicit fed_input(std::string text) : text_(std::move(text)) { term_feed_input(&text_); }
+    ~fed_input() { term_feed_input(nullptr); }
+
+private:
+    std::string text_;
+};
+
+// The record with the defaults, in the given language and screen mode.
+inline void reset_config(int lang = 0, int mode = 2) {
+    mesk_c0 = MESK_CONFIG{};
+    init_mesk_screen_sizing_to_default(&mesk_c0);
+    init_mesk_config_to_default(&mesk_c0);
+    mesk_c0.menu_lang_flag = lang;
+    mesk_c0.screen_mode = mode;
+    mesk_c0.mesk_version = "0.99.1";
+}
+
+}  // namespace mesk

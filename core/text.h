@@ -1,0 +1,47 @@
+// Keyword matching against alias lists, the back and default words, and the
+// few text operations the whole program shares.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace mesk {
+
+int match(std::string_view a, std::string_view b);
+// 1-based number of the first candidate equal to text; 0 if none.
+int in_x_match(std::string_view text, std::initializer_list<std::string_view> cands);
+// 1-based number of the first candidate whose first len bytes equal those of text.
+int in_x_match_len(std::string_view text, size_t len, std::initializer_list<std::string_view> cands);
+// Byte length of the first candidate that begins text; 0 if none.
+int in_x_match_len2(std::string_view text, std::initializer_list<std::string_view> cands);
+// 1-based number of the first candidate found inside text; 0 if none.
+int in_x_find(std::string_view text, std::initializer_list<std::string_view> cands);
+int is_string_in_pile(std::string_view pattern, std::string_view text);
+
+int go_back(std::string_view text);
+int do_deft(std::string_view text);
+
+// 1 when the printable ASCII key occurs in text; any other key ends the program.
+int f_ch_in_s(int key, const char* text);
+int symbol_amnt_in_str(std::string_view sign, std::string_view text);
+char ch(int n);
+bool is_n(char c);
+bool is_n1(char c);
+
+std::string& compile_x_ss(std::string& dst, std::initializer_list<std::string_view> pieces);
+// Joins the pieces up to the first empty one.
+std::string& compile_ss(std::string& dst, std::initializer_list<std::string_view> pieces);
+// dst becomes src[from..to], both included; empty when to < from.
+void copy_str_to_from(std::string* dst, const char* src, long from, long to);
+void cut_starting_ending_spaces(std::string& text);
+void zero_out_string(std::string& buf, size_t n);
+// Pads src with blanks after it (forwspace) or before it (backspace) to n
+// visible signs into dst and returns dst; a text already as wide is returned
+// as it is and dst is emptied.
+const std::string& forwspace(const std::string& src, std::string& dst, int n);
+const std::string& backspace(const std::string& src, std::string& dst, int n);
+// Drops the rest of the input line (at the end of input, raises end_of_input).
+void clear_input_buffer();
+void custom_flush();
+
+}  // namespace mesk

@@ -1,0 +1,112 @@
+#include "tests/e2e/harness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace mesk_test {
+
+temp_folder::temp_folder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "mesk-e2e-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl;
+}
+
+temp_folder::~temp_folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
+                       int timeout_seconds) {
+    run_result res;
+    res.folder = folder;
+    std::string target = std::string(MESK_BIN_DIR) + "/" + program;
+    std::string link = folder + "/" + program;
+    std::error_code ec;
+    if (!std::filesystem::exists(link, ec)) std::filesystem::create_symlink(target, link, ec);
+
+    int in_pipe[2], out_pipe[2];
+    if (::pipe(in_pipe) != 0 || ::pipe(out_pipe) != 0) return res;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(in_pipe[0], 0);
+        ::dup2(out_pipe[1], 1);
+        ::dup2(out_pipe[1], 2);
+        ::close(in_pipe[1]);
+        ::close(out_pipe[0]);
+        if (::chdir(folder.c_str()) != 0) ::_exit(127);
+        ::setenv("MESK_NO_PACING", "1", 1);
+        ::setenv("LANG", "C.UTF-8", 1);
+        ::execl(link.c_str(), link.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(in_pipe[0]);
+    ::close(out_pipe[1]);
+    ::signal(SIGPIPE, SIG_IGN);
+    ::fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
+
+    size_t written = 0;
+    bool in_open = true;
+    if (script.empty()) {
+        ::close(in_pipe[1]);
+        in_open = false;
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+    char buf[65536];
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            res.timed_out = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {in_open ? in_pipe[1] : -1, POLLOUT, 0}};
+        ::poll(fds, 2, static_cast<int>(left.count() > 200 ? 200 : left.count()));
+        if (fds[0].revents & (POLLIN | POLLHUP)) {
+            ssize_t n = ::read(out_pipe[0], buf, sizeof buf);
+            if (n <= 0) break;
+            res.output.append(buf, static_cast<size_t>(n));
+        }
+        if (in_open && (fds[1].revents & (POLLOUT | POLLERR))) {
+            ssize_t n = ::write(in_pipe[1], script.data() + written, script.size() - written);
+            if (n > 0) written += static_cast<size_t>(n);
+            if (n < 0 && errno != EAGAIN) written = script.size();
+            if (written >= script.size()) {
+                ::close(in_pipe[1]);
+                in_open = false;
+            }
+        }
+    }
+    if (in_open) ::close(in_pipe[1]);
+    ::close(out_pipe[0]);
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    if (!res.timed_out && WIFEXITED(wstatus)) res.status = WEXITSTATUS(wstatus);
+    return res;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool file_exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+}  // namespace mesk_test

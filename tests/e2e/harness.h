@@ -1,0 +1,35 @@
+// Runs the real programs in a fresh folder with a script on standard input.
+#pragma once
+#include <string>
+
+namespace mesk_test {
+
+struct run_result {
+    std::string output;  // everything the program printed
+    int status = -1;     // exit status, or -1 when it was killed or did not exit
+    bool timed_out = false;
+    std::string folder;  // the program folder (kept until the fixture is gone)
+};
+
+// A fresh temporary folder; removed with everything in it when destroyed.
+class temp_folder {
+public:
+    temp_folder();
+    ~temp_folder();
+    temp_folder(const temp_folder&) = delete;
+    temp_folder& operator=(const temp_folder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Links the built program ("mesk" or "mesk-plain") into folder and runs it
+// there with MESK_NO_PACING=1, feeding script on standard input.
+run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
+                       int timeout_seconds = 60);
+
+std::string read_file(const std::string& path);
+bool file_exists(const std::string& path);
+
+}  // namespace mesk_test
