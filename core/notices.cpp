@@ -47,8 +47,9 @@ void filter_colors_out(std::string& text, size_t length) {
     std::string out;
     out.reserve(end);
     for (size_t i = 0; i < end;) {
-        if (text[i] == '\033' && i + 1 < end && text[i + 1] == '[') {
-            size_t n = (i + 3 < end && text[i + 2] == '0' && text[i + 3] == 'm') ? 4 : 7;
+        // a run cut by the length goes whole: nothing of a sequence is left
+        if (text[i] == '\033' && i + 1 < text.size() && text[i + 1] == '[') {
+            size_t n = (i + 3 < text.size() && text[i + 2] == '0' && text[i + 3] == 'm') ? 4 : 7;
             i += n;
             continue;
         }
@@ -285,12 +286,12 @@ namespace {
 
 // Sayings of the dark work mode: a red line each, six a language.
 constexpr const char* sayings[2][6] = {
-    {"Тише едешь — дальше будешь.", "Всему своё время, и время всякой вещи под небом.",
+    {"Тише едешь — дальше будешь.", "Всему своё время.",
      "Утро вечера мудренее.", "Что посеешь, то и пожнёшь.", "Терпение и труд всё перетрут.",
      "Слово — серебро, молчание — золото."},
-    {"More haste, less speed.", "To every thing there is a season, and a time to every purpose.",
+    {"More haste, less speed.", "To every thing there is a season.",
      "The morning is wiser than the evening.", "As you sow, so shall you reap.",
-     "Patience and work will grind all things down.", "Speech is silver, silence is golden."},
+     "Patience and labour overcome all.", "Speech is silver, silence is golden."},
 };
 
 void exit_ornament(std::string_view prefix, float delay) {

@@ -34,6 +34,23 @@ private:
     std::string text_;
 };
 
+// The text with its word wraps undone: a blank, a newline and the blanks of
+// the next line's indent become one blank.
+inline std::string unwrapped(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == '\n') {
+            size_t j = i + 2;
+            while (j < text.size() && text[j] == ' ') ++j;
+            out.push_back(' ');
+            i = j - 1;
+            continue;
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
 // The record with the defaults, in the given language and screen mode.
 inline void reset_config(int lang = 0, int mode = 2) {
     mesk_c0 = MESK_CONFIG{};

@@ -1,0 +1,186 @@
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/test_support.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_config(1, 2);
+        std::string tmpl = (fs::temp_directory_path() / "mesk-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        mesk_c0.exec_path = dir_ + "/";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void write(const std::string& rel, const std::string& content) {
+        std::ofstream(dir_ + "/" + rel, std::ios::binary) << content;
+    }
+    std::string dir_;
+};
+
+TEST(Paths, JoinPieces) {
+    EXPECT_EQ(create_path({"/opt/p/", "меск-логи", "меск-лог-2026-01-07"}), "/opt/p/меск-логи/меск-лог-2026-01-07");
+    EXPECT_EQ(create_path({"/full/path", ""}), "/full/path");
+    EXPECT_EQ(create_path({"", "dir", "file"}), "dir/file");
+    EXPECT_EQ(create_path({"/p/", "a", "b", "", "c"}), "/p/a/b");
+}
+
+TEST(Paths, OverlongPathIsRefusedNotCut) {
+    reset_config(1, 2);
+    captured_output cap;
+    std::string big(3000, 'x');
+    EXPECT_EQ(create_path({"/p/", big, "f"}), "");
+    EXPECT_NE(cap.text().find("can't strcat(): piece overflows target buffer"), std::string::npos);
+    std::string dst = "abc";
+    EXPECT_FALSE(strcat_l(dst, "defg", 7));
+    EXPECT_EQ(dst, "abc");
+    EXPECT_TRUE(strcat_l(dst, "def", 7));
+    EXPECT_EQ(dst, "abcdef");
+}
+
+TEST(Paths, ProgramFolderAndName) {
+    MESK_CONFIG c;
+    c.exec_path = "/usr/local/bin/mesk";
+    clear_out_exec_path(&c);
+    EXPECT_EQ(c.exec_path, "/usr/local/bin/");
+    c.exec_path = "mesk";
+    clear_out_exec_path(&c);
+    EXPECT_EQ(c.exec_path, "");
+    std::string n = "./dir/mesk-plain";
+    clear_out_exec_name(n);
+    EXPECT_EQ(n, "mesk-plain");
+    n = "mesk";
+    clear_out_exec_name(n);
+    EXPECT_EQ(n, "");
+}
+
+TEST(Paths, NameToFileNamePart) {
+    EXPECT_EQ(format_namestring_to_suit_path("мир, труд: май-июнь год", 256), "мир-труд-май-июнь");
+    EXPECT_EQ(format_namestring_to_suit_path("a.b_c%d", 256), "abcd");
+    EXPECT_EQ(format_namestring_to_suit_path("abcdef", 5), "abc");
+}
+
+TEST(Paths, BackupNames) {
+    EXPECT_EQ(backup_path_of("/p/меск-настройки/меск-устой", "_0.98"), "/p/меск-настройки/меск-устой-(bkup)_0.98");
+    EXPECT_EQ(backup_path_of("/p/list.txt", "_1"), "/p/list-(bkup)_1.txt");
+}
+
+TEST_F(FilesTest, LoadRespectsTheLimit) {
+    write("big", std::string(9998, 'a'));
+    write("bigger", std::string(9999, 'a'));
+    write("empty", "");
+    std::string buf;
+    captured_output cap;
+    EXPECT_EQ(load_file_to_buf(dir_ + "/big", buf, 9999), 9998);
+    EXPECT_EQ(buf.size(), 9998u);
+    EXPECT_EQ(load_file_to_buf(dir_ + "/bigger", buf, 9999), 0);
+    EXPECT_NE(cap.text().find("file size is more than allocated memory"), std::string::npos);
+    EXPECT_EQ(load_file_to_buf(dir_ + "/empty", buf, 9999), 0);
+    EXPECT_NE(cap.text().find("uploading error: file is empty"), std::string::npos);
+    EXPECT_EQ(load_file_to_buf(dir_ + "/none", buf, 9999), -1);
+    EXPECT_NE(cap.text().find("no file or no rights to read it"), std::string::npos);
+    EXPECT_EQ(load_file_to_buf(dir_, buf, 9999), -1);  // a folder is no file
+}
+
+TEST_F(FilesTest, ExistAndEmpty) {
+    write("full", "x");
+    write("zero", std::string(1, '\0') + "x");
+    write("empty", "");
+    EXPECT_EQ(file_exist({mesk_c0.exec_path.str(), "full", ""}), 1);
+    EXPECT_EQ(file_exist({dir_ + "/full", ""}), 1);
+    EXPECT_EQ(file_exist({dir_ + "/none", ""}), 0);
+    EXPECT_EQ(file_empty({dir_ + "/full", ""}), 0);
+    EXPECT_EQ(file_empty({dir_ + "/zero", ""}), 1);
+    EXPECT_EQ(file_empty({dir_ + "/empty", ""}), 1);
+    EXPECT_EQ(file_empty({dir_ + "/none", ""}), 1);
+}
+
+TEST_F(FilesTest, FoldersCreatedAndTested) {
+    captured_output cap;
+    make_dir_in_exec_folder("mesk-logs", &mesk_c0);
+    EXPECT_TRUE(fs::is_directory(dir_ + "/mesk-logs"));
+    EXPECT_NE(cap.text().find("> 'mesk-logs' .. created "), std::string::npos);
+    make_dir_in_exec_folder("mesk-logs", &mesk_c0);
+    EXPECT_NE(cap.text().find("> 'mesk-logs' .. exists "), std::string::npos);
+    EXPECT_EQ(is_dir_exist_in_path("mesk-logs", &mesk_c0), 1);
+    EXPECT_EQ(is_dir_exist_in_path("mesk-setups", &mesk_c0), 0);
+    EXPECT_FALSE(fs::exists(dir_ + "/mesk-setups"));  // no test folder left behind
+}
+
+TEST_F(FilesTest, EmptyFileCreatedOnce) {
+    fs::create_directory(dir_ + "/logs");
+    write("logs/kept", "data");
+    captured_output cap;
+    create_empty_file(mesk_c0.exec_path.str(), "logs", "new");
+    create_empty_file(mesk_c0.exec_path.str(), "logs", "kept");
+    EXPECT_TRUE(fs::exists(dir_ + "/logs/new"));
+    EXPECT_EQ(fs::file_size(dir_ + "/logs/kept"), 4u);
+    EXPECT_NE(cap.text().find("> 'new' .. created "), std::string::npos);
+    EXPECT_NE(cap.text().find("> 'kept' .. exists "), std::string::npos);
+}
+
+TEST_F(FilesTest, RenameFileAndFolder) {
+    fs::create_directory(dir_ + "/меск-логи");
+    write("меск-логи/меск-лог-запусков", "x");
+    EXPECT_EQ(rename_dir_or_file("file", "mesk-log-sessions", "меск-лог-запусков", "меск-логи", &mesk_c0), 1);
+    EXPECT_EQ(rename_dir_or_file("dir", "mesk-logs", "меск-логи", "", &mesk_c0), 1);
+    EXPECT_TRUE(fs::exists(dir_ + "/mesk-logs/mesk-log-sessions"));
+    captured_output cap;
+    EXPECT_EQ(rename_dir_or_file("dir", "b", "absent", "", &mesk_c0), 0);
+    EXPECT_NE(cap.text().find("can't be renamed"), std::string::npos);
+}
+
+TEST_F(FilesTest, BackupCopiesTheFile) {
+    fs::create_directory(dir_ + "/setups");
+    write("setups/base", "content\n");
+    write("setups/base-(bkup)_0.98", "old");
+    captured_output cap;
+    bkup_txt_file(mesk_c0.exec_path.str(), "setups", "base", "_0.98");
+    std::ifstream f(dir_ + "/setups/base-(bkup)_0.98");
+    std::string got((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(got, "content\n");
+    EXPECT_NE(cap.text().find("file 'base' backuped for whatever case"), std::string::npos);
+}
+
+TEST_F(FilesTest, BackupOfMissingFileEndsWith253) {
+    EXPECT_EXIT(bkup_txt_file(mesk_c0.exec_path.str(), "setups", "none", "_1"), ::testing::ExitedWithCode(253), "");
+}
+
+TEST_F(FilesTest, WholeWriteReplacesAndFailsCleanly) {
+    std::string path = dir_ + "/conf";
+    ASSERT_TRUE(write_file_whole(path, "one"));
+    ASSERT_TRUE(write_file_whole(path, "two"));
+    std::ifstream f(path);
+    std::string got((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(got, "two");
+    EXPECT_FALSE(write_file_whole(dir_ + "/no-such-folder/conf", "x"));
+    // no temporary file is left behind
+    int files = 0;
+    for (auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+    ASSERT_TRUE(append_to_file(path, "+3"));
+    std::ifstream g(path);
+    std::string got2((std::istreambuf_iterator<char>(g)), {});
+    EXPECT_EQ(got2, "two+3");
+}
+
+TEST_F(FilesTest, StatNotice) {
+    captured_output cap;
+    EXPECT_EQ(file_stat_notify(nullptr, "/x/y", "log"), 0);
+    EXPECT_NE(cap.text().find("> log: error creating or opening file:"), std::string::npos) << cap.text();
+}
+
+}  // namespace
+}  // namespace mesk

@@ -1,0 +1,97 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include "core/test_support.h"
+
+namespace mesk {
+namespace {
+
+TEST(Matchers, AliasLists) {
+    EXPECT_EQ(in_x_match("hn", {"44", "hn", "рт", "яи", "zb"}), 2);
+    EXPECT_EQ(in_x_match("h", {"44", "hn"}), 0);
+    EXPECT_EQ(in_x_match("рт", {"44", "hn", "рт"}), 3);
+    EXPECT_EQ(in_x_match_len2("hn", {"?", "h", "р", "ч", "x"}), 1);
+    EXPECT_EQ(in_x_match_len2("ч что", {"?", "h", "р", "ч", "x"}), 2);  // the byte length of "ч"
+    EXPECT_EQ(in_x_match_len2("abc", {"?", "h"}), 0);
+    EXPECT_EQ(in_x_match_len2("", {"", "h"}), 0);
+    EXPECT_EQ(in_x_match_len("swx", 2, {"ab", "sw"}), 2);
+    EXPECT_EQ(in_x_match_len("s", 2, {"sw"}), 0);
+    EXPECT_EQ(in_x_find("go 44 now", {"55", "44"}), 2);
+    EXPECT_EQ(in_x_find("nothing", {"55", "44"}), 0);
+    EXPECT_EQ(is_string_in_pile("bc", "abcd"), 1);
+    EXPECT_EQ(is_string_in_pile("x", "abcd"), 0);
+    EXPECT_EQ(match("a", "a"), 1);
+    EXPECT_EQ(match("a", "A"), 0);
+}
+
+TEST(Matchers, BackAndDefaultWords) {
+    for (const char* w : {"b", "и", "B", "И"}) EXPECT_EQ(go_back(w), 1) << w;
+    for (const char* w : {"bb", "", " b", "back"}) EXPECT_EQ(go_back(w), 0) << w;
+    for (const char* w : {"def", "исх", "DEF", "ИСХ", "ВУА", "BC[", "вуа", "bc["}) EXPECT_EQ(do_deft(w), 1) << w;
+    EXPECT_EQ(do_deft("default"), 0);
+}
+
+TEST(CharRoutines, FindAndCount) {
+    EXPECT_EQ(f_ch_in_s('+', "44+"), 1);
+    EXPECT_EQ(f_ch_in_s('+', "44"), 0);
+    EXPECT_EQ(f_ch_in_s('+', nullptr), 0);
+    EXPECT_EQ(symbol_amnt_in_str("-", "a-b-c"), 2);
+    EXPECT_EQ(ch(7), '7');
+    EXPECT_TRUE(is_n('0'));
+    EXPECT_FALSE(is_n1('0'));
+    EXPECT_TRUE(is_n1('9'));
+}
+
+TEST(CharRoutinesDeathTest, KeyOutOfBoundsEndsProgram) {
+    EXPECT_EXIT(f_ch_in_s(' ', "a b"), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(f_ch_in_s(200, "a"), ::testing::ExitedWithCode(1), "");
+}
+
+TEST(TextRoutines, JoinCopyTrim) {
+    std::string d;
+    EXPECT_EQ(compile_x_ss(d, {"a", "", "b"}), "ab");
+    EXPECT_EQ(compile_ss(d, {"a", "b", "", "c"}), "ab");
+    copy_str_to_from(&d, "key: value", 5, 9);
+    EXPECT_EQ(d, "value");
+    copy_str_to_from(&d, "key", 2, 1);
+    EXPECT_EQ(d, "");
+    copy_str_to_from(&d, "key", 1, 99);  // never read past the end
+    EXPECT_EQ(d, "ey");
+    captured_output cap;
+    copy_str_to_from(nullptr, "x", 0, 0);
+    copy_str_to_from(&d, nullptr, 0, 0);
+    EXPECT_EQ(cap.text(), "\n > start symbol is NULL, it won't work\n\n > final symbol is NULL, it won't work\n");
+}
+
+TEST(TextRoutines, CutSpaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "a"}, {"", ""}, {"  a b  ", "a b"}, {"   ", ""}, {"\ta ", "\ta"}};
+    for (auto [in, out] : cases) {
+        std::string t = in;
+        cut_starting_ending_spaces(t);
+        EXPECT_EQ(t, out) << "'" << in << "'";
+    }
+}
+
+TEST(TextRoutines, PadToVisibleWidth) {
+    std::string dst;
+    EXPECT_EQ(forwspace("ab", dst, 5), "ab   ");
+    EXPECT_EQ(forwspace("аб", dst, 5), "аб   ");
+    EXPECT_EQ(dst.size(), 7u);
+    EXPECT_EQ(forwspace("\033[0;31mab\033[0m", dst, 3), "\033[0;31mab\033[0m ");
+    std::string wide = "abcdef";
+    EXPECT_EQ(&forwspace(wide, dst, 5), &wide);
+    EXPECT_TRUE(dst.empty());
+    EXPECT_EQ(backspace("ab", dst, 4), "  ab");
+}
+
+TEST(TextRoutines, ClearInputBuffer) {
+    fed_input in("rest of line\nnext\n");
+    clear_input_buffer();
+    EXPECT_EQ(read_line(127), "next");
+    EXPECT_THROW(clear_input_buffer(), end_of_input);
+}
+
+}  // namespace
+}  // namespace mesk
