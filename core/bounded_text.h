@@ -33,7 +33,8 @@ public:
     // Copies the text, cut at a whole sign when it is too long; returns false when cut.
     bool assign(std::string_view s) {
         size_t n = utf8_fit(s, capacity);
-        text_.assign(s.data(), n);
+        // through a copy: the source may be this field's own text
+        text_ = std::string(s.substr(0, n));
         return n == s.size();
     }
     btext& operator=(std::string_view s) { assign(s); return *this; }

@@ -34,16 +34,36 @@ std::string repeat(std::string_view piece, int n) {
 }
 
 std::string narrow_top() {
-    return "." + repeat(" ---", 11) + " --.\n" + std::string(41, '_') + " . . . _\n";
+    std::string s = ".";
+    s += repeat(" ---", 11);
+    s += " --.\n";
+    s += std::string(41, '_');
+    s += " . . . _\n";
+    return s;
 }
 std::string wide_top() {
-    return " ." + repeat(" ---", 21) + " .\n" + std::string(80, '_') + " . . . _\n";
+    std::string s = " .";
+    s += repeat(" ---", 21);
+    s += " .\n";
+    s += std::string(80, '_');
+    s += " . . . _\n";
+    return s;
 }
 std::string narrow_bottom() {
-    return std::string(41, '-') + repeat(" `", 3) + " -\n" + "." + repeat(" ___", 11) + " __`\n";
+    std::string s(41, '-');
+    s += repeat(" `", 3);
+    s += " -\n.";
+    s += repeat(" ___", 11);
+    s += " __`\n";
+    return s;
 }
 std::string wide_bottom() {
-    return std::string(80, '-') + repeat(" `", 3) + " -\n" + " ." + repeat(" ___", 21) + " `\n";
+    std::string s(80, '-');
+    s += repeat(" `", 3);
+    s += " -\n .";
+    s += repeat(" ___", 21);
+    s += " `\n";
+    return s;
 }
 
 struct layout_numbers {

@@ -7,17 +7,13 @@
 #include "core/config.h"
 #include "core/dates.h"
 #include "core/files.h"
+#include "core/menu.h"
 #include "core/notices.h"
 #include "core/terminal.h"
 
 namespace mesk {
 
 namespace {
-
-void prompt() {
-    term_write(lay().menu_prompt_indent.str());
-    term_write("\033[0;36mmesk-menu\033[0;35m > \033[0m");
-}
 
 void orderly_exit() {
     fine_exitance_pt1();
@@ -50,12 +46,17 @@ int mesk_main(int argc, char** argv, bool plain) {
     init_mesk_config_to_default(&mesk_c0);
 
     try {
+        display_menu(&mesk_c0);
         for (;;) {
             mesk_c0.cmd_input.clear();
-            prompt();
-            mesk_c0.cmd_input = read_line(127);
+            mesk_prompt_typed(&mesk_c0, "mesk-menu");
+            simple_input_handler(128, mesk_c0.cmd_input);
+            menu_command_router(&mesk_c0);
             if (mesk_c0.cmd_input == "0") break;
-            fine_wrong_input_msg();
+            if (mesk_c0.cmd_input != "wrong-input") {
+                pace(36900);
+                display_menu(&mesk_c0);
+            }
         }
     } catch (const end_of_input&) {
         term_write("\n");

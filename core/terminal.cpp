@@ -95,8 +95,15 @@ void pace(long microseconds) {
 
 namespace {
 
+int pushed_back = -1;
+
 // Next input byte, or -1 at the end of the input.
 int next_byte() {
+    if (pushed_back >= 0) {
+        int c = pushed_back;
+        pushed_back = -1;
+        return c;
+    }
     if (input_source) {
         if (input_pos >= input_source->size()) return -1;
         return static_cast<unsigned char>((*input_source)[input_pos++]);
@@ -145,6 +152,15 @@ void mesk_exit(int status) {
     std::exit(status);
 }
 
+int term_getc() {
+    term_flush();
+    return next_byte();
+}
+
+void term_ungetc(int c) {
+    if (c >= 0) pushed_back = c;
+}
+
 std::string strip_colour_sequences(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -174,6 +190,7 @@ void term_capture(std::string* sink) {
 
 void term_feed_input(const std::string* source) {
     input_source = source;
+    pushed_back = -1;
     input_pos = 0;
 }
 

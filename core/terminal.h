@@ -37,6 +37,10 @@ std::string read_line(size_t max_bytes);
 int read_char();
 // Drops the rest of the current input line; throws at end of input.
 void drop_rest_of_line();
+// One input byte, or -1 at the end of the input (no exception); and one byte
+// given back to be read again.
+int term_getc();
+void term_ungetc(int c);
 
 // Ends the program at once with the status, after showing what is buffered
 // (the fatal exits of the program; the orderly exit is main's).
