@@ -1,0 +1,369 @@
+#include "core/config_files.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notices.h"
+#include "core/terminal.h"
+#include "options/trines.h"
+
+namespace mesk {
+namespace {
+
+// ---- the keys of a configuration file, in the order they are written ---------
+enum class key_kind { integer, text, trines };
+
+struct conf_key {
+    const char* section;
+    const char* key;
+    key_kind kind;
+    int MESK_CONFIG::*int_field;
+    long long lo, hi;  // accepted integer values
+    std::string_view (*get_text)(const MESK_CONFIG&);
+    int (*load_text)(std::string_view text, std::string_view key, MESK_CONFIG&);
+};
+
+constexpr long long ANY_LO = -2147483648LL;
+constexpr long long ANY_HI = 2147483647LL;
+
+#define CONF_INT(sec, f) conf_key{sec, #f, key_kind::integer, &MESK_CONFIG::f, ANY_LO, ANY_HI, nullptr, nullptr}
+#define CONF_INT_IN(sec, f, lo, hi) conf_key{sec, #f, key_kind::integer, &MESK_CONFIG::f, lo, hi, nullptr, nullptr}
+#define CONF_TXT(sec, f)                                                                                   \
+    conf_key{sec,                                                                                          \
+             #f,                                                                                           \
+             key_kind::text,                                                                               \
+             nullptr,                                                                                      \
+             0,                                                                                            \
+             0,                                                                                            \
+             [](const MESK_CONFIG& c) -> std::string_view { return c.f; },                                 \
+             [](std::string_view t, std::string_view k, MESK_CONFIG& c) { return load_one_conf_param(t, k, &c.f); }}
+
+const std::vector<conf_key>& conf_keys() {
+    static const std::vector<conf_key> keys = {
+        CONF_INT_IN("overall-setup", menu_lang_flag, 0, 1),
+        CONF_TXT("overall-setup", menu_lang_name),
+        CONF_INT_IN("overall-setup", screen_mode, 1, 3),
+        CONF_TXT("overall-setup", screen_mode_name),
+        CONF_TXT("overall-setup", mesk_workmods),
+        CONF_TXT("overall-setup", mesk_workmods_name),
+        CONF_INT("overall-setup", log_flag),
+
+        CONF_TXT("portrait-setup", mesk_username),
+        CONF_TXT("portrait-setup", mesk_userdate),
+        CONF_INT("portrait-setup", mesk_udate_order_flag),
+        CONF_INT("portrait-setup", view_flag),
+        CONF_TXT("portrait-setup", view_name),
+        CONF_TXT("portrait-setup", portrait_planes),
+        CONF_TXT("portrait-setup", portrait_sides),
+        CONF_TXT("portrait-setup", portrait_dicts),
+        CONF_TXT("portrait-setup", filename_portrait_dict_1),
+        CONF_TXT("portrait-setup", filename_portrait_dict_2),
+        CONF_TXT("portrait-setup", filename_portrait_dict_3),
+        CONF_TXT("portrait-setup", filename_portrait_dict_4),
+        CONF_INT("portrait-setup", portrait_dict_meth_flag),
+        CONF_TXT("portrait-setup", portrait_dict_meth_name),
+        CONF_INT("portrait-setup", portrait_dict_extract_noumer),
+        CONF_INT("portrait-setup", portrait_trines_set__flag),
+        CONF_TXT("portrait-setup", portrait_trines_set__name),
+        conf_key{"portrait-setup", "trines_manual_set", key_kind::trines, nullptr, 0, 0, nullptr, nullptr},
+        CONF_INT("portrait-setup", portrait__names_num_for_sides),
+        CONF_TXT("portrait-setup", filename_kronal_names),
+        CONF_INT("portrait-setup", zi_flag),
+
+        CONF_INT("calendars-setup", clndr_name_order_fmt_flag),
+        CONF_TXT("calendars-setup", clndr_name_order_fmt_name),
+        CONF_INT("calendars-setup", calendaric_name_type_flag),
+        CONF_TXT("calendars-setup", calendaric_name_type_name),
+        CONF_INT("calendars-setup", calendar_flag),
+        CONF_TXT("calendars-setup", calendar_name),
+
+        CONF_INT_IN("alphabets-setup", alphabet_for_dict_1, 1, ALPHABETS_COUNT),
+        CONF_INT_IN("alphabets-setup", alphabet_for_dict_2, 1, ALPHABETS_COUNT),
+
+        CONF_INT("words-setup", words_output_view_flag),
+        CONF_TXT("words-setup", words_output_view_name),
+        CONF_INT("words-setup", words_input_source_flag),
+        CONF_TXT("words-setup", words_input_source_name),
+        CONF_TXT("words-setup", filename_words_to_read),
+        CONF_INT("words-setup", dict_flag),
+        CONF_INT("words-setup", w_stream_filter__no_1_letters),
+        CONF_INT("words-setup", w_stream_filter__no_2_letters),
+        CONF_INT("words-setup", w_stream__capital_letters_mng),
+        CONF_TXT("words-setup", w_stream__capital_letters_mng_name),
+
+        CONF_TXT("dicts-setup", filename_dict_1),
+        CONF_TXT("dicts-setup", filename_dict_2),
+        CONF_TXT("dicts-setup", filename_readonly_dict_1),
+        CONF_TXT("dicts-setup", filename_readonly_dict_2),
+
+        CONF_TXT("working-files", filename_words_stream),
+        CONF_TXT("working-files", filename_words_found),
+        CONF_TXT("working-files", filename_decyph_1by1),
+        CONF_TXT("working-files", filename_list),
+
+        CONF_INT("printing-setup", writing_style),
+        CONF_TXT("printing-setup", writing_style_name),
+        CONF_TXT("printing-setup", write_fmt),
+        CONF_INT("printing-setup", pdf__color_scheme_flag),
+        CONF_TXT("printing-setup", pdf__color_scheme_name),
+        CONF_INT("printing-setup", pdf__cover_flag),
+        CONF_INT("printing-setup", pdf__contents_flag),
+
+        CONF_INT("miscellaneous", words_counter_flag),
+        CONF_TXT("miscellaneous", dicts_to_search),
+    };
+    return keys;
+}
+
+#undef CONF_INT
+#undef CONF_INT_IN
+#undef CONF_TXT
+
+constexpr const char* SETUPS_RU = "меск-настройки";
+constexpr const char* SETUPS_EN = "mesk-setups";
+
+// Files found in this run that could not be loaded: never written over.
+std::set<std::string>& unloadable_files() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+std::string setups_path(const MESK_CONFIG* c, std::string_view name) {
+    return create_path({c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name});
+}
+
+int exists_in(const MESK_CONFIG* c, std::string_view folder, std::string_view name) {
+    if (folder.empty() || name.empty()) return 0;
+    return file_exist({c->exec_path.str(), folder, name});
+}
+
+// "'147, 258, ...'": the manual trines as one quoted list.
+std::string trines_list_text(const MESK_CONFIG* c) {
+    int n = c->trines_count < 0 ? 0 : c->trines_count > TRINES_MAX ? TRINES_MAX : c->trines_count;
+    std::string s = "'";
+    for (int i = 0; i < n; ++i) {
+        if (i) s += ", ";
+        s += c->trines_manual[i].str();
+    }
+    return s + "'";
+}
+
+std::string section_head(std::string_view name) {
+    std::string rule = "--- " + std::string(name.size(), '-') + " --- \n";
+    return rule + "--- " + std::string(name) + " --- \n" + rule + "\n";
+}
+
+// A plain decimal number: an optional "-" and 1 to 10 digits, nothing else.
+bool plain_decimal(std::string_view v, long long* out) {
+    size_t i = (!v.empty() && v[0] == '-') ? 1 : 0;
+    if (v.size() == i || v.size() - i > 10) return false;
+    long long n = 0;
+    for (size_t k = i; k < v.size(); ++k) {
+        if (v[k] < '0' || v[k] > '9') return false;
+        n = n * 10 + (v[k] - '0');
+    }
+    *out = i ? -n : n;
+    return true;
+}
+
+bool int_value(std::string_view text, std::string_view key, long long lo, long long hi, int* out) {
+    std::string_view v;
+    long long n = 0;
+    if (!find_conf_value(text, key, &v) || !plain_decimal(v, &n) || n < lo || n > hi) return false;
+    *out = static_cast<int>(n);
+    return true;
+}
+
+// Reads a configuration file without a word on the terminal; false when it
+// is absent, unreadable or larger than the limit.
+bool read_conf_quietly(const std::string& path, std::string* text) {
+    text->clear();
+    if (!is_regular_file(path)) return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    int64_t size = file_size(f);
+    bool ok = size >= 0 && size <= CONF_FILE_LIMIT;
+    if (ok && size > 0) {
+        text->resize(static_cast<size_t>(size));
+        text->resize(std::fread(text->data(), 1, text->size(), f));
+    }
+    std::fclose(f);
+    return ok;
+}
+
+// A version text fit to stand in a file name.
+std::string version_suffix(std::string_view version) {
+    std::string s = "_";
+    for (char ch : version) s.push_back((ch == '/' || ch == '\0') ? '-' : ch);
+    return s;
+}
+
+}  // namespace
+
+// ---- writing -----------------------------------------------------------------------
+std::string mesk_config_text(const MESK_CONFIG* c) {
+    std::string t = "[mesk-configuration-file]\n" + std::string(24, '-') + "\n\n";
+    t += "mesk_version: " + c->mesk_version.str() + "\n\n";
+    std::string_view section;
+    for (const conf_key& k : conf_keys()) {
+        if (k.section != section) {
+            if (!section.empty()) t += "\n\n";
+            section = k.section;
+            t += section_head(section);
+        }
+        t += k.key;
+        t += ": ";
+        switch (k.kind) {
+        case key_kind::integer: t += std::to_string(c->*k.int_field); break;
+        case key_kind::text: t += k.get_text(*c); break;
+        case key_kind::trines: t += trines_list_text(c); break;
+        }
+        t += "\n";
+    }
+    t += "\n\n";
+    return t;
+}
+
+void save_mesk_config_to_file(const std::string& path, const MESK_CONFIG* c) {
+    if (write_file_whole(path, mesk_config_text(c))) return;
+    int err = errno;
+    fine_notify("\033[0;31m    > save_mesk_config_to_file(): error ", nullptr);
+    fine_notify("\033[0;31m    > File by path '%s' can't be created \n      for some unclear reasons...", nullptr, path);
+    fine_notify("\033[0;31m    > error details: %s", nullptr, std::strerror(err));
+    mesk_exit(1);
+}
+
+int save_mesk_active_config_as(std::string_view name, const MESK_CONFIG* c) {
+    std::string path = setups_path(c, name);
+    if (unloadable_files().count(path)) {
+        fine_initlz("\033[0;31m     : файл настроек '%s' не загружен, поэтому не перезаписан ",
+                    "\033[0;31m     : config-file '%s' was not loaded, so it is not overwritten ", name);
+        return 0;
+    }
+    save_mesk_config_to_file(path, c);
+    return 1;
+}
+
+// ---- loading -----------------------------------------------------------------------
+bool find_conf_value(std::string_view text, std::string_view key, std::string_view* value) {
+    if (key.empty()) return false;
+    size_t at = 0;
+    for (;;) {
+        if (text.compare(at, key.size(), key) == 0 && at + key.size() < text.size() && text[at + key.size()] == ':') {
+            size_t start = at + key.size() + 1;
+            if (start < text.size() && text[start] == ' ') ++start;
+            size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            if (end > start && text[end - 1] == '\r') --end;
+            *value = text.substr(start, end - start);
+            return true;
+        }
+        size_t nl = text.find('\n', at);
+        if (nl == std::string_view::npos) return false;
+        at = nl + 1;
+    }
+}
+
+void conf_key_missing_notice(std::string_view key) {
+    std::string search = std::string(key) + ":";
+    fine_initlz("\033[0;31m     : настройка '%s' не найдена в файле настроек ",
+                "\033[0;31m     : parameter '%s' not found in configuration file ", search);
+    fine_initlz("\033[0;31m     : файл настроек будет дополнен настройкой с исходной установкой ",
+                "\033[0;31m     : config-file will be updated with default param-value ");
+}
+
+int load_one_conf_param(std::string_view text, std::string_view key, int* int_field, long long lo, long long hi) {
+    if (int_value(text, key, lo, hi, int_field)) return 1;
+    conf_key_missing_notice(key);
+    return 0;
+}
+
+int load_mesk_config_from_file(std::string_view name, MESK_CONFIG* c) {
+    std::string path = setups_path(c, name);
+    std::string text;
+    if (!is_regular_file(path)) {
+        load_file_to_buf(path, text, CONF_FILE_LIMIT + 1);  // gives the no-file notice
+        return 0;
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || st.st_size != 0) {
+        if (load_file_to_buf(path, text, CONF_FILE_LIMIT + 1) <= 0) {
+            unloadable_files().insert(path);
+            fine_initlz("\033[0;31m     : файл настроек '%s' не загружен и не будет перезаписан ",
+                        "\033[0;31m     : config-file '%s' was not loaded and will not be overwritten ", name);
+            return 0;
+        }
+    }
+
+    load_one_conf_param(text, "mesk_version", &c->mesk_version);
+    for (const conf_key& k : conf_keys()) {
+        switch (k.kind) {
+        case key_kind::integer: load_one_conf_param(text, k.key, &(c->*k.int_field), k.lo, k.hi); break;
+        case key_kind::text: k.load_text(text, k.key, *c); break;
+        case key_kind::trines: {
+            btext<1024> scratch;
+            if (load_one_conf_param(text, k.key, &scratch))
+                c->trines_count = load_trines_structure(scratch.str(), c->trines_manual);
+            break;
+        }
+        }
+        if (std::string_view(k.key) == "mesk_workmods")
+            c->experimental_mode = c->mesk_workmods.str().find('3') != std::string::npos ? 1 : 0;
+    }
+    return 1;
+}
+
+void load_scr_and_lang__from_file(std::string_view which, MESK_CONFIG* c) {
+    std::string_view name;
+    if (which == "base-config") name = c->base_config_name;
+    else if (which == "user-config") name = c->user_config_name;
+    else return;
+    if (!exists_in(c, c->folders[FOLDER_SETUPS], name)) return;
+    std::string text;
+    if (!read_conf_quietly(setups_path(c, name), &text)) return;
+    int_value(text, "menu_lang_flag", 0, 1, &c->menu_lang_flag);
+    int_value(text, "screen_mode", 1, 3, &c->screen_mode);
+}
+
+void get_mesk_version_value_from_config(const MESK_CONFIG* c, std::string_view name, btext<12>* version_out) {
+    std::string text;
+    std::string_view v;
+    if (read_conf_quietly(setups_path(c, name), &text) && find_conf_value(text, "mesk_version", &v))
+        version_out->assign(v);
+    else
+        version_out->assign(MESK_OLD_VERSION);
+}
+
+// ---- existence and backups ---------------------------------------------------------
+int config_exist(std::string_view name) { return exists_in(&mesk_c0, mesk_c0.folders[FOLDER_SETUPS], name); }
+
+int config_exist_in_any_setups(std::string_view name) {
+    return exists_in(&mesk_c0, SETUPS_RU, name) || exists_in(&mesk_c0, SETUPS_EN, name);
+}
+
+int any_def_conf_exist() {
+    for (const char* name : {"меск-устой", "mesk-base-config", "меск-настрой", "mesk-user-config"})
+        if (config_exist_in_any_setups(name)) return 1;
+    return 0;
+}
+
+int init_mesk_bkup_config_file(MESK_CONFIG* c, std::string_view name, int* backup_made) {
+    if (!exists_in(c, c->folders[FOLDER_SETUPS], name)) return 0;
+    btext<12> version;
+    get_mesk_version_value_from_config(c, name, &version);
+    if (version == MESK_CONFIG_VERSION) return 0;
+    fine_initlz("\033[0;34m   > '\033[0;32m%s\033[0;34m' версии \033[0;35m%s\033[0;34m найден; создаю копию..  ",
+                "\033[0;34m   > '\033[0;32m%s\033[0;34m' version \033[0;35m%s\033[0;34m was found; making copy.. ",
+                name, version);
+    bkup_txt_file(c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name, version_suffix(version.str()));
+    if (backup_made) *backup_made = 1;
+    return 1;
+}
+
+}  // namespace mesk

@@ -1,0 +1,82 @@
+#include "core/run_log.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/dates.h"
+#include "core/files.h"
+
+namespace mesk {
+namespace {
+
+bool english(const MESK_CONFIG* c) { return c->menu_lang_flag == 1; }
+
+std::string rule_line() { return std::string(49, '-') + " \n"; }
+
+std::string divider_line() {
+    std::string s;
+    for (int i = 0; i < 25; ++i) s += "- ";
+    return s + "\n";
+}
+
+// "<title> --- DD/MM/YYYY - [ hh:mm:ss ]\n"
+std::string titled_time(std::string_view title) { return std::string(title) + " ---" + time_line(0); }
+
+// Appends the text to a file of the logs folder; a file that cannot be
+// opened is reported under the label and false comes back.
+bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view label, std::string_view text) {
+    std::string path = create_path({c->exec_path.str(), c->folders[FOLDER_LOGS].str(), file});
+    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "ab");
+    if (!file_stat_notify(f, path, label)) return false;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+void refresh_today_log_date(MESK_CONFIG* c) {
+    c->daily_log_name = std::string(english(c) ? "mesk-log" : "меск-лог") + create_today_date_qtt_string();
+}
+
+void write_log_launch_or_finish(int kind, MESK_CONFIG* c) {
+    std::string text;
+    if (kind == 1) text = rule_line() + titled_time(english(c) ? "session started" : "начало работы");
+    else if (kind == 2) text = titled_time(english(c) ? "session finished" : "сеанс завершён");
+    else return;
+    append_log(c, c->launch_log_name.str(), "log sessions", text);
+}
+
+void write_log_cmd_44(MESK_CONFIG* c, std::string_view words) {
+    if (c->log_flag != 0 && c->skip_next_words_log != 1) {
+        refresh_today_log_date(c);
+        std::string entry = rule_line() + titled_time(english(c) ? "'command 44'" : "'команда 44'") + divider_line() +
+                            std::string(words) + "\n" + rule_line() + "\n";
+        if (!append_log(c, c->daily_log_name.str(), "command 44, daily log", entry)) return;
+        if (!append_log(c, c->names_dump_name.str(), "command 44, words dump log", std::string(words) + "\n")) return;
+    }
+    c->skip_next_words_log = 0;
+}
+
+void write_log_cmd_55(MESK_CONFIG* c, std::string_view time_name_text, std::string_view person_name) {
+    if (c->log_flag == 0) return;
+    refresh_today_log_date(c);
+    std::string both = std::string(time_name_text) + " " + std::string(person_name) + "\n";
+    std::string entry = rule_line() + titled_time(english(c) ? "'command 55'" : "'команда 55'") + divider_line() +
+                        both + rule_line() + "\n";
+    if (!append_log(c, c->daily_log_name.str(), "command 55, daily dates log", entry)) return;
+    append_log(c, c->dates_dump_name.str(), "command 55, dates dump log",
+               "- " + std::string(time_name_text) + " : " + std::string(person_name) + "\n");
+}
+
+void write_log_cmd_66(MESK_CONFIG* c, std::string_view start, std::string_view end) {
+    if (c->log_flag == 0) return;
+    refresh_today_log_date(c);
+    std::string entry = rule_line() + titled_time(english(c) ? "'command 66'" : "'команда 66'") + divider_line() +
+                        std::string(start) + " " + (english(c) ? " [RANGE START DATE]\n" : " [НАЧАЛО ДИАПАЗОНА]\n") +
+                        std::string(end) + " " + (english(c) ? " [RANGE END DATE]\n" : " [КОНЕЦ ДИАПАЗОНА]\n") +
+                        rule_line() + "\n";
+    append_log(c, c->daily_log_name.str(), "command 66, daily dates log", entry);
+}
+
+}  // namespace mesk

@@ -1,0 +1,211 @@
+#include "core/run_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/dates.h"
+#include "core/test_support.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::tm at(int year, int month, int day, int hour, int min, int sec) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = min;
+    t.tm_sec = sec;
+    return t;
+}
+
+// What the notices show, with colours removed and every run of white space
+// (the printer's line breaks and indents) made one blank.
+std::string flat(const std::string& shown) {
+    std::string out;
+    for (char ch : strip_colour_sequences(shown)) {
+        bool white = ch == ' ' || ch == '\n';
+        if (white && !out.empty() && out.back() == ' ') continue;
+        out.push_back(white ? ' ' : ch);
+    }
+    return out;
+}
+
+bool shows(const captured_output& cap, const std::string& piece) {
+    return flat(cap.text()).find(flat(piece)) != std::string::npos;
+}
+
+const std::string RULE = "------------------------------------------------- \n";
+const std::string DIVIDER = "- - - - - - - - - - - - - - - - - - - - - - - - - \n";
+
+class RunLog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "mesk-log-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        terminal_init(false);  // pacing as the environment says
+        reset_config(0, 2);
+        mesk_c0.exec_path = dir_ + "/";
+        fs::create_directory(dir_ + "/меск-логи");
+        fix_clock(at(2026, 1, 7, 9, 5, 3));
+    }
+    void TearDown() override {
+        fix_clock(std::nullopt);
+        fs::remove_all(dir_);
+        reset_config();
+    }
+    std::string log(const std::string& name) const {
+        std::ifstream in(dir_ + "/меск-логи/" + name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    int files_in_logs() const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(dir_ + "/меск-логи")) (void)e, ++n;
+        return n;
+    }
+    std::string dir_;
+};
+
+TEST(RuleLines, HaveTheirWidths) {
+    EXPECT_EQ(RULE.size(), 51u);  // 49 hyphens, a blank, a newline
+    EXPECT_EQ(DIVIDER.size(), 51u);
+}
+
+TEST_F(RunLog, LaunchAndFinishLines) {
+    write_log_launch_or_finish(1, &mesk_c0);
+    fix_clock(at(2026, 1, 7, 23, 59, 59));
+    write_log_launch_or_finish(2, &mesk_c0);
+    EXPECT_EQ(log("меск-лог-запусков"), RULE +
+                                            "начало работы --- 07/01/2026 - [ 09:05:03 ]\n"
+                                            "сеанс завершён --- 07/01/2026 - [ 23:59:59 ]\n");
+    write_log_launch_or_finish(3, &mesk_c0);  // no such kind: nothing
+    EXPECT_EQ(files_in_logs(), 1);
+}
+
+TEST_F(RunLog, LaunchAndFinishInEnglish) {
+    mesk_c0.menu_lang_flag = 1;
+    mesk_c0.launch_log_name = "mesk-log-sessions";
+    write_log_launch_or_finish(1, &mesk_c0);
+    write_log_launch_or_finish(2, &mesk_c0);
+    EXPECT_EQ(log("mesk-log-sessions"), RULE +
+                                            "session started --- 07/01/2026 - [ 09:05:03 ]\n"
+                                            "session finished --- 07/01/2026 - [ 09:05:03 ]\n");
+}
+
+TEST_F(RunLog, WordsOfCommand44) {
+    write_log_cmd_44(&mesk_c0, "Слово  и дело 100%s");
+    EXPECT_EQ(mesk_c0.daily_log_name, "меск-лог-2026-01-07");
+    EXPECT_EQ(log("меск-лог-2026-01-07"), RULE + "'команда 44' --- 07/01/2026 - [ 09:05:03 ]\n" + DIVIDER +
+                                              "Слово  и дело 100%s\n" + RULE + "\n");
+    EXPECT_EQ(log("меск-свалка-имён"), "Слово  и дело 100%s\n");
+}
+
+TEST_F(RunLog, DateOfCommand55InEnglish) {
+    mesk_c0.menu_lang_flag = 1;
+    mesk_c0.dates_dump_name = "mesk-timelets-dump";
+    write_log_cmd_55(&mesk_c0, "03.05.14-07.01.2026", "Anna Maria");
+    EXPECT_EQ(log("mesk-log-2026-01-07"), RULE + "'command 55' --- 07/01/2026 - [ 09:05:03 ]\n" + DIVIDER +
+                                              "03.05.14-07.01.2026 Anna Maria\n" + RULE + "\n");
+    EXPECT_EQ(log("mesk-timelets-dump"), "- 03.05.14-07.01.2026 : Anna Maria\n");
+}
+
+TEST_F(RunLog, EntriesAreAppended) {
+    write_log_cmd_55(&mesk_c0, "01.01.2000", "");
+    write_log_cmd_55(&mesk_c0, "02.02.2002", "Имя");
+    EXPECT_EQ(log("меск-свалка-времок"), "- 01.01.2000 : \n- 02.02.2002 : Имя\n");
+    std::string entry = RULE + "'команда 55' --- 07/01/2026 - [ 09:05:03 ]\n" + DIVIDER;
+    EXPECT_EQ(log("меск-лог-2026-01-07"),
+              entry + "01.01.2000 \n" + RULE + "\n" + entry + "02.02.2002 Имя\n" + RULE + "\n");
+}
+
+TEST_F(RunLog, DateRangeOfCommand66) {
+    write_log_cmd_66(&mesk_c0, "01.01.2000", "31.12.2000");
+    EXPECT_EQ(log("меск-лог-2026-01-07"), RULE + "'команда 66' --- 07/01/2026 - [ 09:05:03 ]\n" + DIVIDER +
+                                              "01.01.2000  [НАЧАЛО ДИАПАЗОНА]\n"
+                                              "31.12.2000  [КОНЕЦ ДИАПАЗОНА]\n" +
+                                              RULE + "\n");
+}
+
+TEST_F(RunLog, LogOffWritesOnlyLaunchAndFinish) {
+    mesk_c0.log_flag = 0;
+    write_log_launch_or_finish(1, &mesk_c0);
+    write_log_cmd_44(&mesk_c0, "слова");
+    write_log_cmd_55(&mesk_c0, "01.01.2000", "Имя");
+    write_log_cmd_66(&mesk_c0, "01.01.2000", "02.01.2000");
+    write_log_launch_or_finish(2, &mesk_c0);
+    EXPECT_EQ(files_in_logs(), 1);
+    EXPECT_FALSE(log("меск-лог-запусков").empty());
+}
+
+TEST_F(RunLog, AnyNonZeroFlagIsOn) {
+    mesk_c0.log_flag = 7;
+    write_log_cmd_44(&mesk_c0, "слова");
+    write_log_cmd_55(&mesk_c0, "01.01.2000", "Имя");
+    EXPECT_EQ(log("меск-свалка-имён"), "слова\n");
+    EXPECT_EQ(log("меск-свалка-времок"), "- 01.01.2000 : Имя\n");
+}
+
+TEST_F(RunLog, WordsFromAFileAreNotLoggedTheNextTypedAre) {
+    mesk_c0.skip_next_words_log = 1;
+    write_log_cmd_44(&mesk_c0, "из файла");
+    EXPECT_EQ(mesk_c0.skip_next_words_log, 0);
+    EXPECT_EQ(files_in_logs(), 0);
+    write_log_cmd_44(&mesk_c0, "набрано");
+    EXPECT_EQ(log("меск-свалка-имён"), "набрано\n");
+}
+
+TEST_F(RunLog, ARunAcrossMidnightWritesToTheNewDay) {
+    fix_clock(at(2026, 12, 31, 23, 59, 59));
+    write_log_cmd_44(&mesk_c0, "до");
+    fix_clock(at(2027, 1, 1, 0, 0, 1));
+    write_log_cmd_44(&mesk_c0, "после");
+    EXPECT_NE(log("меск-лог-2026-12-31").find("\nдо\n"), std::string::npos);
+    EXPECT_EQ(log("меск-лог-2026-12-31").find("после"), std::string::npos);
+    EXPECT_NE(log("меск-лог-2027-01-01").find("'команда 44' --- 01/01/2027 - [ 00:00:01 ]\n"), std::string::npos);
+    EXPECT_EQ(mesk_c0.daily_log_name, "меск-лог-2027-01-01");
+}
+
+TEST_F(RunLog, DailyLogNameFollowsTheLanguage) {
+    refresh_today_log_date(&mesk_c0);
+    EXPECT_EQ(mesk_c0.daily_log_name, "меск-лог-2026-01-07");
+    mesk_c0.menu_lang_flag = 1;
+    refresh_today_log_date(&mesk_c0);
+    EXPECT_EQ(mesk_c0.daily_log_name, "mesk-log-2026-01-07");
+}
+
+TEST_F(RunLog, FailedDailyLogStopsTheWriter) {
+    // the daily log's name is taken by a folder: it cannot be opened
+    fs::create_directory(dir_ + "/меск-логи/меск-лог-2026-01-07");
+    mesk_c0.skip_next_words_log = 2;
+    captured_output cap;
+    write_log_cmd_44(&mesk_c0, "слова");
+    EXPECT_TRUE(shows(cap, "> command 44, daily log: сбой открытия или создания файла"))
+        << cap.text();
+    EXPECT_FALSE(fs::exists(dir_ + "/меск-логи/меск-свалка-имён"));
+    EXPECT_EQ(mesk_c0.skip_next_words_log, 2);
+
+    write_log_cmd_55(&mesk_c0, "01.01.2000", "Имя");
+    EXPECT_TRUE(shows(cap, "> command 55, daily dates log:"));
+    EXPECT_FALSE(fs::exists(dir_ + "/меск-логи/меск-свалка-времок"));
+}
+
+TEST_F(RunLog, MissingLogsFolderIsReportedAndTheProgramGoesOn) {
+    fs::remove_all(dir_ + "/меск-логи");
+    mesk_c0.menu_lang_flag = 1;
+    captured_output cap;
+    write_log_launch_or_finish(1, &mesk_c0);
+    EXPECT_TRUE(shows(cap, "> log sessions: error creating or opening file: forbidden path or no access rights"))
+        << cap.text();
+}
+
+}  // namespace
+}  // namespace mesk
