@@ -3,6 +3,7 @@
 #include <string>
 
 #include "options/trines.h"
+#include "symbolisation/alphabets.h"
 
 namespace mesk {
 
@@ -153,6 +154,7 @@ void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->calendar_flag = 2;
     c->calendar_name = "Григорианский Календарь";
 
+    for (int n = 1; n <= ALPHABETS_COUNT; ++n) c->alphabets[n] = alphabet_by_number(n);
     c->alphabet_for_dict_1 = 1;
     c->alphabet_for_dict_2 = 2;
     c->alphabet_for_readonly_dict_1 = 1;
@@ -170,6 +172,14 @@ void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->w_stream_filter__no_1_letters = 0;
     c->w_stream_filter__no_2_letters = 0;
 
+    c->filename_dict_1 = c->alphabets[1]->dict_file_ru;
+    c->filename_dict_2 = c->alphabets[2]->dict_file_ru;
+    c->filename_readonly_dict_1 = c->alphabets[1]->dict_file_ru;
+    c->filename_readonly_dict_2 = c->alphabets[2]->dict_file_ru;
+    c->filename_portrait_dict_1 = c->alphabets[1]->dict_file_ru;
+    c->filename_portrait_dict_2 = c->alphabets[2]->dict_file_ru;
+    c->filename_portrait_dict_3 = c->alphabets[3]->dict_file_ru;
+    c->filename_portrait_dict_4 = c->alphabets[4]->dict_file_ru;
     c->portrait_dicts = "1234";
     c->filename_list = "меск-образец-картотеки";
     c->filename_decyph_1by1 = "меск-все-облики";

@@ -1,0 +1,188 @@
+#include "symbolisation/alphabets.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "core/config.h"
+#include "core/data.h"
+
+namespace mesk {
+
+namespace {
+
+// One table file of data/alphabets/, named by its number, "01-…" to "54-…".
+// Field lines are "name: value"; after "letters:" come lines
+// "n letter capital [no-capital-group]", after "ligatures:" lines
+// "k ligature capital weight [no-group]". A "#" line is a remark.
+std::string_view trim_cr(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+std::vector<std::string_view> split_blanks(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+int to_number(std::string_view text) {
+    int value = 0;
+    auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (err != std::errc() || end != text.data() + text.size()) return -1;
+    return value;
+}
+
+// The file of alphabet n: its name begins with the two-digit number.
+std::string_view table_text(int n) {
+    std::string want = "alphabets/";
+    want += static_cast<char>('0' + n / 10);
+    want += static_cast<char>('0' + n % 10);
+    want += '-';
+    std::vector<std::string_view> names = data_files_under(want);
+    return names.empty() ? std::string_view() : data_file(names.front());
+}
+
+void set_field(ALPHABET& a, std::string_view key, std::string_view value) {
+    if (key == "name ru") a.name_ru = value;
+    else if (key == "name en") a.name_en = value;
+    else if (key == "dictionary file ru") a.dict_file_ru = value;
+    else if (key == "dictionary file en") a.dict_file_en = value;
+    else if (key == "instance key letter") a.instance_key_letter = value;
+    else if (key == "stance key letter") a.stance_key_letter = value;
+    else if (key == "instance key word") a.instance_key_word = value;
+    else if (key == "stance key word") a.stance_key_word = value;
+    else if (key == "history ru") a.history_ru = value;
+    else if (key == "history en") a.history_en = value;
+    else if (key == "creation date") a.creation_date = value;
+    else if (key == "update date") a.update_date = value;
+    else if (key == "comment ru") a.comment_ru = value;
+    else if (key == "comment en") a.comment_en = value;
+}
+
+struct sign_marks {
+    bool capital_in_no_group[ALPHABET_MAX_LETTERS] = {};
+    bool ligature_in_no_group[ALPHABET_MAX_LIGATURES] = {};
+};
+
+void read_letter(ALPHABET& a, sign_marks& marks, const std::vector<std::string_view>& w) {
+    if (w.size() < 3) return;
+    int n = to_number(w[0]);
+    if (n < 1 || n >= ALPHABET_MAX_LETTERS) return;
+    a.letters[n] = w[1];
+    a.capitals[n] = w[2];
+    marks.capital_in_no_group[n] = w.size() > 3 && w[3] == "no-capital-group";
+    if (n > a.letter_count) a.letter_count = static_cast<uint16_t>(n);
+}
+
+void read_ligature(ALPHABET& a, sign_marks& marks, const std::vector<std::string_view>& w) {
+    if (w.size() < 4) return;
+    int k = to_number(w[0]);
+    int weight = to_number(w[3]);
+    if (k < 1 || k >= ALPHABET_MAX_LIGATURES || weight < 0) return;
+    a.ligatures[k] = w[1];
+    a.capital_ligatures[k] = w[2];
+    a.ligature_weights[k] = static_cast<uint16_t>(weight);
+    marks.ligature_in_no_group[k] = w.size() > 4 && w[4] == "no-group";
+    if (k > a.ligature_count) a.ligature_count = static_cast<uint16_t>(k);
+}
+
+int group_of(int number) { return (number - 1) % 9 + 1; }
+
+// Groups and the all-letters texts follow from the letters, the ligature
+// weights and the signs marked as standing in no group.
+void derive_groups(ALPHABET& a, const sign_marks& marks) {
+    a.letters[0] = "0";
+    a.capitals[0] = "0";
+    a.siffer_groups[0] = "0";
+    a.capital_siffer_groups[0] = "0";
+    for (int n = 1; n <= a.letter_count; ++n) {
+        int g = group_of(n);
+        a.siffer_groups[g] += a.letters[n];
+        if (!marks.capital_in_no_group[n]) a.capital_siffer_groups[g] += a.capitals[n];
+        a.all_letters += a.letters[n];
+        a.all_capitals += a.capitals[n];
+    }
+    for (int k = 1; k <= a.ligature_count; ++k) {
+        int w = a.ligature_weights[k];
+        if (w >= 1 && !marks.ligature_in_no_group[k]) {
+            a.siffer_groups[group_of(w)] += a.ligatures[k];
+            a.capital_siffer_groups[group_of(w)] += a.capital_ligatures[k];
+        }
+        a.all_letters += a.ligatures[k];
+        a.all_capitals += a.capital_ligatures[k];
+    }
+}
+
+void read_table(ALPHABET& a, std::string_view text) {
+    sign_marks marks;
+    enum { FIELDS, LETTERS, LIGATURES } part = FIELDS;
+    while (!text.empty()) {
+        size_t eol = text.find('\n');
+        std::string_view line = trim_cr(text.substr(0, eol));
+        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
+        if (line.empty() || line[0] == '#') continue;
+        if (line == "letters:") { part = LETTERS; continue; }
+        if (line == "ligatures:") { part = LIGATURES; continue; }
+        if (part == FIELDS) {
+            size_t colon = line.find(": ");
+            if (colon != std::string_view::npos) set_field(a, line.substr(0, colon), line.substr(colon + 2));
+        } else if (part == LETTERS) {
+            read_letter(a, marks, split_blanks(line));
+        } else {
+            read_ligature(a, marks, split_blanks(line));
+        }
+    }
+    derive_groups(a, marks);
+}
+
+const std::array<ALPHABET, ALPHABETS_COUNT + 1>& alphabet_table() {
+    static const std::array<ALPHABET, ALPHABETS_COUNT + 1>* table = [] {
+        static std::array<ALPHABET, ALPHABETS_COUNT + 1> t;
+        for (int n = 1; n <= ALPHABETS_COUNT; ++n) read_table(t[n], table_text(n));
+        return &t;
+    }();
+    return *table;
+}
+
+}  // namespace
+
+const ALPHABET* alphabet_by_number(int n) {
+    if (n < 1 || n > ALPHABETS_COUNT) return nullptr;
+    return &alphabet_table()[n];
+}
+
+bool alphabet_has_sign(const ALPHABET& a, std::string_view sign) {
+    if (sign.empty()) return false;
+    return a.all_letters.str().find(sign) != std::string::npos ||
+           a.all_capitals.str().find(sign) != std::string::npos;
+}
+
+int alphabet_sign_number(const ALPHABET& a, std::string_view sign) {
+    if (sign.empty()) return 0;
+    for (int k = 1; k <= a.letter_count; ++k)
+        if (a.letters[k] == sign || a.capitals[k] == sign) return k;
+    for (int k = 1; k <= a.ligature_count; ++k)
+        if (a.ligatures[k] == sign || a.capital_ligatures[k] == sign) return a.ligature_weights[k];
+    return 0;
+}
+
+int alphabet_sign_siffer(const ALPHABET& a, std::string_view sign) {
+    if (sign.empty()) return 0;
+    int siffer = 0;
+    for (int l = 1; l <= 9; ++l)
+        if (a.siffer_groups[l].str().find(sign) != std::string::npos ||
+            a.capital_siffer_groups[l].str().find(sign) != std::string::npos)
+            siffer = l;
+    return siffer;
+}
+
+}  // namespace mesk
