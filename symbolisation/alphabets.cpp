@@ -15,7 +15,9 @@ namespace {
 // One table file of data/alphabets/, named by its number, "01-…" to "54-…".
 // Field lines are "name: value"; after "letters:" come lines
 // "n letter capital [no-capital-group]", after "ligatures:" lines
-// "k ligature capital weight [no-group]". A "#" line is a remark.
+// "k ligature capital weight [no-group]". A line starting with "#", and the
+// rest of a sign line from a "#", are remarks.
+
 std::string_view trim_cr(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
@@ -144,13 +146,15 @@ void read_table(ALPHABET& a, std::string_view text) {
     derive_groups(a, marks);
 }
 
+// Read on first use; the records never change afterwards.
 const std::array<ALPHABET, ALPHABETS_COUNT + 1>& alphabet_table() {
-    static const std::array<ALPHABET, ALPHABETS_COUNT + 1>* table = [] {
-        static std::array<ALPHABET, ALPHABETS_COUNT + 1> t;
-        for (int n = 1; n <= ALPHABETS_COUNT; ++n) read_table(t[n], table_text(n));
-        return &t;
+    static std::array<ALPHABET, ALPHABETS_COUNT + 1> table;
+    static const bool read = [] {
+        for (int n = 1; n <= ALPHABETS_COUNT; ++n) read_table(table[n], table_text(n));
+        return true;
     }();
-    return *table;
+    (void)read;
+    return table;
 }
 
 }  // namespace
