@@ -4,6 +4,7 @@
 
 #include "options/trines.h"
 #include "symbolisation/alphabets.h"
+#include "symbolisation/calendars.h"
 
 namespace mesk {
 
@@ -153,6 +154,7 @@ void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->calendaric_name_type_name = "модерна";
     c->calendar_flag = 2;
     c->calendar_name = "Григорианский Календарь";
+    c->calendar = &gregorian_calendar;
 
     for (int n = 1; n <= ALPHABETS_COUNT; ++n) c->alphabets[n] = alphabet_by_number(n);
     c->alphabet_for_dict_1 = 1;
