@@ -116,11 +116,6 @@ void ofor() {
 
 }  // namespace
 
-std::string mesk_info__constr_text_name(int width, std::string_view title) {
-    int k = (width - visible_signs(title)) / 2 - 1;
-    return std::string(k > 0 ? k : 0, ' ') + std::string(title);
-}
-
 void display_menu(MESK_CONFIG*) {
     line("\n\n");
     term_flush();

@@ -1,0 +1,10 @@
+// The information menu of the main menu's command "7": the four texts of
+// section 7, chosen by number and shown by the information text viewer.
+#pragma once
+
+namespace mesk {
+
+// The menu loop; returns when the user goes back (or typed "0").
+void display_info_7_submenu();
+
+}  // namespace mesk
