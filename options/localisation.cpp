@@ -85,10 +85,10 @@ void write_names(MESK_CONFIG* c, int lang) {
 
     auto& d = c->locale_default_names;
     d[DEFNAME_WORDS_TO_READ] = words_to_read_names.in(lang);
-    d[DEFNAME_DICT_1] = alphabet_dict_name(1, lang);
-    d[DEFNAME_DICT_2] = alphabet_dict_name(2, lang);
-    d[DEFNAME_READONLY_DICT_1] = alphabet_dict_name(1, lang);
-    d[DEFNAME_READONLY_DICT_2] = alphabet_dict_name(2, lang);
+    d[DEFNAME_DICT_1] = alphabet_dict_name(c, 1, lang);
+    d[DEFNAME_DICT_2] = alphabet_dict_name(c, 2, lang);
+    d[DEFNAME_READONLY_DICT_1] = alphabet_dict_name(c, 1, lang);
+    d[DEFNAME_READONLY_DICT_2] = alphabet_dict_name(c, 2, lang);
     d[DEFNAME_SAMPLE_LIST] = sample_list_names.in(lang);
     d[DEFNAME_ALL_PORTRAITS] = all_portraits_names.in(lang);
     d[DEFNAME_NAMES_STREAM] = names_stream_names.in(lang);
@@ -107,20 +107,20 @@ void follow_language(auto& field, NAME_PAIR names, int lang) {
     follow_language(field, names.in(1 - lang), names.in(lang));
 }
 
-void follow_dict_language(auto& field, int alphabet, int lang) {
-    follow_language(field, alphabet_dict_name(alphabet, 1 - lang), alphabet_dict_name(alphabet, lang));
+void follow_dict_language(const MESK_CONFIG* c, auto& field, int alphabet, int lang) {
+    follow_language(field, alphabet_dict_name(c, alphabet, 1 - lang), alphabet_dict_name(c, alphabet, lang));
 }
 
 void switch_user_file_names(MESK_CONFIG* c, int lang) {
     follow_language(c->filename_words_to_read, words_to_read_names, lang);
-    follow_dict_language(c->filename_dict_1, 1, lang);
-    follow_dict_language(c->filename_readonly_dict_1, 1, lang);
-    follow_dict_language(c->filename_dict_2, 2, lang);
-    follow_dict_language(c->filename_readonly_dict_2, 2, lang);
-    follow_dict_language(c->filename_portrait_dict_1, 1, lang);
-    follow_dict_language(c->filename_portrait_dict_2, 2, lang);
-    follow_dict_language(c->filename_portrait_dict_3, 3, lang);
-    follow_dict_language(c->filename_portrait_dict_4, 4, lang);
+    follow_dict_language(c, c->filename_dict_1, 1, lang);
+    follow_dict_language(c, c->filename_readonly_dict_1, 1, lang);
+    follow_dict_language(c, c->filename_dict_2, 2, lang);
+    follow_dict_language(c, c->filename_readonly_dict_2, 2, lang);
+    follow_dict_language(c, c->filename_portrait_dict_1, 1, lang);
+    follow_dict_language(c, c->filename_portrait_dict_2, 2, lang);
+    follow_dict_language(c, c->filename_portrait_dict_3, 3, lang);
+    follow_dict_language(c, c->filename_portrait_dict_4, 4, lang);
     follow_language(c->filename_list, sample_list_names, lang);
     follow_language(c->filename_decyph_1by1, all_portraits_names, lang);
     follow_language(c->filename_words_stream, names_stream_names, lang);
@@ -196,8 +196,8 @@ void rename_files_on_disk(MESK_CONFIG* c, int lang) {
     // the default dictionaries of all four portrait alphabets, so that the
     // files keep matching the fields that follow the language
     for (int alphabet = 1; alphabet <= 4; ++alphabet)
-        rename_default_file(c, FOLDER_DICTS, alphabet_dict_name(alphabet, 1 - lang),
-                            alphabet_dict_name(alphabet, lang), lang);
+        rename_default_file(c, FOLDER_DICTS, alphabet_dict_name(c, alphabet, 1 - lang),
+                            alphabet_dict_name(c, alphabet, lang), lang);
 
     rename_default_file(c, FOLDER_LISTS, sample_list_names, lang);
     rename_default_file(c, FOLDER_PORTRAITS, all_portraits_names, lang);

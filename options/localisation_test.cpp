@@ -11,6 +11,7 @@
 
 #include "core/test_support.h"
 #include "options/option_names.h"
+#include "symbolisation/alphabets.h"
 
 namespace mesk {
 namespace {
@@ -447,6 +448,119 @@ TEST_F(Localisation, RussianFailureMessageUnderRussianInterface) {
     EXPECT_NE(shown.find("> старое имя \""), std::string::npos) << shown;
     EXPECT_NE(shown.find("переименование отменено"), std::string::npos) << shown;
     EXPECT_NE(shown.find("ошибка"), std::string::npos) << shown;
+}
+
+// ---- dictionaries: their default names come from the alphabet records ----------------
+
+// Records of the first four alphabets holding only their dictionary names.
+class DictLocalisation : public Localisation {
+protected:
+    void SetUp() override {
+        Localisation::SetUp();
+        static const char* names[5][2] = {{"", ""},
+                                          {"меск-русск-совр-словарь", "mesk-russian-modern-dict"},
+                                          {"меск-латинск-совр-словарь", "mesk-latin-mod-dict"},
+                                          {"меск-греческ-словарь", "mesk-greek-dict"},
+                                          {"меск-еврейск-словарь", "mesk-hebrew-dict"}};
+        static ALPHABET records[5];
+        for (int n = 1; n <= 4; ++n) {
+            records[n].dict_file_ru = names[n][0];
+            records[n].dict_file_en = names[n][1];
+            mesk_c0.alphabets[n] = &records[n];
+        }
+        mesk_c0.filename_dict_1 = names[1][0];
+        mesk_c0.filename_readonly_dict_1 = names[1][0];
+        mesk_c0.filename_dict_2 = names[2][0];
+        mesk_c0.filename_readonly_dict_2 = names[2][0];
+        mesk_c0.filename_portrait_dict_1 = names[1][0];
+        mesk_c0.filename_portrait_dict_2 = names[2][0];
+        mesk_c0.filename_portrait_dict_3 = names[3][0];
+        mesk_c0.filename_portrait_dict_4 = names[4][0];
+    }
+};
+
+TEST_F(DictLocalisation, DefaultDictionaryNamesFollowTheLanguage) {
+    const auto& d = mesk_c0.locale_default_names;
+    localise(1);
+    EXPECT_EQ(d[1].str(), "mesk-russian-modern-dict");
+    EXPECT_EQ(d[2].str(), "mesk-latin-mod-dict");
+    EXPECT_EQ(d[3].str(), "mesk-russian-modern-dict");
+    EXPECT_EQ(d[4].str(), "mesk-latin-mod-dict");
+    EXPECT_EQ(mesk_c0.filename_dict_1.str(), "mesk-russian-modern-dict");
+    EXPECT_EQ(mesk_c0.filename_readonly_dict_1.str(), "mesk-russian-modern-dict");
+    EXPECT_EQ(mesk_c0.filename_dict_2.str(), "mesk-latin-mod-dict");
+    EXPECT_EQ(mesk_c0.filename_readonly_dict_2.str(), "mesk-latin-mod-dict");
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_1.str(), "mesk-russian-modern-dict");
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_2.str(), "mesk-latin-mod-dict");
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_3.str(), "mesk-greek-dict");
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_4.str(), "mesk-hebrew-dict");
+    localise(0);
+    EXPECT_EQ(d[1].str(), "меск-русск-совр-словарь");
+    EXPECT_EQ(d[4].str(), "меск-латинск-совр-словарь");
+    EXPECT_EQ(mesk_c0.filename_dict_1.str(), "меск-русск-совр-словарь");
+    EXPECT_EQ(mesk_c0.filename_readonly_dict_2.str(), "меск-латинск-совр-словарь");
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_4.str(), "меск-еврейск-словарь");
+}
+
+TEST_F(DictLocalisation, OwnDictionaryKeepsItsName) {
+    mesk_c0.filename_dict_1 = "my-words";
+    mesk_c0.filename_portrait_dict_3 = "sub/mesk-greek-dict";
+    for (int round = 0; round < 3; ++round) {
+        for (int lang : {1, 0}) {
+            localise(lang);
+            EXPECT_EQ(mesk_c0.filename_dict_1.str(), "my-words");
+            EXPECT_EQ(mesk_c0.filename_portrait_dict_3.str(), "sub/mesk-greek-dict");
+            EXPECT_EQ(mesk_c0.filename_readonly_dict_1.str(),
+                      lang ? "mesk-russian-modern-dict" : "меск-русск-совр-словарь");
+        }
+    }
+}
+
+TEST_F(DictLocalisation, DictionaryFilesOnDiskFollow) {
+    make_file("меск-словари/меск-русск-совр-словарь", "ru words");
+    make_file("меск-словари/меск-латинск-совр-словарь", "en words");
+    make_file("меск-словари/меск-греческ-словарь", "gr words");
+    make_file("меск-словари/меск-еврейск-словарь", "he words");
+    make_file("меск-словари/my-words", "mine");
+    localise(1);
+    EXPECT_EQ(read_file("mesk-dicts/mesk-russian-modern-dict"), "ru words");
+    EXPECT_EQ(read_file("mesk-dicts/mesk-latin-mod-dict"), "en words");
+    // portrait dictionaries 3 and 4 follow their fields as well
+    EXPECT_EQ(read_file("mesk-dicts/mesk-greek-dict"), "gr words");
+    EXPECT_EQ(read_file("mesk-dicts/mesk-hebrew-dict"), "he words");
+    EXPECT_EQ(read_file("mesk-dicts/my-words"), "mine");
+    EXPECT_EQ(listing().size(), 6u);
+    localise(0);
+    EXPECT_EQ(read_file("меск-словари/меск-русск-совр-словарь"), "ru words");
+    EXPECT_EQ(read_file("меск-словари/меск-еврейск-словарь"), "he words");
+}
+
+// The program's own alphabet table gives the dictionary names.
+TEST_F(Localisation, AlphabetTableGivesTheDictionaryNames) {
+    localise(0);
+    EXPECT_EQ(mesk_c0.locale_default_names[1].str(), "меск-русск-совр-словарь");
+    EXPECT_EQ(mesk_c0.locale_default_names[2].str(), "меск-латинск-совр-словарь");
+    localise(1);
+    EXPECT_EQ(mesk_c0.locale_default_names[3].str(), "mesk-russian-modern-dict");
+    EXPECT_EQ(mesk_c0.locale_default_names[4].str(), "mesk-latin-mod-dict");
+    EXPECT_EQ(mesk_c0.filename_dict_1.str(), "mesk-russian-modern-dict");
+    EXPECT_EQ(mesk_c0.filename_readonly_dict_2.str(), "mesk-latin-mod-dict");
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_3.str(), "mesk-greek-dict");
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_4.str(), "mesk-hebrew-dict");
+}
+
+// Without a table of alphabets there is no default dictionary name: nothing
+// matches the empty name and nothing is renamed.
+TEST_F(Localisation, NoAlphabetTableMeansNoDictionaryNames) {
+    mesk_c0.alphabets = {};
+    mesk_c0.filename_dict_1 = "";
+    mesk_c0.filename_dict_2 = "x";
+    make_file("меск-словари/x", "x");
+    localise(1);
+    EXPECT_EQ(mesk_c0.locale_default_names[1].str(), "");
+    EXPECT_EQ(mesk_c0.filename_dict_1.str(), "");
+    EXPECT_EQ(mesk_c0.filename_dict_2.str(), "x");
+    EXPECT_EQ(read_file("mesk-dicts/x"), "x");
 }
 
 // ---- planes and sides ----------------------------------------------------------------------

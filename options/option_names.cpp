@@ -1,6 +1,6 @@
 #include "options/option_names.h"
 
-#include "core/config.h"
+#include "symbolisation/alphabets.h"
 
 namespace mesk {
 
@@ -10,12 +10,11 @@ const char* value_name(std::span<const VALUE_NAME> table, int value, int lang) {
     return nullptr;
 }
 
-std::string_view alphabet_dict_name(int alphabet, int lang) {
+std::string_view alphabet_dict_name(const MESK_CONFIG* c, int alphabet, int lang) {
     if (alphabet < 1 || alphabet > ALPHABETS_COUNT) return {};
-    // The alphabet records carry the dictionary names; until the table of
-    // alphabets is filled there is no default dictionary name.
-    (void)lang;
-    return {};
+    const ALPHABET* a = c->alphabets[alphabet];
+    if (!a) return {};
+    return lang == 1 ? a->dict_file_en.str() : a->dict_file_ru.str();
 }
 
 }  // namespace mesk
