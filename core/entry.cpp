@@ -5,20 +5,45 @@
 
 #include "core/chance.h"
 #include "core/config.h"
+#include "core/config_files.h"
 #include "core/dates.h"
-#include "core/files.h"
+#include "core/decorations.h"
 #include "core/menu.h"
 #include "core/notices.h"
+#include "core/run_log.h"
+#include "core/startup.h"
 #include "core/terminal.h"
+#include "options/localisation.h"
 
 namespace mesk {
 
 namespace {
 
-void orderly_exit() {
+void main_loop(MESK_CONFIG* c) {
+    do {
+        c->cmd_input.clear();
+        mesk_prompt_typed(c, "mesk-menu");
+        simple_input_handler(128, c->cmd_input);
+        menu_command_router(c);
+        if (c->cmd_input != "0" && c->cmd_input != "wrong-input") {
+            pace(36900);
+            display_menu_styled_finery(c);
+            display_menu(c);
+        }
+    } while (c->cmd_input != "0");
+}
+
+// The orderly exit: parting words, the settings saved as the user file, the
+// closing decoration and the finish in the launch log.
+void mesk_exit_in_order(MESK_CONFIG* c) {
     fine_exitance_pt1();
+    opt__translate_opt_names_to_locale(c);
+    save_mesk_active_config_as(c->user_config_name.str(), c);
+    fine_exitance_pt2();
     free_global_buffers();
+    display_endover_styled_finery(c);
     term_write("\n\n");
+    write_log_launch_or_finish(2, c);
     term_flush();
 }
 
@@ -26,42 +51,28 @@ void orderly_exit() {
 
 int mesk_main(int argc, char** argv, bool plain) {
     terminal_init(plain);
+    MESK_CONFIG* c = &mesk_c0;
     const char* loc = std::setlocale(LC_ALL, "");
     locale_name = loc ? loc : "";
-    mesk_c0.exec_path = (argc > 0 && argv[0]) ? argv[0] : "";
-    mesk_c0.exec_name = mesk_c0.exec_path;
+    const char* program = (argc > 0 && argv[0]) ? argv[0] : "";
+    c->exec_path = program;
+    c->exec_name = program;
     mesk_srand(seed_ymd_hms());
     alloc_global_buffers();
 
-    clear_out_exec_path(&mesk_c0);
-    std::string name = mesk_c0.exec_name.str();
-    clear_out_exec_name(name);
-    mesk_c0.exec_name = name;
-    mesk_c0.mesk_version = "0.99.1";
-    mesk_c0.screen_mode = 2;
-    mesk_c0.screen_mode_name = "classic-page";
-    init_mesk_screen_sizing_to_default(&mesk_c0);
-    mesk_c0.menu_lang_flag = 0;
-    mesk_c0.menu_lang_name = "русскoe";
-    init_mesk_config_to_default(&mesk_c0);
-
+    short first_run = 0;
     try {
-        display_menu(&mesk_c0);
-        for (;;) {
-            mesk_c0.cmd_input.clear();
-            mesk_prompt_typed(&mesk_c0, "mesk-menu");
-            simple_input_handler(128, mesk_c0.cmd_input);
-            menu_command_router(&mesk_c0);
-            if (mesk_c0.cmd_input == "0") break;
-            if (mesk_c0.cmd_input != "wrong-input") {
-                pace(36900);
-                display_menu(&mesk_c0);
-            }
-        }
+        initialize_mesk(c, &first_run);
+        write_log_launch_or_finish(1, c);
+        if (first_run) display_first_time_quote();
+        else display_startup_styled_finery(c);
+        display_menu(c);
+        main_loop(c);
     } catch (const end_of_input&) {
-        term_write("\n");
+        // the input has ended: the program ends as after "0"
+        term_write("\033[0m\n");
     }
-    orderly_exit();
+    mesk_exit_in_order(c);
     return 0;
 }
 

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/decorations.h"
 #include "core/notices.h"
+#include "info/info_menu.h"
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
@@ -252,6 +254,7 @@ void menu_command_router(MESK_CONFIG* c) {
     const std::string text = c->cmd_input.str();
 
     if (in_x_match(text, {"vr", "мк", "ст", "cn"})) {
+        print_quote("not-styled", "", c);
         return;
     }
     if (in_x_match(text, {"44", "hn", "рт", "яи", "zb"})) {
@@ -272,6 +275,7 @@ void menu_command_router(MESK_CONFIG* c) {
         return;
     }
     if (text == "7") {
+        display_info_7_submenu();
         fine_return_back_msg();
         return;
     }

@@ -1,0 +1,235 @@
+// Whole-program scenarios of start-up, the main menu and exit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/harness.h"
+
+using namespace mesk_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* ru_folders[] = {"меск-логи", "меск-картотеки", "меск-облики-времени", "меск-потоки-имён",
+                            "меск-наиски-имён", "меск-словари", "меск-настройки"};
+const char* en_folders[] = {"mesk-logs", "mesk-cartotheques", "mesk-time-portraits", "mesk-name-streams",
+                            "mesk-name-founds", "mesk-dicts", "mesk-setups"};
+
+void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// The value of a key line "key: value" of a configuration text.
+std::string conf_value(const std::string& text, const std::string& key) {
+    size_t at = text.find("\n" + key + ": ");
+    if (at == std::string::npos) return "<missing>";
+    at += key.size() + 3;
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+std::string replace_value(std::string text, const std::string& key, const std::string& value) {
+    size_t at = text.find("\n" + key + ": ");
+    if (at == std::string::npos) return text;
+    at += key.size() + 3;
+    return text.replace(at, text.find('\n', at) - at, value);
+}
+
+size_t count_of(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Startup, FirstRunInRussian) {
+    temp_folder dir;
+    run_result r = run_program("mesk-plain", dir.path(), "1\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("choose language to operate MESK / выбери наречие управления МЕСКом:"), std::string::npos);
+    for (const char* f : ru_folders) EXPECT_TRUE(fs::is_directory(dir.path() + "/" + f)) << f;
+    EXPECT_FALSE(fs::exists(dir.path() + "/меск-письмена"));
+    const std::string logs = dir.path() + "/меск-логи/";
+    EXPECT_TRUE(file_exists(logs + "меск-лог-запусков"));
+    EXPECT_TRUE(file_exists(logs + "меск-свалка-имён"));
+    EXPECT_TRUE(file_exists(logs + "меск-свалка-времок"));
+    const std::string base = read_file(dir.path() + "/меск-настройки/меск-устой");
+    EXPECT_EQ(base.rfind("[mesk-configuration-file]\n", 0), 0u);
+    EXPECT_EQ(conf_value(base, "mesk_version"), "0.99.1");
+    EXPECT_EQ(conf_value(base, "menu_lang_flag"), "0");
+    EXPECT_EQ(conf_value(base, "screen_mode_name"), "классическая-страница");
+    // the user file is written at exit
+    const std::string user = read_file(dir.path() + "/меск-настройки/меск-настрой");
+    EXPECT_EQ(conf_value(user, "menu_lang_flag"), "0");
+    EXPECT_NE(r.output.find("установки сохранены в 'меск-настрой'"), std::string::npos);
+    // samples
+    EXPECT_TRUE(file_exists(dir.path() + "/меск_читает"));
+    EXPECT_TRUE(file_exists(dir.path() + "/меск-картотеки/меск-образец-картотеки"));
+    EXPECT_TRUE(file_exists(dir.path() + "/меск-настройки/меск-имена-кроны"));
+    // launch and finish in the launch log
+    const std::string launches = read_file(logs + "меск-лог-запусков");
+    EXPECT_NE(launches.find("начало работы ---"), std::string::npos);
+    EXPECT_NE(launches.find("сеанс завершён ---"), std::string::npos);
+}
+
+TEST(Startup, FirstRunInEnglish) {
+    temp_folder dir;
+    run_result r = run_program("mesk-plain", dir.path(), "2\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* f : en_folders) EXPECT_TRUE(fs::is_directory(dir.path() + "/" + f)) << f;
+    EXPECT_FALSE(fs::exists(dir.path() + "/меск-логи"));
+    const std::string base = read_file(dir.path() + "/mesk-setups/mesk-base-config");
+    EXPECT_EQ(conf_value(base, "menu_lang_flag"), "1");
+    EXPECT_EQ(conf_value(base, "screen_mode_name"), "classic-page");
+    EXPECT_TRUE(file_exists(dir.path() + "/mesk-setups/mesk-user-config"));
+    EXPECT_TRUE(file_exists(dir.path() + "/mesk-logs/mesk-log-sessions"));
+    EXPECT_NE(r.output.find("parameters saved to 'mesk-user-config'"), std::string::npos);
+    EXPECT_NE(r.output.find("Have a nice day"), std::string::npos);
+}
+
+TEST(Startup, SecondRunLoadsChangedValues) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    const std::string user_path = dir.path() + "/mesk-setups/mesk-user-config";
+    write_file(user_path, replace_value(read_file(user_path), "mesk_username", "Ada L. King"));
+    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("choose language to operate"), std::string::npos) << "no question on a later run";
+    EXPECT_NE(r.output.find("'mesk-base-config' version 0.99.1 found"), std::string::npos);
+    EXPECT_EQ(conf_value(read_file(user_path), "mesk_username"), "Ada L. King");
+}
+
+TEST(Startup, WidthChosenAtLanguagePromptSurvives) {
+    temp_folder dir;
+    run_result r = run_program("mesk-plain", dir.path(), "sw 1\n2\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(conf_value(read_file(dir.path() + "/mesk-setups/mesk-base-config"), "screen_mode"), "1");
+    EXPECT_EQ(conf_value(read_file(dir.path() + "/mesk-setups/mesk-user-config"), "screen_mode"), "1");
+}
+
+TEST(Startup, LanguagePromptKeysAndWrongChoice) {
+    temp_folder dir;
+    run_result r = run_program("mesk-plain", dir.path(), "?\n=\n7\n2\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("sw 1"), std::string::npos);
+    EXPECT_NE(r.output.find("> нет такой оболочки"), std::string::npos);
+}
+
+TEST(Startup, OlderBaseFileIsBackedUp) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    const std::string base = dir.path() + "/меск-настройки/меск-устой";
+    std::string old = replace_value(read_file(base), "mesk_version", "0.98");
+    write_file(base, old);
+    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(read_file(dir.path() + "/меск-настройки/меск-устой-(bkup)_0.98"), old);
+    EXPECT_EQ(conf_value(read_file(base), "mesk_version"), "0.99.1");
+}
+
+TEST(Startup, UserFileWithOnlyScreenMode) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    write_file(dir.path() + "/меск-настройки/меск-настрой", "screen_mode: 3\n");
+    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("настройка 'log_flag:' не найдена"), std::string::npos);
+    const std::string user = read_file(dir.path() + "/меск-настройки/меск-настрой");
+    EXPECT_EQ(conf_value(user, "screen_mode"), "3");
+    EXPECT_EQ(conf_value(user, "log_flag"), "1");
+    // the wide layout: the menu prompt stands at 41 + 4 blanks
+    EXPECT_NE(r.output.find(std::string(45, ' ') + "* * * Выбирай :  "), std::string::npos);
+}
+
+TEST(Startup, OversizedConfigurationIsNeitherLoadedNorOverwritten) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    const std::string base = dir.path() + "/меск-настройки/меск-устой";
+    std::string big = replace_value(read_file(base), "mesk_username", "Big") + std::string(17000, '#') + "\n";
+    write_file(base, big);
+    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(read_file(base), big);
+}
+
+TEST(Startup, ConfigurationUnderEnglishNamesIsFound) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    const std::string user = dir.path() + "/mesk-setups/mesk-user-config";
+    write_file(user, replace_value(read_file(user), "mesk_username", "Found Here"));
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "\n0\n").status, 0);
+    EXPECT_EQ(conf_value(read_file(user), "mesk_username"), "Found Here");
+    EXPECT_FALSE(fs::exists(dir.path() + "/меск-настройки"));
+}
+
+TEST(Startup, LanguageSwitchRenamesFoldersAndFiles) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    const std::string user = dir.path() + "/меск-настройки/меск-настрой";
+    write_file(user, replace_value(read_file(user), "menu_lang_flag", "1"));
+    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* f : en_folders) EXPECT_TRUE(fs::is_directory(dir.path() + "/" + f)) << f;
+    for (const char* f : ru_folders) EXPECT_FALSE(fs::exists(dir.path() + "/" + f)) << f;
+    EXPECT_TRUE(file_exists(dir.path() + "/mesk-logs/mesk-log-sessions"));
+    EXPECT_TRUE(file_exists(dir.path() + "/mesk-cartotheques/mesk-examplary-cartotheque"));
+}
+
+TEST(Startup, LogFlagOffStillLogsLaunchAndFinish) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    const std::string user = dir.path() + "/меск-настройки/меск-настрой";
+    write_file(user, replace_value(read_file(user), "log_flag", "0"));
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "\n0\n").status, 0);
+    const std::string launches = read_file(dir.path() + "/меск-логи/меск-лог-запусков");
+    EXPECT_EQ(count_of(launches, "начало работы ---"), 2u);
+    EXPECT_EQ(count_of(launches, "сеанс завершён ---"), 2u);
+}
+
+TEST(Menu, RouterAliases) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    // exits: every exit alias ends the program; "й+" too
+    for (const char* quit : {"0", "q", "Q", "й", "Й", "й+"}) {
+        // the line after the exit is never read
+        std::string script = "\n";
+        script += quit;
+        script += "\nx\n";
+        run_result r = run_program("mesk-plain", dir.path(), script);
+        EXPECT_EQ(r.status, 0) << quit;
+        EXPECT_EQ(r.output.find("это бред"), std::string::npos) << quit;
+        EXPECT_NE(r.output.find("установки сохранены"), std::string::npos) << quit;
+    }
+    // "55 +" is wrong input; an empty line too; commands return with the return notice
+    run_result r = run_program("mesk-plain", dir.path(), "\n55 +\n\nrt\nhn\n11\n0\n0\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(count_of(r.output, "это бред! пробуй иначе."), 3u);
+    EXPECT_GE(count_of(r.output, "> возвращаемся <"), 1u);
+    // leaving the options loop with "0" returns to the menu, the next "0" exits
+    EXPECT_EQ(count_of(r.output, "установки сохранены"), 1u);
+}
+
+TEST(Menu, QuoteAndInformationCommands) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    run_result r = run_program("mesk-plain", dir.path(), "\nvr\n\n7\n1\nb\n0\nx\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("/54] — "), std::string::npos) << "a neutral quote at least once";
+    EXPECT_NE(r.output.find("license"), std::string::npos);
+    EXPECT_NE(r.output.find("> turning back <"), std::string::npos);
+    EXPECT_EQ(r.output.find("wrong input"), std::string::npos);
+}
+
+TEST(Menu, EndOfInputExitsLikeZero) {
+    temp_folder dir;
+    run_result r = run_program("mesk-plain", dir.path(), "1\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("установки сохранены в 'меск-настрой'"), std::string::npos);
+    EXPECT_TRUE(file_exists(dir.path() + "/меск-настройки/меск-настрой"));
+}
+
+TEST(Menu, EndOfInputAtLanguagePromptExitsInOrder) {
+    temp_folder dir;
+    run_result r = run_program("mesk", dir.path(), "");
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, 0);
+}
