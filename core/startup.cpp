@@ -82,6 +82,26 @@ void choose_lang_help() {
                       a);
 }
 
+// Loads a configuration file over the record and writes it back under the
+// current version. The base file lets the user file's language and width
+// win again; on a first run the width chosen at the language question holds.
+void load_and_update_config(MESK_CONFIG* c, const std::string& name, bool is_base, int kept_mode) {
+    btext<12> version;
+    get_mesk_version_value_from_config(c, name, &version);
+    term_write("\n");
+    startup_line("'%s' версии %s найден; загружаю установки..  ", "'%s' version %s found; loading parameters..  ", name,
+                 version);
+    load_mesk_config_from_file(name, c);
+    if (is_base) load_scr_and_lang__from_file("user-config", c);
+    if (kept_mode) c->screen_mode = kept_mode;
+    term_write("\n");
+    startup_line("'%s' настрой МЕСКа установлен ", "'%s' MESK configuration is loaded ", name);
+    c->mesk_version = MESK_CONFIG_VERSION;
+    save_mesk_active_config_as(name, c);
+    term_write("\n");
+    startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1", name);
+}
+
 }  // namespace
 
 void sketcher() {}
@@ -292,47 +312,17 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     init_mesk_bkup_config_file(c, c->base_config_name.str(), &backup_made);
     init_mesk_bkup_config_file(c, c->user_config_name.str(), &backup_made);
 
-    // 16: the base file
+    // 16: the base file; 17: the user file, only when it exists (the exit writes it)
     if (!config_exist(c->base_config_name.str())) {
         term_write("\n");
         startup_line("'%s' текущей версии не найден, создаю новый.. ",
                      "'%s' of current version not found, creating new one.. ", c->base_config_name);
         save_mesk_active_config_as(c->base_config_name.str(), c);
     } else {
-        btext<12> version;
-        get_mesk_version_value_from_config(c, c->base_config_name.str(), &version);
-        term_write("\n");
-        startup_line("'%s' версии %s найден; загружаю установки..  ", "'%s' version %s found; loading parameters..  ",
-                     c->base_config_name, version);
-        load_mesk_config_from_file(c->base_config_name.str(), c);
-        load_scr_and_lang__from_file("user-config", c);
-        if (*first_run) c->screen_mode = remembered_mode;
-        term_write("\n");
-        startup_line("'%s' настрой МЕСКа установлен ", "'%s' MESK configuration is loaded ", c->base_config_name);
-        c->mesk_version = MESK_CONFIG_VERSION;
-        save_mesk_active_config_as(c->base_config_name.str(), c);
-        term_write("\n");
-        startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1",
-                     c->base_config_name);
+        load_and_update_config(c, c->base_config_name.str(), true, *first_run ? remembered_mode : 0);
     }
-
-    // 17: the user file, only when it exists (the exit writes it)
-    if (config_exist(c->user_config_name.str())) {
-        btext<12> version;
-        get_mesk_version_value_from_config(c, c->user_config_name.str(), &version);
-        term_write("\n");
-        startup_line("'%s' версии %s найден; загружаю установки..  ", "'%s' version %s found; loading parameters..  ",
-                     c->user_config_name, version);
-        load_mesk_config_from_file(c->user_config_name.str(), c);
-        if (*first_run) c->screen_mode = remembered_mode;
-        term_write("\n");
-        startup_line("'%s' настрой МЕСКа установлен ", "'%s' MESK configuration is loaded ", c->user_config_name);
-        c->mesk_version = MESK_CONFIG_VERSION;
-        save_mesk_active_config_as(c->user_config_name.str(), c);
-        term_write("\n");
-        startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1",
-                     c->user_config_name);
-    }
+    if (config_exist(c->user_config_name.str()))
+        load_and_update_config(c, c->user_config_name.str(), false, *first_run ? remembered_mode : 0);
 
     // 18: the two word dictionaries
     term_write("\n\n");
