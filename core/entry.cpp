@@ -38,8 +38,7 @@ void main_loop(MESK_CONFIG* c) {
 void mesk_exit_in_order(MESK_CONFIG* c) {
     fine_exitance_pt1();
     opt__translate_opt_names_to_locale(c);
-    save_mesk_active_config_as(c->user_config_name.str(), c);
-    fine_exitance_pt2();
+    if (save_mesk_active_config_as(c->user_config_name.str(), c)) fine_exitance_pt2();
     free_global_buffers();
     display_endover_styled_finery(c);
     term_write("\n\n");

@@ -91,7 +91,8 @@ void load_and_update_config(MESK_CONFIG* c, const std::string& name, bool is_bas
     term_write("\n");
     startup_line("'%s' версии %s найден; загружаю установки..  ", "'%s' version %s found; loading parameters..  ", name,
                  version);
-    load_mesk_config_from_file(name, c);
+    // a file that could not be read is neither reported as loaded nor rewritten
+    if (!load_mesk_config_from_file(name, c)) return;
     if (is_base) load_scr_and_lang__from_file("user-config", c);
     if (kept_mode) c->screen_mode = kept_mode;
     term_write("\n");

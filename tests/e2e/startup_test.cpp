@@ -149,6 +149,15 @@ TEST(Startup, OversizedConfigurationIsNeitherLoadedNorOverwritten) {
     run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(read_file(base), big);
+    EXPECT_EQ(r.output.find("'меск-устой' загружен и обновлён"), std::string::npos);
+    // an oversized user file is not overwritten at exit either
+    const std::string user = dir.path() + "/меск-настройки/меск-настрой";
+    std::string big_user = read_file(user) + std::string(17000, '#') + "\n";
+    write_file(user, big_user);
+    r = run_program("mesk-plain", dir.path(), "\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(read_file(user), big_user);
+    EXPECT_EQ(r.output.find("установки сохранены"), std::string::npos);
 }
 
 TEST(Startup, ConfigurationUnderEnglishNamesIsFound) {
