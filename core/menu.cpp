@@ -6,6 +6,7 @@
 #include "core/decorations.h"
 #include "core/notices.h"
 #include "info/info_menu.h"
+#include "symbolisation/study_numeric.h"
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
@@ -261,7 +262,12 @@ void menu_command_router(MESK_CONFIG* c) {
         fine_return_back_msg();
         return;
     }
-    if (in_x_match(text, {"33", "sl", "ыд", "ро", "hj"}) || in_x_match(text, {"21", "nv", "тм", "кл", "rk"}) ||
+    if (in_x_match(text, {"21", "nv", "тм", "кл", "rk"})) {
+        do_algo__numeric(c);
+        fine_return_back_msg();
+        return;
+    }
+    if (in_x_match(text, {"33", "sl", "ыд", "ро", "hj"}) ||
         in_x_match(text, {"22", "av", "фм", "бв", ",d"}) || in_x_match(text, {"23", "tm", "еь", "вр", "dh"})) {
         fine_return_back_msg();
         return;

@@ -12,8 +12,14 @@
 namespace mesk {
 namespace {
 
+// MESK_NO_PACING=1 turns every pause to zero (scripts, tests, benchmarks).
+bool pacing_from_environment() {
+    const char* no_pacing = std::getenv("MESK_NO_PACING");
+    return !(no_pacing && std::strcmp(no_pacing, "1") == 0);
+}
+
 bool plain_mode = false;
-bool pacing_on = true;
+bool pacing_on = pacing_from_environment();
 std::string* capture_sink = nullptr;
 const std::string* input_source = nullptr;
 size_t input_pos = 0;
@@ -61,8 +67,7 @@ void emit_plain(std::string_view bytes) {
 
 void terminal_init(bool plain) {
     plain_mode = plain;
-    const char* no_pacing = std::getenv("MESK_NO_PACING");
-    pacing_on = !(no_pacing && std::strcmp(no_pacing, "1") == 0);
+    pacing_on = pacing_from_environment();
 }
 
 bool is_plain() { return plain_mode; }

@@ -242,3 +242,14 @@ TEST(Menu, EndOfInputAtLanguagePromptExitsInOrder) {
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.status, 0);
 }
+
+TEST(StudyCommands, NumericFromTheMainMenu) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    run_result r = run_program("mesk-plain", dir.path(), "\nnv\n10-12\n5.\nb\n0\nx\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("numeric range"), std::string::npos);
+    EXPECT_NE(r.output.find("      11  --  i."), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("> turning back <"), std::string::npos);
+    EXPECT_EQ(r.output.find("wrong input"), std::string::npos);
+}
