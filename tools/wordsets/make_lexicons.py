@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Builds the Greek and Hebrew word sets (sets 4 to 7) in data/wordsets/.
+
+Source: the npm package `strongs` 1.0.2 (Strong's Greek and Hebrew
+dictionaries, Open Scriptures; the XML sources say "Public Domain", the JSON
+carries a CC-BY-SA notice of its markup). Unpack it anywhere:
+
+    npm pack strongs@1.0.2 && tar xzf strongs-1.0.2.tgz
+    python3 tools/wordsets/make_lexicons.py path/to/package [--check]
+
+Used files: greek/strongs-greek-dictionary.js and
+hebrew/strongs-hebrew-dictionary.js (every entry, lemma and texts),
+greek/StrongsGreekDictionaryXML_1.4/strongsgreek.xml (the Greek
+transliteration and pronunciation) and hebrew/StrongHebrewG.xml (the Hebrew
+part of speech).
+
+Every entry of the sources becomes one entry, in concordance-number order:
+sets 4 and 6 carry the one-line lexicon annotation, sets 5 and 7 the
+multi-line concordance annotation. A word is keyed by its signs in the set's
+alphabet (Greek 3, Hebrew 4) after normalising: accents, breathings and points
+dropped, lower case, Greek word-final σ written ς (other positional forms kept
+as typed), stigma ϛ written στ, and the parts of a several-word lemma joined
+into one word. The output depends on the sources only. With --check nothing is
+written; the script fails when a file differs.
+"""
+import html
+import json
+import os
+import re
+import sys
+import unicodedata
+
+import keys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'wordsets'))
+
+GREEK, HEBREW = 3, 4
+ABSENT = '(--/--)'  # a field the source leaves empty
+
+# Part-of-speech codes of the Hebrew dictionary, written out. The source's
+# three misspelt codes are read as what they plainly mean.
+SPEECH_PARTS = {
+    'n': 'noun', 'n-m': 'noun-masculine', 'n-f': 'noun-feminine',
+    'n-pr': 'proper-noun', 'n-pr-m': 'proper-noun-masculine', 'n-pr-f': 'proper-noun-feminine',
+    'n-pr-loc': 'proper-noun-location', 'v': 'verb', 'a': 'adjective',
+    'a-m': 'adjective-masculine', 'a-f': 'adjective-feminine', 'adv': 'adverb',
+    'prep': 'preposition', 'conj': 'conjunction', 'inj': 'interjection',
+    'd': 'demonstrative', 'dp': 'demonstrative-particle', 'p': 'pronoun-personal',
+    'pron': 'pronoun', 'prt': 'particle', 'np': 'negative-particle',
+    'i': 'interrogative', 'r': 'relative-particle', 'x': 'indefinite',
+}
+SPEECH_PART_MENDS = {'n-pr loc': 'n-pr-loc', 'm-pr-f': 'n-pr-f', 'n-m-loc': 'n-pr-loc'}
+
+
+def load_js_object(path):
+    """The JSON object that a `var NAME = {...};` file assigns."""
+    text = open(path, encoding='utf-8').read()
+    start = text.index('= {') + 2
+    end = text.rindex('};') + 1
+    return json.loads(text[start:end])
+
+
+def clean(text):
+    """One line of text: whitespace runs become one blank, ends trimmed."""
+    text = html.unescape(re.sub(r'<[^>]+>', '', text or ''))
+    return ' '.join(text.split())
+
+
+def strip_marks(text):
+    return ''.join(c for c in unicodedata.normalize('NFD', text) if not unicodedata.combining(c))
+
+
+def greek_word(lemma, alphabet):
+    parts = []
+    for part in re.split(r'[\s\-]+', strip_marks(lemma).lower().replace('ϛ', 'στ')):
+        letters = ''.join(c for c in part if alphabet.siffer(c))
+        if letters.endswith('σ'):
+            letters = letters[:-1] + 'ς'
+        parts.append(letters)
+    return unicodedata.normalize('NFC', ''.join(parts))
+
+
+def hebrew_word(lemma, alphabet):
+    return ''.join(c for c in strip_marks(lemma) if alphabet.siffer(c))
+
+
+def greek_xml_fields(path):
+    """Number -> (transliteration, pronunciation) from the Greek XML."""
+    text = open(path, encoding='utf-8').read()
+    fields = {}
+    for m in re.finditer(r'<entry strongs="(\d+)">(.*?)</entry>', text, re.S):
+        body = m.group(2)
+        g = re.search(r'<greek [^>]*translit="([^"]*)"', body)
+        p = re.search(r'<pronunciation strongs="([^"]*)"', body)
+        fields[int(m.group(1))] = (html.unescape(g.group(1)) if g else '', html.unescape(p.group(1)) if p else '')
+    return fields
+
+
+def hebrew_speech_parts(path):
+    """Number -> part of speech written out, from the Hebrew XML."""
+    text = open(path, encoding='utf-8').read()
+    parts = {}
+    for m in re.finditer(r'<w [^>]*\bmorph="([^"]*)"[^>]*\bID="H(\d+)"', text):
+        codes = m.group(1)
+        for wrong, right in SPEECH_PART_MENDS.items():
+            codes = codes.replace(wrong, right)
+        parts[int(m.group(2))] = ', '.join(SPEECH_PARTS[c] for c in codes.split())
+    return parts
+
+
+def field(text):
+    return clean(text) or ABSENT
+
+
+def build(entries, prefix, alphabet, make_word, translit, pron, speech_part):
+    """The lexicon text and the concordance text of one language."""
+    lexicon, concordance = [], []
+    for number in sorted(entries):
+        e = entries[number]
+        lemma = clean(e['lemma'])
+        word = make_word(lemma, alphabet)
+        if not word or not alphabet.has_every_sign(word):
+            raise SystemExit('%s%d: cannot key %r (%r)' % (prefix, number, lemma, word))
+        entry = "%s'%s'" % (alphabet.entry_key(word), word)
+        head = '(%s%d)-«%s»-[%s]' % (prefix, number, lemma, clean(translit(number, e)) or ABSENT)
+        lexicon.append('%s-«< %s >»-\n' % (entry, head))
+        explanation = field(e.get('strongs_def'))
+        translation = field(clean(e.get('kjv_def')).lstrip(':-').strip())
+        # The Russian gloss is written later; until then the English sense
+        # stands, the translation where the source gives no definition.
+        sense = explanation if explanation != ABSENT else translation
+        lines = [
+            '%s-«< ' % entry,
+            '/: zdq-entry /:',
+            '——: %s /:' % head,
+            '/: жвп-русский-смысл /:',
+            '——: |объяснение| %s /:' % sense,
+            '/: zdq-english-sense /:',
+            '——: |pronunciation| %s /:' % field(pron(number, e)),
+            '——: |explanation| %s /:' % explanation,
+            '——: |etymology| %s /:' % field(e.get('derivation')),
+            '——: |QMT translation| %s /:' % translation,
+        ]
+        if speech_part:
+            lines.append('——: |speechpart| %s /:' % field(speech_part(number)))
+        lines.append(' >»-')
+        for line in lines[1:]:
+            if ")--'" in line or '-«<' in line or '>»-' in line[:-4]:
+                raise SystemExit('%s%d: a text holds an entry mark: %r' % (prefix, number, line))
+        concordance.append('\n'.join(lines) + '\n')
+    return ''.join(lexicon), ''.join(concordance)
+
+
+def numbered(entries, prefix):
+    return {int(k[len(prefix):]): v for k, v in entries.items() if k.startswith(prefix)}
+
+
+def main():
+    args = [a for a in sys.argv[1:] if a != '--check']
+    if len(args) != 1:
+        raise SystemExit(__doc__)
+    pkg = args[0]
+    check = '--check' in sys.argv[1:]
+
+    greek = numbered(load_js_object(os.path.join(pkg, 'greek', 'strongs-greek-dictionary.js')), 'G')
+    hebrew = numbered(load_js_object(os.path.join(pkg, 'hebrew', 'strongs-hebrew-dictionary.js')), 'H')
+    gx = greek_xml_fields(os.path.join(pkg, 'greek', 'StrongsGreekDictionaryXML_1.4', 'strongsgreek.xml'))
+    hx = hebrew_speech_parts(os.path.join(pkg, 'hebrew', 'StrongHebrewG.xml'))
+
+    g_lex, g_conc = build(greek, 'G', keys.Alphabet(GREEK), greek_word,
+                          lambda n, e: gx.get(n, ('', ''))[0], lambda n, e: gx.get(n, ('', ''))[1], None)
+    h_lex, h_conc = build(hebrew, 'H', keys.Alphabet(HEBREW), hebrew_word,
+                          lambda n, e: e.get('xlit', ''), lambda n, e: e.get('pron', ''), lambda n: hx.get(n, ''))
+    outputs = {
+        '4-greek-lexicon.txt': g_lex,
+        '5-greek-concordance.txt': g_conc,
+        '6-hebrew-lexicon.txt': h_lex,
+        '7-hebrew-concordance.txt': h_conc,
+    }
+    differ = False
+    for name, text in outputs.items():
+        path = os.path.join(OUT, name)
+        if check:
+            old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
+            if old != text:
+                print('differs: ' + name)
+                differ = True
+        else:
+            with open(path, 'w', encoding='utf-8', newline='\n') as f:
+                f.write(text)
+    print('greek entries %d, hebrew entries %d' % (len(greek), len(hebrew)))
+    if differ:
+        sys.exit(1)
+
+
+if __name__ == '__main__':
+    main()
