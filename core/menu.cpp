@@ -6,6 +6,7 @@
 #include "core/decorations.h"
 #include "core/notices.h"
 #include "info/info_menu.h"
+#include "symbolisation/study_alphabetic.h"
 #include "symbolisation/study_numeric.h"
 #include "core/signs.h"
 #include "core/terminal.h"
@@ -267,8 +268,13 @@ void menu_command_router(MESK_CONFIG* c) {
         fine_return_back_msg();
         return;
     }
+    if (in_x_match(text, {"22", "av", "фм", "бв", ",d"})) {
+        do_algo__alphabetic(c);
+        fine_return_back_msg();
+        return;
+    }
     if (in_x_match(text, {"33", "sl", "ыд", "ро", "hj"}) ||
-        in_x_match(text, {"22", "av", "фм", "бв", ",d"}) || in_x_match(text, {"23", "tm", "еь", "вр", "dh"})) {
+        in_x_match(text, {"23", "tm", "еь", "вр", "dh"})) {
         fine_return_back_msg();
         return;
     }

@@ -253,3 +253,16 @@ TEST(StudyCommands, NumericFromTheMainMenu) {
     EXPECT_NE(r.output.find("> turning back <"), std::string::npos);
     EXPECT_EQ(r.output.find("wrong input"), std::string::npos);
 }
+
+TEST(StudyCommands, AlphabeticFromTheMainMenu) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    const std::string user = dir.path() + "/mesk-setups/mesk-user-config";
+    write_file(user, replace_value(read_file(user), "alphabet_for_dict_1", "2"));
+    run_result r = run_program("mesk-plain", dir.path(), "\n22\ny-ab\nabя\nb\n0\nx\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("'al1' | latin modern alphabet"), std::string::npos);
+    EXPECT_NE(r.output.find("4th seq. '12'  ||  ab "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("are you drunk or what?"), std::string::npos);
+    EXPECT_EQ(r.output.find("wrong input"), std::string::npos);
+}
