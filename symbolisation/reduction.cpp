@@ -29,6 +29,7 @@ inline uint8_t digit_value(char c) {
 // Length of the text up to its first NUL, at most limit bytes.
 inline int text_length(std::string_view text, size_t limit) {
     size_t n = text.size() < limit ? text.size() : limit;
+    if (n == 0) return 0;
     const void* z = std::memchr(text.data(), 0, n);
     if (z) n = static_cast<size_t>(static_cast<const char*>(z) - text.data());
     return static_cast<int>(n);

@@ -105,6 +105,8 @@ TEST(Reduction, StantialAndInstantialSigns) {
 }
 
 TEST(Reduction, EmptyTextGivesZeroNeverANulSign) {
+    EXPECT_EQ(obj_sign_of_str(std::string_view()), 0);
+    EXPECT_EQ(simple_sinduct_digital_string(std::string_view()), 0);
     EXPECT_EQ(obj_sign_of_str(""), 0);
     EXPECT_EQ(subj_sign_of_str(""), 0);
     EXPECT_EQ(obj_sign_of_krone(""), 0);

@@ -314,7 +314,7 @@ int fit_up_calendaric_tokens(const CLNDR_TOKENS& tokens, int token_count, CLNDR_
         std::string_view t = tokens[static_cast<size_t>(plan[i].slot)];
         const int width = UNIT_WIDTHS[plan[i].unit];
         if (static_cast<int>(t.size()) > width) {
-            fine_notify_no_nl(
+            fine_notify(
                 "\033[0;31m  > превышен размер звена '\033[0;32m%s\033[0;31m' в календарном имени\n\n",
                 "\033[0;31m  > too large width of calendaric name token '\033[0;32m%s\033[0;31m'\n\n",
                 clndr_unit_name(plan[i].unit));
@@ -337,7 +337,7 @@ int is_calendaric_name_in_boundaries(CLNDR_NAME* rec, const CALENDAR* cal) {
     const unit_values u = read_units(*rec);
     const int bad = first_unit_out_of_range(u, cal);
     if (bad >= 0) {
-        fine_notify_no_nl(
+        fine_notify(
             "\033[0;31m  > превышена величина числа в поле '\033[0;32m%s\033[0;31m' времи годовода\n\n",
             "\033[0;31m  > too large quantity of calendaric name field '\033[0;32m%s\033[0;31m'\n\n",
             clndr_unit_name(bad));
@@ -345,7 +345,7 @@ int is_calendaric_name_in_boundaries(CLNDR_NAME* rec, const CALENDAR* cal) {
     }
     widen_units(rec, u, cal);
     if (!zero_units_allowed(*rec)) {
-        fine_notify_no_nl(
+        fine_notify(
             "\033[0;31m  > знаки '00' слева от знаков не имеют места в ремах годовода;\n    "
             "'\033[0;32m60.24.14.00.000\033[0;31m' - времь; '\033[0;33m00.00.15.09.1996\033[0;31m' - ерунда.\n\n",
             "\033[0;31m  > signs '00' on the left side from signs do not have place in calendaric names\n    "
