@@ -7,6 +7,7 @@
 #include "core/notices.h"
 #include "info/info_menu.h"
 #include "symbolisation/study_alphabetic.h"
+#include "symbolisation/study_calendaric.h"
 #include "symbolisation/study_numeric.h"
 #include "core/signs.h"
 #include "core/terminal.h"
@@ -273,8 +274,12 @@ void menu_command_router(MESK_CONFIG* c) {
         fine_return_back_msg();
         return;
     }
-    if (in_x_match(text, {"33", "sl", "ыд", "ро", "hj"}) ||
-        in_x_match(text, {"23", "tm", "еь", "вр", "dh"})) {
+    if (in_x_match(text, {"23", "tm", "еь", "вр", "dh"})) {
+        do_algo__calendaric(c);
+        fine_return_back_msg();
+        return;
+    }
+    if (in_x_match(text, {"33", "sl", "ыд", "ро", "hj"})) {
         fine_return_back_msg();
         return;
     }

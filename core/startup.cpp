@@ -17,6 +17,7 @@
 #include "info/info_texts.h"
 #include "options/localisation.h"
 #include "symbolisation/alphabets.h"
+#include "symbolisation/calendars.h"
 
 namespace mesk {
 
@@ -324,6 +325,9 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     }
     if (config_exist(c->user_config_name.str()))
         load_and_update_config(c, c->user_config_name.str(), false, *first_run ? remembered_mode : 0);
+
+    // the calendar chosen in the files holds from the start
+    c->calendar = calendar_by_flag(c->calendar_flag);
 
     // 18: the two word dictionaries
     term_write("\n\n");

@@ -266,3 +266,18 @@ TEST(StudyCommands, AlphabeticFromTheMainMenu) {
     EXPECT_NE(r.output.find("are you drunk or what?"), std::string::npos);
     EXPECT_EQ(r.output.find("wrong input"), std::string::npos);
 }
+
+TEST(StudyCommands, CalendaricFromTheMainMenuWithSavedCalendar) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    const std::string user = dir.path() + "/mesk-setups/mesk-user-config";
+    // the Julian calendar, saved in the file, holds after a restart: 1900 is leap there
+    std::string text = replace_value(read_file(user), "calendar_flag", "1");
+    text = replace_value(text, "clndr_name_order_fmt_flag", "2");
+    write_file(user, text);
+    run_result r = run_program("mesk-plain", dir.path(), "\ntm\n29.02.1900\n22.07.2022--23.07.2022\n\n0\nx\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("1th day. '29021900'"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("2th day. '23072022'"), std::string::npos);
+    EXPECT_EQ(r.output.find("wrong input"), std::string::npos);
+}
