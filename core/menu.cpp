@@ -6,6 +6,7 @@
 #include "core/decorations.h"
 #include "core/notices.h"
 #include "info/info_menu.h"
+#include "symbolisation/close_look.h"
 #include "symbolisation/study_alphabetic.h"
 #include "symbolisation/study_calendaric.h"
 #include "symbolisation/study_numeric.h"
@@ -280,6 +281,7 @@ void menu_command_router(MESK_CONFIG* c) {
         return;
     }
     if (in_x_match(text, {"33", "sl", "ыд", "ро", "hj"})) {
+        do_algo__close_look__cmd(c);
         fine_return_back_msg();
         return;
     }

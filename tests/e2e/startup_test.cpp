@@ -281,3 +281,14 @@ TEST(StudyCommands, CalendaricFromTheMainMenuWithSavedCalendar) {
     EXPECT_NE(r.output.find("2th day. '23072022'"), std::string::npos);
     EXPECT_EQ(r.output.find("wrong input"), std::string::npos);
 }
+
+TEST(StudyCommands, CloseLookFromTheMainMenuInBothViews) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    run_result r = run_program("mesk-plain", dir.path(), "\nро\n1234\nв\n1234\nb\n0\nx\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("1234 ————: вещь"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("| простой вид"), std::string::npos);
+    EXPECT_NE(r.output.find(" 3 5 7 \n"), std::string::npos);
+    EXPECT_EQ(r.output.find("это бред"), std::string::npos);
+}
