@@ -33,3 +33,16 @@ TEST(Programs, PlainProgramShowsNoEscapeByte) {
     run_result c = run_program("mesk", dir2.path(), "what\n0\n");
     EXPECT_NE(c.output.find("\033[0;31m"), std::string::npos) << "the colour program shows colours";
 }
+
+TEST(Programs, PlainProgramShowsNoEscapeByteInAnyCommand) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    run_result r = run_program("mesk-plain", dir.path(),
+                               "\nvr\n\n21\n10-12\nb\n22\nаб\nb\n23\n22.07.2022\n\n33\n1234\nd\n1234\nb\n7\n1\nb\n11\n0\n"
+                               "h\n\nnonsense\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find('\033'), std::string::npos);
+    for (const char* file : {"/mesk-setups/mesk-user-config", "/mesk-setups/mesk-base-config",
+                             "/mesk-logs/mesk-log-sessions"})
+        EXPECT_EQ(read_file(dir.path() + file).find('\033'), std::string::npos) << file;
+}
