@@ -7,14 +7,13 @@
 #include "core/text.h"
 #include "portraits/timelets.h"
 #include "symbolisation/reduction.h"
+#include "symbolisation/study_common.h"
 
 namespace mesk {
 
 namespace {
 
 constexpr int W = 96;
-
-int study_width() { return lay().text_width + 1; }
 
 // The rows of a 96 x 96 row buffer, down to the first empty row.
 std::vector<std::string> rows_of(const std::vector<char>& buf) {
@@ -72,9 +71,9 @@ void picture(std::string& out, const std::vector<std::string>& rows, const secti
     for (size_t k = 0; k < rows.size(); ++k) {
         const std::string& row = rows[k];
         // triangles step in by one blank a row, chains stand centred under the row
-        size_t shift = (sec.chain || k < triangle_from) ? width0 - std::min(width0, row.size())
-                                                        : (width0 - std::min(width0, rows[triangle_from].size())) +
-                                                              (k - triangle_from);
+        size_t shift = (sec.chain || k < triangle_from)
+                           ? width0 - std::min(width0, row.size())
+                           : (width0 - std::min(width0, rows[triangle_from].size())) + (k - triangle_from);
         const std::string indent = margin + std::string(shift, ' ');
         const bool last = k + 1 == rows.size();
         const char* colour = (last && row.size() == 1) ? sec.final_colour : row_colour(k);
@@ -118,61 +117,31 @@ bool described = false;
 void describe_once() {
     if (described) return;
     described = true;
-    const std::string indent = lay().study_indent.str();
-    term_write("\n\033[1;35m_–––––––––––––––––––––––––––––––––––––––––––––––_\n");
-    if (yaz() == 1)
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\033[0;36m  Two symbolisations: a row of digits is shown symbolised three ways side by side: the "
-            "stantial symbolisation (the triangle of pairwise digit sums of the row), the instantial one (the "
-            "digit sum of the row and its triangle) and the false one (the chain of digit sums). Type a row of "
-            "digits, or take the time mark of your date with 'm' and a type from 1 to 8.\033[0m\n\n");
-    else
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\033[0;36m  Два облекания: ряд цифр показан облечённым тремя способами: вещное облекание "
-            "(треугольник попарных сумм цифр ряда), явное (сумма цифр ряда и её треугольник) и ошибочное (цепь "
-            "сумм цифр). Набери ряд цифр или возьми метку времени своей даты: 'м' и тип от 1 до 8.\033[0m\n\n");
+    study_rule_line();
+    study_text(
+        "\033[0;36m  Два облекания: ряд цифр показан облечённым тремя способами: вещное облекание "
+        "(треугольник попарных сумм цифр ряда), явное (сумма цифр ряда и её треугольник) и ошибочное (цепь "
+        "сумм цифр). Набери ряд цифр или возьми метку времени своей даты: 'м' и тип от 1 до 8.\033[0m\n\n",
+        "\033[0;36m  Two symbolisations: a row of digits is shown symbolised three ways side by side: the "
+        "stantial symbolisation (the triangle of pairwise digit sums of the row), the instantial one (the "
+        "digit sum of the row and its triangle) and the false one (the chain of digit sums). Type a row of "
+        "digits, or take the time mark of your date with 'm' and a type from 1 to 8.\033[0m\n\n");
 }
 
 void show_menu(const MESK_CONFIG* c) {
-    const std::string indent = lay().study_indent.str();
     const bool simple = c->close_look_detailed == 0;
-    if (yaz() == 1)
-        smooth_print_by_width_2(nullptr, 0, indent, study_width(), 0.02f,
-                                "\n\033[0;35m  row of digits         \033[0;33m'1234567'\n"
-                                "\033[0;35m  time mark of your date\033[0;33m 'm1' .. 'm8'\n"
-                                "\033[0;35m  switch the view       \033[0;33m'd' \033[0;32m| %s\n"
-                                "\033[0;32m  your input: \033[0m",
-                                simple ? "simple view" : "detailed view");
-    else
-        smooth_print_by_width_2(nullptr, 0, indent, study_width(), 0.02f,
-                                "\n\033[0;35m  ряд цифр                \033[0;33m'1234567'\n"
-                                "\033[0;35m  метка времени твоей даты\033[0;33m 'м1' .. 'м8'\n"
-                                "\033[0;35m  сменить вид             \033[0;33m'в' \033[0;32m| %s\n"
-                                "\033[0;32m  твой ввод: \033[0m",
-                                simple ? "простой вид" : "подробный вид");
-}
-
-// A line of the allowed signs, cut at the first other sign and at 94 bytes.
-std::string read_close_look_line() {
-    std::string raw = read_line(4096);
-    std::string out;
-    static const std::string_view allowed = "-:/|. ";
-    for (size_t i = 0; i < raw.size();) {
-        unsigned char b = static_cast<unsigned char>(raw[i]);
-        size_t n = 1;
-        bool ok = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
-                  allowed.find(static_cast<char>(b)) != std::string_view::npos;
-        if (b == 0xD0 || b == 0xD1) {
-            n = 2;
-            ok = i + 1 < raw.size();
-        }
-        if (!ok || out.size() + n > 94) break;
-        out.append(raw, i, n);
-        i += n;
-    }
-    return out;
+    const char* view =
+        yaz() == 1 ? (simple ? "simple view" : "detailed view") : (simple ? "простой вид" : "подробный вид");
+    study_text(
+        "\n\033[0;35m  ряд цифр                \033[0;33m'1234567'\n"
+        "\033[0;35m  метка времени твоей даты\033[0;33m 'м1' .. 'м8'\n"
+        "\033[0;35m  сменить вид             \033[0;33m'в' \033[0;32m| %s\n"
+        "\033[0;32m  твой ввод: \033[0m",
+        "\n\033[0;35m  row of digits         \033[0;33m'1234567'\n"
+        "\033[0;35m  time mark of your date\033[0;33m 'm1' .. 'm8'\n"
+        "\033[0;35m  switch the view       \033[0;33m'd' \033[0;32m| %s\n"
+        "\033[0;32m  your input: \033[0m",
+        view);
 }
 
 }  // namespace
@@ -204,7 +173,7 @@ int do_algo__close_look(MESK_CONFIG* c) {
     describe_once();
     for (;;) {
         show_menu(c);
-        std::string line = read_close_look_line();
+        std::string line = read_study_line(94, "-:/|. ");
         term_write("\033[0m\n");
         if (go_back(line)) return 0;
         if (in_x_match(line, {"m", "ь", "в", "d"})) {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "core/notices.h"
 #include "core/signs.h"
@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/reduction.h"
+#include "symbolisation/study_common.h"
 
 namespace mesk {
 
@@ -20,8 +21,6 @@ constexpr int ROW_FROM_LETTER_LIMIT = 18;
 constexpr int RAY_RUN = 11;
 
 bool described = false;
-
-int study_width() { return lay().text_width + 1; }
 
 const ALPHABET* dict_1_alphabet(const MESK_CONFIG* c) { return alphabet_by_number(c->alphabet_for_dict_1); }
 
@@ -50,62 +49,43 @@ bool letters_in_alphabet(const std::string& word, const ALPHABET& a) {
     return true;
 }
 
-void canceled() { fine_notify("\033[0;31m  > действие отменено", "\033[0;31m  > query canceled"); }
-
-std::string study_indent_for_lines() {
-    std::string indent = lay().study_indent.str();
-    if (scm() != 1) indent = indent.substr(indent.size() >= 18 ? 18 : indent.size());
-    return indent;
-}
-
 }  // namespace
 
 void algo_alphabetic__display_descr_once() {
     if (described) return;
     described = true;
-    const std::string indent = lay().study_indent.str();
-    term_write("\n\033[1;35m_–––––––––––––––––––––––––––––––––––––––––––––––_\n");
-    if (yaz() == 1)
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\033[0;36m  Alphabetic sequences: every letter sequence between two words is listed in the order of "
-            "an odometer over the alphabet of dictionary 1 (a, b, .., z, aa, ab, ..), each with its siffers, "
-            "its three signs and the three signs of its krone, so that you can watch the signs of every possible "
-            "word of a range.\033[0m\n\n");
-    else
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\033[0;36m  Буквосочетания: каждое сочетание букв между двумя словами перечисляется по порядку "
-            "счётчика над алфавитом словаря 1 (а, б, .., я, аа, аб, ..), с его цифрами, тремя знаками и тремя "
-            "знаками кроны, чтобы видеть знаки всех возможных слов ряда.\033[0m\n\n");
+    study_rule_line();
+    study_text(
+        "\033[0;36m  Буквосочетания: каждое сочетание букв между двумя словами перечисляется по порядку "
+        "счётчика над алфавитом словаря 1 (а, б, .., я, аа, аб, ..), с его цифрами, тремя знаками и тремя "
+        "знаками кроны, чтобы видеть знаки всех возможных слов ряда.\033[0m\n\n",
+        "\033[0;36m  Alphabetic sequences: every letter sequence between two words is listed in the order of "
+        "an odometer over the alphabet of dictionary 1 (a, b, .., z, aa, ab, ..), each with its siffers, "
+        "its three signs and the three signs of its krone, so that you can watch the signs of every possible "
+        "word of a range.\033[0m\n\n");
 }
 
 void algo_alphabetic__display_menu(MESK_CONFIG* c) {
-    const std::string indent = lay().study_indent.str();
     const ALPHABET* a = dict_1_alphabet(c);
     std::string name = a ? (yaz() == 1 ? a->name_en.str() : a->name_ru.str()) : std::string();
-    if (yaz() == 1)
-        smooth_print_by_width_2(nullptr, 0, indent, study_width(), 0.02f,
-                                "\n\033[0;35m  row of conjunctions  \033[0;33m'light-night'\n"
-                                "\033[0;35m  only name            \033[0;33m'forest'\n"
-                                "\033[0;35m  ray from a name      \033[0;33m'letter+'\n"
-                                "\033[0;35m  row from one letter  \033[0;33m'dcikpv.'\n"
-                                "\033[0;36m  letters limit for last conjunction - 18,\n"
-                                "  conjunctions quantity limit - \n  '9223372036854775807'\n"
-                                "\033[0;32m  'al1' | %s\n"
-                                "\033[0;32m  your input: \033[0m",
-                                name);
-    else
-        smooth_print_by_width_2(nullptr, 0, indent, study_width(), 0.02f,
-                                "\n\033[0;35m  ряд сочетаний        \033[0;33m'свет-ночь'\n"
-                                "\033[0;35m  только имя           \033[0;33m'лес'\n"
-                                "\033[0;35m  луч от имени         \033[0;33m'буква+'\n"
-                                "\033[0;35m  ряд от одной буквы   \033[0;33m'двиклм.'\n"
-                                "\033[0;36m  предел букв последнего сочетания - 18,\n"
-                                "  предел количества сочетаний - \n  '9223372036854775807'\n"
-                                "\033[0;32m  'ал1' | %s\n"
-                                "\033[0;32m  твой ввод: \033[0m",
-                                name);
+    study_text(
+        "\n\033[0;35m  ряд сочетаний        \033[0;33m'свет-ночь'\n"
+        "\033[0;35m  только имя           \033[0;33m'лес'\n"
+        "\033[0;35m  луч от имени         \033[0;33m'буква+'\n"
+        "\033[0;35m  ряд от одной буквы   \033[0;33m'двиклм.'\n"
+        "\033[0;36m  предел букв последнего сочетания - 18,\n"
+        "  предел количества сочетаний - \n  '9223372036854775807'\n"
+        "\033[0;32m  'ал1' | %s\n"
+        "\033[0;32m  твой ввод: \033[0m",
+        "\n\033[0;35m  row of conjunctions  \033[0;33m'light-night'\n"
+        "\033[0;35m  only name            \033[0;33m'forest'\n"
+        "\033[0;35m  ray from a name      \033[0;33m'letter+'\n"
+        "\033[0;35m  row from one letter  \033[0;33m'dcikpv.'\n"
+        "\033[0;36m  letters limit for last conjunction - 18,\n"
+        "  conjunctions quantity limit - \n  '9223372036854775807'\n"
+        "\033[0;32m  'al1' | %s\n"
+        "\033[0;32m  your input: \033[0m",
+        name);
 }
 
 int distance_between_words_ok(const WORD_ENCYPH& first, const WORD_ENCYPH& last) {
@@ -154,23 +134,21 @@ int iterate_on_word_sequence(WORD_ENCYPH& w, MESK_CONFIG* c) {
 std::string print_alphabetic_seq(const WORD_ENCYPH& w, int64_t number, MESK_CONFIG*) {
     const std::string t(w.siffer_text());
     const int s = w.instantial_sign - '0', o = w.stantial_sign - '0', f = w.false_sign - '0';
-    const int ks = subj_sign_of_krone(t), ko = obj_sign_of_krone(t);
-    const int kf = false_symbolisation_sign_of_str(std::to_string(sum_of_krone(t)));
+    const study_signs g = signs_of_digits(t);
     const char* cs = s == o ? GREEN_B : YELLOW;
     const char* co = s == o ? GREEN_B : BLUE_B;
     const char* cf = f != s ? RED : BLUE;
-    const char* ckf = kf != ks ? RED : BLUE;
-    const ALPHABET* keys = alphabet_by_number(yaz() == 1 ? 2 : 1);
-    const std::string instance = keys ? keys->instance_key_letter.str() : "";
-    const std::string stance = keys ? keys->stance_key_letter.str() : "";
+    const char* ckf = g.kf != g.ks ? RED : BLUE;
+    const key_letters k = interface_key_letters();
     std::string word = w.word.str();
     std::string buf(2048 + word.size(), '\0');
-    int n = std::snprintf(buf.data(), buf.size(),
-                  "%s\033[0;31m %10lld\033[0;34mth \033[0;35mseq. \033[0;34m'%s'\033[1;36m  ||\033[0;32m  %s \033[0;35m "
-                  "--  \033[0;34m%s.%s%c\033[0;34m|%s.%s%c\033[0;34m  /\033[0;31m-.%s%c   \033[0;35m|| "
-                  "\033[0;34m_.\033[0;35m%c\033[0;34m|_.\033[0;36m%c  /\033[0;31m-.%s%c \n",
-                  study_indent_for_lines().c_str(), static_cast<long long>(number), t.c_str(), word.c_str(),
-                  instance.c_str(), cs, ch(s), stance.c_str(), co, ch(o), cf, ch(f), ch(ks), ch(ko), ckf, ch(kf));
+    int n = std::snprintf(
+        buf.data(), buf.size(),
+        "%s\033[0;31m %10lld\033[0;34mth \033[0;35mseq. \033[0;34m'%s'\033[1;36m  ||\033[0;32m  %s \033[0;35m "
+        "--  \033[0;34m%s.%s%c\033[0;34m|%s.%s%c\033[0;34m  /\033[0;31m-.%s%c   \033[0;35m|| "
+        "\033[0;34m_.\033[0;35m%c\033[0;34m|_.\033[0;36m%c  /\033[0;31m-.%s%c \n",
+        study_line_indent().c_str(), static_cast<long long>(number), t.c_str(), word.c_str(), k.instance.c_str(), cs,
+        ch(s), k.stance.c_str(), co, ch(o), cf, ch(f), ch(g.ks), ch(g.ko), ckf, ch(g.kf));
     buf.resize(n > 0 ? static_cast<size_t>(n) : 0);
     return buf;
 }
@@ -222,7 +200,7 @@ int do_algo__alphabetic(MESK_CONFIG* c) {
             if (signs_of(last_word).size() > ROW_FROM_LETTER_LIMIT) {
                 fine_notify("\033[0;31m\n\n  > конечное слово слишком большое для ряда от буквы",
                             "\033[0;31m\n\n  > last word is too large for the row from a letter");
-                canceled();
+                study_canceled();
                 continue;
             }
         } else {
@@ -232,7 +210,7 @@ int do_algo__alphabetic(MESK_CONFIG* c) {
             !letters_in_alphabet(last_word, *a)) {
             fine_notify("\033[0;31m\n\n  > ты что, пьяный? нет, не автоматически",
                         "\033[0;31m\n\n  > are you drunk or what? yes, not automatic just to annoy you more");
-            canceled();
+            study_canceled();
             continue;
         }
         auto first = std::make_unique<WORD_ENCYPH>();
@@ -242,7 +220,7 @@ int do_algo__alphabetic(MESK_CONFIG* c) {
         if (minus != std::string::npos && !distance_between_words_ok(*first, *last)) {
             fine_notify("\033[0;31m\n\n  > конечное буквосочетание меньше начального",
                         "\033[0;31m\n\n  > last letter sequence is less than the first");
-            canceled();
+            study_canceled();
             continue;
         }
         go_through_all_abcde_sequences(*first, *last, c);

@@ -10,14 +10,13 @@
 #include "symbolisation/alphabets.h"
 #include "symbolisation/calendars.h"
 #include "symbolisation/reduction.h"
+#include "symbolisation/study_common.h"
 
 namespace mesk {
 
 namespace {
 
 bool described = false;
-
-int study_width() { return lay().text_width + 1; }
 
 // Limits of the ray and sequence forms, by unit order (1..3) and token count (1..8).
 const char* const largest[4][9] = {
@@ -73,15 +72,24 @@ std::vector<int> walked_units(int count, int type) {
 
 const char* unit_label(int unit) {
     switch (unit) {
-    case UNIT_YEAR: return "year";
-    case UNIT_MONTH: return "month";
-    case UNIT_DAY: return "day";
-    case UNIT_HOUR: return "hour";
-    case UNIT_PRIMA: return "prima";
-    case UNIT_SECUNDA: return "secunda";
-    case UNIT_TERTIA: return "tertia";
-    case UNIT_QUARTA: return "quarta";
-    default: return "millisecunda";
+        case UNIT_YEAR:
+            return "year";
+        case UNIT_MONTH:
+            return "month";
+        case UNIT_DAY:
+            return "day";
+        case UNIT_HOUR:
+            return "hour";
+        case UNIT_PRIMA:
+            return "prima";
+        case UNIT_SECUNDA:
+            return "secunda";
+        case UNIT_TERTIA:
+            return "tertia";
+        case UNIT_QUARTA:
+            return "quarta";
+        default:
+            return "millisecunda";
     }
 }
 
@@ -96,13 +104,18 @@ struct walk_state {
 
 int64_t natural_bound(const walk_state& w, int unit) {
     switch (unit) {
-    case UNIT_MONTH: return w.cal->month_count;
-    case UNIT_DAY:
-        return w.current.month <= 0 ? 0 : month_length(w.cal, w.current.month, w.current.year);
-    case UNIT_HOUR: return 24;
-    case UNIT_MSEC: return 1000;
-    case UNIT_YEAR: return unit_int(w.last, UNIT_YEAR);
-    default: return 60;
+        case UNIT_MONTH:
+            return w.cal->month_count;
+        case UNIT_DAY:
+            return w.current.month <= 0 ? 0 : month_length(w.cal, w.current.month, w.current.year);
+        case UNIT_HOUR:
+            return 24;
+        case UNIT_MSEC:
+            return 1000;
+        case UNIT_YEAR:
+            return unit_int(w.last, UNIT_YEAR);
+        default:
+            return 60;
     }
 }
 
@@ -125,29 +138,6 @@ void walk_level(walk_state& w, size_t level, bool moved, bool at_last) {
     }
 }
 
-void canceled() { fine_notify("\033[0;31m  > действие отменено", "\033[0;31m  > query canceled"); }
-
-// A line of the allowed signs, cut at the first other sign and at 62 bytes.
-std::string read_calendaric_line() {
-    std::string raw = read_line(4096);
-    std::string out;
-    static const std::string_view allowed = "-/:|.'+ ";
-    for (size_t i = 0; i < raw.size();) {
-        unsigned char b = static_cast<unsigned char>(raw[i]);
-        size_t n = 1;
-        bool ok = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
-                  allowed.find(static_cast<char>(b)) != std::string_view::npos;
-        if (b == 0xD0 || b == 0xD1) {
-            n = 2;
-            ok = i + 1 < raw.size();
-        }
-        if (!ok || out.size() + n > 62) break;
-        out.append(raw, i, n);
-        i += n;
-    }
-    return out;
-}
-
 bool parse_into(const std::string& text, CLNDR_NAME& rec, MESK_CONFIG* c) {
     std::string line = text;
     return parse_calendaric_name(line, &rec, c) > 0;
@@ -158,52 +148,39 @@ bool parse_into(const std::string& text, CLNDR_NAME& rec, MESK_CONFIG* c) {
 void algo_calendaric__display_descr_once() {
     if (described) return;
     described = true;
-    const std::string indent = lay().study_indent.str();
-    term_write("\n\033[1;35m_–––––––––––––––––––––––––––––––––––––––––––––––_\n");
-    if (yaz() == 1)
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\033[0;36m  Calendaric time-marks: every time-name between two typed time-names is walked unit by "
-            "unit, like an odometer, by the chosen calendar, units order and name type, and each is shown with "
-            "its three signs and the three signs of its krone, so that you can follow how the signs change from "
-            "moment to moment.\033[0m\n\n");
-    else
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\033[0;36m  Времи годовода: каждое временное имя между двумя набранными проходится единица за "
-            "единицей, как счётчик, по выбранному календарю, порядку единиц и типу имени, и каждое показано с "
-            "тремя знаками и тремя знаками кроны, чтобы следить, как меняются знаки от мгновения к "
-            "мгновению.\033[0m\n\n");
+    study_rule_line();
+    study_text(
+        "\033[0;36m  Времи годовода: каждое временное имя между двумя набранными проходится единица за "
+        "единицей, как счётчик, по выбранному календарю, порядку единиц и типу имени, и каждое показано с "
+        "тремя знаками и тремя знаками кроны, чтобы следить, как меняются знаки от мгновения к "
+        "мгновению.\033[0m\n\n",
+        "\033[0;36m  Calendaric time-marks: every time-name between two typed time-names is walked unit by "
+        "unit, like an odometer, by the chosen calendar, units order and name type, and each is shown with "
+        "its three signs and the three signs of its krone, so that you can follow how the signs change from "
+        "moment to moment.\033[0m\n\n");
 }
 
 void algo_calendaric__display_menu(MESK_CONFIG* c) {
-    const std::string indent = lay().study_indent.str();
-    if (yaz() == 1)
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\n\033[0;35m  range of marks      \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n"
-            "                      '22.07.2022--22.07.2024'\n"
-            "\033[0;35m  only a mark         \033[0;33m'40:06/22.07.0000'\n"
-            "\033[0;35m  ray from a mark     \033[0;33m'40:06/22.07.2024+'\n"
-            "\033[0;35m  sequence from first \033[0;33m'40:06/22.07.2024.'\n"
-            "\033[0;36m  last allowed marks '999999, 12.999999, .., .., 60.60.60.60.24.31.12.999999'\n"
-            "  quantity limit - 115706764293120000 smallest measures (quarts)\n"
-            "\033[0;32m  'ord' | %s\n  'cns' | %s\n  'cdr' | %s\n"
-            "\033[0;32m  your input: \033[0m",
-            c->clndr_name_order_fmt_name, c->calendaric_name_type_name, c->calendar_name);
-    else
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\n\033[0;35m  ряд меток           \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n"
-            "                      '22.07.2022--22.07.2024'\n"
-            "\033[0;35m  только метка        \033[0;33m'40:06/22.07.0000'\n"
-            "\033[0;35m  луч от метки        \033[0;33m'40:06/22.07.2024+'\n"
-            "\033[0;35m  ряд от первой       \033[0;33m'40:06/22.07.2024.'\n"
-            "\033[0;36m  последние допустимые метки '999999, 12.999999, .., .., 60.60.60.60.24.31.12.999999'\n"
-            "  предел количества - 115706764293120000 мельчайших мер (кварт)\n"
-            "\033[0;32m  'орд' | %s\n  'срг' | %s\n  'гдв' | %s\n"
-            "\033[0;32m  твой ввод: \033[0m",
-            c->clndr_name_order_fmt_name, c->calendaric_name_type_name, c->calendar_name);
+    study_text(
+        "\n\033[0;35m  ряд меток           \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n"
+        "                      '22.07.2022--22.07.2024'\n"
+        "\033[0;35m  только метка        \033[0;33m'40:06/22.07.0000'\n"
+        "\033[0;35m  луч от метки        \033[0;33m'40:06/22.07.2024+'\n"
+        "\033[0;35m  ряд от первой       \033[0;33m'40:06/22.07.2024.'\n"
+        "\033[0;36m  последние допустимые метки '999999, 12.999999, .., .., 60.60.60.60.24.31.12.999999'\n"
+        "  предел количества - 115706764293120000 мельчайших мер (кварт)\n"
+        "\033[0;32m  'орд' | %s\n  'срг' | %s\n  'гдв' | %s\n"
+        "\033[0;32m  твой ввод: \033[0m",
+        "\n\033[0;35m  range of marks      \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n"
+        "                      '22.07.2022--22.07.2024'\n"
+        "\033[0;35m  only a mark         \033[0;33m'40:06/22.07.0000'\n"
+        "\033[0;35m  ray from a mark     \033[0;33m'40:06/22.07.2024+'\n"
+        "\033[0;35m  sequence from first \033[0;33m'40:06/22.07.2024.'\n"
+        "\033[0;36m  last allowed marks '999999, 12.999999, .., .., 60.60.60.60.24.31.12.999999'\n"
+        "  quantity limit - 115706764293120000 smallest measures (quarts)\n"
+        "\033[0;32m  'ord' | %s\n  'cns' | %s\n  'cdr' | %s\n"
+        "\033[0;32m  your input: \033[0m",
+        c->clndr_name_order_fmt_name, c->calendaric_name_type_name, c->calendar_name);
 }
 
 int is_last_cldr_name_greater_than_first(const CLNDR_NAME& last, const CLNDR_NAME& first) {
@@ -232,20 +209,17 @@ std::string calendaric_line(uint64_t number, std::string_view label, std::string
     std::string t;
     for (char d : strip_colour_sequences(time_name))
         if (d >= '0' && d <= '9') t.push_back(d);
-    const int s = subj_sign_of_str(t), o = obj_sign_of_str(t), f = false_symbolisation_sign_of_str(t);
-    const int ks = subj_sign_of_krone(t), ko = obj_sign_of_krone(t);
-    const int kf = false_symbolisation_sign_of_str(std::to_string(sum_of_krone(t)));
-    const char* cs = s == o ? YELLOW_B : YELLOW;
-    const char* co = s == o ? YELLOW_B : BLUE_B;
-    const char* cf = f != s ? RED : BLUE;
-    const char* cks = ks == ko ? MAGENTA_B : MAGENTA;
-    const char* cko = ks == ko ? MAGENTA_B : CYAN;
-    const char* ckf = kf != ks ? RED : BLUE;
-    const ALPHABET* keys = alphabet_by_number(yaz() == 1 ? 2 : 1);
-    const std::string i = keys ? keys->instance_key_letter.str() : "";
-    const std::string st = keys ? keys->stance_key_letter.str() : "";
-    std::string indent = lay().study_indent.str();
-    if (scm() != 1) indent = indent.substr(indent.size() >= 18 ? 18 : indent.size());
+    const study_signs g = signs_of_digits(t);
+    const char* cs = g.s == g.o ? YELLOW_B : YELLOW;
+    const char* co = g.s == g.o ? YELLOW_B : BLUE_B;
+    const char* cf = g.f != g.s ? RED : BLUE;
+    const char* cks = g.ks == g.ko ? MAGENTA_B : MAGENTA;
+    const char* cko = g.ks == g.ko ? MAGENTA_B : CYAN;
+    const char* ckf = g.kf != g.ks ? RED : BLUE;
+    const key_letters k = interface_key_letters();
+    const std::string& i = k.instance;
+    const std::string& st = k.stance;
+    const std::string indent = study_line_indent();
     const std::string name(time_name), lab(label);
     std::string buf(1024 + name.size() + t.size(), '\0');
     int n = std::snprintf(buf.data(), buf.size(),
@@ -253,9 +227,9 @@ std::string calendaric_line(uint64_t number, std::string_view label, std::string
                           "||\033[0;32m %s  \033[0;35m--  \033[0;34m%s.%s%c\033[0;34m|%s.%s%c\033[0;34m  "
                           "/\033[0;31m-.%s%c   \033[0;35m|| \033[0;34m%s.%s%c\033[0;34m|%s.%s%c\033[0;34m  "
                           "/\033[0;31m-.%s%c \n",
-                          indent.c_str(), static_cast<unsigned long long>(number), lab.c_str(), t.c_str(),
-                          name.c_str(), i.c_str(), cs, ch(s), st.c_str(), co, ch(o), cf, ch(f), i.c_str(), cks,
-                          ch(ks), st.c_str(), cko, ch(ko), ckf, ch(kf));
+                          indent.c_str(), static_cast<unsigned long long>(number), lab.c_str(), t.c_str(), name.c_str(),
+                          i.c_str(), cs, ch(g.s), st.c_str(), co, ch(g.o), cf, ch(g.f), i.c_str(), cks, ch(g.ks),
+                          st.c_str(), cko, ch(g.ko), ckf, ch(g.kf));
     buf.resize(n > 0 ? static_cast<size_t>(n) : 0);
     return buf;
 }
@@ -289,7 +263,7 @@ int do_algo__calendaric(MESK_CONFIG* c) {
     algo_calendaric__display_descr_once();
     for (;;) {
         algo_calendaric__display_menu(c);
-        std::string line = read_calendaric_line();
+        std::string line = read_study_line(62, "-/:|.'+ ");
         term_write("\033[0m\n\n");
         if (go_back(line)) return 0;
         if (line.empty()) return 0;
@@ -303,29 +277,29 @@ int do_algo__calendaric(MESK_CONFIG* c) {
         const int order = order_of(c);
         if (dashes != std::string::npos) {
             if (!parse_into(line.substr(0, dashes), *first, c) || !parse_into(line.substr(dashes + 2), *last, c)) {
-                canceled();
+                study_canceled();
                 continue;
             }
             if (first->token_count != last->token_count) {
                 fine_notify("\033[0;31m  > ширины имён не совпадают\n\n", "\033[0;31m  > names sizes do not match\n\n");
-                canceled();
+                study_canceled();
                 continue;
             }
         } else if (line.back() == '+') {
             if (!parse_into(line.substr(0, line.size() - 1), *first, c) ||
                 !parse_into(largest[order][first->token_count], *last, c)) {
-                canceled();
+                study_canceled();
                 continue;
             }
         } else if (line.back() == '.' || line.back() == '|') {
             if (!parse_into(line.substr(0, line.size() - 1), *last, c) ||
                 !parse_into(smallest[order][last->token_count], *first, c)) {
-                canceled();
+                study_canceled();
                 continue;
             }
         } else {
             if (!parse_into(line, *first, c)) {
-                canceled();
+                study_canceled();
                 continue;
             }
             *last = *first;
@@ -333,7 +307,7 @@ int do_algo__calendaric(MESK_CONFIG* c) {
         if (!is_last_cldr_name_greater_than_first(*last, *first)) {
             fine_notify("\033[0;31m  > конечное имя не превосходит в числе начальное",
                         "\033[0;31m  > the last calendaric name is not higner than the first");
-            canceled();
+            study_canceled();
             continue;
         }
         const std::string indent = lay().cmd_indent.str();

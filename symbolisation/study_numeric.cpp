@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/reduction.h"
+#include "symbolisation/study_common.h"
 
 namespace mesk {
 
@@ -19,83 +20,42 @@ constexpr int64_t NUMBER_LIMIT = 9'223'372'036'854'775'807LL;
 
 bool described = false;
 
-int study_width() { return lay().text_width + 1; }
-
-// The key letters of the interface language's alphabet.
-void key_letters(std::string* instance, std::string* stance) {
-    const ALPHABET* a = alphabet_by_number(yaz() == 1 ? 2 : 1);
-    *instance = a ? a->instance_key_letter.str() : "";
-    *stance = a ? a->stance_key_letter.str() : "";
-}
-
-// A line of the allowed signs (letters, digits, "-", "+", "."), cut at the
-// first other sign and at 63 bytes.
-std::string read_numeric_line() {
-    std::string raw = read_line(4096);
-    std::string out;
-    for (size_t i = 0; i < raw.size();) {
-        unsigned char b = static_cast<unsigned char>(raw[i]);
-        size_t n = 1;
-        bool ok = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '-' ||
-                  b == '+' || b == '.';
-        if (b == 0xD0 || b == 0xD1) {  // Cyrillic letters
-            n = 2;
-            ok = i + 1 < raw.size();
-        }
-        if (!ok || out.size() + n > 63) break;
-        out.append(raw, i, n);
-        i += n;
-    }
-    return out;
-}
-
 }  // namespace
 
 void algo_numeric__display_descr_once() {
     if (described) return;
     described = true;
-    const std::string indent = lay().study_indent.str();
-    term_write("\n\033[1;35m_–––––––––––––––––––––––––––––––––––––––––––––––_\n");
-    if (yaz() == 1)
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\033[0;36m  Quantitative noumers: every whole number of a range is shown with the signs of its "
-            "digits: the instantial sign (the sign of the digit sum), the stantial sign (the last digit of the "
-            "triangle of pairwise digit sums) and the false sign (the digital root), and then the three signs of "
-            "its krone. Compare how the signs of plain quantities rise and fall.\033[0m\n\n");
-    else
-        smooth_print_by_width_2(
-            nullptr, 0, indent, study_width(), 0.02f,
-            "\033[0;36m  Количественные числа: каждое целое число ряда показано со знаками своих цифр: "
-            "наличным знаком (знак суммы цифр), стояльным знаком (последняя цифра треугольника попарных сумм) и "
-            "ложным знаком (цифровой корень), а затем тремя знаками своей кроны. Сравни, как ведут себя знаки "
-            "простых количеств.\033[0m\n\n");
+    study_rule_line();
+    study_text(
+        "\033[0;36m  Количественные числа: каждое целое число ряда показано со знаками своих цифр: "
+        "наличным знаком (знак суммы цифр), стояльным знаком (последняя цифра треугольника попарных сумм) и "
+        "ложным знаком (цифровой корень), а затем тремя знаками своей кроны. Сравни, как ведут себя знаки "
+        "простых количеств.\033[0m\n\n",
+        "\033[0;36m  Quantitative noumers: every whole number of a range is shown with the signs of its "
+        "digits: the instantial sign (the sign of the digit sum), the stantial sign (the last digit of the "
+        "triangle of pairwise digit sums) and the false sign (the digital root), and then the three signs of "
+        "its krone. Compare how the signs of plain quantities rise and fall.\033[0m\n\n");
 }
 
 void algo_numeric__display_menu() {
-    const std::string indent = lay().study_indent.str();
-    if (yaz() == 1)
-        smooth_print_by_width_2(nullptr, 0, indent, study_width(), 0.02f,
-                                "\n\033[0;35m  numeric range     \033[0;34m first and last numbers \033[0;33m'495-4995'\n"
-                                "\033[0;35m  single number     \033[0;33m'345699999991246'\n"
-                                "\033[0;35m  numeric ray       \033[0;34m first number \033[0;33m'9223372036854775802+'\n"
-                                "\033[0;35m  segment from one  \033[0;34m last number \033[0;33m'235037.'\n"
-                                "\033[0;36m  signs limit for number - 19\n"
-                                "  quantity limit for number - %s\n"
-                                "\033[0;31m  [ctrl+C] \033[0;36mstops a long output\n"
-                                "\033[0;32m  your input: \033[0m",
-                                "9223372036854775807");
-    else
-        smooth_print_by_width_2(nullptr, 0, indent, study_width(), 0.02f,
-                                "\n\033[0;35m  числовой ряд        \033[0;34m первое и последнее числа \033[0;33m'495-4995'\n"
-                                "\033[0;35m  одно число          \033[0;33m'345699999991246'\n"
-                                "\033[0;35m  числовой луч        \033[0;34m первое число \033[0;33m'9223372036854775802+'\n"
-                                "\033[0;35m  отрезок от единицы  \033[0;34m последнее число \033[0;33m'235037.'\n"
-                                "\033[0;36m  предел знаков для числа - 19\n"
-                                "  предел количества для числа - %s\n"
-                                "\033[0;31m  [ctrl+C] \033[0;36mпрерывает долгий вывод\n"
-                                "\033[0;32m  твой ввод: \033[0m",
-                                "9223372036854775807");
+    study_text(
+        "\n\033[0;35m  числовой ряд        \033[0;34m первое и последнее числа \033[0;33m'495-4995'\n"
+        "\033[0;35m  одно число          \033[0;33m'345699999991246'\n"
+        "\033[0;35m  числовой луч        \033[0;34m первое число \033[0;33m'9223372036854775802+'\n"
+        "\033[0;35m  отрезок от единицы  \033[0;34m последнее число \033[0;33m'235037.'\n"
+        "\033[0;36m  предел знаков для числа - 19\n"
+        "  предел количества для числа - %s\n"
+        "\033[0;31m  [ctrl+C] \033[0;36mпрерывает долгий вывод\n"
+        "\033[0;32m  твой ввод: \033[0m",
+        "\n\033[0;35m  numeric range     \033[0;34m first and last numbers \033[0;33m'495-4995'\n"
+        "\033[0;35m  single number     \033[0;33m'345699999991246'\n"
+        "\033[0;35m  numeric ray       \033[0;34m first number \033[0;33m'9223372036854775802+'\n"
+        "\033[0;35m  segment from one  \033[0;34m last number \033[0;33m'235037.'\n"
+        "\033[0;36m  signs limit for number - 19\n"
+        "  quantity limit for number - %s\n"
+        "\033[0;31m  [ctrl+C] \033[0;36mstops a long output\n"
+        "\033[0;32m  your input: \033[0m",
+        "9223372036854775807");
 }
 
 numeric_range algo_numeric__parse_range(const std::string& line) {
@@ -120,22 +80,19 @@ numeric_range algo_numeric__parse_range(const std::string& line) {
 }
 
 std::string algo_numeric__line(int64_t n) {
-    const std::string t = std::to_string(n);
-    const int s = subj_sign_of_str(t), o = obj_sign_of_str(t), f = false_symbolisation_sign_of_str(t);
-    const int ks = subj_sign_of_krone(t), ko = obj_sign_of_krone(t);
-    const int kf = false_symbolisation_sign_of_str(std::to_string(sum_of_krone(t)));
-    const char* cs = s == o ? GREEN_B : YELLOW;
-    const char* co = s == o ? GREEN_B : BLUE_B;
-    const char* cf = f != s ? RED : BLUE;
-    const char* ckf = kf != ks ? RED : BLUE;
-    std::string instance, stance;
-    key_letters(&instance, &stance);
+    const study_signs g = signs_of_digits(std::to_string(n));
+    const char* cs = g.s == g.o ? GREEN_B : YELLOW;
+    const char* co = g.s == g.o ? GREEN_B : BLUE_B;
+    const char* cf = g.f != g.s ? RED : BLUE;
+    const char* ckf = g.kf != g.ks ? RED : BLUE;
+    const key_letters k = interface_key_letters();
     char line[512];
-    std::snprintf(line, sizeof line,
-                  "%s\033[0;32m    %8lld \033[0;35m --  \033[0;34m%s.%s%c\033[0;34m|%s.%s%c\033[0;34m  /\033[0;31m-.%s%c   "
-                  "\033[0;35m|| \033[0;34m_.\033[0;35m%c\033[0;34m|_.\033[0;36m%c  /\033[0;31m-.%s%c \n",
-                  lay().cmd_indent.c_str(), static_cast<long long>(n), instance.c_str(), cs, ch(s), stance.c_str(), co,
-                  ch(o), cf, ch(f), ch(ks), ch(ko), ckf, ch(kf));
+    std::snprintf(
+        line, sizeof line,
+        "%s\033[0;32m    %8lld \033[0;35m --  \033[0;34m%s.%s%c\033[0;34m|%s.%s%c\033[0;34m  /\033[0;31m-.%s%c   "
+        "\033[0;35m|| \033[0;34m_.\033[0;35m%c\033[0;34m|_.\033[0;36m%c  /\033[0;31m-.%s%c \n",
+        lay().cmd_indent.c_str(), static_cast<long long>(n), k.instance.c_str(), cs, ch(g.s), k.stance.c_str(), co,
+        ch(g.o), cf, ch(g.f), ch(g.ks), ch(g.ko), ckf, ch(g.kf));
     return line;
 }
 
@@ -143,7 +100,7 @@ int do_algo__numeric(MESK_CONFIG* c) {
     algo_numeric__display_descr_once();
     for (;;) {
         algo_numeric__display_menu();
-        std::string line = read_numeric_line();
+        std::string line = read_study_line(63, "-+.");
         term_write("\033[0m\n");
         if (go_back(line)) return 0;
         if (line.find('-') != std::string::npos && line.find('+') != std::string::npos) {

@@ -1,0 +1,59 @@
+#include "symbolisation/study_common.h"
+
+#include "core/config.h"
+#include "core/notices.h"
+#include "core/terminal.h"
+#include "symbolisation/alphabets.h"
+#include "symbolisation/reduction.h"
+
+namespace mesk {
+
+int study_width() { return lay().text_width + 1; }
+
+void study_rule_line() { term_write("\n\033[1;35m_–––––––––––––––––––––––––––––––––––––––––––––––_\n"); }
+
+std::string read_study_line(size_t limit, std::string_view punctuation) {
+    std::string raw = read_line(4096);
+    std::string out;
+    for (size_t i = 0; i < raw.size();) {
+        unsigned char b = static_cast<unsigned char>(raw[i]);
+        size_t n = 1;
+        bool ok = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
+                  punctuation.find(static_cast<char>(b)) != std::string_view::npos;
+        if (b == 0xD0 || b == 0xD1) {  // the lead bytes of the Cyrillic letters
+            n = 2;
+            ok = i + 1 < raw.size();
+        }
+        if (!ok || out.size() + n > limit) break;
+        out.append(raw, i, n);
+        i += n;
+    }
+    return out;
+}
+
+std::string study_line_indent() {
+    std::string indent = lay().study_indent.str();
+    if (scm() != 1) indent = indent.substr(indent.size() >= 18 ? 18 : indent.size());
+    return indent;
+}
+
+void study_canceled() { fine_notify("\033[0;31m  > действие отменено", "\033[0;31m  > query canceled"); }
+
+study_signs signs_of_digits(std::string_view t) {
+    study_signs g;
+    g.s = subj_sign_of_str(t);
+    g.o = obj_sign_of_str(t);
+    g.f = false_symbolisation_sign_of_str(t);
+    g.ks = subj_sign_of_krone(t);
+    g.ko = obj_sign_of_krone(t);
+    g.kf = false_symbolisation_sign_of_str(std::to_string(sum_of_krone(t)));
+    return g;
+}
+
+key_letters interface_key_letters() {
+    const ALPHABET* a = alphabet_by_number(yaz() == 1 ? 2 : 1);
+    if (!a) return {};
+    return {a->instance_key_letter.str(), a->stance_key_letter.str()};
+}
+
+}  // namespace mesk
