@@ -6,6 +6,7 @@
 #include "core/decorations.h"
 #include "core/notices.h"
 #include "info/info_menu.h"
+#include "options/localisation.h"
 #include "symbolisation/close_look.h"
 #include "symbolisation/study_alphabetic.h"
 #include "symbolisation/study_calendaric.h"
@@ -235,7 +236,9 @@ void apply_plus_rule(MESK_CONFIG* c) {
 }
 
 void options_loop(MESK_CONFIG* c) {
+    opt__translate_opt_names_to_locale(c);
     for (;;) {
+        opt__translate_opt_names_to_locale(c);
         mesk_prompt_typed(c, "mesk-opts");
         simple_input_handler(128, c->cmd_input);
         if (go_back(c->cmd_input.str())) {
