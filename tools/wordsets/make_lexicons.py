@@ -20,8 +20,15 @@ multi-line concordance annotation. A word is keyed by its signs in the set's
 alphabet (Greek 3, Hebrew 4) after normalising: accents, breathings and points
 dropped, lower case, Greek word-final σ written ς (other positional forms kept
 as typed), stigma ϛ written στ, and the parts of a several-word lemma joined
-into one word. The output depends on the sources only. With --check nothing is
-written; the script fails when a file differs.
+into one word.
+
+The Russian gloss line of a concordance entry comes from glosses-ru.tsv beside
+this script: `number<TAB>gloss`, one line per entry, Greek numbers then
+Hebrew, each in ascending order; the glosses are our own renderings of the
+English senses. Every entry must have exactly one gloss, every gloss an entry.
+
+The output depends on these sources only. With --check nothing is written;
+the script fails when a file differs.
 """
 import html
 import json
@@ -34,6 +41,7 @@ import keys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'wordsets'))
+GLOSSES = os.path.join(HERE, 'glosses-ru.tsv')
 
 GREEK, HEBREW = 3, 4
 ABSENT = '(--/--)'  # a field the source leaves empty
@@ -109,11 +117,38 @@ def hebrew_speech_parts(path):
     return parts
 
 
+def load_glosses(path):
+    """Concordance number ("G1", "H8674") -> Russian gloss.
+
+    A gloss is one line of Cyrillic text: no Latin, Greek or Hebrew letters,
+    no apostrophe or vertical bar (they delimit a dictionary entry and a
+    label), no mark of an entry's annotation."""
+    glosses, last = {}, ('', 0)
+    for i, line in enumerate(open(path, encoding='utf-8'), 1):
+        line = line.rstrip('\n')
+        parts = line.split('\t')
+        if len(parts) != 2 or not re.fullmatch(r'[GH][1-9]\d*', parts[0]):
+            raise SystemExit('%s:%d: not "number<TAB>gloss": %r' % (path, i, line[:60]))
+        number, gloss = parts
+        if number in glosses:
+            raise SystemExit('%s:%d: %s glossed twice' % (path, i, number))
+        key = (number[0], int(number[1:]))
+        if key <= last:
+            raise SystemExit('%s:%d: %s out of order' % (path, i, number))
+        last = key
+        if gloss != ' '.join(gloss.split()) or not re.search('[А-Яа-яЁё]', gloss):
+            raise SystemExit('%s:%d: %s: not one trimmed line of Cyrillic text: %r' % (path, i, number, gloss))
+        if re.search("[A-Za-z'|\u0370-\u03ff\u1f00-\u1fff\u0590-\u05ff]", gloss) or '-«<' in gloss or '>»-' in gloss:
+            raise SystemExit('%s:%d: %s: a sign the gloss may not hold: %r' % (path, i, number, gloss))
+        glosses[number] = gloss
+    return glosses
+
+
 def field(text):
     return clean(text) or ABSENT
 
 
-def build(entries, prefix, alphabet, make_word, translit, pron, speech_part):
+def build(entries, prefix, alphabet, make_word, translit, pron, speech_part, glosses):
     """The lexicon text and the concordance text of one language."""
     lexicon, concordance = [], []
     for number in sorted(entries):
@@ -127,15 +162,15 @@ def build(entries, prefix, alphabet, make_word, translit, pron, speech_part):
         lexicon.append('%s-«< %s >»-\n' % (entry, head))
         explanation = field(e.get('strongs_def'))
         translation = field(clean(e.get('kjv_def')).lstrip(':-').strip())
-        # The Russian gloss is written later; until then the English sense
-        # stands, the translation where the source gives no definition.
-        sense = explanation if explanation != ABSENT else translation
+        gloss = glosses.pop('%s%d' % (prefix, number), None)
+        if gloss is None:
+            raise SystemExit('%s%d: no Russian gloss in %s' % (prefix, number, GLOSSES))
         lines = [
             '%s-«< ' % entry,
             '/: zdq-entry /:',
             '——: %s /:' % head,
             '/: жвп-русский-смысл /:',
-            '——: |объяснение| %s /:' % sense,
+            '——: |объяснение| %s /:' % gloss,
             '/: zdq-english-sense /:',
             '——: |pronunciation| %s /:' % field(pron(number, e)),
             '——: |explanation| %s /:' % explanation,
@@ -168,10 +203,15 @@ def main():
     gx = greek_xml_fields(os.path.join(pkg, 'greek', 'StrongsGreekDictionaryXML_1.4', 'strongsgreek.xml'))
     hx = hebrew_speech_parts(os.path.join(pkg, 'hebrew', 'StrongHebrewG.xml'))
 
+    glosses = load_glosses(GLOSSES)
+
     g_lex, g_conc = build(greek, 'G', keys.Alphabet(GREEK), greek_word,
-                          lambda n, e: gx.get(n, ('', ''))[0], lambda n, e: gx.get(n, ('', ''))[1], None)
+                          lambda n, e: gx.get(n, ('', ''))[0], lambda n, e: gx.get(n, ('', ''))[1], None, glosses)
     h_lex, h_conc = build(hebrew, 'H', keys.Alphabet(HEBREW), hebrew_word,
-                          lambda n, e: e.get('xlit', ''), lambda n, e: e.get('pron', ''), lambda n: hx.get(n, ''))
+                          lambda n, e: e.get('xlit', ''), lambda n, e: e.get('pron', ''), lambda n: hx.get(n, ''),
+                          glosses)
+    if glosses:
+        raise SystemExit('glosses of no entry: %s' % ', '.join(sorted(glosses)[:20]))
     outputs = {
         '4-greek-lexicon.txt': g_lex,
         '5-greek-concordance.txt': g_conc,
