@@ -1,25 +1,517 @@
 #include "symbolisation/dict_keeper.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <unordered_map>
+
+#include "core/files.h"
+#include "core/notices.h"
+#include "core/terminal.h"
+#include "options/localisation.h"
+#include "symbolisation/alphabets.h"
+#include "symbolisation/word_encyph.h"
+
 namespace mesk {
 
-int16_t upload_a_dictionary(std::string& buf, const std::string&, int64_t, const MESK_CONFIG&) {
-    buf.clear();
-    return DICT_LOAD_NO_FILE;
+namespace {
+
+// ---- direct prints -------------------------------------------------------------
+// The keeper's running reports are printed as they are, without wrapping or
+// pacing; typed text only ever comes in through "%s".
+std::string substitute(std::string_view fmt, const parg_list& args) {
+    std::string out;
+    size_t k = 0;
+    for (size_t i = 0; i < fmt.size(); ++i) {
+        if (fmt[i] != '%' || i + 1 >= fmt.size()) {
+            out += fmt[i];
+            continue;
+        }
+        char d = fmt[++i];
+        if (d == '%') {
+            out += '%';
+        } else if (k < args.size()) {
+            const parg& a = args[k++];
+            out += d == 'c' ? parg_as_char(a) : d == 'd' ? parg_as_decimal(a) : parg_as_text(a);
+        }
+    }
+    return out;
 }
-void dictionarist__preload_dict(MESK_CONFIG*, std::string_view, std::string& buf, std::string& path, int16_t*) {
-    buf.clear();
-    path.clear();
+
+template <class... A>
+void direct(fmt_lit ru, fmt_lit en, A&&... args) {
+    term_write(substitute((yaz() == 1 ? en : ru).view(), parg_list{parg(std::forward<A>(args))...}));
 }
-int dictionarist__write_empty_stamped_dict(const std::string&, int, int) { return 0; }
-std::FILE* dictionarist__open_for_adding(const std::string&) { return nullptr; }
-int16_t dictionarist__write_dd__new_w_entry(std::FILE*, std::string&, std::string_view, int) { return 0; }
-int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH&, const ALPHABET&, std::string&,
-                                       const std::string&, int) {
+
+// The indent of the keeper's reports: the command screen's, 6 signs shorter
+// outside the narrow panel.
+std::string report_indent() {
+    std::string s = lay().cmd_indent.str();
+    if (scm() != 1) s.resize(s.size() > 6 ? s.size() - 6 : 0);
+    return s;
+}
+
+// The key part of an entry (up to its first apostrophe) and its word (up to
+// the word's closing apostrophe).
+std::string_view key_part_of(std::string_view entry) { return entry.substr(0, entry.find('\'')); }
+std::string_view word_of(std::string_view entry) {
+    size_t open = entry.find('\'');
+    if (open == std::string_view::npos) return {};
+    size_t close = entry.find('\'', open + 1);
+    return entry.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
+}
+
+int slot_of(const std::string& text) {
+    for (int i = 0; i < DICT_SLOTS; ++i)
+        if (&dict_buf[i] == &text) return i;
+    return -1;
+}
+
+// ---- which file each slot was loaded from ------------------------------------------
+// A slot stays tied to its file while its text has the length the keeper
+// left it with; a text filled by other means unties it.
+struct slot_origin {
+    std::string path;
+    size_t size = 0;
+};
+std::array<slot_origin, DICT_SLOTS> origins;
+
+void tie_slot(const std::string& text, const std::string& path) {
+    int s = slot_of(text);
+    if (s < 0) return;
+    origins[s].path = path;
+    origins[s].size = text.size();
+    dict_len[s] = static_cast<int64_t>(text.size());
+}
+
+// After the keeper appended to a text that had old_size bytes.
+void note_slot_growth(const std::string& text, size_t old_size) {
+    int s = slot_of(text);
+    if (s < 0) return;
+    if (origins[s].size == old_size) origins[s].size = text.size();
+    dict_len[s] = static_cast<int64_t>(text.size());
+}
+
+// ---- the presence index -------------------------------------------------------------
+// An entry "(k.d|k.d)--'word'..." is found through its signature, the text
+// from its "(" to the apostrophe that closes the word. The index maps the
+// hash of every signature in the text (one per ")--'" mark of a whole line)
+// to the place of its "("; a candidate is then compared whole. Bytes after
+// the last newline are not indexed and are searched directly.
+constexpr size_t KEY_REACH = 64;     // the farthest "(" before a mark
+constexpr size_t WORD_REACH = 2048;  // the farthest closing apostrophe after it
+
+struct signature_at {
+    size_t open = 0;
+    size_t close = 0;  // the closing apostrophe
+};
+
+// The signature of an entry, or nothing when the entry is not of the form
+// the index can find (then the text is searched directly).
+bool entry_signature(std::string_view e, signature_at& s) {
+    size_t mark = e.find(DICT_ENTRY_MARK);
+    if (mark == std::string_view::npos || mark > KEY_REACH || e.empty() || e[0] != '(') return false;
+    std::string_view key = e.substr(0, mark);
+    if (key.find('(', 1) != std::string_view::npos || key.find('\n') != std::string_view::npos) return false;
+    size_t close = e.find('\'', mark + DICT_ENTRY_MARK.size());
+    if (close == std::string_view::npos || close - mark >= WORD_REACH) return false;
+    if (e.substr(mark, close - mark).find('\n') != std::string_view::npos) return false;
+    s = {0, close};
+    return true;
+}
+
+uint64_t hash_of(std::string_view s) { return std::hash<std::string_view>{}(s); }
+
+struct entry_index {
+    const std::string* text = nullptr;
+    size_t indexed_upto = 0;  // whole lines [0, indexed_upto) are indexed
+    size_t seen_size = 0;
+    uint64_t head_fp = 0, edge_fp = 0;
+    std::unordered_multimap<uint64_t, size_t> at;
+    uint64_t last_use = 0;
+};
+
+constexpr size_t FP_SPAN = 256;
+uint64_t head_fp_of(std::string_view t, size_t upto) { return hash_of(t.substr(0, std::min(upto, FP_SPAN))); }
+uint64_t edge_fp_of(std::string_view t, size_t upto) {
+    size_t from = upto > FP_SPAN ? upto - FP_SPAN : 0;
+    return hash_of(t.substr(from, upto - from));
+}
+
+// Indexes the marks of the whole lines of [from, to); from is a line start.
+void index_lines(entry_index& x, std::string_view t, size_t from, size_t to) {
+    size_t m = t.find(DICT_ENTRY_MARK, from);
+    while (m != std::string_view::npos && m + DICT_ENTRY_MARK.size() <= to) {
+        size_t reach = m > KEY_REACH ? m - KEY_REACH : 0;
+        size_t line_start = t.rfind('\n', m);
+        line_start = line_start == std::string_view::npos ? 0 : line_start + 1;
+        size_t low = std::max(reach, line_start);
+        size_t open = t.rfind('(', m);
+        if (open != std::string_view::npos && open >= low) {
+            size_t after = m + DICT_ENTRY_MARK.size();
+            size_t line_end = t.find('\n', after);
+            size_t limit = std::min({line_end == std::string_view::npos ? t.size() : line_end, m + WORD_REACH, to});
+            size_t close = t.find('\'', after);
+            if (close != std::string_view::npos && close < limit)
+                x.at.emplace(hash_of(t.substr(open, close + 1 - open)), open);
+        }
+        m = t.find(DICT_ENTRY_MARK, m + DICT_ENTRY_MARK.size());
+    }
+}
+
+std::array<entry_index, 8> indexes;
+uint64_t index_clock = 0;
+
+void reset_index(entry_index& x, const std::string* text) {
+    x = entry_index{};
+    x.text = text;
+}
+
+entry_index& index_for(const std::string& text) {
+    ++index_clock;
+    entry_index* found = nullptr;
+    for (auto& x : indexes)
+        if (x.text == &text) found = &x;
+    std::string_view t(text);
+    if (found) {
+        bool changed = t.size() < found->seen_size || head_fp_of(t, found->indexed_upto) != found->head_fp ||
+                       edge_fp_of(t, found->indexed_upto) != found->edge_fp;
+        if (changed) reset_index(*found, &text);
+    } else {
+        found = &*std::min_element(indexes.begin(), indexes.end(),
+                                   [](const entry_index& a, const entry_index& b) { return a.last_use < b.last_use; });
+        reset_index(*found, &text);
+    }
+    entry_index& x = *found;
+    x.last_use = index_clock;
+    if (t.size() != x.seen_size || x.seen_size == 0) {
+        size_t last_nl = t.rfind('\n');
+        size_t upto = last_nl == std::string_view::npos ? 0 : last_nl + 1;
+        if (upto > x.indexed_upto) {
+            index_lines(x, t, x.indexed_upto, upto);
+            x.indexed_upto = upto;
+        }
+        x.seen_size = t.size();
+        x.head_fp = head_fp_of(t, x.indexed_upto);
+        x.edge_fp = edge_fp_of(t, x.indexed_upto);
+    }
+    return x;
+}
+
+// ---- appending to files -------------------------------------------------------------
+// Writes the line and its newline at the end of the open file, after a
+// newline when the file does not end with one. False when it failed.
+bool append_line(std::FILE* f, std::string_view line) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return false;
+    long size = std::ftell(f);
+    bool need_nl = false;
+    if (size > 0 && std::fseek(f, -1, SEEK_END) == 0) {
+        need_nl = std::fgetc(f) != '\n';
+        std::fseek(f, 0, SEEK_END);
+    }
+    if (need_nl && std::fputc('\n', f) == EOF) return false;
+    if (std::fwrite(line.data(), 1, line.size(), f) != line.size()) return false;
+    if (std::fputc('\n', f) == EOF) return false;
+    return std::fflush(f) == 0;
+}
+
+// Appends the line to the text (which the keeper keeps ending with a newline).
+void append_to_text(std::string& text, std::string_view line) {
+    const size_t old_size = text.size();
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    text += line;
+    text += '\n';
+    note_slot_growth(text, old_size);
+}
+
+// Every other slot loaded from the same file gets the same line, so that it
+// too stays in step with the file.
+void follow_in_other_slots(const std::string& text, const std::string& path, std::string_view line) {
+    for (int i = 0; i < DICT_SLOTS; ++i) {
+        if (&dict_buf[i] == &text || origins[i].path != path || origins[i].size != dict_buf[i].size()) continue;
+        if (dict_buf[i].empty()) continue;
+        append_to_text(dict_buf[i], line);
+    }
+}
+
+bool fits(const std::string& text, std::string_view line) {
+    return static_cast<int64_t>(text.size() + line.size() + 1) < DICT_BUF_SIZE;
+}
+
+void report_cannot_write(const std::string& path) {
+    fine_notify(
+        "\033[0;31m> нет прав доступа на создание и запись словаря по адресу '\033[0;33m%s\033[0;31m'.",
+        "\033[0;31m> no user-access-rights for creation and writing dictionary by address '\033[0;33m%s\033[0;31m'.",
+        path);
+}
+
+void report_capacity(std::string_view entry) {
+    fine_notify("\033[0;31m> запись «\033[0m%s\033[0;31m» нельзя добавить\nпревышен размер словаря",
+                "\033[0;31m> entry «\033[0m%s\033[0;31m» can't be added\ndict size is exceeded", entry);
+}
+
+// ---- the fragment report ---------------------------------------------------------------
+void report_fragment(const std::string& text, const std::string& path) {
+    pr_args a = notice_layout(notice_kind::notify);
+    term_write("\033[0m\n");
+    mesk_fine_printer(nullptr,
+                      yaz() == 1 ? fmt_lit("\033[0;31m\n  > attention: \033[0mthe dictionary is too large and was not "
+                                           "fully loaded. \n\n    '\033[0;32m%s\033[1;31m'\n\n\033[0;35m    loadance "
+                                           "stopped at the end of this fragment: \n")
+                                 : fmt_lit("\033[0;31m\n  > внимание: \033[0mсловарь слишком большой и прочитан не "
+                                           "полностью. \n\n    '\033[0;32m%s\033[1;31m'\n\n\033[0;35m    взяты слова "
+                                           "только по конец этого фрагмента: \n"),
+                      a, path);
+    term_write("\033[0m\n");
+    term_write("\033[0;31m   '''''''''''''''''''''''''''''''''''''''''''''\n\033[0;33m   ...\033[0;32m");
+    // the last four lines of the kept text, each new line under "   "
+    std::string_view t(text);
+    if (!t.empty() && t.back() == '\n') t.remove_suffix(1);
+    size_t from = t.size();
+    for (int lines = 0; lines < 4 && from > 0; ++lines) {
+        size_t nl = t.rfind('\n', from - 1);
+        from = nl == std::string_view::npos ? 0 : nl;
+        if (nl == std::string_view::npos) break;
+    }
+    std::string tail = from == 0 ? "\n   " : "";
+    for (char ch : t.substr(from)) {
+        tail += ch;
+        if (ch == '\n') tail += "   ";
+    }
+    smooth_print(tail, 0.001f);
+    size_t line_no = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    direct("\033[0;35m     <-- (строка %s) \n\033[0;33m   ...", "\033[0;35m     <-- (line %s) \n\033[0;33m   ...",
+           std::to_string(line_no));
+    term_write("\033[0;31m\n   ,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n");
+    smooth_print("\033[0m\n", 0.001f);
+}
+
+}  // namespace
+
+// ---- loading ---------------------------------------------------------------------
+int16_t upload_a_dictionary(std::string& buf, const std::string& path, int64_t limit, const MESK_CONFIG&) {
+    buf.clear();
+    dict_text_replaced(buf);
+    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!f) {
+        fine_notify("\033[0;31m> сбой подгрузки словаря: нет файла или нет прав на чтение.\nимя словаря "
+                    "'\033[0;33m%s\033[0;31m'",
+                    "\033[0;31m> dict upload error: no file or no rights to read it.\ndictionary name "
+                    "'\033[0;33m%s\033[0;31m'",
+                    path);
+        tie_slot(buf, "");
+        return DICT_LOAD_NO_FILE;
+    }
+    const size_t keep = limit > 2 ? static_cast<size_t>(limit - 2) : 0;
+    int64_t size = file_size(f);
+    buf.resize(std::min(keep + 1, size > 0 ? static_cast<size_t>(size) + 1 : size_t{4096}));
+    size_t got = 0;
+    for (;;) {
+        if (got == buf.size()) {
+            if (buf.size() > keep) break;
+            buf.resize(std::min(keep + 1, buf.size() * 2));
+        }
+        size_t n = std::fread(buf.data() + got, 1, buf.size() - got, f);
+        got += n;
+        if (n == 0) break;
+    }
+    std::fclose(f);
+    buf.resize(got);
+    if (buf.empty() || buf[0] == '\0') {
+        buf.clear();
+        fine_notify("\033[1;35m>\033[0;35m словарь пуст.", "\033[1;35m>\033[0;35m the dictionary is empty.");
+        tie_slot(buf, path);
+        return DICT_LOAD_EMPTY;
+    }
+    int16_t code = DICT_LOAD_WHOLE;
+    if (buf.size() > keep) {
+        buf.resize(keep);
+        size_t nl = buf.rfind('\n');
+        buf.resize(nl == std::string::npos ? 0 : nl + 1);
+        report_fragment(buf, path);
+        code = DICT_LOAD_FRAGMENT;
+    }
+    while (!buf.empty() && (buf.back() == '\0' || buf.back() == '\n' || buf.back() == '\xFF')) buf.pop_back();
+    buf += '\n';
+    tie_slot(buf, path);
+    return code;
+}
+
+void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, std::string& buf, std::string& path,
+                                int16_t* cut_flags) {
+    buf.clear();
+    dict_text_replaced(buf);
+    path = create_path({c->exec_path.str(), c->folders[FOLDER_DICTS].str(), file_name});
+    bool readable = false, writable = false;
+    if (!path.empty() && path.size() < 1024 && is_regular_file(path)) {
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            readable = true;
+            std::fclose(f);
+        }
+    }
+    if (!readable) {
+        fine_notify("\033[0;31m> словарь '\033[0;33m%s\033[0;31m' не открывается.\nон не существует, или к нему нет "
+                    "прав доступа.",
+                    "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' can't be opened.\nit does not exist, or no "
+                    "user-access-rights to it.",
+                    path);
+    } else if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
+        writable = true;
+        std::fclose(f);
+    } else {
+        report_cannot_write(path);
+    }
+    if (!readable || !writable) {
+        tie_slot(buf, "");
+        c->words_input_source_flag = 1;
+        c->back_dump_recycled = 0;
+        c->skip_next_words_log = 0;
+        opt__translate_opt_names_to_locale(c);
+        return;
+    }
+    int16_t code = upload_a_dictionary(buf, path, DICT_BUF_SIZE, *c);
+    if (code == DICT_LOAD_FRAGMENT) {
+        fine_notify("\033[0;31m> проверка наличествования слов будет сделана, но только по конец фрагмента; \nвсе "
+                    "введённые слова не будут записаны в словарь; \nдля сверки и добавления слов словарь должен быть "
+                    "меньше. \n",
+                    "\033[0;31m> words existence can be checked only in part, till the fragment end, \nso, yet, all "
+                    "typed words won't be added to dict; \nthe dict must be smaller for proper existence check. \n");
+        if (cut_flags) *cut_flags = static_cast<int16_t>(*cut_flags | (&buf == &dict_buf[2] ? DICT_CUT_2 : DICT_CUT_1));
+    }
+}
+
+// ---- clean stamped files ------------------------------------------------------------
+int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet_number, int rewrite) {
+    const ALPHABET* a = (alphabet_number >= 1 && alphabet_number <= ALPHABETS_COUNT && mesk_c0.alphabets[alphabet_number])
+                            ? mesk_c0.alphabets[alphabet_number]
+                            : alphabet_by_number(alphabet_number);
+    bool exists = is_regular_file(path);
+    if (exists)
+        fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nфайл есть", "\033[0;34m> '\033[0m%s\033[0;34m'\nfile exists",
+                    path);
+    else
+        fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nфайл не найден",
+                    "\033[0;34m> '\033[0m%s\033[0;34m'\nfile not found", path);
+    if (exists && !rewrite) {
+        fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nперезапись файла не была выбрана",
+                    "\033[0;34m> '\033[0m%s\033[0;34m'\nrewriting of file was not chosen", path);
+        return 0;
+    }
+    std::string stamp;
+    if (a) dictionarist__dict_header(static_cast<int16_t>(yaz()), stamp, *a, static_cast<int16_t>(alphabet_number));
+    if (!a || !write_file_whole(path, stamp)) {
+        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nчистый файл не разрешено создать",
+                    "\033[0;31m> '\033[0m%s\033[0;31m'\nclean file creation is not allowed", path);
+        return 0;
+    }
+    fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nсоздан чистый файл",
+                "\033[0;32m> '\033[0m%s\033[0;32m'\nclean file is created", path);
+    fine_notify("\033[0;34m> добавлена печать '\033[0;32m%s\033[0;34m'", "\033[0;34m> dict stamp added '\033[0;32m%s\033[0;34m'",
+                yaz() == 1 ? a->name_en.str() : a->name_ru.str());
+    // a slot loaded from this file no longer follows it
+    for (auto& o : origins)
+        if (o.path == path) o.path.clear();
     return 1;
 }
-bool dict_holds_entry(const std::string& text, std::string_view entry) {
-    return text.find(entry) != std::string::npos;
+
+// ---- adding entries ----------------------------------------------------------------
+std::FILE* dictionarist__open_for_adding(const std::string& path) {
+    if (path.empty() || (file_exist({path, ""}) && !is_regular_file(path))) return nullptr;
+    return std::fopen(path.c_str(), "a+b");
 }
-void dict_text_replaced(const std::string&) {}
+
+int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, std::string& text, std::string_view entry, int show) {
+    if (!fits(text, entry)) {
+        report_capacity(entry);
+        return -1;
+    }
+    const std::string indent = report_indent();
+    if (dict_holds_entry(text, entry)) {
+        if (show)
+            direct("\033[0;34m\n%s>\033[0;35m %s'%s' есть \n", "\033[0;34m\n%s>\033[0;35m %s'%s' is \n", indent,
+                   key_part_of(entry), word_of(entry));
+        return 0;
+    }
+    if (!f || !append_line(f, entry)) {
+        fine_notify("\033[0;31m> запись «\033[0m%s\033[0;31m» нельзя добавить",
+                    "\033[0;31m> entry «\033[0m%s\033[0;31m» can't be added", entry);
+        return -1;
+    }
+    if (show)
+        direct("\033[0;35m\n%s> \033[0;34m%s'\033[0;32m%s\033[0;34m' добавлено  ••• \033[1;32m∆\n",
+               "\033[0;35m\n%s> \033[0;34m%s'\033[0;32m%s\033[0;34m' is added   ••• \033[1;32m∆\n", indent,
+               key_part_of(entry), word_of(entry));
+    append_to_text(text, entry);
+    return 1;
+}
+
+int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH& w, const ALPHABET& a,
+                                       std::string& text, const std::string& path, int report_only) {
+    const std::string word = w.word.str();
+    const std::string entry = dict_entry_line(a, w.instantial_sign, w.stantial_sign, word);
+    const std::string quoted = "'" + word + "'";
+    const std::string indent = report_indent();
+    const std::string ik = a.instance_key_letter.str(), sk = a.stance_key_letter.str();
+    if (dict_holds_entry(text, entry)) {
+        if (report_only)
+            direct("\033[0;32m\n%s> (%s.\033[0;33m%c\033[0;32m|%s.\033[1;36m%c\033[0;32m)--\033[0;34m%s\033[0;32m есть "
+                   "во фрагменте словаря \n",
+                   "\033[0;32m\n%s> (%s.\033[0;33m%c\033[0;32m|%s.\033[1;36m%c\033[0;32m)--\033[0;34m%s\033[0;32m takes "
+                   "place in the fragment \n",
+                   indent, ik, w.instantial_sign, sk, w.stantial_sign, quoted);
+        else
+            direct("\033[0;32m\n%s> (%s.\033[0;33m%c\033[0;32m|%s.\033[1;36m%c\033[0;32m)--\033[0;34m%s\033[0;32m уже "
+                   "есть в словаре \n",
+                   "\033[0;32m\n%s> (%s.\033[0;33m%c\033[0;32m|%s.\033[1;36m%c\033[0;32m)--\033[0;34m%s\033[0;32m is "
+                   "already in dictionary \n",
+                   indent, ik, w.instantial_sign, sk, w.stantial_sign, quoted);
+        return 1;
+    }
+    if (report_only) {
+        direct("\033[0;34m\n%s> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c\033[0;34m)--\033[1;32m%s\033[0;34m во "
+               "фрагменте не найдено   \033[0;33m•••   \033[1;31mX\n",
+               "\033[0;34m\n%s> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c\033[0;34m)--\033[1;32m%s\033[0;34m was not "
+               "found in the fragment   \033[0;33m•••   \033[1;31mX\n",
+               indent, ik, w.instantial_sign, sk, w.stantial_sign, quoted);
+        return 1;
+    }
+    if (!fits(text, entry)) {
+        report_capacity(entry);
+        return 1;
+    }
+    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "a+b") : nullptr;
+    bool written = f && append_line(f, entry);
+    if (f && std::fclose(f) != 0) written = false;
+    if (!written) {
+        report_cannot_write(path);
+        return 1;
+    }
+    direct("\033[0;34m\n%s> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c\033[0;34m)--\033[1;32m%s\033[0;34m добавлено в "
+           "словарь   ••• \033[1;32m∆\n",
+           "\033[0;34m\n%s> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c\033[0;34m)--\033[1;32m%s\033[0;34m is added to "
+           "dictionary   ••• \033[1;32m∆\n",
+           indent, ik, w.instantial_sign, sk, w.stantial_sign, quoted);
+    append_to_text(text, entry);
+    follow_in_other_slots(text, path, entry);
+    return 1;
+}
+
+// ---- the presence test ---------------------------------------------------------------
+bool dict_holds_entry(const std::string& text, std::string_view entry) {
+    if (entry.empty()) return true;
+    signature_at sig;
+    if (!entry_signature(entry, sig)) return text.find(entry) != std::string::npos;
+    entry_index& x = index_for(text);
+    auto range = x.at.equal_range(hash_of(entry.substr(0, sig.close + 1)));
+    for (auto it = range.first; it != range.second; ++it)
+        if (text.compare(it->second, entry.size(), entry) == 0) return true;
+    // an entry that begins on the last line, not yet indexed
+    return text.find(entry, x.indexed_upto) != std::string::npos;
+}
+
+void dict_text_replaced(const std::string& text) {
+    for (auto& x : indexes)
+        if (x.text == &text) x = entry_index{};
+}
 
 }  // namespace mesk
