@@ -18,6 +18,9 @@
 #include "options/localisation.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/calendars.h"
+#include "symbolisation/dict_format.h"
+#include "symbolisation/dict_keeper.h"
+#include "symbolisation/dicts_initializer.h"
 
 namespace mesk {
 
@@ -228,8 +231,28 @@ int init_check_one_dict(std::string_view file_name, int* alphabet_number) {
         fine_servcz("> печати нет, файл пуст", "> no stamp, file is empty");
         return 1;
     }
-    dict_len[0] = load_file_to_buf(path, dict_buf[0], DICT_BUF_SIZE);
-    if (dict_len[0] < 0) dict_len[0] = 0;
+    // the stamp is looked for in the file's text in slot 0
+    upload_a_dictionary(dict_buf[0], path, DICT_BUF_SIZE, *c);
+    if (alpha && dict_text_has_stamp_of(dict_buf[0], *alpha, *alphabet_number)) {
+        fine_servcz("> искомая печать найдена", "> named stamp is found");
+    } else {
+        int found = dict_text_stamp_alphabet(dict_buf[0], *c);
+        if (found) {
+            fine_servcz("> искомая печать не найдена", "> named stamp is not found");
+            const ALPHABET* other = c->alphabets[found];
+            fine_servcz("> найдена другая печать: '%s'\nалфавит установлен в соответствие",
+                        "> another stamp is found: '%s'\nalphabet is set accordingly",
+                        yaz() == 1 ? other->name_en.str() : other->name_ru.str());
+            *alphabet_number = found;
+        } else {
+            fine_servcz("> файл: '%s'\nне имеет верной печати словаря", "> file: '%s'\ndoes not have proper dict stamp",
+                        path);
+            c->dict_flag = 0;
+        }
+    }
+    dict_buf[0].clear();
+    dict_text_replaced(dict_buf[0]);
+    dict_len[0] = 0;
     term_write("\n");
     return 0;
 }
@@ -334,9 +357,12 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     startup_line("словари..", "dictionaries..");
     int missing_1 = init_check_one_dict(c->filename_dict_1.str(), &c->alphabet_for_dict_1);
     int missing_2 = init_check_one_dict(c->filename_dict_2.str(), &c->alphabet_for_dict_2);
-    // both missing or empty: the initial dictionaries writer comes with the dictionaries
-    (void)missing_1;
-    (void)missing_2;
+    // both missing or empty: a first start, the initial dictionaries are written
+    if (missing_1 == 1 && missing_2 == 1) {
+        term_write("\n");
+        startup_line("\033[0;33mустановка начальных слов..", "\033[0;33msetting starting words..");
+        mesktool__dicts_initializer();
+    }
 
     // 19
     startup_printer.margin -= 3;

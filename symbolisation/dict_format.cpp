@@ -121,15 +121,19 @@ int dictionarist__find_one_header_in_dict(std::string_view text, std::string_vie
     return 0;
 }
 
-int16_t dictionarist__find_any_header_in_dict(std::string_view text, std::string_view path, const MESK_CONFIG& c) {
+int16_t dict_text_stamp_alphabet(std::string_view text, const MESK_CONFIG& c) {
     // every stamp carries its alphabet's key format line "[k._/k._]": a text
     // without "._]" anywhere holds none, and the 54 searches are skipped
-    if (text.find("._]") != std::string_view::npos) {
-        for (int n = 1; n <= ALPHABETS_COUNT; ++n) {
-            const ALPHABET* a = alphabet_of(c, n);
-            if (a && dict_text_has_stamp_of(text, *a, n)) return static_cast<int16_t>(n);
-        }
+    if (text.find("._]") == std::string_view::npos) return 0;
+    for (int n = 1; n <= ALPHABETS_COUNT; ++n) {
+        const ALPHABET* a = alphabet_of(c, n);
+        if (a && dict_text_has_stamp_of(text, *a, n)) return static_cast<int16_t>(n);
     }
+    return 0;
+}
+
+int16_t dictionarist__find_any_header_in_dict(std::string_view text, std::string_view path, const MESK_CONFIG& c) {
+    if (int16_t n = dict_text_stamp_alphabet(text, c)) return n;
     fine_notify("\033[0;31m> не найдено ни одной алфавитной печати в словаре \n'%s'",
                 "\033[0;31m> no any alphabetic stamp was found in dictionary \n'%s'", path);
     return 0;

@@ -41,6 +41,7 @@ int dictionarist__find_one_header_in_dict(std::string_view text, std::string_vie
 int16_t dictionarist__find_any_header_in_dict(std::string_view text, std::string_view path, const MESK_CONFIG& c);
 // The same tests without any notice.
 bool dict_text_has_stamp_of(std::string_view text, const ALPHABET& a, int number);
+int16_t dict_text_stamp_alphabet(std::string_view text, const MESK_CONFIG& c);
 
 // Whether the text holds at least one entry (")--'" anywhere).
 bool dict_has_words(std::string_view text);

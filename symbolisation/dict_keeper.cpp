@@ -382,6 +382,10 @@ void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, std:
 
 // ---- clean stamped files ------------------------------------------------------------
 int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet_number, int rewrite) {
+    return dictionarist__write_stamped_dict(path, alphabet_number, rewrite, {});
+}
+
+int dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite, std::string_view body) {
     const ALPHABET* a = (alphabet_number >= 1 && alphabet_number <= ALPHABETS_COUNT && mesk_c0.alphabets[alphabet_number])
                             ? mesk_c0.alphabets[alphabet_number]
                             : alphabet_by_number(alphabet_number);
@@ -399,7 +403,7 @@ int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet
     }
     std::string stamp;
     if (a) dictionarist__dict_header(static_cast<int16_t>(yaz()), stamp, *a, static_cast<int16_t>(alphabet_number));
-    if (!a || !write_file_whole(path, stamp)) {
+    if (!a || !write_file_whole(path, stamp + std::string(body))) {
         fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nчистый файл не разрешено создать",
                     "\033[0;31m> '\033[0m%s\033[0;31m'\nclean file creation is not allowed", path);
         return 0;

@@ -63,6 +63,8 @@ void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, std:
 // language (through a temporary file renamed into place). An existing file
 // is left alone unless rewrite is set. 1 when written, else 0.
 int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet_number, int rewrite);
+// The same with the body written after the stamp, in the same one write.
+int dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite, std::string_view body);
 
 // Opens a dictionary file for dictionarist__write_dd__new_w_entry (appending;
 // nullptr when it cannot be). The caller closes it.
