@@ -43,7 +43,7 @@ size_t count_of(const std::string& text, const std::string& piece) {
 
 TEST(Startup, FirstRunInRussian) {
     temp_folder dir;
-    run_result r = run_program("mesk-plain", dir.path(), "1\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "1\n-\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("choose language to operate MESK / выбери наречие управления МЕСКом:"), std::string::npos);
     for (const char* f : ru_folders) EXPECT_TRUE(fs::is_directory(dir.path() + "/" + f)) << f;
@@ -73,7 +73,7 @@ TEST(Startup, FirstRunInRussian) {
 
 TEST(Startup, FirstRunInEnglish) {
     temp_folder dir;
-    run_result r = run_program("mesk-plain", dir.path(), "2\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "2\n-\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     for (const char* f : en_folders) EXPECT_TRUE(fs::is_directory(dir.path() + "/" + f)) << f;
     EXPECT_FALSE(fs::exists(dir.path() + "/меск-логи"));
@@ -88,10 +88,10 @@ TEST(Startup, FirstRunInEnglish) {
 
 TEST(Startup, SecondRunLoadsChangedValues) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n-\n0\n").status, 0);
     const std::string user_path = dir.path() + "/mesk-setups/mesk-user-config";
     write_file(user_path, replace_value(read_file(user_path), "mesk_username", "Ada L. King"));
-    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("choose language to operate"), std::string::npos) << "no question on a later run";
     EXPECT_NE(r.output.find("'mesk-base-config' version 0.99.1 found"), std::string::npos);
@@ -100,7 +100,7 @@ TEST(Startup, SecondRunLoadsChangedValues) {
 
 TEST(Startup, WidthChosenAtLanguagePromptSurvives) {
     temp_folder dir;
-    run_result r = run_program("mesk-plain", dir.path(), "sw 1\n2\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "sw 1\n2\n-\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(conf_value(read_file(dir.path() + "/mesk-setups/mesk-base-config"), "screen_mode"), "1");
     EXPECT_EQ(conf_value(read_file(dir.path() + "/mesk-setups/mesk-user-config"), "screen_mode"), "1");
@@ -108,7 +108,7 @@ TEST(Startup, WidthChosenAtLanguagePromptSurvives) {
 
 TEST(Startup, LanguagePromptKeysAndWrongChoice) {
     temp_folder dir;
-    run_result r = run_program("mesk-plain", dir.path(), "?\n=\n7\n2\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "?\n=\n7\n2\n-\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("sw 1"), std::string::npos);
     EXPECT_NE(r.output.find("> нет такой оболочки"), std::string::npos);
@@ -116,11 +116,11 @@ TEST(Startup, LanguagePromptKeysAndWrongChoice) {
 
 TEST(Startup, OlderBaseFileIsBackedUp) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
     const std::string base = dir.path() + "/меск-настройки/меск-устой";
     std::string old = replace_value(read_file(base), "mesk_version", "0.98");
     write_file(base, old);
-    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(read_file(dir.path() + "/меск-настройки/меск-устой-(bkup)_0.98"), old);
     EXPECT_EQ(conf_value(read_file(base), "mesk_version"), "0.99.1");
@@ -128,9 +128,9 @@ TEST(Startup, OlderBaseFileIsBackedUp) {
 
 TEST(Startup, UserFileWithOnlyScreenMode) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
     write_file(dir.path() + "/меск-настройки/меск-настрой", "screen_mode: 3\n");
-    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("настройка 'log_flag:' не найдена"), std::string::npos);
     const std::string user = read_file(dir.path() + "/меск-настройки/меск-настрой");
@@ -142,11 +142,11 @@ TEST(Startup, UserFileWithOnlyScreenMode) {
 
 TEST(Startup, OversizedConfigurationIsNeitherLoadedNorOverwritten) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
     const std::string base = dir.path() + "/меск-настройки/меск-устой";
     std::string big = replace_value(read_file(base), "mesk_username", "Big") + std::string(17000, '#') + "\n";
     write_file(base, big);
-    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(read_file(base), big);
     EXPECT_EQ(r.output.find("'меск-устой' загружен и обновлён"), std::string::npos);
@@ -154,7 +154,7 @@ TEST(Startup, OversizedConfigurationIsNeitherLoadedNorOverwritten) {
     const std::string user = dir.path() + "/меск-настройки/меск-настрой";
     std::string big_user = read_file(user) + std::string(17000, '#') + "\n";
     write_file(user, big_user);
-    r = run_program("mesk-plain", dir.path(), "\n0\n");
+    r = run_program("mesk-plain", dir.path(), "-\n\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(read_file(user), big_user);
     EXPECT_EQ(r.output.find("установки сохранены"), std::string::npos);
@@ -162,20 +162,20 @@ TEST(Startup, OversizedConfigurationIsNeitherLoadedNorOverwritten) {
 
 TEST(Startup, ConfigurationUnderEnglishNamesIsFound) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n-\n0\n").status, 0);
     const std::string user = dir.path() + "/mesk-setups/mesk-user-config";
     write_file(user, replace_value(read_file(user), "mesk_username", "Found Here"));
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "-\n\n0\n").status, 0);
     EXPECT_EQ(conf_value(read_file(user), "mesk_username"), "Found Here");
     EXPECT_FALSE(fs::exists(dir.path() + "/меск-настройки"));
 }
 
 TEST(Startup, LanguageSwitchRenamesFoldersAndFiles) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
     const std::string user = dir.path() + "/меск-настройки/меск-настрой";
     write_file(user, replace_value(read_file(user), "menu_lang_flag", "1"));
-    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     for (const char* f : en_folders) EXPECT_TRUE(fs::is_directory(dir.path() + "/" + f)) << f;
     for (const char* f : ru_folders) EXPECT_FALSE(fs::exists(dir.path() + "/" + f)) << f;
@@ -185,10 +185,10 @@ TEST(Startup, LanguageSwitchRenamesFoldersAndFiles) {
 
 TEST(Startup, LogFlagOffStillLogsLaunchAndFinish) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
     const std::string user = dir.path() + "/меск-настройки/меск-настрой";
     write_file(user, replace_value(read_file(user), "log_flag", "0"));
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "-\n\n0\n").status, 0);
     const std::string launches = read_file(dir.path() + "/меск-логи/меск-лог-запусков");
     EXPECT_EQ(count_of(launches, "начало работы ---"), 2u);
     EXPECT_EQ(count_of(launches, "сеанс завершён ---"), 2u);
@@ -196,11 +196,11 @@ TEST(Startup, LogFlagOffStillLogsLaunchAndFinish) {
 
 TEST(Menu, RouterAliases) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
     // exits: every exit alias ends the program; "й+" too
     for (const char* quit : {"0", "q", "Q", "й", "Й", "й+"}) {
         // the line after the exit is never read
-        std::string script = "\n";
+        std::string script = "-\n\n";
         script += quit;
         script += "\nx\n";
         run_result r = run_program("mesk-plain", dir.path(), script);
@@ -209,7 +209,7 @@ TEST(Menu, RouterAliases) {
         EXPECT_NE(r.output.find("установки сохранены"), std::string::npos) << quit;
     }
     // "55 +" is wrong input; an empty line too; commands return with the return notice
-    run_result r = run_program("mesk-plain", dir.path(), "\n55 +\n\nrt\nhn\n11\n0\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n55 +\n\nrt\nhn\n11\n0\n0\n");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(count_of(r.output, "это бред! пробуй иначе."), 3u);
     EXPECT_GE(count_of(r.output, "> возвращаемся <"), 1u);
@@ -219,8 +219,8 @@ TEST(Menu, RouterAliases) {
 
 TEST(Menu, QuoteAndInformationCommands) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
-    run_result r = run_program("mesk-plain", dir.path(), "\nvr\n\n7\n1\nb\n0\nx\n");
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n-\n0\n").status, 0);
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\nvr\n\n7\n1\nb\n0\nx\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("/54] — "), std::string::npos) << "a neutral quote at least once";
     EXPECT_NE(r.output.find("license"), std::string::npos);
@@ -245,8 +245,8 @@ TEST(Menu, EndOfInputAtLanguagePromptExitsInOrder) {
 
 TEST(StudyCommands, NumericFromTheMainMenu) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
-    run_result r = run_program("mesk-plain", dir.path(), "\nnv\n10-12\n5.\nb\n0\nx\n");
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n-\n0\n").status, 0);
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\nnv\n10-12\n5.\nb\n0\nx\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("numeric range"), std::string::npos);
     EXPECT_NE(r.output.find("      11  --  i."), std::string::npos) << r.output;
@@ -256,10 +256,10 @@ TEST(StudyCommands, NumericFromTheMainMenu) {
 
 TEST(StudyCommands, AlphabeticFromTheMainMenu) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n-\n0\n").status, 0);
     const std::string user = dir.path() + "/mesk-setups/mesk-user-config";
     write_file(user, replace_value(read_file(user), "alphabet_for_dict_1", "2"));
-    run_result r = run_program("mesk-plain", dir.path(), "\n22\ny-ab\nabя\nb\n0\nx\n");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n22\ny-ab\nabя\nb\n0\nx\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("'al1' | latin modern alphabet"), std::string::npos);
     EXPECT_NE(r.output.find("4th seq. '12'  ||  ab "), std::string::npos) << r.output;
@@ -269,13 +269,13 @@ TEST(StudyCommands, AlphabeticFromTheMainMenu) {
 
 TEST(StudyCommands, CalendaricFromTheMainMenuWithSavedCalendar) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n0\n").status, 0);
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n-\n0\n").status, 0);
     const std::string user = dir.path() + "/mesk-setups/mesk-user-config";
     // the Julian calendar, saved in the file, holds after a restart: 1900 is leap there
     std::string text = replace_value(read_file(user), "calendar_flag", "1");
     text = replace_value(text, "clndr_name_order_fmt_flag", "2");
     write_file(user, text);
-    run_result r = run_program("mesk-plain", dir.path(), "\ntm\n29.02.1900\n22.07.2022--23.07.2022\n\n0\nx\n");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\ntm\n29.02.1900\n22.07.2022--23.07.2022\n\n0\nx\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("1th day. '29021900'"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("2th day. '23072022'"), std::string::npos);
@@ -284,8 +284,8 @@ TEST(StudyCommands, CalendaricFromTheMainMenuWithSavedCalendar) {
 
 TEST(StudyCommands, CloseLookFromTheMainMenuInBothViews) {
     temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n0\n").status, 0);
-    run_result r = run_program("mesk-plain", dir.path(), "\nро\n1234\nв\n1234\nb\n0\nx\n");
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\nро\n1234\nв\n1234\nb\n0\nx\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("1234 ————: вещь"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("| простой вид"), std::string::npos);
