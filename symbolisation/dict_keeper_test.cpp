@@ -1,0 +1,391 @@
+#include "symbolisation/dict_keeper.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "core/files.h"
+#include "core/test_support.h"
+#include "symbolisation/alphabets.h"
+#include "symbolisation/word_encyph.h"
+#include "symbolisation/wordsets.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+size_t count_of(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
+class KeeperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_config(0, 2);
+        std::string tmpl = (fs::temp_directory_path() / "mesk-dicts-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        mesk_c0.exec_path = dir_ + "/";
+        mesk_c0.folders[FOLDER_DICTS] = "dicts";
+        fs::create_directory(dir_ + "/dicts");
+        for (int i = 0; i < DICT_SLOTS; ++i) {
+            dict_buf[i].clear();
+            dict_len[i] = 0;
+        }
+    }
+    void TearDown() override {
+        for (int i = 0; i < DICT_SLOTS; ++i) {
+            dict_buf[i].clear();
+            dict_buf[i].shrink_to_fit();
+            dict_len[i] = 0;
+        }
+        fs::remove_all(dir_);
+    }
+    std::string path(const std::string& name) { return dir_ + "/dicts/" + name; }
+    std::string write(const std::string& name, const std::string& content) {
+        std::ofstream(path(name), std::ios::binary) << content;
+        return path(name);
+    }
+    std::string plain() { return strip_colour_sequences(out.take()); }
+
+    // A word symbolised as the words command does it.
+    WORD_ENCYPH word(const std::string& w, int alphabet) {
+        WORD_ENCYPH e;
+        e.word = w;
+        e.alphabet = static_cast<uint16_t>(alphabet);
+        fill_one_word_encyph(mesk_c0, e);
+        return e;
+    }
+
+    std::string dir_;
+    captured_output out;
+};
+
+// ---- loading ---------------------------------------------------------------------------------------
+TEST_F(KeeperTest, LoadCodesAndTheTextTheyLeave) {
+    struct Case {
+        const char* name;
+        std::string content;
+        int16_t code;
+        std::string text;
+    } cases[] = {
+        {"empty", "", DICT_LOAD_EMPTY, ""},
+        {"nul first", std::string("\0abc\n", 5), DICT_LOAD_EMPTY, ""},
+        {"blank lines only", "\n\n\n", DICT_LOAD_WHOLE, "\n"},
+        {"no final newline", "(я.1|в.1)--'сон'", DICT_LOAD_WHOLE, "(я.1|в.1)--'сон'\n"},
+        {"trailing blank lines", "a\nb\n\n\n\n", DICT_LOAD_WHOLE, "a\nb\n"},
+        {"trailing nul and ff", std::string("a\n\0\xFF\n\0", 6), DICT_LOAD_WHOLE, "a\n"},
+        // bytes that are not UTF-8 and NULs inside are kept as they are: nothing is lost
+        {"not utf-8", "\xC0\xFFx\n(i.1|s.1)--'a'\n", DICT_LOAD_WHOLE, "\xC0\xFFx\n(i.1|s.1)--'a'\n"},
+        {"nul inside", std::string("a\0b\nc\n", 6), DICT_LOAD_WHOLE, std::string("a\0b\nc\n", 6)},
+    };
+    for (const Case& c : cases) {
+        std::string p = write("d", c.content);
+        EXPECT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), c.code) << c.name;
+        EXPECT_EQ(dict_buf[1], c.text) << c.name;
+        EXPECT_EQ(dict_len[1], static_cast<int64_t>(c.text.size())) << c.name;
+        std::string shown = plain();
+        EXPECT_EQ(shown.find("> словарь пуст.") != std::string::npos, c.code == DICT_LOAD_EMPTY) << c.name << shown;
+    }
+}
+
+TEST_F(KeeperTest, MissingOrUnreadableFileLoadsNothing) {
+    dict_buf[2] = "old text\n";
+    EXPECT_EQ(upload_a_dictionary(dict_buf[2], path("none"), DICT_BUF_SIZE, mesk_c0), DICT_LOAD_NO_FILE);
+    EXPECT_EQ(dict_buf[2], "");
+    EXPECT_NE(plain().find("> сбой подгрузки словаря: нет файла или нет прав на чтение."), std::string::npos);
+    // a folder is no dictionary
+    mesk_c0.menu_lang_flag = 1;
+    EXPECT_EQ(upload_a_dictionary(dict_buf[2], dir_ + "/dicts", DICT_BUF_SIZE, mesk_c0), DICT_LOAD_NO_FILE);
+    EXPECT_NE(plain().find("> dict upload error: no file or no rights to read it."), std::string::npos);
+}
+
+TEST_F(KeeperTest, LargeFileLoadsAsFragmentCutAtALineEnd) {
+    std::string content;
+    for (int i = 1; i <= 20; ++i) content += "(i.1|s.1)--'line" + std::to_string(i) + "'\n";
+    // 19 bytes a line for 1..9, 20 for 10..20: a limit of 64 keeps 62 bytes, of which three whole lines
+    std::string p = write("big", content);
+    mesk_c0.menu_lang_flag = 1;
+    EXPECT_EQ(upload_a_dictionary(dict_buf[1], p, 64, mesk_c0), DICT_LOAD_FRAGMENT);
+    EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'line1'\n(i.1|s.1)--'line2'\n(i.1|s.1)--'line3'\n");
+    const std::string shown = plain();
+    EXPECT_NE(unwrapped(shown).find("> attention: the dictionary is too large and was not fully loaded."),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("loadance stopped at the end of this fragment:"), std::string::npos);
+    EXPECT_NE(shown.find("(i.1|s.1)--'line3'     <-- (line 3) "), std::string::npos) << shown;
+    // at most limit - 2 bytes, whatever the limit
+    for (int64_t limit : {20, 37, 38, 39, 100, 1000}) {
+        int16_t code = upload_a_dictionary(dict_buf[1], p, limit, mesk_c0);
+        EXPECT_LE(static_cast<int64_t>(dict_buf[1].size()), std::max<int64_t>(limit - 2, 1)) << limit;
+        EXPECT_EQ(dict_buf[1].back(), '\n');
+        // a fragment is the file's first whole lines ("\n" when not even one fits)
+        if (code == DICT_LOAD_FRAGMENT && dict_buf[1] != "\n") {
+            EXPECT_EQ(content.rfind(dict_buf[1], 0), 0u) << limit;
+        }
+    }
+    // the file fits exactly: loaded whole
+    EXPECT_EQ(upload_a_dictionary(dict_buf[1], p, static_cast<int64_t>(content.size()) + 2, mesk_c0), DICT_LOAD_WHOLE);
+    EXPECT_EQ(dict_buf[1], content);
+    mesk_c0.menu_lang_flag = 0;
+    upload_a_dictionary(dict_buf[1], p, 64, mesk_c0);
+    EXPECT_NE(plain().find("<-- (строка 3) "), std::string::npos);
+}
+
+TEST_F(KeeperTest, PreloadNamesTheFileAndReportsWhatFails) {
+    write("one", "(я.1|в.1)--'сон'\n");
+    std::string p;
+    int16_t cut = 0;
+    dictionarist__preload_dict(&mesk_c0, "one", dict_buf[1], p, &cut);
+    EXPECT_EQ(p, dir_ + "/dicts/one");
+    EXPECT_EQ(dict_buf[1], "(я.1|в.1)--'сон'\n");
+    EXPECT_EQ(cut, DICT_CUT_NONE);
+    // a missing dictionary: notice, empty text, words back to the console
+    mesk_c0.words_input_source_flag = 2;
+    mesk_c0.back_dump_recycled = 1;
+    mesk_c0.skip_next_words_log = 1;
+    dictionarist__preload_dict(&mesk_c0, "none", dict_buf[2], p, &cut);
+    EXPECT_EQ(dict_buf[2], "");
+    EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
+    EXPECT_EQ(mesk_c0.back_dump_recycled, 0);
+    EXPECT_EQ(mesk_c0.skip_next_words_log, 0);
+    const std::string shown = plain();
+    EXPECT_NE(shown.find("не открывается."), std::string::npos) << shown;
+    EXPECT_NE(unwrapped(shown).find("или к нему нет прав доступа."), std::string::npos) << shown;
+}
+
+TEST_F(KeeperTest, PreloadOfTooLargeDictionaryMarksItsCutFlag) {
+    // one file over the capacity: dictionary 2 only is a fragment
+    {
+        std::ofstream f(path("huge"), std::ios::binary);
+        std::string line = "(i.1|s.1)--'" + std::string(80, 'w') + "'\n";
+        for (int64_t n = 0; n < DICT_BUF_SIZE; n += static_cast<int64_t>(line.size())) f << line;
+    }
+    write("small", "(i.1|s.1)--'a'\n");
+    std::string p1, p2;
+    int16_t cut = 0;
+    dictionarist__preload_dict(&mesk_c0, "small", dict_buf[1], p1, &cut);
+    dictionarist__preload_dict(&mesk_c0, "huge", dict_buf[2], p2, &cut);
+    EXPECT_EQ(cut, DICT_CUT_2);
+    EXPECT_LE(static_cast<int64_t>(dict_buf[2].size()), DICT_TEXT_MAX);
+    EXPECT_EQ(dict_buf[2].back(), '\n');
+    EXPECT_NE(unwrapped(plain()).find("проверка наличествования слов будет сделана, но только по конец фрагмента;"),
+              std::string::npos);
+    // report-only: the absent word is reported, never written
+    const std::string before = read_all(p2);
+    dictionarist__add_one_word_to_dict(mesk_c0, word("zzz", 2), english_modern_alphabet(), dict_buf[2], p2, 1);
+    EXPECT_NE(plain().find("--'zzz' во фрагменте не найдено"), std::string::npos);
+    EXPECT_EQ(read_all(p2).size(), before.size());
+    dictionarist__add_one_word_to_dict(mesk_c0, word("zzz", 2), english_modern_alphabet(), dict_buf[1], p1, 0);
+    EXPECT_NE(read_all(p1).find("'zzz'"), std::string::npos) << "the other dictionary keeps its normal mode";
+}
+
+// ---- clean stamped files -----------------------------------------------------------------------------
+TEST_F(KeeperTest, CleanStampedFileOnlyWhenAllowed) {
+    std::string stamp;
+    dictionarist__dict_header(0, stamp, russian_modern_alphabet(), 1);
+    EXPECT_EQ(dictionarist__write_empty_stamped_dict(path("new"), 1, 0), 1);
+    EXPECT_EQ(read_all(path("new")), stamp);
+    std::string shown = plain();
+    EXPECT_NE(shown.find("файл не найден"), std::string::npos);
+    EXPECT_NE(shown.find("создан чистый файл"), std::string::npos);
+    EXPECT_NE(shown.find("> добавлена печать 'русский современный алфавит'"), std::string::npos);
+
+    write("kept", "user words\n");
+    EXPECT_EQ(dictionarist__write_empty_stamped_dict(path("kept"), 1, 0), 0);
+    EXPECT_EQ(read_all(path("kept")), "user words\n");
+    EXPECT_NE(plain().find("перезапись файла не была выбрана"), std::string::npos);
+
+    mesk_c0.menu_lang_flag = 1;
+    EXPECT_EQ(dictionarist__write_empty_stamped_dict(path("kept"), 2, 1), 1);
+    dictionarist__dict_header(1, stamp, english_modern_alphabet(), 2);
+    EXPECT_EQ(read_all(path("kept")), stamp) << "written in the interface language";
+    // a folder that does not exist: refused, nothing left behind
+    EXPECT_EQ(dictionarist__write_empty_stamped_dict(dir_ + "/no/such", 2, 1), 0);
+    EXPECT_NE(plain().find("clean file creation is not allowed"), std::string::npos);
+}
+
+// ---- adding words -----------------------------------------------------------------------------------------
+TEST_F(KeeperTest, WordAddedTwiceIsWrittenOnce) {
+    for (int lang : {0, 1}) {
+        mesk_c0.menu_lang_flag = lang;
+        std::string p = write("ru" + std::to_string(lang), "");
+        dictionarist__write_empty_stamped_dict(p, 1, 1);
+        ASSERT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), DICT_LOAD_WHOLE);
+        plain();
+        WORD_ENCYPH w = word("слово", 1);
+        const std::string entry = std::string("(я.") + w.instantial_sign + "|в." + w.stantial_sign + ")--'слово'";
+        dictionarist__add_one_word_to_dict(mesk_c0, w, russian_modern_alphabet(), dict_buf[1], p, 0);
+        dictionarist__add_one_word_to_dict(mesk_c0, w, russian_modern_alphabet(), dict_buf[1], p, 0);
+        EXPECT_EQ(count_of(read_all(p), entry + "\n"), 1u);
+        EXPECT_EQ(dict_buf[1], read_all(p)) << "the loaded text follows the file";
+        EXPECT_EQ(dict_len[1], static_cast<int64_t>(dict_buf[1].size()));
+        const std::string shown = plain();
+        EXPECT_NE(shown.find(lang ? "--'слово' is added to dictionary   ••• ∆" : "--'слово' добавлено в словарь   ••• ∆"),
+                  std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find(lang ? "--'слово' is already in dictionary" : "--'слово' уже есть в словаре"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(KeeperTest, TheSameFileInBothSlotsGetsAWordOnce) {
+    std::string p = write("shared", "(i.1|s.1)--'a'\n");
+    upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
+    upload_a_dictionary(dict_buf[2], p, DICT_BUF_SIZE, mesk_c0);
+    WORD_ENCYPH w = word("tree", 2);
+    dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
+    dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[2], p, 0);
+    EXPECT_EQ(count_of(read_all(p), "'tree'"), 1u);
+    EXPECT_EQ(dict_buf[2], read_all(p));
+}
+
+TEST_F(KeeperTest, EntryAfterAFileWithoutFinalNewlineStandsOnItsOwnLine) {
+    std::string p = write("nonl", "(i.1|s.1)--'a'");
+    upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
+    WORD_ENCYPH w = word("tree", 2);
+    dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
+    const std::string entry = std::string("(i.") + w.instantial_sign + "|s." + w.stantial_sign + ")--'tree'";
+    EXPECT_EQ(read_all(p), "(i.1|s.1)--'a'\n" + entry + "\n");
+}
+
+TEST_F(KeeperTest, WordThatCannotBeWrittenIsReported) {
+    // the dictionary's path is a folder: nothing is written, the text stays as it was
+    dict_buf[1] = "(i.1|s.1)--'a'\n";
+    mesk_c0.menu_lang_flag = 1;
+    dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1], dir_ + "/dicts", 0);
+    EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'a'\n");
+    EXPECT_NE(plain().find("no user-access-rights for creation and writing dictionary"), std::string::npos);
+}
+
+TEST_F(KeeperTest, CapacityIsNeverPassed) {
+    std::string p = write("full", "");
+    // a text one byte short of taking a 20-byte entry
+    const std::string entry = "(i.1|s.1)--'abcdef'";  // 19 bytes
+    dict_buf[1].assign(static_cast<size_t>(DICT_BUF_SIZE - 20), 'x');
+    dict_buf[1].back() = '\n';
+    mesk_c0.menu_lang_flag = 1;
+    std::FILE* f = dictionarist__open_for_adding(p);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], entry, 1), -1);
+    std::fclose(f);
+    EXPECT_EQ(read_all(p), "");
+    EXPECT_EQ(dict_buf[1].size(), static_cast<size_t>(DICT_BUF_SIZE - 20));
+    const std::string shown = plain();
+    EXPECT_NE(shown.find("> entry «(i.1|s.1)--'abcdef'» can't be added"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("dict size is exceeded"), std::string::npos);
+    dict_buf[1].resize(static_cast<size_t>(DICT_BUF_SIZE - 21));
+    f = dictionarist__open_for_adding(p);
+    EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], entry, 0), 1);
+    std::fclose(f);
+    EXPECT_EQ(read_all(p), entry + "\n");
+    // a word symbolised by the words command meets the same limit
+    dict_buf[1].assign(static_cast<size_t>(DICT_BUF_SIZE - 5), 'x');
+    dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1], p, 0);
+    EXPECT_EQ(read_all(p), entry + "\n");
+    EXPECT_NE(plain().find("dict size is exceeded"), std::string::npos);
+}
+
+TEST_F(KeeperTest, SetEntryWithAnnotationIsAddedWholeAndOnce) {
+    std::string p = write("greek", "");
+    dictionarist__write_empty_stamped_dict(p, 3, 1);
+    load_file_to_buf(p, dict_buf[0], DICT_BUF_SIZE);
+    dict_text_replaced(dict_buf[0]);
+    const std::string e1 = "(ε.1|π.1)--'αγαθος'-«< (G18)-«ἀγαθός»-[agathós] >»-";
+    const std::string e2 = "(ε.1|π.1)--'αγαθος'-«< (G19)-«x»-[y] >»-";
+    plain();
+    for (int round = 0; round < 2; ++round) {
+        std::FILE* f = dictionarist__open_for_adding(p);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[0], e1, 1), round == 0 ? 1 : 0);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[0], e2, 0), round == 0 ? 1 : 0);
+        std::fclose(f);
+    }
+    const std::string file = read_all(p);
+    EXPECT_EQ(count_of(file, e1 + "\n"), 1u);
+    EXPECT_EQ(count_of(file, e2 + "\n"), 1u);
+    const std::string shown = plain();
+    EXPECT_NE(shown.find("> (ε.1|π.1)--'αγαθος' добавлено  ••• ∆"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("> (ε.1|π.1)--'αγαθος' есть "), std::string::npos);
+}
+
+// ---- the presence test ------------------------------------------------------------------------------
+TEST_F(KeeperTest, PresenceMeansTheWholeEntryAnywhere) {
+    std::string text = "(я.1|в.1)--'сон'\n"
+                       "note (я.2|в.3)--'дом' inside a longer line\n"
+                       "(я.4|в.4)--'лес'-«< annotation >»-\n"
+                       "(я.5|в.5)--'конь'\n/: more /:\n >»-\n"
+                       "(я.6|в.6)--'край'";  // the last line, not ended
+    struct Case {
+        std::string entry;
+        bool present;
+    } cases[] = {
+        {"(я.1|в.1)--'сон'", true},
+        {"(я.1|в.2)--'сон'", false},  // the same word under another key
+        {"(я.2|в.3)--'дом'", true},   // inside a longer line
+        {"(я.4|в.4)--'лес'", true},   // the plain entry stands in the annotated line
+        {"(я.4|в.4)--'лес'-«< other >»-", false},
+        {"(я.5|в.5)--'конь'\n/: more /:\n >»-", true},
+        {"(я.5|в.5)--'конь'\n/: less /:\n >»-", false},
+        {"(я.6|в.6)--'край'", true},
+        {"(я.6|в.6)--'кра'", false},
+        {"(я.1|в.1)--'со'", false},
+        {"сон", true},  // not an entry at all: searched as it is
+    };
+    for (const Case& c : cases) EXPECT_EQ(dict_holds_entry(text, c.entry), c.present) << c.entry;
+    // a text replaced by other means with the same length is not believed on its old index
+    std::string other = text;
+    other.replace(0, std::string("(я.1|в.1)--'сон'").size(), "(я.1|в.1)--'сок'");
+    dict_buf[3] = text;
+    EXPECT_TRUE(dict_holds_entry(dict_buf[3], "(я.1|в.1)--'сон'"));
+    dict_buf[3] = other;
+    EXPECT_FALSE(dict_holds_entry(dict_buf[3], "(я.1|в.1)--'сон'"));
+    EXPECT_TRUE(dict_holds_entry(dict_buf[3], "(я.1|в.1)--'сок'"));
+}
+
+TEST_F(KeeperTest, PresenceAgreesWithAPlainSearch) {
+    // the entries of a built-in set, some cut, some doubled, in lines with
+    // other text around them; every test entry is checked against a plain search
+    std::mt19937 gen(7);
+    const std::string_view set = word_set(4)->text;
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < set.size()) {
+        size_t eol = set.find('\n', at);
+        if (eol == std::string_view::npos) eol = set.size();
+        lines.emplace_back(set.substr(at, eol - at));
+        at = eol + 1;
+    }
+    std::string text;
+    std::vector<std::string> probes;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        switch (gen() % 5) {
+        case 0: break;  // left out
+        case 1: text += "x " + l + " y\n"; break;
+        case 2: text += l.substr(0, l.size() / 2) + "\n"; break;
+        default: text += l + "\n"; break;
+        }
+        probes.push_back(l);
+        if (l.find("'") != std::string::npos) probes.push_back(l.substr(0, l.find("'", l.find("'") + 1) + 1));
+    }
+    std::string grown;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        if (i % 97 == 0) grown = text.substr(0, text.size() * i / probes.size());
+        EXPECT_EQ(dict_holds_entry(text, probes[i]), text.find(probes[i]) != std::string::npos) << probes[i];
+        EXPECT_EQ(dict_holds_entry(grown, probes[i]), grown.find(probes[i]) != std::string::npos) << probes[i];
+    }
+}
+
+}  // namespace
+}  // namespace mesk
