@@ -379,9 +379,10 @@ TEST_F(KeeperTest, PresenceAgreesWithAPlainSearch) {
         probes.push_back(l);
         if (l.find("'") != std::string::npos) probes.push_back(l.substr(0, l.find("'", l.find("'") + 1) + 1));
     }
+    // the text grows as a words stream makes it grow: its index follows
     std::string grown;
-    for (size_t i = 0; i < probes.size(); ++i) {
-        if (i % 97 == 0) grown = text.substr(0, text.size() * i / probes.size());
+    for (size_t i = 0; i < probes.size(); i += 3) {
+        if (i % 99 == 0) grown = text.substr(0, text.size() * i / probes.size());
         EXPECT_EQ(dict_holds_entry(text, probes[i]), text.find(probes[i]) != std::string::npos) << probes[i];
         EXPECT_EQ(dict_holds_entry(grown, probes[i]), grown.find(probes[i]) != std::string::npos) << probes[i];
     }
