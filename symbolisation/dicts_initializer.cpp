@@ -339,8 +339,8 @@ bool dicts_initializer_take_line(DICTS_INIT_SETTINGS& st, std::string_view line)
         take_scroll(st, line.substr(k));
     } else if (in_x_match(line, {"вип", "dbg", "ino", "штщ"})) {
         st.debug = st.debug ? 0 : 1;
-    } else if (int k = in_x_match_len2(line, {"чис", "qtt", "xbc", "йее"})) {
-        (void)k;
+    } else if (in_x_match_len2(line, {"чис", "qtt", "xbc", "йее"})) {
+        // the writer always takes up to 195 entries a key pair, whatever this value
         int v = 0;
         digits_from_str_to_int(line, &v);
         st.words_per_block = std::min(v, DICTS_INIT_WORDS_PER_BLOCK);
