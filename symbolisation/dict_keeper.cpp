@@ -508,7 +508,7 @@ bool dict_holds_entry(const std::string& text, std::string_view entry) {
     entry_index& x = index_for(text);
     auto range = x.at.equal_range(hash_of(entry.substr(0, sig.close + 1)));
     for (auto it = range.first; it != range.second; ++it)
-        if (text.compare(it->second, entry.size(), entry) == 0) return true;
+        if (it->second <= text.size() && text.compare(it->second, entry.size(), entry) == 0) return true;
     // an entry that begins on the last line, not yet indexed
     return text.find(entry, x.indexed_upto) != std::string::npos;
 }
