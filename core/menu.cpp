@@ -11,6 +11,7 @@
 #include "symbolisation/study_alphabetic.h"
 #include "symbolisation/study_calendaric.h"
 #include "symbolisation/study_numeric.h"
+#include "symbolisation/words_input.h"
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
@@ -265,6 +266,10 @@ void menu_command_router(MESK_CONFIG* c) {
         return;
     }
     if (in_x_match(text, {"44", "hn", "рт", "яи", "zb"})) {
+        decyph_words_command(c);
+        const bool file_reject = c->cmd_input == "b-file-reject";
+        if (c->words_input_source_flag == 2 && !file_reject) fine_command_completion();
+        if (file_reject) fine_press_ENTER();
         fine_return_back_msg();
         return;
     }

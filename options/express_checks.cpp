@@ -1,0 +1,121 @@
+#include "options/express_checks.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/files.h"
+#include "core/notices.h"
+
+namespace mesk {
+
+namespace {
+
+constexpr int64_t LOGS_FILE_LIMIT = 7'999'998;
+constexpr int64_t DICTS_FILE_LIMIT = 47'999'998;
+constexpr std::string_view ENTRY_MARK = ")--'";
+
+void cannot_read(const std::string& path) {
+    fine_notify("\033[0;31m> файл '%s' не читается, отмена\n", "\033[0;31m> file '%s' can't be read, canceled\n",
+                path);
+}
+
+void canceled() { fine_notify("\033[0;31m> отмена\n", "\033[0;31m> canceled\n"); }
+
+// The last `limit` bytes of a file (its whole text when it is smaller); false
+// when it cannot be opened.
+bool read_file_end(const std::string& path, int64_t limit, std::string& text) {
+    text.clear();
+    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!f) return false;
+    int64_t size = file_size(f);
+    if (size > limit) {
+        std::fseek(f, static_cast<long>(size - limit), SEEK_SET);
+        size = limit;
+    }
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        text.resize(std::fread(text.data(), 1, text.size(), f));
+    }
+    std::fclose(f);
+    return true;
+}
+
+bool is_separator(char ch) { return ch == ' ' || ch == '\n'; }
+
+// Where the last `count` words of the text begin (0 when it holds fewer).
+size_t last_words_start(const std::string& text, int count) {
+    if (text.empty()) return 0;
+    int seen = 0;
+    for (size_t p = text.size() - 1; p > 0; --p) {
+        if (is_separator(text[p - 1]) && !is_separator(text[p]) && ++seen == count) return p;
+    }
+    return 0;
+}
+
+// Where the last `count` entry lines of the text begin; npos when it holds none.
+size_t last_entries_start(const std::string& text, int count) {
+    size_t start = std::string::npos;
+    int seen = 0;
+    size_t end = text.size();
+    while (end > 0 && seen < count) {
+        size_t line_start = text.rfind('\n', end - 1);
+        line_start = line_start == std::string::npos ? 0 : line_start + 1;
+        if (std::string_view(text).substr(line_start, end - line_start).find(ENTRY_MARK) != std::string_view::npos) {
+            start = line_start;
+            ++seen;
+        }
+        end = line_start == 0 ? 0 : line_start - 1;
+    }
+    return start;
+}
+
+// Moves start on, by whole words or whole entry lines, until what follows it
+// fits the tail field; the newest words and entries are kept.
+size_t fit_tail(const std::string& text, size_t start, bool entries) {
+    const size_t room = decltype(MESK_CONFIG::words_tail_text)::capacity;
+    while (text.size() - start > room) {
+        size_t next = entries ? text.find('\n', start) : text.find_first_of(" \n", start);
+        if (next == std::string::npos) break;
+        next = text.find_first_not_of(" \n", next);
+        if (next == std::string::npos) break;
+        if (entries) {
+            // an annotation line is not a place to start at
+            size_t entry = next;
+            while (entry < text.size()) {
+                size_t line_end = text.find('\n', entry);
+                if (line_end == std::string::npos) line_end = text.size();
+                if (std::string_view(text).substr(entry, line_end - entry).find(ENTRY_MARK) != std::string_view::npos)
+                    break;
+                entry = line_end + 1;
+            }
+            if (entry >= text.size()) break;
+            next = entry;
+        }
+        start = next;
+    }
+    return start;
+}
+
+}  // namespace
+
+int opt__express_check_words_FILE_tail(std::string_view folder, std::string_view file, MESK_CONFIG* c) {
+    const bool logs = folder == c->folders[FOLDER_LOGS].str();
+    const bool dicts = folder == c->folders[FOLDER_DICTS].str();
+    const std::string path = create_path({c->exec_path.str(), folder, file});
+    std::string text;
+    if ((!logs && !dicts) || path.empty() || !read_file_end(path, logs ? LOGS_FILE_LIMIT : DICTS_FILE_LIMIT, text)) {
+        cannot_read(path);
+        return 0;
+    }
+    size_t start = logs ? last_words_start(text, WORDS_TAIL_COUNT) : last_entries_start(text, WORDS_TAIL_COUNT);
+    if (start != std::string::npos) start = text.find_first_not_of(" \n", start);
+    if (start == std::string::npos) {
+        canceled();
+        return 0;
+    }
+    start = fit_tail(text, start, dicts);
+    c->words_tail_text = std::string_view(text).substr(start);
+    return 1;
+}
+
+}  // namespace mesk

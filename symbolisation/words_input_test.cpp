@@ -1,0 +1,268 @@
+#include "symbolisation/words_input.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/test_support.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+using words = std::vector<std::string>;
+
+// The words of the view-1 sheets shown, in order.
+words sheet_words(const std::string& shown) {
+    words out;
+    const std::string open = "\033[0;31m'\033[0;32m";
+    for (size_t at = shown.find(open); at != std::string::npos; at = shown.find(open, at + 1)) {
+        size_t from = at + open.size();
+        out.push_back(shown.substr(from, shown.find("\033[0;31m'", from) - from));
+    }
+    return out;
+}
+
+std::string read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What a test setter of the words source does when "file" is typed.
+std::string chosen_file;
+void choose_file(MESK_CONFIG* c) {
+    c->filename_words_to_read = chosen_file;
+    c->words_input_source_flag = 2;
+}
+
+class WordsCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "mesk-cmd44-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        reset_config(0, 2);
+        mesk_c0.exec_path = dir_ + "/";
+        mesk_c0.dict_flag = 0;
+        mesk_c0.log_flag = 1;
+        mesk_c0.cmd_input = "44";
+        fs::create_directory(logs());
+        words_option_setters = WORDS_OPTION_SETTERS{};
+        glb_reset();
+    }
+    void TearDown() override {
+        words_option_setters = WORDS_OPTION_SETTERS{};
+        glb_reset();
+        fs::remove_all(dir_);
+    }
+    std::string logs() const { return dir_ + "/" + mesk_c0.folders[FOLDER_LOGS].str(); }
+    std::string dump() const { return read_all(logs() + "/" + mesk_c0.names_dump_name.str()); }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
+    }
+    // Runs the command on the typed lines; end of input ends it too.
+    std::string run(const std::string& typed, bool* ended_by_input = nullptr) {
+        captured_output cap;
+        fed_input in(typed);
+        bool ended = false;
+        try {
+            decyph_words_command(&mesk_c0);
+        } catch (const end_of_input&) {
+            ended = true;
+        }
+        if (ended_by_input) *ended_by_input = ended;
+        return cap.take();
+    }
+    std::string dir_;
+};
+
+TEST(DigitsToLetters, DigitsBecomeLettersOfTheFirstAlphabet) {
+    reset_config(0, 2);
+    struct {
+        int alphabet;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {1, "123", "абв"}, {1, "0", "з"}, {1, "1 0", "аз"}, {2, "99", "ii"}, {2, "x5", "e"},
+    };
+    for (const auto& k : cases) {
+        mesk_c0.alphabet_for_dict_1 = k.alphabet;
+        std::string text = k.in;
+        translate_nums_to_letters(text, &mesk_c0);
+        EXPECT_EQ(text, k.out) << k.in;
+    }
+    // only the first 96 bytes are read
+    std::string many(100, '1');
+    mesk_c0.alphabet_for_dict_1 = 2;
+    translate_nums_to_letters(many, &mesk_c0);
+    EXPECT_EQ(many, std::string(96, 'a'));
+}
+
+TEST_F(WordsCommand, TypedWordsAreProcessedAndLogged) {
+    const std::string shown = run("дом кот\nb\n");
+    EXPECT_EQ(sheet_words(shown), (words{"дом", "кот"}));
+    EXPECT_EQ(dump(), "дом кот\n");
+}
+
+TEST_F(WordsCommand, DigitsAreProcessedAsLettersWithoutLogging) {
+    mesk_c0.dict_flag = 1;
+    // "123" with Russian as the first alphabet: "абв", the switches suspended
+    // for that stream and back at the next prompt
+    const std::string shown = run("123\nb\n");
+    EXPECT_NE(shown.find("'\033[0;31m123\033[0m'\033[0;35m ~~~~> \033[0;33m'\033[0;32mабв\033[0;33m'"),
+              std::string::npos);
+    EXPECT_EQ(sheet_words(shown), (words{"абв"}));
+    EXPECT_EQ(dump(), "");
+    EXPECT_EQ(mesk_c0.log_flag, 1);
+    EXPECT_EQ(mesk_c0.dict_flag, 1);
+    EXPECT_EQ(mesk_c0.logging_suspended, 0);
+}
+
+TEST_F(WordsCommand, SamplesAreNeitherLoggedNorAdded) {
+    mesk_c0.dict_flag = 1;
+    const std::string shown = run("n1\nn2\nдом\nb\n");
+    const words seen = sheet_words(shown);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), "раз");
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "eleven"), seen.end());
+    // the dictionarist stayed off for the samples (with it on, the stream
+    // requires the dictionaries, which are missing here); the switches are
+    // back for the typed word, which is logged
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "дом"), 0);
+    EXPECT_EQ(dump(), "дом\n");
+    EXPECT_EQ(mesk_c0.dict_flag, 1);
+}
+
+TEST_F(WordsCommand, SwitchesComeBackWhenInputEndsAfterASample) {
+    bool ended = false;
+    run("n2\n", &ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(mesk_c0.log_flag, 1);
+    EXPECT_EQ(mesk_c0.logging_suspended, 0);
+}
+
+TEST_F(WordsCommand, AlphabetShownAndBadLettersRefused) {
+    const std::string shown = run("a1\na12\nb\n");
+    EXPECT_NE(shown.find("число букв: \033[0;31m33"), std::string::npos);
+    EXPECT_NE(shown.find("- - - нет такой буквы! - - - "), std::string::npos);
+    EXPECT_TRUE(sheet_words(shown).empty());
+    EXPECT_EQ(dump(), "");
+}
+
+TEST_F(WordsCommand, OptionKeywordsWithoutSettersDoNothing) {
+    const std::string shown = run("al1\ndt2\nvi\nfile\nb\n");
+    EXPECT_TRUE(sheet_words(shown).empty());
+    EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
+}
+
+TEST_F(WordsCommand, OneShotFileReturnsToTheConsole) {
+    write("words.txt", "кит\nёж");
+    chosen_file = "words.txt";
+    words_option_setters.words_decyphering_source = choose_file;
+    const std::string shown = run("file\nкот\nb\n");
+    EXPECT_EQ(sheet_words(shown), (words{"кит", "ёж", "кот"}));
+    EXPECT_NE(shown.find("все слова из файла '\033[0;35mwords.txt\033[0;34m' прочитаны по алфавитам"), std::string::npos);
+    EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
+    // the file's words are not logged; the typed word after them is
+    EXPECT_EQ(dump(), "кот\n");
+}
+
+TEST_F(WordsCommand, FileSourceFromTheOptionsEndsAfterTheFile) {
+    write("words.txt", "кит ёж");
+    mesk_c0.filename_words_to_read = "words.txt";
+    mesk_c0.words_input_source_flag = 2;
+    bool ended = true;
+    const std::string shown = run("", &ended);
+    EXPECT_FALSE(ended) << "no prompt was read";
+    EXPECT_EQ(sheet_words(shown), (words{"кит", "ёж"}));
+    EXPECT_EQ(mesk_c0.cmd_input.str(), "b-file-reject");
+    EXPECT_EQ(mesk_c0.words_input_source_flag, 2);
+    EXPECT_EQ(dump(), "");
+}
+
+TEST_F(WordsCommand, BadWordsFilesEndTheCommandWithTheirNotices) {
+    mesk_c0.words_input_source_flag = 2;
+    // an empty file: its notice, and the command ends instead of reading it again
+    write("empty.txt", "");
+    mesk_c0.filename_words_to_read = "empty.txt";
+    bool ended = true;
+    std::string shown = run("", &ended);
+    EXPECT_FALSE(ended);
+    EXPECT_NE(unwrapped(shown).find("файл пуст"), std::string::npos) << shown;
+    // a missing file: its notice, the source back to the console, the end
+    mesk_c0.filename_words_to_read = "missing.txt";
+    shown = run("", &ended);
+    EXPECT_FALSE(ended);
+    EXPECT_NE(unwrapped(shown).find("нет прав на чтение или нет файла"), std::string::npos) << shown;
+    EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
+    EXPECT_EQ(mesk_c0.skip_next_words_log, 0);
+}
+
+TEST_F(WordsCommand, BrokenBytesAndNulBytesPartWordsAndLoseNothing) {
+    write("words.txt", std::string("дом") + '\0' + "кот \xff\xfe" + "кит\r\nёж\tяк");
+    mesk_c0.filename_words_to_read = "words.txt";
+    mesk_c0.words_input_source_flag = 2;
+    const std::string shown = run("");
+    EXPECT_EQ(sheet_words(shown), (words{"дом", "кот", "кит", "ёж", "як"}));
+}
+
+TEST_F(WordsCommand, WordsFileSizeLimit) {
+    mesk_c0.words_input_source_flag = 2;
+    mesk_c0.filename_words_to_read = "big.txt";
+    // one byte under the limit: read and processed
+    const std::string head = "дом ", tail = "кот ёжик";
+    std::string text = head + std::string(static_cast<size_t>(WORDS_FILE_TOO_LARGE) - 1 - head.size() - tail.size(), ' ') + tail;
+    ASSERT_EQ(text.size(), static_cast<size_t>(WORDS_FILE_TOO_LARGE) - 1);
+    write("big.txt", text);
+    std::string shown = run("");
+    EXPECT_EQ(sheet_words(shown), (words{"дом", "кот", "ёжик"}));
+    // at the limit: the fragment report, nothing processed
+    write("big.txt", text + " ");
+    shown = run("");
+    EXPECT_TRUE(sheet_words(shown).empty());
+    EXPECT_NE(shown.find("СЛИШКОМ МНОГО СЛОВ В ФАЙЛЕ: \n> \033[0;35m" + dir_ + "/big.txt"), std::string::npos);
+    EXPECT_NE(shown.find("...\033[0;32m дом кот ёжик\033[0;33m ...\n\n"), std::string::npos) << shown.substr(0, 2000);
+    EXPECT_NE(shown.find("запрос отменён."), std::string::npos);
+    // a dictionary too large names how many whole words can be kept
+    write("big.txt", "(я.1|в.2)--'дом'\n" + std::string(static_cast<size_t>(WORDS_FILE_TOO_LARGE), ' '));
+    shown = run("");
+    EXPECT_NE(unwrapped(shown).find("файл нужно обрезать после 1' слова"), std::string::npos);
+}
+
+TEST_F(WordsCommand, DumpRecyclingReadsTheDumpOnceAndDoesNotLogItAgain) {
+    std::ofstream(logs() + "/" + mesk_c0.names_dump_name.str()) << "дом кот\nкит\n";
+    const std::string shown = run("d\nb\n");
+    EXPECT_EQ(sheet_words(shown), (words{"дом", "кот", "кит"}));
+    EXPECT_NE(shown.find("ПЕРЕРАБОТКА СВАЛКИ ЗАПУЩЕНА"), std::string::npos);
+    EXPECT_NE(shown.find("ПЕРЕРАБОТКА СВАЛКИ ВЫПОЛНЕНА"), std::string::npos);
+    EXPECT_EQ(dump(), "дом кот\nкит\n");
+    EXPECT_EQ(mesk_c0.back_dump_recycled, 0);
+}
+
+TEST_F(WordsCommand, ExpressCheckOfTheDumpTakesItsLastWords) {
+    std::ofstream(logs() + "/" + mesk_c0.names_dump_name.str()) << "дом\nкот кит\n";
+    const std::string shown = run("dump\nb\n");
+    EXPECT_NE(shown.find("45 слов с конца из '" + mesk_c0.names_dump_name.str() + "'"), std::string::npos);
+    EXPECT_EQ(sheet_words(shown), (words{"дом", "кот", "кит"}));
+    EXPECT_EQ(dump(), "дом\nкот кит\n");
+}
+
+TEST_F(WordsCommand, EnglishPromptAndNotices) {
+    mesk_c0.menu_lang_flag = 1;
+    const std::string shown = run("a12\nb\n");
+    EXPECT_NE(shown.find("- - - bad bukva! - - - "), std::string::npos);
+    EXPECT_NE(shown.find("w-view: '"), std::string::npos);
+    EXPECT_NE(shown.find("rec OFF"), std::string::npos);
+}
+
+TEST_F(WordsCommand, NarrowPanelPrompt) {
+    mesk_c0.screen_mode = 1;
+    const std::string shown = run("b\n");
+    EXPECT_NE(shown.find("\033[0;36m'\033[0;33m??\033[0;36m'"), std::string::npos);
+    EXPECT_EQ(shown.find("// "), std::string::npos) << "no command menu in the narrow panel";
+}
+
+}  // namespace
+}  // namespace mesk

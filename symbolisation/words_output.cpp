@@ -1,0 +1,350 @@
+#include "symbolisation/words_output.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/files.h"
+#include "core/notices.h"
+#include "core/signs.h"
+#include "core/terminal.h"
+#include "symbolisation/alphabets.h"
+#include "symbolisation/reduction.h"
+#include "symbolisation/word_encyph.h"
+
+namespace mesk {
+
+namespace {
+
+constexpr const char* MARGIN = "    ";
+constexpr const char* WIDE_MARGIN = "     ";
+constexpr int64_t PRINT_OVERFLOW = 95'999'999;
+// The printed stream goes to the terminal in pieces of about this size.
+constexpr size_t PRINT_PIECE = 1 << 20;
+
+const ALPHABET* alphabet_of(const MESK_CONFIG* c, int n) {
+    if (n < 1 || n > ALPHABETS_COUNT) return nullptr;
+    return c->alphabets[n] ? c->alphabets[n] : alphabet_by_number(n);
+}
+
+std::string alphabet_name(const MESK_CONFIG* c, int n) {
+    const ALPHABET* a = alphabet_of(c, n);
+    if (!a) return {};
+    return yaz() == 1 ? a->name_en.str() : a->name_ru.str();
+}
+
+void repeat(std::string& out, std::string_view piece, int n) {
+    for (int i = 0; i < n; ++i) out += piece;
+}
+
+// "(A.s|B.o)" in the sheet's colours, with its leading colour.
+void key_pair(std::string& out, std::string_view a, char s, std::string_view b, char o) {
+    out += '(';
+    out += a;
+    out += ".\033[1;35m";
+    out += s;
+    out += "\033[0;34m|";
+    out += b;
+    out += ".\033[1;34m";
+    out += o;
+    out += "\033[0;34m)";
+}
+
+void two_keys_line(std::string& out, const WORD_ENCYPH& w, std::string_view a, std::string_view b) {
+    out += MARGIN;
+    out += "\033[0;34m";
+    key_pair(out, a, w.instantial_sign, b, w.stantial_sign);
+    out += "--\033[0;31m'\033[0;32m";
+    out += w.word.str();
+    out += "\033[0;31m'\n";
+}
+
+// The colour of a row's reduction: the first row bold magenta, the row of
+// two digits bold blue (it wins), any other row blue.
+const char* row_colour(const WORD_ENCYPH& w, int r) {
+    if (w.tritrix_row(r).size() == 2) return "\033[1;34m";
+    if (r == 0) return "\033[1;35m";
+    return "\033[0;34m";
+}
+
+void krone_rows(std::string& out, const WORD_ENCYPH& w) {
+    for (int r = 0; r < WORD_SLOTS; ++r) {
+        std::string_view row = w.tritrix_row(r);
+        if (row.empty()) break;
+        out += WIDE_MARGIN;
+        out += row;
+        out.append(static_cast<size_t>(r), ' ');
+        const int sum = w.row_sums[r];
+        out += "\033[0;35m —> \033[0;36m(\033[0;34m";
+        out += std::to_string(sum);
+        out += "\033[0;36m)";
+        if (sum < 10) out += ' ';
+        bool next_row = r + 1 < WORD_SLOTS && !w.tritrix_row(r + 1).empty();
+        if (next_row) {
+            out += "\033[0;32m —> \033[0;34m'";
+            out += row_colour(w, r);
+            out += w.row_reductions[r];
+            out += "\033[0;34m'";
+        } else {
+            out += "\033[0;31m —x";
+        }
+        out += '\n';
+    }
+}
+
+std::string_view reductions_text(const WORD_ENCYPH& w) {
+    size_t n = 0;
+    while (n < sizeof w.row_reductions && w.row_reductions[n] != '\0') ++n;
+    return {w.row_reductions, n};
+}
+
+void krone_sheet(std::string& out, const WORD_ENCYPH& w, std::string_view a, std::string_view b, bool falsitude) {
+    out += MARGIN;
+    out += "\033[0;31m'\033[0;32m";
+    out += w.word.str();
+    out += "\033[0;31m'\n\033[0;33m";
+    krone_rows(out, w);
+    out += MARGIN;
+    out += "\033[0;35m|";
+    repeat(out, "—", w.count);
+    out += "\033[0;34m|——————————/ ";
+    key_pair(out, a, w.instantial_sign, b, w.stantial_sign);
+    if (falsitude) {
+        const std::string_view siffers = w.siffer_text();
+        out += "\n\n";
+        out += WIDE_MARGIN;
+        out += "\033[0;34m\033[0;36m(\033[0;34m";
+        out += std::to_string(w.total);
+        out += "\033[0;36m)";
+        if (w.total < 100) out += ' ';
+        out += "  \033[0;35m'\033[0;32m";
+        out += reductions_text(w);
+        out += "\033[0;35m'\n\033[0;35m";
+        out += WIDE_MARGIN;
+        out += " '''\033[0;32m—>  \033[0;34m";
+        repeat(out, "'", w.count);
+        out += "\033[0;32m—>  \033[0;31m(-.\033[0;35m";
+        out += static_cast<char>('0' + subj_sign_of_krone(siffers));
+        out += "\033[0;31m|-.\033[0;36m";
+        out += static_cast<char>('0' + obj_sign_of_krone(siffers));
+        out += "\033[0;31m)\n";
+    }
+    out += "\033[0;34m\n";
+    out += WIDE_MARGIN;
+    repeat(out, "`", w.count + 10);
+    out += "\n\n\n";
+}
+
+bool append_all(const std::string& text) { return glb_append(text) == static_cast<int64_t>(text.size()); }
+
+// The visible columns of a line (no newline in it), as the printers count them.
+int line_columns(std::string_view line) {
+    int cols = 0;
+    for (size_t i = 0; i < line.size();) {
+        unsigned char b = static_cast<unsigned char>(line[i]);
+        if (b < 0x80 && b != 0x1B) {
+            ++cols;
+            ++i;
+            continue;
+        }
+        sign_run r = run_at(line, i);
+        cols += r.columns;
+        i += r.bytes;
+    }
+    return cols;
+}
+
+bool blank_or_newline(char ch) { return ch == ' ' || ch == '\n'; }
+
+// The look-ahead of the word wrap: true when a blank, a newline or the end
+// follows the blank at i before the line is full.
+bool end_in_window(std::string_view t, size_t i, int col, int limit) {
+    int counted = 0;
+    size_t j = i;
+    while (col + counted < limit) {
+        if (j >= t.size()) return true;
+        if (j != i && blank_or_newline(t[j])) return true;
+        sign_run r = run_at(t, j);
+        counted += r.columns;
+        j += r.bytes;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool decyph_words__word_encyph_starter(const MESK_CONFIG* c) {
+    std::string out;
+    if (c->write_to_file) {
+        out += "\n\033[0;34m- - - - - - - - - - - - - - - - - - - - - - \n\033[0;34m: \033[0;36m";
+        out += yaz() == 1 ? "for words presented here, were taken    " : "к нижеданным словам прилагались         ";
+        out += "\033[0;34m: \n\033[0;34m===========================================\n\n\033[0;35m  > \033[1;34m";
+        out += alphabet_name(c, c->alphabet_for_dict_1);
+        out += " \n\033[0;35m  > \033[1;34m";
+        out += alphabet_name(c, c->alphabet_for_dict_2);
+        out += " \n\n\033[0;34m-------------------------------------------\n";
+    }
+    if (scm() == 1) {
+        out += "\033[0;35m\n  — ——————————————————————————————————————— — \n\n";
+    } else {
+        out += "\033[0;35m\n  — ——————————————————————————————————————— — \n ||\033[0;33m";
+        out += yaz() == 1 ? "         W O R D S   S Y M B O L S       " : "          П О Т В О Р Ы   И М Ё Н        ";
+        out += "\033[0;35m|| \n  — ——————————————————————————————————————— — \n\n";
+    }
+    return append_all(out);
+}
+
+std::string words_sheet(const MESK_CONFIG* c, const WORD_ENCYPH& w, int view) {
+    const ALPHABET* a = alphabet_of(c, w.alphabet);
+    const std::string instance = a ? a->instance_key_letter.str() : std::string();
+    const std::string stance = a ? a->stance_key_letter.str() : std::string();
+    std::string out;
+    out.reserve(256);
+    switch (view) {
+    case WORDS_VIEW_TWO_KEYS_CODE:
+        two_keys_line(out, w, instance, stance);
+        out += MARGIN;
+        out += "\033[0m---------   \033[0;34m";
+        out += w.siffer_text();
+        out += "\n\n";
+        break;
+    case WORDS_VIEW_KRONE:
+        krone_sheet(out, w, instance, stance, false);
+        break;
+    case WORDS_VIEW_KRONE_FALSITUDE:
+        krone_sheet(out, w, instance, stance, true);
+        break;
+    default:
+        two_keys_line(out, w, instance, stance);
+        break;
+    }
+    return out;
+}
+
+bool decyph_words__word_encyphrage_constructor(const MESK_CONFIG* c, const WORD_ENCYPH& w) {
+    return append_all(words_sheet(c, w, c->words_output_view_flag));
+}
+
+bool decyph_words__word_encyph_finaler() {
+    if (scm() == 1) return append_all("\033[0;35m\n  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' \n\033[0m");
+    return append_all(
+        "\033[0;35m\n  - - - - - - - - - - - - - - - - - - - - - - \n  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' "
+        "\n\033[0m");
+}
+
+void words_stream_layout(std::string& out, std::string_view t, std::string_view prefix, int width) {
+    if (t.empty()) return;
+    const int limit = width - static_cast<int>(prefix.size());
+    int col = 0;
+    out += prefix;
+    size_t i = 0;
+    while (i < t.size()) {
+        // At the start of a line: a line narrower than the limit can neither
+        // wrap at a blank nor break at the limit, so it goes whole.
+        if (col == 0 && (i == 0 || t[i - 1] == '\n')) {
+            size_t end = t.find('\n', i);
+            if (end == std::string_view::npos) end = t.size();
+            if (end > i && line_columns(t.substr(i, end - i)) < limit) {
+                out.append(t.data() + i, end - i);
+                i = end;
+                if (i >= t.size()) break;
+            }
+        }
+        const unsigned char b = static_cast<unsigned char>(t[i]);
+        const sign_run r = run_at(t, i);
+        if (b == '\n') {
+            col = 0;
+        } else if (b == ' ') {
+            bool may_wrap = i != 0 && !blank_or_newline(t[i - 1]) && i + 1 < t.size() && !blank_or_newline(t[i + 1]) &&
+                            limit / 3 < col && col <= limit;
+            if (may_wrap && !end_in_window(t, i, col, limit)) {
+                out += " \n";
+                out += prefix;
+                col = 0;
+                ++i;
+                continue;
+            }
+            col += 1;
+        } else {
+            col += r.columns;
+        }
+        out.append(t.data() + i, r.bytes);
+        i += r.bytes;
+        if (i < t.size()) {
+            if (t[i - 1] == '\n') out += prefix;
+            if (col == limit) {
+                out += '\n';
+                out += prefix;
+                col = 0;
+            }
+        }
+    }
+}
+
+void decyph_words__output_words_stream(MESK_CONFIG* c) {
+    if (gl_buf_len > PRINT_OVERFLOW) {
+        fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory overflowed");
+        glb_reset();
+        return;
+    }
+    std::string text;
+    text.swap(global_buf);
+    glb_reset();
+
+    // Printed without pacing, in large pieces cut at line ends.
+    const std::string prefix = lay().cmd_indent.str();
+    std::string piece;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t to = from + PRINT_PIECE < text.size() ? text.find('\n', from + PRINT_PIECE) : std::string::npos;
+        to = to == std::string::npos ? text.size() : to + 1;
+        piece.clear();
+        std::string_view part(text.data() + from, to - from);
+        words_stream_layout(piece, part, prefix, lay().output_width);
+        // every piece after the first starts a fresh line whose prefix the
+        // previous piece has already written
+        if (from != 0) piece.erase(0, prefix.size());
+        if (to < text.size()) piece += prefix;
+        term_write(piece);
+        from = to;
+    }
+
+    const std::string folder = c->folders[FOLDER_STREAMS].str();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(create_path({c->exec_path.str(), folder}), ec)) {
+        term_write("\n");
+        make_dir_in_exec_folder(folder, c);
+    }
+    if (!c->write_to_file) return;
+
+    // The PDF form of a stream is not made yet: a stream asked for in "pdf"
+    // is written as a text file all the same.
+    const std::string extension = ".txt";
+    const std::string stem = create_path({c->exec_path.str(), folder, c->filename_words_stream.str()});
+    btext<8> index = "-1";
+    const bool free_index = !stem.empty() && fill_file_index(index, stem, extension, 1);
+    const std::string path = stem + index.str() + extension;
+    if (!free_index || !append_to_file(path, strip_colour_sequences(text))) {
+        file_stat_notify(nullptr, path, "words output stream");
+        return;
+    }
+    if (yaz() == 1)
+        term_write("\033[0;32m > file '\033[0;33m" + path + "\033[0;32m' is written successfully \n");
+    else
+        term_write("\033[0;32m > файл '\033[0;33m" + path + "\033[0;32m' успешно записан \n");
+}
+
+bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style) {
+    for (long n = 1;; ++n) {
+        std::string text(style == 2 ? "-(" : "-");
+        text += std::to_string(n);
+        if (style == 2) text += ')';
+        if (text.size() > btext<8>::capacity) return false;
+        std::string path = std::string(stem) + text + std::string(extension);
+        if (path.size() > 1023) return false;
+        index = text;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec) && !ec) return true;
+    }
+}
+
+}  // namespace mesk

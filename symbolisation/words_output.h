@@ -1,0 +1,48 @@
+// The sheets of the words stream: a header, one sheet per symbolised word in
+// the chosen words view, and a footer, appended to the global text buffer;
+// then the finished stream printed, and written to a new numbered text file
+// of the name-streams folder when the menu line asked for it with "+".
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/bounded_text.h"
+#include "core/config.h"
+
+namespace mesk {
+
+struct WORD_ENCYPH;
+
+// The words views (words_output_view_flag).
+enum : int {
+    WORDS_VIEW_TWO_KEYS = 1,
+    WORDS_VIEW_TWO_KEYS_CODE = 2,
+    WORDS_VIEW_KRONE = 3,
+    WORDS_VIEW_KRONE_FALSITUDE = 4,
+};
+
+// Appends the stream header. False when the buffer could not take it whole.
+bool decyph_words__word_encyph_starter(const MESK_CONFIG* c);
+// Appends the sheet of one symbolised word in the words view of the record.
+// False when the buffer could not take it whole.
+bool decyph_words__word_encyphrage_constructor(const MESK_CONFIG* c, const WORD_ENCYPH& w);
+// Appends the stream footer. False when the buffer could not take it whole.
+bool decyph_words__word_encyph_finaler();
+// The sheet of one word in a view, as the constructor appends it.
+std::string words_sheet(const MESK_CONFIG* c, const WORD_ENCYPH& w, int view);
+
+// Prints the buffer, writes it to the next numbered file when writing was
+// asked, and empties the buffer.
+void decyph_words__output_words_stream(MESK_CONFIG* c);
+
+// Sets index to the first of "-1", "-2", ... (style 1) or "-(1)", "-(2)", ...
+// (style 2) for which stem + index + extension names no file. False when
+// every index that fits the field, or the path limit, is taken.
+bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style);
+
+// The text as the smooth printer lays it out on the terminal without pacing
+// (the line prefix before every line, long lines wrapped at the width),
+// appended to out; lines that need no wrapping are copied whole.
+void words_stream_layout(std::string& out, std::string_view text, std::string_view prefix, int width);
+
+}  // namespace mesk

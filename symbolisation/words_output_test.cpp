@@ -1,0 +1,217 @@
+#include "symbolisation/words_output.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "core/notices.h"
+#include "core/test_support.h"
+#include "symbolisation/word_encyph.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+WORD_ENCYPH symbolised(const std::string& word, int alphabet) {
+    WORD_ENCYPH w;
+    w.word = word;
+    w.alphabet = static_cast<uint16_t>(alphabet);
+    fill_one_word_encyph(mesk_c0, w);
+    return w;
+}
+
+// "abc" in the Latin alphabet: siffers 123, rows 123 / 35 / 8 with sums
+// 6, 8, 8 (total 22), reductions 6 and 8, signs 6 (instantial) and 8
+// (stantial), krone signs 4 and 5; the key letters are "i" and "s".
+const std::string ABC_KEYS =
+    "    \033[0;34m(i.\033[1;35m6\033[0;34m|s.\033[1;34m8\033[0;34m)--\033[0;31m'\033[0;32mabc\033[0;31m'\n";
+const std::string ABC_ROWS =
+    "    \033[0;31m'\033[0;32mabc\033[0;31m'\n\033[0;33m"
+    "     123\033[0;35m —> \033[0;36m(\033[0;34m6\033[0;36m) \033[0;32m —> \033[0;34m'\033[1;35m6\033[0;34m'\n"
+    "     35 \033[0;35m —> \033[0;36m(\033[0;34m8\033[0;36m) \033[0;32m —> \033[0;34m'\033[1;34m8\033[0;34m'\n"
+    "     8  \033[0;35m —> \033[0;36m(\033[0;34m8\033[0;36m) \033[0;31m —x\n"
+    "    \033[0;35m|———\033[0;34m|——————————/ (i.\033[1;35m6\033[0;34m|s.\033[1;34m8\033[0;34m)";
+const std::string ABC_FOOT = "\033[0;34m\n     `````````````\n\n\n";
+
+struct view_case {
+    int view;
+    std::string sheet;
+};
+
+class WordSheets : public ::testing::TestWithParam<view_case> {};
+
+TEST_P(WordSheets, AbcInTheLatinAlphabet) {
+    reset_config(1, 2);
+    EXPECT_EQ(words_sheet(&mesk_c0, symbolised("abc", 2), GetParam().view), GetParam().sheet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourViews, WordSheets,
+    ::testing::Values(
+        view_case{1, ABC_KEYS},
+        view_case{2, ABC_KEYS + "    \033[0m---------   \033[0;34m123\n\n"},
+        view_case{3, ABC_ROWS + ABC_FOOT},
+        view_case{4, ABC_ROWS +
+                         "\n\n     \033[0;34m\033[0;36m(\033[0;34m22\033[0;36m)   \033[0;35m'\033[0;32m68\033[0;35m'\n"
+                         "\033[0;35m      '''\033[0;32m—>  \033[0;34m'''\033[0;32m—>  \033[0;31m(-.\033[0;35m4"
+                         "\033[0;31m|-.\033[0;36m5\033[0;31m)\n" +
+                         ABC_FOOT}),
+    [](const ::testing::TestParamInfo<view_case>& i) { return "view_" + std::to_string(i.param.view); });
+
+TEST(WordSheet, OneLetterWordHasOneRowMarkedAsLast) {
+    reset_config(1, 2);
+    const std::string sheet = words_sheet(&mesk_c0, symbolised("i", 2), 3);
+    EXPECT_NE(sheet.find("     9\033[0;35m —> \033[0;36m(\033[0;34m9\033[0;36m) \033[0;31m —x\n"), std::string::npos)
+        << sheet;
+    EXPECT_EQ(sheet.find(" —> \033[0;34m'"), std::string::npos);
+}
+
+TEST(WordSheet, TwoLetterWordFirstRowIsTheTwoDigitRow) {
+    reset_config(1, 2);
+    // "ab": siffers 12, sum 3
+    const std::string sheet = words_sheet(&mesk_c0, symbolised("ab", 2), 3);
+    EXPECT_NE(sheet.find("     12\033[0;35m —> \033[0;36m(\033[0;34m3\033[0;36m) \033[0;32m —> \033[0;34m'\033[1;34m3"),
+              std::string::npos)
+        << sheet;
+}
+
+TEST(WordSheet, SumsOfTenAndTotalsOfAHundredTakeNoBlank) {
+    reset_config(1, 2);
+    // "is": siffers 91, sum 10 -> row "(10)" without a blank
+    const std::string sheet = words_sheet(&mesk_c0, symbolised("is", 2), 3);
+    EXPECT_NE(sheet.find("(\033[0;34m10\033[0;36m)\033[0;32m —> "), std::string::npos) << sheet;
+    // a total of 100 or more: no blank after it in view 4
+    WORD_ENCYPH w = symbolised("iiiiiiii", 2);
+    ASSERT_GE(w.total, 100);
+    const std::string four = words_sheet(&mesk_c0, w, 4);
+    EXPECT_NE(four.find("(\033[0;34m" + std::to_string(w.total) + "\033[0;36m)  \033[0;35m'"), std::string::npos)
+        << four;
+}
+
+TEST(WordStreamFrame, HeaderAndFooterByModeAndFileOutput) {
+    reset_config(0, 2);
+    glb_reset();
+    mesk_c0.write_to_file = 0;
+    ASSERT_TRUE(decyph_words__word_encyph_starter(&mesk_c0));
+    EXPECT_EQ(global_buf,
+              "\033[0;35m\n  — ——————————————————————————————————————— — \n ||\033[0;33m          П О Т В О Р Ы   И М Ё Н  "
+              "      \033[0;35m|| \n  — ——————————————————————————————————————— — \n\n");
+    glb_reset();
+    reset_config(1, 1);
+    mesk_c0.write_to_file = 1;
+    ASSERT_TRUE(decyph_words__word_encyph_starter(&mesk_c0));
+    EXPECT_EQ(global_buf,
+              "\n\033[0;34m- - - - - - - - - - - - - - - - - - - - - - \n\033[0;34m: \033[0;36mfor words presented here, "
+              "were taken    \033[0;34m: \n\033[0;34m===========================================\n\n\033[0;35m  > "
+              "\033[1;34mrussian modern alphabet \n\033[0;35m  > \033[1;34mlatin modern alphabet \n\n\033[0;34m"
+              "-------------------------------------------\n\033[0;35m\n  — ——————————————————————————————————————— — \n\n");
+    glb_reset();
+    ASSERT_TRUE(decyph_words__word_encyph_finaler());
+    EXPECT_EQ(global_buf, "\033[0;35m\n  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' \n\033[0m");
+    glb_reset();
+}
+
+// The stream printer must lay text out exactly as the smooth printer does.
+TEST(WordStreamLayout, SameAsTheSmoothPrinter) {
+    std::mt19937 gen(20260107u);
+    const std::vector<std::string> pieces = {"word", "слово", " ", " ", "\n", "\n\n", "\033[0;34m", "\033[0m",
+                                             "     ", "—", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "x"};
+    std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 300);
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        for (int n = length(gen); n > 0; --n) text += pieces[pick(gen)];
+        for (int width : {50, 92, 121}) {
+            for (const std::string& prefix : {std::string(), std::string(1, ' '), std::string(22, ' '), std::string(43, ' ')}) {
+                std::string expected;
+                smooth_print_by_width_2(&expected, 0, prefix, width, 0.0f, "%s", text);
+                std::string got;
+                words_stream_layout(got, text, prefix, width);
+                ASSERT_EQ(got, expected) << "width " << width << " prefix " << prefix.size() << "\n" << text;
+            }
+        }
+    }
+}
+
+class StreamFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "mesk-words-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        reset_config(1, 2);
+        mesk_c0.exec_path = dir_ + "/";
+        glb_reset();
+    }
+    void TearDown() override {
+        glb_reset();
+        fs::remove_all(dir_);
+    }
+    std::string streams() const { return dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str(); }
+    std::string dir_;
+};
+
+TEST_F(StreamFiles, WithoutPlusNothingIsWrittenButTheFolderIsMade) {
+    mesk_c0.write_to_file = 0;
+    glb_append("\033[0;32mone\n");
+    captured_output cap;
+    decyph_words__output_words_stream(&mesk_c0);
+    EXPECT_TRUE(fs::is_directory(streams()));
+    EXPECT_TRUE(fs::is_empty(streams()));
+    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_NE(cap.text().find("\033[0;32mone\n"), std::string::npos);
+}
+
+TEST_F(StreamFiles, ThreeStreamsGoToThreeNumberedFilesWithoutColours) {
+    mesk_c0.write_to_file = 1;
+    captured_output cap;
+    for (int k = 1; k <= 3; ++k) {
+        glb_append("\033[0;32mstream " + std::to_string(k) + "\033[0m\n");
+        decyph_words__output_words_stream(&mesk_c0);
+    }
+    const std::string stem = streams() + "/" + mesk_c0.filename_words_stream.str();
+    for (int k = 1; k <= 3; ++k) {
+        std::ifstream in(stem + "-" + std::to_string(k) + ".txt");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "stream " + std::to_string(k) + "\n");
+    }
+    EXPECT_FALSE(fs::exists(stem + "-4.txt"));
+    EXPECT_NE(cap.text().find("> file '\033[0;33m" + stem + "-3.txt\033[0;32m' is written successfully"),
+              std::string::npos);
+}
+
+TEST_F(StreamFiles, FirstFreeIndexInBothStyles) {
+    fs::create_directory(streams());
+    const std::string stem = streams() + "/s";
+    for (const char* taken : {"-1.txt", "-2.txt", "-4.txt", "-(1).pdf"}) std::ofstream(stem + taken) << "x";
+    btext<8> index = "-1";
+    ASSERT_TRUE(fill_file_index(index, stem, ".txt", 1));
+    EXPECT_EQ(index.str(), "-3");
+    index = "-1";
+    ASSERT_TRUE(fill_file_index(index, stem, ".pdf", 2));
+    EXPECT_EQ(index.str(), "-(2)");
+    index = "-1";
+    ASSERT_TRUE(fill_file_index(index, stem, ".md", 1));
+    EXPECT_EQ(index.str(), "-1");
+}
+
+TEST_F(StreamFiles, AnUnwritableFileIsReportedNotClaimed) {
+    mesk_c0.write_to_file = 1;
+    fs::create_directory(streams());
+    // a folder in the file's place cannot be written as a file
+    fs::create_directory(streams() + "/" + mesk_c0.filename_words_stream.str() + "-1.txt");
+    mesk_c0.filename_words_stream = "no-such-folder/stream";
+    glb_append("text\n");
+    captured_output cap;
+    decyph_words__output_words_stream(&mesk_c0);
+    EXPECT_NE(unwrapped(cap.text()).find("words output stream: error creating or opening file"), std::string::npos)
+        << cap.text();
+    EXPECT_EQ(cap.text().find("is written successfully"), std::string::npos);
+    EXPECT_EQ(gl_buf_len, 0);
+}
+
+}  // namespace
+}  // namespace mesk

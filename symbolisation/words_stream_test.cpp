@@ -1,0 +1,256 @@
+#include "symbolisation/words_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/test_support.h"
+#include "symbolisation/alphabets.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The words a text leaves after the filters, as the stream runs them.
+std::vector<std::string> cleaned_words(std::string text, const ALPHABET& a1, const ALPHABET& a2) {
+    text.push_back(' ');
+    filter_out__active_dicts_keys(text, a1, a2);
+    filter_out__all_nonletter_signs(text, a1, a2);
+    concatenate__words_with_non_letter_signs(text, '+');
+    if (mesk_c0.w_stream_filter__no_1_letters) filter_out__all_words_of_only_x_letters(1, text);
+    if (mesk_c0.w_stream_filter__no_2_letters) filter_out__all_words_of_only_x_letters(2, text);
+    filter_out__all_words_with_mixed_alphabets_x_manage_caps(&mesk_c0, text, a1, a2);
+    std::vector<std::string> words;
+    for (size_t i = 0; i < text.size();) {
+        size_t start = text.find_first_not_of(' ', i);
+        if (start == std::string::npos) break;
+        size_t end = text.find(' ', start);
+        words.push_back(text.substr(start, end - start));
+        i = end;
+    }
+    return words;
+}
+
+using words = std::vector<std::string>;
+
+// The words of the view-1 sheets of a printed stream, in order.
+words sheet_words(const std::string& shown) {
+    words out;
+    const std::string open = "\033[0;31m'\033[0;32m";
+    for (size_t at = shown.find(open); at != std::string::npos; at = shown.find(open, at + 1)) {
+        size_t from = at + open.size();
+        out.push_back(shown.substr(from, shown.find("\033[0;31m'", from) - from));
+    }
+    return out;
+}
+
+class WordsStream : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "mesk-stream-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        reset_config(0, 2);
+        mesk_c0.exec_path = dir_ + "/";
+        mesk_c0.dict_flag = 0;
+        mesk_c0.write_to_file = 0;
+        glb_reset();
+    }
+    void TearDown() override {
+        glb_reset();
+        fs::remove_all(dir_);
+    }
+    std::string run(std::string text, int* result = nullptr) {
+        captured_output cap;
+        int r = decyphrate_one_words_stream(&mesk_c0, text);
+        if (result) *result = r;
+        return cap.take();
+    }
+    std::string dir_;
+};
+
+TEST_F(WordsStream, MixedRussianAndEnglishText) {
+    mesk_c0.w_stream__capital_letters_mng = 1;
+    mesk_c0.w_stream_filter__no_1_letters = 1;
+    const std::string text = "Кошка, Кошка-2 и dog's (я.1|в.2)--'кот'";
+    EXPECT_EQ(cleaned_words(text, russian_modern_alphabet(), english_modern_alphabet()),
+              (words{"кошка", "кошка", "dogs", "кот"}));
+    int result = 0;
+    const std::string shown = run(text, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(sheet_words(shown), (words{"кошка", "кошка", "dogs", "кот"}));
+    EXPECT_EQ(shown.find("смесь букв"), std::string::npos);
+    EXPECT_EQ(shown.find("усечена"), std::string::npos);
+}
+
+TEST_F(WordsStream, CapitalsKeptWhenTheOptionSaysSo) {
+    mesk_c0.w_stream__capital_letters_mng = 2;
+    EXPECT_EQ(cleaned_words("Кошка Dog", russian_modern_alphabet(), english_modern_alphabet()),
+              (words{"Кошка", "Dog"}));
+}
+
+TEST_F(WordsStream, ShortWordFiltersCountSignsNotBytes) {
+    mesk_c0.w_stream_filter__no_2_letters = 1;
+    EXPECT_EQ(cleaned_words("я он ok дом cat", russian_modern_alphabet(), english_modern_alphabet()),
+              (words{"я", "дом", "cat"}));
+}
+
+TEST_F(WordsStream, ForeignSignIsDroppedAndMixedWordExcluded) {
+    // a sign of no chosen alphabet is dropped and the word joined; a word
+    // holding letters of both alphabets fits neither and is excluded
+    const std::string text = "caf€e дoм";  // the "o" of the second word is Latin
+    int result = 0;
+    const std::string shown = run(text, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(sheet_words(shown), (words{"cafe"}));
+    EXPECT_NE(shown.find("смесь букв из выбранных алфавитов"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("'\033[0mдoм\033[0;31m'"), std::string::npos) << shown;
+}
+
+TEST_F(WordsStream, WordFittingBothAlphabetsGivesTwoSheetsFromClearedRecords) {
+    mesk_c0.alphabet_for_dict_1 = 2;
+    mesk_c0.alphabet_for_dict_2 = 2;
+    mesk_c0.words_output_view_flag = 3;
+    const std::string shown = run("abc");
+    size_t first = shown.find("(\033[0;34m6\033[0;36m)");
+    ASSERT_NE(first, std::string::npos) << shown;
+    EXPECT_NE(shown.find("(\033[0;34m6\033[0;36m)", first + 1), std::string::npos);
+    // a record not cleared between the two would add its sums up to 12
+    EXPECT_EQ(shown.find("(\033[0;34m12\033[0;36m)"), std::string::npos);
+}
+
+TEST_F(WordsStream, LigaturesBecomeBaseLettersAndShorterWordsLeaveTheNextAlone) {
+    mesk_c0.alphabet_for_dict_1 = 3;  // Greek
+    // ἀ (3 bytes) and ά (2 bytes) become α (2 bytes); σ stays as typed
+    EXPECT_EQ(cleaned_words("ἀγάπη σοφία λόγος", greek_alphabet(), english_modern_alphabet()),
+              (words{"αγαπη", "σοφια", "λογος"}));
+    std::string word = "ἀγάπη";
+    subfilter_w__manage_ligatures(&mesk_c0, word, greek_alphabet());
+    EXPECT_EQ(word, std::string("αγαπη") + " ");
+}
+
+TEST_F(WordsStream, HebrewFinalFormsStayAndPresentationFormsGo) {
+    std::string with_final = "מלך";
+    subfilter_w__manage_ligatures(&mesk_c0, with_final, hebrew_alphabet());
+    EXPECT_EQ(with_final, "מלך");
+    std::string presentation = "\xEF\xAC\xAA" "לום";  // U+FB2A shin with shin dot
+    subfilter_w__manage_ligatures(&mesk_c0, presentation, hebrew_alphabet());
+    EXPECT_EQ(presentation, std::string("שלום") + " ");
+}
+
+TEST_F(WordsStream, LigatureWhoseLetterIsLongerKeepsTheWord) {
+    // an alphabet of our own: ligature "q" weighs as letter 2, "ж" (2 bytes)
+    ALPHABET a;
+    a.letter_count = 2;
+    a.letters[1] = "a";
+    a.capitals[1] = "A";
+    a.letters[2] = "ж";
+    a.capitals[2] = "Ж";
+    a.ligature_count = 1;
+    a.ligatures[1] = "q";
+    a.capital_ligatures[1] = "Q";
+    a.ligature_weights[1] = 2;
+    std::string word = "aqa";
+    subfilter_w__manage_ligatures(&mesk_c0, word, a);
+    EXPECT_EQ(word, "aqa");
+    std::string capital = "Q";
+    subfilter_w__manage_ligatures(&mesk_c0, capital, a);
+    EXPECT_EQ(capital, "Q");
+    // a capital whose small letter is longer is rebuilt, not written over
+    ALPHABET t = a;
+    t.letters[1] = "ı";  // 2 bytes, capital "A" 1 byte
+    std::string upper = "AAж";
+    subfilter_w__manage_capitals(&mesk_c0, upper, t);
+    EXPECT_EQ(upper, "ııж");
+}
+
+TEST_F(WordsStream, WordTests) {
+    const ALPHABET& ru = russian_modern_alphabet();
+    const ALPHABET& el = greek_alphabet();
+    EXPECT_EQ(word_fits_azb(&mesk_c0, "", ru), 1);
+    EXPECT_EQ(word_fits_azb(&mesk_c0, "ЁЖик", ru), 1);
+    EXPECT_EQ(word_fits_azb(&mesk_c0, "ёжa", ru), 0);  // a Latin "a"
+    EXPECT_EQ(word_fits_azb(&mesk_c0, "ё\xD0", ru), 0);  // a cut sign
+    EXPECT_EQ(w_has_capitals("ёЖ", ru), 1);
+    EXPECT_EQ(w_has_capitals("ёж", ru), 0);
+    EXPECT_EQ(w_has_ligatures("λόγος", el), 1);
+    EXPECT_EQ(w_has_ligatures("λογος", el), 0);
+    EXPECT_EQ(azbset_is_in_word("Дом", ru.letters, ru.letter_count), 1);
+    EXPECT_EQ(azbset_is_in_word("ДОМ", ru.letters, ru.letter_count), 0);
+}
+
+TEST_F(WordsStream, KeyTokensOfEitherAlphabetAreBlanked) {
+    std::string text = "(я.1|в.2)--'кот' (i.3|s.4)--'cat' (s.5|o.6) (x.7";
+    filter_out__active_dicts_keys(text, russian_modern_alphabet(), english_modern_alphabet());
+    EXPECT_EQ(text, "    1    2)--'кот'    3   4)--'cat'    5   6) (x.7");
+}
+
+TEST_F(WordsStream, NonLetterSignsSeparatorsAndBrokenBytes) {
+    std::string text = std::string("a-b,c\td\x80" "e\0f", 11) + "|g9h";
+    filter_out__all_nonletter_signs(text, russian_modern_alphabet(), english_modern_alphabet());
+    EXPECT_EQ(text, "a+b c d+e f g+h");
+    concatenate__words_with_non_letter_signs(text, '+');
+    EXPECT_EQ(text, "ab c de f gh");
+}
+
+TEST_F(WordsStream, OnlySeparatorsGiveHeaderAndFooterAndNoWord) {
+    int result = 0;
+    const std::string shown = run(" ,,, ... \n | ;; ", &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(shown.find("П О Т В О Р Ы   И М Ё Н"), std::string::npos);
+    EXPECT_NE(shown.find("  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' "), std::string::npos);
+    EXPECT_TRUE(sheet_words(shown).empty());
+}
+
+TEST_F(WordsStream, OverlongWordsAreTrimmedOrRefused) {
+    // 300 two-byte letters: 600 bytes, refused by the mixed-alphabet filter
+    // with its notice; the next word is still read
+    std::string longer;
+    for (int i = 0; i < 300; ++i) longer += "ж";
+    const std::string shown = run(longer + " дом");
+    EXPECT_NE(shown.find("> ряд букв '"), std::string::npos);
+    EXPECT_NE(shown.find("чересчур длинный; отмена."), std::string::npos);
+    EXPECT_EQ(sheet_words(shown), (words{"дом"}));
+}
+
+TEST_F(WordsStream, LowercasingThatLengthensPastTheLimitIsTrimmedToWholeSigns) {
+    // with a small letter longer than its capital, 300 capitals "I" become
+    // 600 bytes of "ı"; the stream trims the word to whole signs within 511
+    // bytes, and symbolisation then keeps its 63 letters
+    ALPHABET t = english_modern_alphabet();
+    t.letters[9] = "ı";
+    mesk_c0.alphabets[2] = &t;
+    mesk_c0.w_stream__capital_letters_mng = 1;
+    std::string shown = run(std::string(300, 'I'));
+    mesk_c0.alphabets[2] = alphabet_by_number(2);
+    // the sheet line is longer than the screen: undo the printer's breaks
+    for (size_t at; (at = shown.find("\n" + lay().cmd_indent.str())) != std::string::npos;)
+        shown.erase(at, 1 + lay().cmd_indent.size());
+    EXPECT_NE(shown.find("усечена до 512 байт"), std::string::npos) << shown;
+    std::string kept;
+    for (int i = 0; i < 63; ++i) kept += "ı";
+    EXPECT_EQ(sheet_words(shown), (words{kept}));
+}
+
+TEST_F(WordsStream, DictionariesAreNotReadWhenTheDictionaristIsOff) {
+    mesk_c0.dict_flag = 0;
+    mesk_c0.filename_dict_1 = "missing-one";
+    int result = 0;
+    const std::string shown = run("дом", &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(sheet_words(shown), (words{"дом"}));
+}
+
+TEST_F(WordsStream, FullBufferStopsTheStreamAndPrintsNothing) {
+    glb_append(std::string(static_cast<size_t>(GLOBAL_BUF_OVERFLOW) - 10, 'x'));
+    int result = 1;
+    const std::string shown = run("дом кот", &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(shown.find("вычислительная память переполнена"), std::string::npos);
+    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(shown.find("xxxxxxxx"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mesk
