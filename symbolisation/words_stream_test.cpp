@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/test_support.h"
 #include "symbolisation/alphabets.h"
+#include "symbolisation/dict_format.h"
 
 namespace mesk {
 namespace {
@@ -250,6 +252,71 @@ TEST_F(WordsStream, FullBufferStopsTheStreamAndPrintsNothing) {
     EXPECT_NE(shown.find("вычислительная память переполнена"), std::string::npos);
     EXPECT_EQ(gl_buf_len, 0);
     EXPECT_EQ(shown.find("xxxxxxxx"), std::string::npos);
+}
+
+// ---- with the dictionarist on -------------------------------------------------------
+
+class WordsStreamDictionaries : public WordsStream {
+protected:
+    void SetUp() override {
+        WordsStream::SetUp();
+        mesk_c0.dict_flag = 1;
+        mesk_c0.filename_dict_1 = "ru";
+        mesk_c0.filename_dict_2 = "en";
+        fs::create_directory(dicts());
+    }
+    std::string dicts() const { return dir_ + "/" + mesk_c0.folders[FOLDER_DICTS].str(); }
+    std::string stamp(int alphabet) {
+        std::string s;
+        dictionarist__dict_header(0, s, *alphabet_by_number(alphabet), static_cast<int16_t>(alphabet));
+        return s;
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dicts() + "/" + name, std::ios::binary) << text;
+    }
+    std::string read(const std::string& name) {
+        std::ifstream in(dicts() + "/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(WordsStreamDictionaries, NewWordsAreAddedOnce) {
+    write("ru", stamp(1) + "(я.3|в.1)--'кот'\n");
+    write("en", stamp(2));
+    const std::string shown = run("кот дом дом dog");
+    EXPECT_EQ(sheet_words(shown), (words{"кот", "дом", "дом", "dog"}));
+    EXPECT_EQ(read("ru"), stamp(1) + "(я.3|в.1)--'кот'\n(я.8|в.6)--'дом'\n");
+    EXPECT_EQ(read("en"), stamp(2) + "(i.8|s.5)--'dog'\n");
+    EXPECT_NE(shown.find("уже есть в словаре"), std::string::npos);
+}
+
+TEST_F(WordsStreamDictionaries, WithoutStampsNothingIsProcessedAndNothingLost) {
+    write("ru", "(я.3|в.1)--'кот'\n");
+    write("en", stamp(2));
+    int result = 1;
+    const std::string shown = run("дом dog", &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(sheet_words(shown).empty());
+    EXPECT_NE(unwrapped(shown).find("не найдена в файле"), std::string::npos) << shown;
+    EXPECT_EQ(read("ru"), "(я.3|в.1)--'кот'\n");
+    EXPECT_EQ(read("en"), stamp(2));
+    EXPECT_EQ(gl_buf_len, 0);
+}
+
+TEST_F(WordsStreamDictionaries, DictionaryLoadedAsAFragmentOnlyReports) {
+    // dictionary 1 passes the 47,999,998 bytes a loaded text may hold
+    std::string big = stamp(1);
+    const std::string filler = "(я.1|в.1)--'аааааааааааааааааааа'\n";
+    big.reserve(48'100'000);
+    while (big.size() < 48'050'000) big += filler;
+    big += "(я.3|в.1)--'кот'\n";  // past the fragment: not seen
+    write("ru", big);
+    write("en", stamp(2));
+    const std::string shown = run("кот dog");
+    EXPECT_EQ(sheet_words(shown), (words{"кот", "dog"}));
+    EXPECT_NE(shown.find("'кот'\033[0;34m во фрагменте не найдено"), std::string::npos);
+    EXPECT_EQ(fs::file_size(dicts() + "/ru"), big.size());
+    EXPECT_EQ(read("en"), stamp(2) + "(i.8|s.5)--'dog'\n");
 }
 
 }  // namespace

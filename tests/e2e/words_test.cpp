@@ -1,0 +1,183 @@
+// Whole-program scenarios of command 44, the words command.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/harness.h"
+
+using namespace mesk_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// First start writing the clean Russian nouns and the English nouns, which
+// become dictionaries 1 and 2 (Russian interface) or 2 and 1 (English).
+const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
+const char* EN_FIRST_START = "2\ntk 3 1\n+\nb\n0\n";
+
+void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string replace_value(std::string text, const std::string& key, const std::string& value) {
+    size_t at = text.find("\n" + key + ": ");
+    if (at == std::string::npos) return text;
+    at += key.size() + 3;
+    return text.replace(at, text.find('\n', at) - at, value);
+}
+
+void set_option(const std::string& config, const std::string& key, const std::string& value) {
+    write_file(config, replace_value(read_file(config), key, value));
+}
+
+size_t count_of(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
+// The text of the daily log (the one file of the logs folder named so).
+std::string daily_log(const std::string& logs, const std::string& prefix) {
+    for (const auto& e : fs::directory_iterator(logs)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix + "-2", 0) == 0) return read_file(e.path().string());
+    }
+    return {};
+}
+
+class Words : public ::testing::Test {
+protected:
+    void start(const char* first_start) {
+        run_result r = run_program("mesk-plain", dir_.path(), first_start);
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    std::string path(const std::string& rest) const { return dir_.path() + "/" + rest; }
+    run_result again(const std::string& script, const char* program = "mesk-plain") {
+        run_result r = run_program(program, dir_.path(), "\n" + script);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_FALSE(r.timed_out);
+        return r;
+    }
+    temp_folder dir_;
+};
+
+}  // namespace
+
+TEST_F(Words, TypedWordsAreSymbolisedAddedAndLogged) {
+    start(RU_FIRST_START);
+    const std::string ru_dict = path("меск-словари/чист-русск-существ");
+    ASSERT_EQ(read_file(ru_dict).find("--'зюзябра'"), std::string::npos);
+    run_result r = again("44\nЗюзябра, zebrula!\nb\n0\n");
+    EXPECT_NE(r.output.find("||          П О Т В О Р Ы   И М Ё Н        ||"), std::string::npos);
+    // the word with its keys on the screen, and the same entry in the dictionary
+    const std::string dict = read_file(ru_dict);
+    size_t at = dict.find("--'зюзябра'\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::string entry = dict.substr(dict.rfind('\n', at) + 1, at + 12 - dict.rfind('\n', at) - 1);
+    EXPECT_NE(r.output.find(entry.substr(0, entry.size() - 1)), std::string::npos) << entry;
+    EXPECT_NE(r.output.find("добавлено в словарь"), std::string::npos);
+    EXPECT_NE(read_file(path("меск-словари/англ-существ")).find("--'zebrula'\n"), std::string::npos);
+    // the typed line in the daily log and the dump, as typed
+    EXPECT_NE(daily_log(path("меск-логи"), "меск-лог").find("'команда 44' ---"), std::string::npos);
+    EXPECT_NE(daily_log(path("меск-логи"), "меск-лог").find("Зюзябра, zebrula!\n"), std::string::npos);
+    EXPECT_EQ(read_file(path("меск-логи/меск-свалка-имён")), "Зюзябра, zebrula!\n");
+    EXPECT_NE(r.output.find("> возвращаемся <"), std::string::npos);
+
+    // a second time the word is found present and the file keeps one entry
+    r = again("44\nзюзябра\nb\n0\n");
+    EXPECT_NE(r.output.find("уже есть в словаре"), std::string::npos);
+    EXPECT_EQ(count_of(read_file(ru_dict), "--'зюзябра'"), 1u);
+}
+
+TEST_F(Words, EveryAliasStartsTheCommand) {
+    start(RU_FIRST_START);
+    run_result r = again("44\nb\nhn\nb\nрт\nb\nяи\nb\nzb\nb\n0\n");
+    EXPECT_EQ(count_of(r.output, "// пишем / /"), 5u);
+    EXPECT_EQ(count_of(r.output, "> возвращаемся <"), 5u);
+}
+
+TEST_F(Words, PlusWritesNumberedFilesWithoutColours) {
+    start(EN_FIRST_START);
+    run_result r = again("hn+\nzebra owl\nb\nhn+\nраз\nb\n0\n", "mesk");
+    const std::string stem = path("mesk-name-streams/mesk-names-stream");
+    const std::string first = read_file(stem + "-1.txt");
+    const std::string second = read_file(stem + "-2.txt");
+    EXPECT_NE(first.find("for words presented here, were taken"), std::string::npos);
+    EXPECT_NE(first.find("  > latin modern alphabet \n  > russian modern alphabet \n"), std::string::npos);
+    EXPECT_NE(first.find("--'zebra'"), std::string::npos);
+    EXPECT_NE(first.find("--'owl'"), std::string::npos);
+    EXPECT_NE(second.find("--'раз'"), std::string::npos);
+    EXPECT_EQ(first.find('\033'), std::string::npos);
+    EXPECT_EQ(second.find('\033'), std::string::npos);
+    EXPECT_FALSE(fs::exists(stem + "-3.txt"));
+    // the colour program shows the stream in colour
+    EXPECT_NE(r.output.find("\033[0;31m'\033[0;32mzebra\033[0;31m'"), std::string::npos);
+    EXPECT_NE(r.output.find("is written successfully"), std::string::npos);
+}
+
+TEST_F(Words, ScreenModesAndViews) {
+    start(RU_FIRST_START);
+    const std::string config = path("меск-настройки/меск-настрой");
+    set_option(config, "screen_mode", "1");
+    set_option(config, "words_output_view_flag", "3");
+    run_result r = again("44\nкот\nb\n0\n");
+    EXPECT_NE(r.output.find("'??'"), std::string::npos);
+    EXPECT_EQ(r.output.find("П О Т В О Р Ы"), std::string::npos) << "no title in the narrow panel";
+    EXPECT_NE(r.output.find("'кот'"), std::string::npos);
+    EXPECT_NE(r.output.find(" —x"), std::string::npos);
+    set_option(config, "screen_mode", "3");
+    r = again("44\nкот\nb\n0\n");
+    EXPECT_NE(r.output.find(std::string(42, ' ') + "// пишем"), std::string::npos);
+    EXPECT_NE(r.output.find("П О Т В О Р Ы"), std::string::npos);
+}
+
+TEST_F(Words, WordsFileChosenInTheOptionsIsReadOnceAndTheCommandEnds) {
+    start(RU_FIRST_START);
+    const std::string config = path("меск-настройки/меск-настрой");
+    set_option(config, "words_input_source_flag", "2");
+    write_file(path("меск_читает"), "сорока ворона\nгалка\n");
+    run_result r = again("44\n\n0\n");
+    EXPECT_NE(r.output.find("все слова из файла 'меск_читает' прочитаны по алфавитам"), std::string::npos);
+    EXPECT_NE(r.output.find("--'галка'"), std::string::npos);
+    EXPECT_NE(r.output.find("нажми ENTER и продолжим"), std::string::npos);
+    EXPECT_EQ(count_of(r.output, "> > > :"), 0u) << "no words prompt";
+    // words from a file are not logged
+    EXPECT_EQ(read_file(path("меск-логи/меск-свалка-имён")), "");
+}
+
+TEST_F(Words, DictionaryWithoutItsStampIsNeverWrittenTo) {
+    start(EN_FIRST_START);
+    const std::string dict = path("mesk-dicts/english-nouns");
+    write_file(dict, "(i.8|s.5)--'dog'\n");
+    // the start-up check finds no stamp and turns the dictionarist off; the
+    // words are still read, and the file is left as it was
+    run_result r = again("hn\nzebra\nb\n0\n");
+    EXPECT_NE(r.output.find("// rec OFF"), std::string::npos);
+    EXPECT_NE(r.output.find("--'zebra'\n"), std::string::npos);
+    EXPECT_EQ(read_file(dict), "(i.8|s.5)--'dog'\n");
+}
+
+TEST_F(Words, DigitsAndSamplesAreNeitherLoggedNorAdded) {
+    start(RU_FIRST_START);
+    const std::string ru_dict = path("меск-словари/чист-русск-существ");
+    const std::string before = read_file(ru_dict);
+    run_result r = again("44\n123\nn1\nb\n0\n");
+    EXPECT_NE(r.output.find("'123' ~~~~> 'абв'"), std::string::npos);
+    EXPECT_NE(r.output.find("--'абв'"), std::string::npos);
+    EXPECT_NE(r.output.find("--'девять'"), std::string::npos);
+    EXPECT_EQ(read_file(ru_dict), before);
+    EXPECT_EQ(read_file(path("меск-логи/меск-свалка-имён")), "");
+    // the switches are saved on, as they were
+    const std::string user = read_file(path("меск-настройки/меск-настрой"));
+    EXPECT_NE(user.find("\ndict_flag: 1\n"), std::string::npos);
+    EXPECT_NE(user.find("\nlog_flag: 1\n"), std::string::npos);
+}
+
+TEST_F(Words, DumpRecyclingAndItsExpressCheck) {
+    start(RU_FIRST_START);
+    run_result r = again("44\nсорока\nворона галка\nd\nсвал\nb\n0\n");
+    EXPECT_NE(r.output.find("ПЕРЕРАБОТКА СВАЛКИ ЗАПУЩЕНА"), std::string::npos);
+    EXPECT_NE(r.output.find("ПЕРЕРАБОТКА СВАЛКИ ВЫПОЛНЕНА"), std::string::npos);
+    EXPECT_NE(r.output.find("45 слов с конца из 'меск-свалка-имён'"), std::string::npos);
+    EXPECT_EQ(count_of(r.output, "--'галка'\n"), 3u);
+    EXPECT_EQ(read_file(path("меск-логи/меск-свалка-имён")), "сорока\nворона галка\n");
+}
