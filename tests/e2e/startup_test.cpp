@@ -209,7 +209,7 @@ TEST(Menu, RouterAliases) {
         EXPECT_NE(r.output.find("установки сохранены"), std::string::npos) << quit;
     }
     // "55 +" is wrong input; an empty line too; commands return with the return notice
-    run_result r = run_program("mesk-plain", dir.path(), "-\n\n55 +\n\nrt\nhn\n11\n0\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n55 +\n\nrt\nhn\nb\n11\n0\n0\nx\n");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(count_of(r.output, "это бред! пробуй иначе."), 3u);
     EXPECT_GE(count_of(r.output, "> возвращаемся <"), 1u);
