@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -281,20 +282,50 @@ void ligatures_to_letters(std::string& word, const ALPHABET& a, const sign_index
     word.swap(out);
 }
 
-// Clears a word record for its next alphabet, keeping its word.
+// Clears a word record for its next alphabet, keeping its word. The record
+// is all zero past the letters of its last word (symbolisation writes no
+// further), so only that part is cleared.
 void clear_keeping_word(WORD_ENCYPH& w) {
-    for (auto& l : w.letters) l.clear();
+    const size_t used = std::min<size_t>(static_cast<size_t>(w.count) + 1, WORD_SLOTS);
+    for (size_t i = 0; i < used; ++i) w.letters[i].clear();
+    std::fill_n(w.siffers, used, '\0');
+    std::fill_n(w.weights, used, uint16_t{0});
+    std::fill_n(&w.tritrix[0][0], used * WORD_SLOTS, '\0');
+    std::fill_n(w.row_sums, used, uint16_t{0});
+    std::fill_n(w.row_reductions, used, '\0');
     w.count = 0;
-    std::fill(std::begin(w.siffers), std::end(w.siffers), '\0');
-    std::fill(std::begin(w.weights), std::end(w.weights), uint16_t{0});
     w.instantial_sign = w.stantial_sign = w.false_sign = 0;
     w.alphabet = 0;
-    std::fill(&w.tritrix[0][0], &w.tritrix[0][0] + sizeof w.tritrix, '\0');
-    std::fill(std::begin(w.row_sums), std::end(w.row_sums), uint16_t{0});
-    std::fill(std::begin(w.row_reductions), std::end(w.row_reductions), '\0');
     w.total = 0;
     w.total_reduction = 0;
 }
+
+// The words of a stream repeat: each word is symbolised once in each of its
+// alphabets, and its signs and sheet are kept for the next time it comes.
+// The memory it takes is bounded; past the bound words are symbolised anew.
+class symbolised_words {
+public:
+    struct known {
+        char instantial;
+        char stantial;
+        char false_sign;
+        std::string sheet;
+    };
+    const known* find(const std::string& word) const {
+        auto it = words_.find(word);
+        return it == words_.end() ? nullptr : &it->second;
+    }
+    void keep(const std::string& word, const WORD_ENCYPH& w, std::string sheet) {
+        if (bytes_ + word.size() + sheet.size() > MEMORY_BOUND) return;
+        bytes_ += word.size() + sheet.size() + 64;
+        words_.emplace(word, known{w.instantial_sign, w.stantial_sign, w.false_sign, std::move(sheet)});
+    }
+
+private:
+    static constexpr size_t MEMORY_BOUND = 64u << 20;
+    std::unordered_map<std::string, known> words_;
+    size_t bytes_ = 0;
+};
 
 bool buffer_overflowed(bool appended_whole) { return !appended_whole || gl_buf_len >= GLOBAL_BUF_OVERFLOW; }
 
@@ -508,6 +539,7 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     const sign_index& x1 = index_of(*a1);
     const sign_index& x2 = index_of(*a2);
     auto w = std::make_unique<WORD_ENCYPH>();
+    symbolised_words known_words[2];
     std::string word;
     for (size_t i = 0; i < text.size() && i < STREAM_POSITION_MAX;) {
         if (text[i] == ' ') {
@@ -529,14 +561,29 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         for (int k = 1; k <= 2; ++k) {
             if (!(k == 1 ? fits1 : fits2)) continue;
             const ALPHABET& a = k == 1 ? *a1 : *a2;
+            symbolised_words& known = known_words[k - 1];
+            const symbolised_words::known* seen = known.find(word);
             clear_keeping_word(*w);
             w->word = word;
             w->alphabet = static_cast<uint16_t>(k == 1 ? n1 : n2);
-            fill_one_word_encyph(*c, *w);
+            if (seen) {
+                w->instantial_sign = seen->instantial;
+                w->stantial_sign = seen->stantial;
+                w->false_sign = seen->false_sign;
+            } else {
+                fill_one_word_encyph(*c, *w);
+            }
             if (dictionarist)
                 dictionarist__add_one_word_to_dict(*c, *w, a, dict_buf[static_cast<size_t>(k)], k == 1 ? path1 : path2,
                                                    k == 1 ? report_only1 : report_only2);
-            whole = decyph_words__word_encyphrage_constructor(c, *w) && whole;
+            if (seen) {
+                whole = glb_append(seen->sheet) == static_cast<int64_t>(seen->sheet.size()) && whole;
+                continue;
+            }
+            std::string sheet = words_sheet(c, *w, c->words_output_view_flag);
+            whole = glb_append(sheet) == static_cast<int64_t>(sheet.size()) && whole;
+            // a word cut by symbolisation is reported each time it comes
+            if (w->word == word) known.keep(word, *w, std::move(sheet));
         }
         if (buffer_overflowed(whole)) {
             overflow_notice();
