@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/notices.h"
 #include "core/test_support.h"
 
 namespace mesk {
@@ -262,6 +263,68 @@ TEST_F(WordsCommand, NarrowPanelPrompt) {
     const std::string shown = run("b\n");
     EXPECT_NE(shown.find("\033[0;36m'\033[0;33m??\033[0;36m'"), std::string::npos);
     EXPECT_EQ(shown.find("// "), std::string::npos) << "no command menu in the narrow panel";
+}
+
+// Fills each "%s" of a format with the next argument.
+std::string filled(std::string format, std::initializer_list<std::string> args) {
+    size_t at = 0;
+    for (const std::string& a : args) {
+        at = format.find("%s", at);
+        format.replace(at, 2, a);
+        at += a.size();
+    }
+    return format;
+}
+
+TEST(WordsMenu, TheCommandMenuAsItsTextsSay) {
+    reset_config(0, 2);
+    mesk_c0.dict_flag = 1;
+    mesk_c0.filename_dict_1 = "d1";
+    mesk_c0.filename_dict_2 = "d2";
+    mesk_c0.w_stream_filter__no_2_letters = 1;
+    mesk_c0.words_output_view_name = "два ключа";
+    const std::string text =
+        filled("\033[0;34m  // %s/ / / / / / / / / / / / / / / / \n", {"\033[0;32mпишем \033[0;34m/ / "}) +
+        filled("\033[1;32m   — ——————————————————————————————————————————.  \n\033[0;34m :   \033[0;34m'\033[0;32m%s"
+               "\033[0;34m' — '\033[0m%s\033[0;34m'\n\033[0;34m :   \033[0;34m'\033[0;32m%s\033[0;34m' — '\033[0m%s"
+               "\033[0;34m'\n\033[1;32m   — ——————————————————————————————————————————'  \n",
+               {"сл1", "d1", "сл2", "d2"}) +
+        filled("\033[0;32m | \033[0;34m'\033[0;33m%s\033[0;34m' \033[0;32m| \033[0;34m%s\n\033[0;32m | \033[0;34m'"
+               "\033[0;33m%s\033[0;34m' \033[0;32m| \033[0;34m%s\n\033[0;34m : \033[1;32m—————                           "
+               "%s'\033[0;33m1\033[0;34m' | %s'\033[0;33m2\033[0;34m'  \033[0;34m: \n",
+               {"ал1", "русский современный", "ал2", "латинский современный", "\033[0;32m+\033[0;34m",
+                "\033[0;31m-\033[0;34m"}) +
+        filled("\033[0;34m :  \033[0;32m'\033[0;35mви\033[0;32m'\033[0;36m в виде: '\033[0;32m%s\033[0;36m'          "
+               "          \033[0;34m  \n\033[0;34m :                                              : \n\033[0;34m :  "
+               "\033[0;36m'\033[0;33mи\033[0;36m' назад    \033[0;36m'\033[0;33mо\033[0;36m' свалка    \033[0;36m'"
+               "\033[0;33mфайл\033[0;36m'           \033[0;34m: \n\033[0m- * ----------------------------------- "
+               "\033[0;35m,\033[0m* \033[0;34m''''  \n\033[0;34m  ` ————— . слово_1 слово_2 слово_3 ...      \n",
+               {"два ключа"});
+    const std::string prefix(21, ' ');
+    std::string expected;
+    smooth_print_by_width_2(&expected, 0, prefix, 88, 0.0f, "%s", text);
+    smooth_print_by_width_2(&expected, 0, prefix, 88, 0.0f, "\033[0;35m    > > > \033[0;33m: \033[0;32m");
+    captured_output cap;
+    decyph_words__display_menu(&mesk_c0);
+    EXPECT_EQ(cap.text(), expected);
+}
+
+TEST(WordsMenu, AlphabetTable) {
+    reset_config(1, 1);
+    captured_output cap;
+    decyph_words__show_alphabet(2, &mesk_c0);
+    const std::string t = cap.text();
+    // nine letters a line, an empty line between, every line under the prefix
+    EXPECT_NE(t.find("a    b    c    d    e    f    g    h    i    \n  \n    j    k"), std::string::npos) << t;
+    EXPECT_NE(t.find("\n  | letters amount: \033[0;31m26\033[0;34m\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("extra-signs:"), std::string::npos);
+    // Greek: 134 extra signs, the first line of seven, then lines of ten
+    captured_output greek;
+    decyph_words__show_alphabet(3, &mesk_c0);
+    const std::string g = greek.text();
+    EXPECT_NE(g.find("| extra-signs: \033[0;32m"), std::string::npos);
+    EXPECT_EQ(std::count(g.begin(), g.end(), '\n') - std::count(t.begin(), t.end(), '\n'), 1 + 13)
+        << "one extra-signs line more and 13 more lines of signs";
 }
 
 }  // namespace
