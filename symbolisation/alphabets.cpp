@@ -2,7 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/config.h"
@@ -157,6 +160,49 @@ const std::array<ALPHABET, ALPHABETS_COUNT + 1>& alphabet_table() {
     return table;
 }
 
+// The answers of the three look-ups below for the signs met so far, one table
+// per alphabet record of the table (they never change): symbolisation asks
+// them for every letter of every word, and the texts they search are long.
+struct sign_answers {
+    int16_t number = -1;
+    int8_t siffer = -1;
+    int8_t member = -1;
+};
+
+std::unordered_map<uint64_t, sign_answers>* answers_of(const ALPHABET& a, std::string_view sign, uint64_t* key) {
+    if (sign.size() > 7) return nullptr;
+    const auto& table = alphabet_table();
+    std::less<const ALPHABET*> before;
+    if (before(&a, &table[1]) || before(&table[ALPHABETS_COUNT], &a)) return nullptr;
+    static std::array<std::unordered_map<uint64_t, sign_answers>, ALPHABETS_COUNT + 1> answers;
+    uint64_t k = 0;
+    std::memcpy(&k, sign.data(), sign.size());
+    k |= static_cast<uint64_t>(sign.size()) << 56;
+    *key = k;
+    return &answers[static_cast<size_t>(&a - &table[0])];
+}
+
+bool has_sign_searched(const ALPHABET& a, std::string_view sign) {
+    return a.all_letters.str().find(sign) != std::string::npos || a.all_capitals.str().find(sign) != std::string::npos;
+}
+
+int sign_number_searched(const ALPHABET& a, std::string_view sign) {
+    for (int k = 1; k <= a.letter_count; ++k)
+        if (a.letters[k] == sign || a.capitals[k] == sign) return k;
+    for (int k = 1; k <= a.ligature_count; ++k)
+        if (a.ligatures[k] == sign || a.capital_ligatures[k] == sign) return a.ligature_weights[k];
+    return 0;
+}
+
+int sign_siffer_searched(const ALPHABET& a, std::string_view sign) {
+    int siffer = 0;
+    for (int l = 1; l <= 9; ++l)
+        if (a.siffer_groups[l].str().find(sign) != std::string::npos ||
+            a.capital_siffer_groups[l].str().find(sign) != std::string::npos)
+            siffer = l;
+    return siffer;
+}
+
 }  // namespace
 
 const ALPHABET* alphabet_by_number(int n) {
@@ -166,27 +212,32 @@ const ALPHABET* alphabet_by_number(int n) {
 
 bool alphabet_has_sign(const ALPHABET& a, std::string_view sign) {
     if (sign.empty()) return false;
-    return a.all_letters.str().find(sign) != std::string::npos ||
-           a.all_capitals.str().find(sign) != std::string::npos;
+    uint64_t key = 0;
+    auto* answers = answers_of(a, sign, &key);
+    if (!answers) return has_sign_searched(a, sign);
+    sign_answers& x = (*answers)[key];
+    if (x.member < 0) x.member = has_sign_searched(a, sign) ? 1 : 0;
+    return x.member == 1;
 }
 
 int alphabet_sign_number(const ALPHABET& a, std::string_view sign) {
     if (sign.empty()) return 0;
-    for (int k = 1; k <= a.letter_count; ++k)
-        if (a.letters[k] == sign || a.capitals[k] == sign) return k;
-    for (int k = 1; k <= a.ligature_count; ++k)
-        if (a.ligatures[k] == sign || a.capital_ligatures[k] == sign) return a.ligature_weights[k];
-    return 0;
+    uint64_t key = 0;
+    auto* answers = answers_of(a, sign, &key);
+    if (!answers) return sign_number_searched(a, sign);
+    sign_answers& x = (*answers)[key];
+    if (x.number < 0) x.number = static_cast<int16_t>(sign_number_searched(a, sign));
+    return x.number;
 }
 
 int alphabet_sign_siffer(const ALPHABET& a, std::string_view sign) {
     if (sign.empty()) return 0;
-    int siffer = 0;
-    for (int l = 1; l <= 9; ++l)
-        if (a.siffer_groups[l].str().find(sign) != std::string::npos ||
-            a.capital_siffer_groups[l].str().find(sign) != std::string::npos)
-            siffer = l;
-    return siffer;
+    uint64_t key = 0;
+    auto* answers = answers_of(a, sign, &key);
+    if (!answers) return sign_siffer_searched(a, sign);
+    sign_answers& x = (*answers)[key];
+    if (x.siffer < 0) x.siffer = static_cast<int8_t>(sign_siffer_searched(a, sign));
+    return x.siffer;
 }
 
 }  // namespace mesk
