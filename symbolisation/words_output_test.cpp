@@ -165,6 +165,21 @@ TEST_F(StreamFiles, WithoutPlusNothingIsWrittenButTheFolderIsMade) {
     EXPECT_NE(cap.text().find("\033[0;32mone\n"), std::string::npos);
 }
 
+TEST_F(StreamFiles, ALongStreamIsPrintedAsTheSmoothPrinterLaysItOut) {
+    // more than one piece of printing, with lines that wrap across the joins
+    std::string text;
+    for (int k = 0; text.size() < 3'500'000; ++k)
+        text += k % 7 == 0 ? std::string(150, 'w') + " \033[0;32mслово " + std::to_string(k) + "\n"
+                           : "    \033[0;34m(i.6|s.8)--\033[0;31m'\033[0;32mword" + std::to_string(k) + "\033[0;31m'\n";
+    glb_append(text);
+    captured_output cap;
+    decyph_words__output_words_stream(&mesk_c0);
+    std::string expected;
+    smooth_print_by_width_2(&expected, 0, lay().cmd_indent.str(), lay().output_width, 0.0f, "%s", text);
+    ASSERT_GE(cap.text().size(), expected.size());
+    EXPECT_TRUE(cap.text().compare(0, expected.size(), expected) == 0) << "the stream comes first, whole";
+}
+
 TEST_F(StreamFiles, ThreeStreamsGoToThreeNumberedFilesWithoutColours) {
     mesk_c0.write_to_file = 1;
     captured_output cap;
