@@ -300,30 +300,37 @@ void clear_keeping_word(WORD_ENCYPH& w) {
     w.total_reduction = 0;
 }
 
-// The words of a stream repeat: each word is symbolised once in each of its
-// alphabets, and its signs and sheet are kept for the next time it comes.
-// The memory it takes is bounded; past the bound words are symbolised anew.
-class symbolised_words {
-public:
-    struct known {
-        char instantial;
-        char stantial;
-        char false_sign;
+// The words of a stream repeat: each word is tested and symbolised once,
+// and what it gives in each alphabet (its signs and its sheet) is kept for
+// the next time it comes. The memory this takes is bounded; past the bound
+// new words are symbolised each time.
+struct known_word {
+    struct in_alphabet {
+        bool fits = false;
+        char instantial = 0;
+        char stantial = 0;
+        char false_sign = 0;
         std::string sheet;
     };
-    const known* find(const std::string& word) const {
+    in_alphabet in[2];
+};
+
+class known_words {
+public:
+    const known_word* find(const std::string& word) const {
         auto it = words_.find(word);
         return it == words_.end() ? nullptr : &it->second;
     }
-    void keep(const std::string& word, const WORD_ENCYPH& w, std::string sheet) {
-        if (bytes_ + word.size() + sheet.size() > MEMORY_BOUND) return;
-        bytes_ += word.size() + sheet.size() + 64;
-        words_.emplace(word, known{w.instantial_sign, w.stantial_sign, w.false_sign, std::move(sheet)});
+    void keep(const std::string& word, known_word&& k) {
+        const size_t size = word.size() + k.in[0].sheet.size() + k.in[1].sheet.size() + 96;
+        if (bytes_ + size > MEMORY_BOUND) return;
+        bytes_ += size;
+        words_.emplace(word, std::move(k));
     }
 
 private:
     static constexpr size_t MEMORY_BOUND = 64u << 20;
-    std::unordered_map<std::string, known> words_;
+    std::unordered_map<std::string, known_word> words_;
     size_t bytes_ = 0;
 };
 
@@ -539,7 +546,8 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     const sign_index& x1 = index_of(*a1);
     const sign_index& x2 = index_of(*a2);
     auto w = std::make_unique<WORD_ENCYPH>();
-    symbolised_words known_words[2];
+    known_words known;
+    known_word fresh;
     std::string word;
     for (size_t i = 0; i < text.size() && i < STREAM_POSITION_MAX;) {
         if (text[i] == ' ') {
@@ -555,36 +563,46 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
                         "\033[0;31m> too lengthy sequence, was trimmed to fit 512 bytes");
             word.resize(head_of(word, WORD_BYTES_KEPT).size());
         }
-        const bool fits1 = fits(word, x1);
-        const bool fits2 = fits(word, x2);
+        const known_word* seen = known.find(word);
+        if (!seen) {
+            fresh = known_word{};
+            fresh.in[0].fits = fits(word, x1);
+            fresh.in[1].fits = fits(word, x2);
+        }
+        const known_word& facts = seen ? *seen : fresh;
         bool whole = true;
+        bool keep = !seen;
         for (int k = 1; k <= 2; ++k) {
-            if (!(k == 1 ? fits1 : fits2)) continue;
+            const known_word::in_alphabet& f = facts.in[k - 1];
+            if (!f.fits) continue;
             const ALPHABET& a = k == 1 ? *a1 : *a2;
-            symbolised_words& known = known_words[k - 1];
-            const symbolised_words::known* seen = known.find(word);
-            clear_keeping_word(*w);
-            w->word = word;
-            w->alphabet = static_cast<uint16_t>(k == 1 ? n1 : n2);
+            // a known word needs its record only for the dictionarist
+            if (!seen || dictionarist) {
+                clear_keeping_word(*w);
+                w->word = word;
+                w->alphabet = static_cast<uint16_t>(k == 1 ? n1 : n2);
+            }
             if (seen) {
-                w->instantial_sign = seen->instantial;
-                w->stantial_sign = seen->stantial;
-                w->false_sign = seen->false_sign;
+                w->instantial_sign = f.instantial;
+                w->stantial_sign = f.stantial;
+                w->false_sign = f.false_sign;
             } else {
                 fill_one_word_encyph(*c, *w);
+                known_word::in_alphabet& g = fresh.in[k - 1];
+                g.instantial = w->instantial_sign;
+                g.stantial = w->stantial_sign;
+                g.false_sign = w->false_sign;
+                g.sheet = words_sheet(c, *w, c->words_output_view_flag);
+                // a word cut by symbolisation is reported each time it comes
+                if (!(w->word == word)) keep = false;
             }
             if (dictionarist)
                 dictionarist__add_one_word_to_dict(*c, *w, a, dict_buf[static_cast<size_t>(k)], k == 1 ? path1 : path2,
                                                    k == 1 ? report_only1 : report_only2);
-            if (seen) {
-                whole = glb_append(seen->sheet) == static_cast<int64_t>(seen->sheet.size()) && whole;
-                continue;
-            }
-            std::string sheet = words_sheet(c, *w, c->words_output_view_flag);
+            const std::string& sheet = f.sheet;
             whole = glb_append(sheet) == static_cast<int64_t>(sheet.size()) && whole;
-            // a word cut by symbolisation is reported each time it comes
-            if (w->word == word) known.keep(word, *w, std::move(sheet));
         }
+        if (keep) known.keep(word, std::move(fresh));
         if (buffer_overflowed(whole)) {
             overflow_notice();
             glb_reset();
