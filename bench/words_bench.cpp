@@ -134,7 +134,7 @@ int main() {
         wc_s[k] = wc_seconds(words_file);
         figures best;
         best.seconds = 1e9;
-        for (int round = 0; round < (sizes[k] < 1'000'000 ? 3 : 1); ++round) {
+        for (int round = 0; round < 3; ++round) {
             figures f = run_stream((work / "program").string(), words_file);
             if (f.seconds < best.seconds) best = f;
         }

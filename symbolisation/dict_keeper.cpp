@@ -1,9 +1,15 @@
 #include "symbolisation/dict_keeper.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <map>
 #include <array>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "core/files.h"
 #include "core/notices.h"
@@ -122,16 +128,79 @@ bool entry_signature(std::string_view e, signature_at& s) {
 
 uint64_t hash_of(std::string_view s) { return std::hash<std::string_view>{}(s); }
 
+// Places of entries by the hash of their key and word: an open-addressing
+// table of the distinct hashes (one probe run a look-up, no node allocated
+// an entry), each with the chain of its places.
+class places_by_hash {
+public:
+    void add(uint64_t h, size_t place) {
+        if ((distinct_ + 1) * 2 > slots_.size()) grow();
+        slot& s = find_slot(h);
+        if (s.head == 0) {
+            s.hash = h;
+            ++distinct_;
+        }
+        nodes_.push_back({place, s.head});
+        s.head = static_cast<uint32_t>(nodes_.size());
+    }
+    // True when f(place) is true for a place stored under h.
+    template <class F>
+    bool any_of(uint64_t h, F f) const {
+        if (slots_.empty()) return false;
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = mix(h) & mask;; i = (i + 1) & mask) {
+            const slot& s = slots_[i];
+            if (s.head == 0) return false;
+            if (s.hash != h) continue;
+            for (uint32_t n = s.head; n != 0; n = nodes_[n - 1].next)
+                if (f(nodes_[n - 1].place)) return true;
+            return false;
+        }
+    }
+
+private:
+    struct slot {
+        uint64_t hash = 0;
+        uint32_t head = 0;  // 1 + the node of the latest place; 0: an empty slot
+    };
+    struct node {
+        size_t place;
+        uint32_t next;
+    };
+    static size_t mix(uint64_t h) {
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        return static_cast<size_t>(h);
+    }
+    slot& find_slot(uint64_t h) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = mix(h) & mask;
+        while (slots_[i].head != 0 && slots_[i].hash != h) i = (i + 1) & mask;
+        return slots_[i];
+    }
+    void grow() {
+        std::vector<slot> old;
+        old.swap(slots_);
+        slots_.assign(old.empty() ? 1024 : old.size() * 2, slot{});
+        for (const slot& s : old)
+            if (s.head != 0) find_slot(s.hash) = s;
+    }
+    std::vector<slot> slots_;
+    std::vector<node> nodes_;
+    size_t distinct_ = 0;
+};
+
 struct entry_index {
     const std::string* text = nullptr;
     size_t indexed_upto = 0;  // whole lines [0, indexed_upto) are indexed
     size_t seen_size = 0;
     uint64_t head_fp = 0, edge_fp = 0;
-    std::unordered_multimap<uint64_t, size_t> at;
+    places_by_hash at;
     uint64_t last_use = 0;
 };
 
-constexpr size_t FP_SPAN = 256;
+constexpr size_t FP_SPAN = 32;
 uint64_t head_fp_of(std::string_view t, size_t upto) { return hash_of(t.substr(0, std::min(upto, FP_SPAN))); }
 uint64_t edge_fp_of(std::string_view t, size_t upto) {
     size_t from = upto > FP_SPAN ? upto - FP_SPAN : 0;
@@ -153,7 +222,7 @@ void index_lines(entry_index& x, std::string_view t, size_t from, size_t to) {
             size_t limit = std::min({line_end == std::string_view::npos ? t.size() : line_end, m + WORD_REACH, to});
             size_t close = t.find('\'', after);
             if (close != std::string_view::npos && close < limit)
-                x.at.emplace(hash_of(t.substr(open, close + 1 - open)), open);
+                x.at.add(hash_of(t.substr(open, close + 1 - open)), open);
         }
         m = t.find(DICT_ENTRY_MARK, m + DICT_ENTRY_MARK.size());
     }
@@ -449,52 +518,135 @@ int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, std::string& text, std
     return 1;
 }
 
+namespace {
+
+// The running report of one word: "> (i.N|s.N)--'word'" and its verdict, in
+// the frame colour with the word in its own colour. Built directly: a stream
+// reports every word it meets.
+void word_report(const char* frame, const char* word_colour, const std::string& indent, const ALPHABET& a,
+                 const WORD_ENCYPH& w, const std::string& quoted, const char* tail_ru, const char* tail_en) {
+    std::string r;
+    r.reserve(160 + indent.size() + quoted.size());
+    r += frame;
+    r += '\n';
+    r += indent;
+    r += "> (";
+    r += a.instance_key_letter.str();
+    r += ".\033[0;33m";
+    r += w.instantial_sign;
+    r += frame;
+    r += '|';
+    r += a.stance_key_letter.str();
+    r += ".\033[1;36m";
+    r += w.stantial_sign;
+    r += frame;
+    r += ")--";
+    r += word_colour;
+    r += quoted;
+    r += frame;
+    r += yaz() == 1 ? tail_en : tail_ru;
+    term_write(r);
+}
+
+// The files an adding session has opened, by path: the descriptor, and
+// whether the file still lacks its final newline.
+struct session_file {
+    int fd;
+    bool needs_newline;
+};
+bool session_open = false;
+std::map<std::string, session_file> session_fds;
+
+// Opens the dictionary file for appending and reads whether its last byte is
+// a newline (an entry must start on a line of its own).
+bool open_session_file(const std::string& path, session_file* out) {
+    if (!is_regular_file(path)) return false;
+    int fd = ::open(path.c_str(), O_RDWR | O_APPEND);
+    if (fd < 0) return false;
+    out->fd = fd;
+    out->needs_newline = false;
+    off_t size = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1) out->needs_newline = last != '\n';
+    return true;
+}
+
+// Appends the entry to the dictionary file: through the session's
+// descriptor when a session lives, else opened, written and closed here.
+bool append_entry_to_file(const std::string& path, const std::string& entry) {
+    if (!session_open) {
+        std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "a+b") : nullptr;
+        bool written = f && append_line(f, entry);
+        if (f && std::fclose(f) != 0) written = false;
+        return written;
+    }
+    auto it = session_fds.find(path);
+    if (it == session_fds.end()) {
+        session_file f;
+        if (!open_session_file(path, &f)) return false;
+        it = session_fds.emplace(path, f).first;
+    }
+    std::string line;
+    line.reserve(entry.size() + 2);
+    if (it->second.needs_newline) line += '\n';
+    line += entry;
+    line += '\n';
+    size_t done = 0;
+    while (done < line.size()) {
+        ssize_t n = ::write(it->second.fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    it->second.needs_newline = false;
+    return true;
+}
+
+}  // namespace
+
+dict_adding_session::dict_adding_session() { session_open = true; }
+
+dict_adding_session::~dict_adding_session() {
+    for (auto& [path, f] : session_fds) ::close(f.fd);
+    session_fds.clear();
+    session_open = false;
+}
+
 int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH& w, const ALPHABET& a,
                                        std::string& text, const std::string& path, int report_only) {
     const std::string word = w.word.str();
     const std::string entry = dict_entry_line(a, w.instantial_sign, w.stantial_sign, word);
-    const std::string quoted = "'" + word + "'";
+    std::string quoted;
+    quoted.reserve(word.size() + 2);
+    quoted += '\'';
+    quoted += word;
+    quoted += '\'';
     const std::string indent = report_indent();
-    const std::string ik = a.instance_key_letter.str(), sk = a.stance_key_letter.str();
     if (dict_holds_entry(text, entry)) {
         if (report_only)
-            direct("\033[0;32m\n%s> (%s.\033[0;33m%c\033[0;32m|%s.\033[1;36m%c\033[0;32m)--\033[0;34m%s\033[0;32m есть "
-                   "во фрагменте словаря \n",
-                   "\033[0;32m\n%s> (%s.\033[0;33m%c\033[0;32m|%s.\033[1;36m%c\033[0;32m)--\033[0;34m%s\033[0;32m takes "
-                   "place in the fragment \n",
-                   indent, ik, w.instantial_sign, sk, w.stantial_sign, quoted);
+            word_report("\033[0;32m", "\033[0;34m", indent, a, w, quoted, " есть во фрагменте словаря \n",
+                        " takes place in the fragment \n");
         else
-            direct("\033[0;32m\n%s> (%s.\033[0;33m%c\033[0;32m|%s.\033[1;36m%c\033[0;32m)--\033[0;34m%s\033[0;32m уже "
-                   "есть в словаре \n",
-                   "\033[0;32m\n%s> (%s.\033[0;33m%c\033[0;32m|%s.\033[1;36m%c\033[0;32m)--\033[0;34m%s\033[0;32m is "
-                   "already in dictionary \n",
-                   indent, ik, w.instantial_sign, sk, w.stantial_sign, quoted);
+            word_report("\033[0;32m", "\033[0;34m", indent, a, w, quoted, " уже есть в словаре \n",
+                        " is already in dictionary \n");
         return 1;
     }
     if (report_only) {
-        direct("\033[0;34m\n%s> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c\033[0;34m)--\033[1;32m%s\033[0;34m во "
-               "фрагменте не найдено   \033[0;33m•••   \033[1;31mX\n",
-               "\033[0;34m\n%s> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c\033[0;34m)--\033[1;32m%s\033[0;34m was not "
-               "found in the fragment   \033[0;33m•••   \033[1;31mX\n",
-               indent, ik, w.instantial_sign, sk, w.stantial_sign, quoted);
+        word_report("\033[0;34m", "\033[1;32m", indent, a, w, quoted,
+                    " во фрагменте не найдено   \033[0;33m•••   \033[1;31mX\n",
+                    " was not found in the fragment   \033[0;33m•••   \033[1;31mX\n");
         return 1;
     }
     if (!fits(text, entry)) {
         report_capacity(entry);
         return 1;
     }
-    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "a+b") : nullptr;
-    bool written = f && append_line(f, entry);
-    if (f && std::fclose(f) != 0) written = false;
-    if (!written) {
+    if (!append_entry_to_file(path, entry)) {
         report_cannot_write(path);
         return 1;
     }
-    direct("\033[0;34m\n%s> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c\033[0;34m)--\033[1;32m%s\033[0;34m добавлено в "
-           "словарь   ••• \033[1;32m∆\n",
-           "\033[0;34m\n%s> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c\033[0;34m)--\033[1;32m%s\033[0;34m is added to "
-           "dictionary   ••• \033[1;32m∆\n",
-           indent, ik, w.instantial_sign, sk, w.stantial_sign, quoted);
+    word_report("\033[0;34m", "\033[1;32m", indent, a, w, quoted, " добавлено в словарь   ••• \033[1;32m∆\n",
+                " is added to dictionary   ••• \033[1;32m∆\n");
     append_to_text(text, entry);
     follow_in_other_slots(text, path, entry);
     return 1;
@@ -506,9 +658,10 @@ bool dict_holds_entry(const std::string& text, std::string_view entry) {
     signature_at sig;
     if (!entry_signature(entry, sig)) return text.find(entry) != std::string::npos;
     entry_index& x = index_for(text);
-    auto range = x.at.equal_range(hash_of(entry.substr(0, sig.close + 1)));
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second <= text.size() && text.compare(it->second, entry.size(), entry) == 0) return true;
+    if (x.at.any_of(hash_of(entry.substr(0, sig.close + 1)), [&](size_t place) {
+            return place <= text.size() && text.compare(place, entry.size(), entry) == 0;
+        }))
+        return true;
     // an entry that begins on the last line, not yet indexed
     return text.find(entry, x.indexed_upto) != std::string::npos;
 }

@@ -82,6 +82,18 @@ int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, std::string& text, std
 int dictionarist__add_one_word_to_dict(const MESK_CONFIG& c, const WORD_ENCYPH& w, const ALPHABET& a,
                                        std::string& text, const std::string& path, int report_only);
 
+// While a session lives, the words added to a dictionary file go through one
+// descriptor opened at the first addition and closed when the session ends,
+// each entry still written at once (a stream adds thousands of words; the
+// file stays in step with the loaded text).
+class dict_adding_session {
+public:
+    dict_adding_session();
+    ~dict_adding_session();
+    dict_adding_session(const dict_adding_session&) = delete;
+    dict_adding_session& operator=(const dict_adding_session&) = delete;
+};
+
 // The presence test: whether the whole entry occurs anywhere in the text.
 bool dict_holds_entry(const std::string& text, std::string_view entry);
 // Forgets what the keeper knows of a text (call after filling it by other means).

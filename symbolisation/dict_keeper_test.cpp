@@ -260,6 +260,45 @@ TEST_F(KeeperTest, EntryAfterAFileWithoutFinalNewlineStandsOnItsOwnLine) {
     EXPECT_EQ(read_all(p), "(i.1|s.1)--'a'\n" + entry + "\n");
 }
 
+TEST_F(KeeperTest, AddingSessionWritesEachEntryAtOnceAndKeepsInStep) {
+    // both slots on one file, the file without a final newline
+    std::string p = write("session", "(i.1|s.1)--'a'");
+    std::string q = write("other", "(i.1|s.1)--'b'\n");
+    upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
+    upload_a_dictionary(dict_buf[2], q, DICT_BUF_SIZE, mesk_c0);
+    {
+        dict_adding_session session;
+        WORD_ENCYPH tree = word("tree", 2), leaf = word("leaf", 2);
+        dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[1], p, 0);
+        // written at once, not when the session ends
+        EXPECT_EQ(dict_buf[1], read_all(p));
+        dictionarist__add_one_word_to_dict(mesk_c0, leaf, english_modern_alphabet(), dict_buf[1], p, 0);
+        dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[1], p, 0);
+        dictionarist__add_one_word_to_dict(mesk_c0, leaf, english_modern_alphabet(), dict_buf[2], q, 0);
+        EXPECT_EQ(dict_buf[1], read_all(p));
+        EXPECT_EQ(dict_buf[2], read_all(q));
+    }
+    const std::string text = read_all(p);
+    EXPECT_EQ(text.rfind("(i.1|s.1)--'a'\n(i.", 0), 0u) << text;
+    EXPECT_EQ(count_of(text, "'tree'"), 1u);
+    EXPECT_EQ(count_of(text, "'leaf'"), 1u);
+    EXPECT_EQ(count_of(read_all(q), "'leaf'"), 1u);
+    // after the session an addition opens the file itself again
+    dictionarist__add_one_word_to_dict(mesk_c0, word("root", 2), english_modern_alphabet(), dict_buf[1], p, 0);
+    EXPECT_EQ(dict_buf[1], read_all(p));
+}
+
+TEST_F(KeeperTest, AddingSessionReportsAFileThatCannotBeWritten) {
+    dict_buf[1] = "(i.1|s.1)--'a'\n";
+    dict_text_replaced(dict_buf[1]);
+    captured_output cap;
+    dict_adding_session session;
+    dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1],
+                                       dir_ + "/no-such-file", 0);
+    EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'a'\n") << "nothing is taken for added";
+    EXPECT_EQ(cap.text().find("is added to dictionary"), std::string::npos);
+}
+
 TEST_F(KeeperTest, WordThatCannotBeWrittenIsReported) {
     // the dictionary's path is a folder: nothing is written, the text stays as it was
     dict_buf[1] = "(i.1|s.1)--'a'\n";

@@ -527,6 +527,8 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
             term_write(indent_line("\033[0;31m", "  . . . . . . . . . . . . . . . . . . . . . .\n"));
         }
     }
+    // additions of the whole stream go through one descriptor a dictionary
+    dict_adding_session adding;
     const int report_only1 = (cut_flags & DICT_CUT_1) ? 1 : 0;
     const int report_only2 = (cut_flags & DICT_CUT_2) ? 1 : 0;
 
