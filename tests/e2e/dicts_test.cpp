@@ -133,3 +133,16 @@ TEST(Dictionaries, UnstampedFileAtFirstStartIsKept) {
     EXPECT_EQ(conf_value(read_file(dir.path() + "/меск-настройки/меск-настрой"), "filename_dict_1"),
               "чист-русск-существ-(1)");
 }
+
+TEST(Dictionaries, WrittenConcordancesCarryTheRussianGlosses) {
+    temp_folder dir;
+    run_result r = run_program("mesk-plain", dir.path(), "1\nвз 5 7\n+\n-\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string greek = read_file(dir.path() + "/меск-словари/греческ-конкорданс-нов-завета");
+    const std::string hebrew = read_file(dir.path() + "/меск-словари/еврейск-конкорданс-стар-завета");
+    EXPECT_EQ(count_of(greek, "——: |объяснение| "), 5523u);
+    EXPECT_EQ(count_of(hebrew, "——: |объяснение| "), 8674u);
+    EXPECT_NE(greek.find("——: (G2)-«Ἀαρών»"), std::string::npos);
+    EXPECT_NE(greek.find("——: |объяснение| Аарон"), std::string::npos);
+    EXPECT_NE(hebrew.find("——: |объяснение| отец"), std::string::npos);
+}
