@@ -18,11 +18,6 @@ void prepare(int lang, int mode) {
     glb_reset();
 }
 
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
 
 // ---- centred titles ------------------------------------------------------------
 

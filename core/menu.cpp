@@ -1,5 +1,7 @@
 #include "core/menu.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -212,9 +214,9 @@ int set_inty_option(int* value) {
     return 1;
 }
 
-void do_algo__numeric__cmd(MESK_CONFIG*) {}
-void do_algo__alphabetic__cmd(MESK_CONFIG*) {}
-void do_algo__calendaric__cmd(MESK_CONFIG*) {}
+void do_algo__numeric__cmd(MESK_CONFIG* c) { do_algo__numeric(c); }
+void do_algo__alphabetic__cmd(MESK_CONFIG* c) { do_algo__alphabetic(c); }
+void do_algo__calendaric__cmd(MESK_CONFIG* c) { do_algo__calendaric(c); }
 void search_portraits_command(MESK_CONFIG*) {}
 
 namespace {
@@ -257,6 +259,28 @@ void options_loop(MESK_CONFIG* c) {
 
 }  // namespace
 
+namespace {
+
+// The commands after which the menu shows the return notice, by their aliases
+// (the number, the Latin and the Cyrillic abbreviation, each typed on the
+// other layout; the information command has the one alias "7"). Command 55
+// has no handler yet.
+struct returning_command {
+    std::array<std::string_view, 5> aliases;
+    void (*run)(MESK_CONFIG*);
+};
+
+const returning_command returning_commands[] = {
+    {{"21", "nv", "тм", "кл", "rk"}, do_algo__numeric__cmd},
+    {{"22", "av", "фм", "бв", ",d"}, do_algo__alphabetic__cmd},
+    {{"23", "tm", "еь", "вр", "dh"}, do_algo__calendaric__cmd},
+    {{"33", "sl", "ыд", "ро", "hj"}, do_algo__close_look__cmd},
+    {{"55", "dp", "вз", "лч", "kx"}, nullptr},
+    {{"7", "7", "7", "7", "7"}, [](MESK_CONFIG*) { display_info_7_submenu(); }},
+};
+
+}  // namespace
+
 void menu_command_router(MESK_CONFIG* c) {
     apply_plus_rule(c);
     const std::string text = c->cmd_input.str();
@@ -273,36 +297,13 @@ void menu_command_router(MESK_CONFIG* c) {
         fine_return_back_msg();
         return;
     }
-    if (in_x_match(text, {"21", "nv", "тм", "кл", "rk"})) {
-        do_algo__numeric(c);
-        fine_return_back_msg();
-        return;
-    }
-    if (in_x_match(text, {"22", "av", "фм", "бв", ",d"})) {
-        do_algo__alphabetic(c);
-        fine_return_back_msg();
-        return;
-    }
-    if (in_x_match(text, {"23", "tm", "еь", "вр", "dh"})) {
-        do_algo__calendaric(c);
-        fine_return_back_msg();
-        return;
-    }
-    if (in_x_match(text, {"33", "sl", "ыд", "ро", "hj"})) {
-        do_algo__close_look__cmd(c);
-        fine_return_back_msg();
-        return;
-    }
-    if (in_x_match(text, {"55", "dp", "вз", "лч", "kx"})) {
-        fine_return_back_msg();
-        return;
-    }
     if (in_x_match(text, {"11", "op", "щз", "оп", "jg"})) {
         options_loop(c);
         return;
     }
-    if (text == "7") {
-        display_info_7_submenu();
+    for (const returning_command& command : returning_commands) {
+        if (std::find(command.aliases.begin(), command.aliases.end(), text) == command.aliases.end()) continue;
+        if (command.run) command.run(c);
         fine_return_back_msg();
         return;
     }

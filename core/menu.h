@@ -34,6 +34,7 @@ void menu_command_router(MESK_CONFIG* c);
 // The centred title of the information texts: k blanks and the title.
 std::string mesk_info__constr_text_name(int width, std::string_view title);
 
+// The study commands 21, 22 and 23 as the router runs them.
 void do_algo__numeric__cmd(MESK_CONFIG* c);
 void do_algo__alphabetic__cmd(MESK_CONFIG* c);
 void do_algo__calendaric__cmd(MESK_CONFIG* c);

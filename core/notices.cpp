@@ -67,8 +67,6 @@ void smooth_print(std::string_view text, float k) {
     }
 }
 
-bool end_met_in_window(std::string_view t, size_t i, int col, int limit);
-
 namespace {
 
 void put(std::string* dst, std::string_view bytes) {

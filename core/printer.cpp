@@ -54,9 +54,6 @@ bool is_blank_or_nl(char c) { return c == ' ' || c == '\n'; }
 
 }  // namespace
 
-// The look-ahead of the word wrap at the blank at byte i: true when another
-// blank, a newline or the end of the text is met while column + counted signs
-// stays below the limit, that is, when the next word ends before the limit.
 bool end_met_in_window(std::string_view t, size_t i, int col, int limit) {
     int counted = 0;
     size_t j = i;
@@ -95,12 +92,10 @@ void fine_print(std::string* dst, std::string_view fmt, pr_args a, const parg_li
     const long pause_us = static_cast<long>(3000 * a.delay);
     int col = a.start_column;
     size_t argi = 0;
-    const parg* none = nullptr;
-    auto next_arg = [&]() -> const parg* { return (args && argi < args->size()) ? &(*args)[argi++] : none; };
+    auto next_arg = [&]() -> const parg* { return (args && argi < args->size()) ? &(*args)[argi++] : nullptr; };
 
     size_t i = 0;
     while (i < fmt.size()) {
-        const size_t at = i;
         if (args && fmt[i] == '%' && i + 1 < fmt.size()) {
             char d = fmt[i + 1];
             if (d == 'd' || d == 'f' || d == 'c') {
@@ -158,7 +153,7 @@ void fine_print(std::string* dst, std::string_view fmt, pr_args a, const parg_li
         if (i < fmt.size()) {
             if (a.blank_line_flag && fmt[i] == '\n' && i + 1 < fmt.size() && fmt[i + 1] == '\n')
                 fine_indent(dst, &a, fmt, i, &col);
-            if (fmt[i - 1] == '\n' && i - 1 >= at && fmt[i] != '\n') fine_indent(dst, &a, fmt, i, &col);
+            if (fmt[i - 1] == '\n' && fmt[i] != '\n') fine_indent(dst, &a, fmt, i, &col);
             if (col == a.width) {
                 put(dst, "\n");
                 col = 0;

@@ -40,6 +40,11 @@ int mesk_fine_printer(std::string* dst, fmt_lit fmt, pr_args a, A&&... args) {
     return mesk_fine_printer_v(dst, fmt, a, parg_list{parg(std::forward<A>(args))...});
 }
 
+// The word-wrap look-ahead shared by the printers: true when, from the blank
+// at byte i, another blank, a newline or the end of the text comes while
+// column + counted signs stays below the limit (the next word fits).
+bool end_met_in_window(std::string_view t, size_t i, int col, int limit);
+
 // Writes the margin, indent and prefix of the line that begins at byte pos of
 // text; adds the visible signs written to col; returns the bytes appended.
 int fine_indent(std::string* dst, pr_args* a, std::string_view text, size_t pos, int* col);

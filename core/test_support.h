@@ -51,6 +51,13 @@ inline std::string unwrapped(const std::string& text) {
     return out;
 }
 
+// How many times the piece occurs in the text (overlaps counted).
+inline size_t count_of(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
 // The record with the defaults, in the given language and screen mode.
 inline void reset_config(int lang = 0, int mode = 2) {
     mesk_c0 = MESK_CONFIG{};

@@ -20,11 +20,6 @@ namespace {
 const char* wrong_ru = "это бред! пробуй иначе.";
 const char* wrong_en = "wrong input. try again.";
 
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
 
 // The first line of a text, as the viewer shows it before any wrap.
 std::string first_line(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }

@@ -36,7 +36,11 @@ protected:
 
 std::string numbered_words(int from, int to, const char* between) {
     std::string s;
-    for (int i = from; i <= to; ++i) s += "w" + std::to_string(i) + between;
+    for (int i = from; i <= to; ++i) {
+        s += 'w';
+        s += std::to_string(i);
+        s += between;
+    }
     return s;
 }
 

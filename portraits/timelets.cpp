@@ -11,56 +11,14 @@ void timename_from_clndr_name(int type, std::string* out, const CLNDR_NAME& rec,
     out->clear();
     const int name_type = c->calendaric_name_type_flag;
     if (type < 1 || type > 8 || (name_type != 7 && name_type != 8)) return;
-    const std::string y(rec.year), mo(rec.month), d(rec.day), h(rec.hour), p(rec.prima), s(rec.secunda);
-    const std::string seventh(name_type == 7 ? rec.msec.str() : rec.tertia.str());
-    const std::string q(rec.quarta);
     // type 8 of a name of type 7 has no eighth unit: it is written as type 7
     if (type == 8 && name_type == 7) type = 7;
-    switch (c->clndr_name_order_fmt_flag) {
-    case 1: {
-        std::string date = d + "." + mo + "." + y;
-        switch (type) {
-        case 1: *out = y; break;
-        case 2: *out = mo + "." + y; break;
-        case 3: *out = date; break;
-        case 4: *out = h + "/" + date; break;
-        case 5: *out = p + ":" + h + "/" + date; break;
-        case 6: *out = s + ":" + p + ":" + h + "/" + date; break;
-        case 7: *out = seventh + "." + s + ":" + p + ":" + h + "/" + date; break;
-        case 8: *out = q + "." + seventh + "." + s + ":" + p + ":" + h + "/" + date; break;
-        }
-        break;
-    }
-    case 2: {
-        std::string date = d + "." + mo + "." + y;
-        switch (type) {
-        case 1: *out = y; break;
-        case 2: *out = mo + "." + y; break;
-        case 3: *out = date; break;
-        case 4: *out = date + "|" + h; break;
-        case 5: *out = date + "|" + h + ":" + p; break;
-        case 6: *out = date + "|" + h + ":" + p + ":" + s; break;
-        case 7: *out = date + "|" + h + ":" + p + ":" + s + "." + seventh; break;
-        case 8: *out = date + "|" + h + ":" + p + ":" + s + "." + seventh + "." + q; break;
-        }
-        break;
-    }
-    case 3: {
-        std::string date = y + "." + mo + "." + d;
-        switch (type) {
-        case 1: *out = y; break;
-        case 2: *out = y + "." + mo; break;
-        case 3: *out = date; break;
-        case 4: *out = date + "-" + h; break;
-        case 5: *out = date + "-" + h + ":" + p; break;
-        case 6: *out = date + "-" + h + ":" + p + ":" + s; break;
-        case 7: *out = date + "-" + h + ":" + p + ":" + s + "." + seventh; break;
-        case 8: *out = date + "-" + h + ":" + p + ":" + s + "." + seventh + "." + q; break;
-        }
-        break;
-    }
-    default: break;
-    }
+    const std::array<std::string, 8> units = {
+        rec.year.str(),    rec.month.str(),
+        rec.day.str(),     rec.hour.str(),
+        rec.prima.str(),   rec.secunda.str(),
+        name_type == 7 ? rec.msec.str() : rec.tertia.str(), rec.quarta.str()};
+    *out = join_time_name_units(type, c->clndr_name_order_fmt_flag, units);
 }
 
 int create_hot_timelet(int type, std::string* out, MESK_CONFIG* c) {

@@ -8,11 +8,6 @@
 namespace mesk {
 namespace {
 
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
 
 TEST(CloseLook, SimpleViewRows) {
     reset_config(1, 1);

@@ -23,11 +23,6 @@ std::string read_all(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
 
 class KeeperTest : public ::testing::Test {
 protected:

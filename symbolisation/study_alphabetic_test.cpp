@@ -7,11 +7,6 @@
 namespace mesk {
 namespace {
 
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
 
 std::string run_study(const std::string& input, int alphabet = 2) {
     reset_config(1, 2);

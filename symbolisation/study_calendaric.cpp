@@ -40,22 +40,6 @@ int order_of(const MESK_CONFIG* c) {
     return (o >= 1 && o <= 3) ? o : 1;
 }
 
-// A missing unit reads as -1.
-int64_t unit_value(const CLNDR_NAME& rec, int unit) {
-    std::string_view t = unit_text(rec, unit);
-    if (t.empty()) return -1;
-    int64_t v = 0;
-    for (char ch_ : t)
-        if (ch_ >= '0' && ch_ <= '9') v = v * 10 + (ch_ - '0');
-    return v;
-}
-
-CLNDR_NAME_INTS ints_of(const CLNDR_NAME& rec) {
-    CLNDR_NAME_INTS u;
-    for (int unit = UNIT_YEAR; unit < UNIT_COUNT; ++unit) unit_int(u, unit) = unit_value(rec, unit);
-    return u;
-}
-
 // The units a walk of count tokens runs over, from the year down.
 std::vector<int> walked_units(int count, int type) {
     std::vector<int> units = {UNIT_YEAR, UNIT_MONTH, UNIT_DAY, UNIT_HOUR, UNIT_PRIMA, UNIT_SECUNDA};
@@ -184,8 +168,9 @@ void algo_calendaric__display_menu(MESK_CONFIG* c) {
 }
 
 int is_last_cldr_name_greater_than_first(const CLNDR_NAME& last, const CLNDR_NAME& first) {
+    const CLNDR_NAME_INTS l = clndr_name_ints(last), f = clndr_name_ints(first);
     for (int unit = UNIT_YEAR; unit <= UNIT_QUARTA; ++unit) {
-        int64_t a = unit_value(last, unit), b = unit_value(first, unit);
+        int64_t a = unit_int(l, unit), b = unit_int(f, unit);
         if (a != b) return a > b ? 1 : 0;
     }
     return 1;
@@ -193,7 +178,7 @@ int is_last_cldr_name_greater_than_first(const CLNDR_NAME& last, const CLNDR_NAM
 
 int is_loop_at_init_point_except_curr(const CLNDR_NAME_INTS& current, const CLNDR_NAME& rec, int level,
                                       const MESK_CONFIG* c) {
-    const CLNDR_NAME_INTS r = ints_of(rec);
+    const CLNDR_NAME_INTS r = clndr_name_ints(rec);
     const int upto = level < 7 ? level : 6;
     for (int unit = UNIT_YEAR; unit < upto; ++unit)
         if (unit_int(current, unit) != unit_int(r, unit)) return 0;
@@ -250,8 +235,8 @@ void go_through_all_clndr_names(std::string_view, const CLNDR_NAME& first, const
     }
     auto w = std::make_unique<walk_state>();
     w->units = walked_units(count, type);
-    w->first = ints_of(first);
-    w->last = ints_of(last);
+    w->first = clndr_name_ints(first);
+    w->last = clndr_name_ints(last);
     w->current = w->first;
     w->cal = calendar_in_use(c);
     w->count = count;
@@ -310,10 +295,8 @@ int do_algo__calendaric(MESK_CONFIG* c) {
             study_canceled();
             continue;
         }
-        const std::string indent = lay().cmd_indent.str();
         go_through_all_clndr_names("no drawing", *first, *last, first->token_count, c);
         term_write("\n");
-        (void)indent;
     }
 }
 

@@ -96,7 +96,7 @@ std::string algo_numeric__line(int64_t n) {
     return line;
 }
 
-int do_algo__numeric(MESK_CONFIG* c) {
+int do_algo__numeric(MESK_CONFIG*) {
     algo_numeric__display_descr_once();
     for (;;) {
         algo_numeric__display_menu();
@@ -117,7 +117,6 @@ int do_algo__numeric(MESK_CONFIG* c) {
             if (n == NUMBER_LIMIT) break;  // the ray ends at the largest number
         }
         term_write("\n" + indent + " - - - - - - - - - - - - - - - - - - - -\n\n");
-        (void)c;
     }
 }
 

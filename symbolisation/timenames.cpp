@@ -1,5 +1,6 @@
 #include "symbolisation/timenames.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -237,6 +238,18 @@ int64_t& unit_int(CLNDR_NAME_INTS& u, int unit) {
     }
 }
 
+CLNDR_NAME_INTS clndr_name_ints(const CLNDR_NAME& rec) {
+    CLNDR_NAME_INTS u;
+    for (int unit = UNIT_YEAR; unit < UNIT_COUNT; ++unit) {
+        std::string_view t = unit_text(rec, unit);
+        int64_t v = t.empty() ? -1 : 0;
+        for (char d : t)
+            if (d >= '0' && d <= '9') v = v * 10 + (d - '0');
+        unit_int(u, unit) = v;
+    }
+    return u;
+}
+
 int64_t unit_int(const CLNDR_NAME_INTS& u, int unit) { return unit_int(const_cast<CLNDR_NAME_INTS&>(u), unit); }
 
 int16_t parse_calendaric_name(std::string_view line, CLNDR_NAME* rec, const MESK_CONFIG* c) {
@@ -356,75 +369,65 @@ int is_calendaric_name_in_boundaries(CLNDR_NAME* rec, const CALENDAR* cal) {
     return 1;
 }
 
+std::string join_time_name_units(int k, int order, const std::array<std::string, 8>& units) {
+    if (k < 1 || k > 8) return {};
+    std::string out;
+    switch (order) {
+    case 1: {
+        // smallest unit first; the separator stands before the next larger unit
+        static const char* const before_larger[8] = {"", ".", ".", "/", ":", ":", ".", "."};
+        for (int i = k - 1; i >= 0; --i) {
+            out += units[static_cast<size_t>(i)];
+            if (i > 0) out += before_larger[i];
+        }
+        break;
+    }
+    case 2: {
+        // the date day first, then the time after a bar
+        for (int i = std::min(k, 3) - 1; i >= 0; --i) {
+            out += units[static_cast<size_t>(i)];
+            if (i > 0) out += '.';
+        }
+        static const char* const before[8] = {"", "", "", "|", ":", ":", ".", "."};
+        for (int i = 3; i < k; ++i) {
+            out += before[i];
+            out += units[static_cast<size_t>(i)];
+        }
+        break;
+    }
+    case 3: {
+        static const char* const before[8] = {"", ".", ".", "-", ":", ":", ".", "."};
+        for (int i = 0; i < k; ++i) {
+            out += before[i];
+            out += units[static_cast<size_t>(i)];
+        }
+        break;
+    }
+    default: break;
+    }
+    return out;
+}
+
 int cal_name_from_ints(int k, char* out, size_t size, const CLNDR_NAME_INTS* u, const MESK_CONFIG* c) {
     if (!out || size == 0) return 0;
     out[0] = '\0';
     const int type = c->calendaric_name_type_flag;
     if (k == 8 && type == 7) k = 7;
     if (k < 1 || k > 8 || (k == 7 && type != 7 && type != 8)) return 0;
-    const long long y = u->year, mo = u->month, d = u->day, h = u->hour, p = u->prima, s = u->secunda,
-                    te = u->tertia, q = u->quarta, ms = u->msec;
-    int n = 0;
-    switch (c->clndr_name_order_fmt_flag) {
-    case 1:
-        switch (k) {
-        case 1: n = snprintf(out, size, "%lld", y); break;
-        case 2: n = snprintf(out, size, "%02lld.%lld", mo, y); break;
-        case 3: n = snprintf(out, size, "%02lld.%02lld.%lld", d, mo, y); break;
-        case 4: n = snprintf(out, size, "%02lld/%02lld.%02lld.%lld", h, d, mo, y); break;
-        case 5: n = snprintf(out, size, "%02lld:%02lld/%02lld.%02lld.%lld", p, h, d, mo, y); break;
-        case 6: n = snprintf(out, size, "%02lld:%02lld:%02lld/%02lld.%02lld.%lld", s, p, h, d, mo, y); break;
-        case 7:
-            if (type == 7) n = snprintf(out, size, "%lld.%02lld:%02lld:%02lld/%02lld.%02lld.%lld", ms, s, p, h, d, mo, y);
-            else n = snprintf(out, size, "%02lld.%02lld:%02lld:%02lld/%02lld.%02lld.%lld", te, s, p, h, d, mo, y);
-            break;
-        case 8:
-            n = snprintf(out, size, "%02lld.%02lld.%02lld:%02lld:%02lld/%02lld.%02lld.%lld", q, te, s, p, h, d, mo, y);
-            break;
-        }
-        break;
-    case 2:
-        switch (k) {
-        case 1: n = snprintf(out, size, "%lld", y); break;
-        case 2: n = snprintf(out, size, "%02lld.%lld", mo, y); break;
-        case 3: n = snprintf(out, size, "%02lld.%02lld.%lld", d, mo, y); break;
-        case 4: n = snprintf(out, size, "%02lld.%02lld.%lld|%02lld", d, mo, y, h); break;
-        case 5: n = snprintf(out, size, "%02lld.%02lld.%lld|%02lld:%02lld", d, mo, y, h, p); break;
-        case 6: n = snprintf(out, size, "%02lld.%02lld.%lld|%02lld:%02lld:%02lld", d, mo, y, h, p, s); break;
-        case 7:
-            if (type == 7) n = snprintf(out, size, "%02lld.%02lld.%lld|%02lld:%02lld:%02lld.%lld", d, mo, y, h, p, s, ms);
-            else n = snprintf(out, size, "%02lld.%02lld.%lld|%02lld:%02lld:%02lld.%02lld", d, mo, y, h, p, s, te);
-            break;
-        case 8:
-            n = snprintf(out, size, "%02lld.%02lld.%lld|%02lld:%02lld:%02lld.%02lld.%02lld", d, mo, y, h, p, s, te, q);
-            break;
-        }
-        break;
-    case 3:
-        switch (k) {
-        case 1: n = snprintf(out, size, "%lld", y); break;
-        case 2: n = snprintf(out, size, "%lld.%02lld", y, mo); break;
-        case 3: n = snprintf(out, size, "%lld.%02lld.%02lld", y, mo, d); break;
-        case 4: n = snprintf(out, size, "%lld.%02lld.%02lld-%02lld", y, mo, d, h); break;
-        case 5: n = snprintf(out, size, "%lld.%02lld.%02lld-%02lld:%02lld", y, mo, d, h, p); break;
-        case 6: n = snprintf(out, size, "%lld.%02lld.%02lld-%02lld:%02lld:%02lld", y, mo, d, h, p, s); break;
-        case 7:
-            if (type == 7) n = snprintf(out, size, "%lld.%02lld.%02lld-%02lld:%02lld:%02lld.%lld", y, mo, d, h, p, s, ms);
-            else n = snprintf(out, size, "%lld.%02lld.%02lld-%02lld:%02lld:%02lld.%02lld", y, mo, d, h, p, s, te);
-            break;
-        case 8:
-            n = snprintf(out, size, "%lld.%02lld.%02lld-%02lld:%02lld:%02lld.%02lld.%02lld", y, mo, d, h, p, s, te, q);
-            break;
-        }
-        break;
-    default:
-        break;
-    }
-    if (n < 0) {
-        out[0] = '\0';
-        return 0;
-    }
-    return n < static_cast<int>(size) ? n : static_cast<int>(size) - 1;
+    auto two = [](int64_t v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%02lld", static_cast<long long>(v));
+        return std::string(b);
+    };
+    // the year and the millisecunda as they are, every other unit two digits at least
+    const std::array<std::string, 8> units = {
+        std::to_string(u->year), two(u->month),  two(u->day),     two(u->hour), two(u->prima), two(u->secunda),
+        type == 7 ? std::to_string(u->msec) : two(u->tertia), two(u->quarta)};
+    const std::string text = join_time_name_units(k, c->clndr_name_order_fmt_flag, units);
+    const size_t n = std::min(text.size(), size - 1);
+    text.copy(out, n);
+    out[n] = '\0';
+    return static_cast<int>(n);
 }
 
 void test__check_print_cal_name_str_fields(const CLNDR_NAME* rec) {

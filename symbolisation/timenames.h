@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/bounded_text.h"
@@ -79,6 +80,8 @@ using CLNDR_TOKENS = std::array<btext<16>, 16>;
 std::string_view unit_text(const CLNDR_NAME& rec, int unit);
 void set_unit_text(CLNDR_NAME& rec, int unit, std::string_view text);
 std::string_view seventh_unit_text(const CLNDR_NAME& rec);
+// The units of a record as integers; a missing unit is -1.
+CLNDR_NAME_INTS clndr_name_ints(const CLNDR_NAME& rec);
 int64_t unit_int(const CLNDR_NAME_INTS& u, int unit);
 int64_t& unit_int(CLNDR_NAME_INTS& u, int unit);
 
@@ -97,6 +100,14 @@ int fit_up_calendaric_tokens(const CLNDR_TOKENS& tokens, int token_count, CLNDR_
 // applies the zero-unit rules; 1 in bounds, 0 (with a notice) otherwise.
 // A unit text beginning with "*" is emptied first.
 int is_calendaric_name_in_boundaries(CLNDR_NAME* rec, const CALENDAR* cal);
+
+// Joins the first k unit texts (year, month, day, hour, prima, secunda, the
+// seventh and the eighth unit) in the layout of the unit order: order 1
+// "8th.7th.secunda:prima:hour/day.month.year", order 2
+// "day.month.year|hour:prima:secunda.7th.8th", order 3
+// "year.month.day-hour:prima:secunda.7th.8th", each cut to its first k units.
+// Empty for k outside 1..8 or another order.
+std::string join_time_name_units(int k, int order, const std::array<std::string, 8>& units);
 
 // Writes the time-name text of the first k units (from the year down) in the
 // layout of the configuration's unit order into out (at most size - 1 bytes

@@ -13,21 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string conf_value(const std::string& text, const std::string& key) {
-    size_t at = text.find("\n" + key + ": ");
-    if (at == std::string::npos) return "<missing>";
-    at += key.size() + 3;
-    return text.substr(at, text.find('\n', at) - at);
-}
-
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
-
 const char* RU_STAMP_LINE_3 = "| == /  МЕСК | 0.99.1  / ====== ПЕЧАТЬ СЛОВАРЯ = |\n";
 const char* EN_STAMP_LINE_3 = "| == / MESK | 0.99.1  / ====== DICTIONARY STAMP |\n";
 

@@ -104,6 +104,30 @@ std::string read_file(const std::string& path) {
     return s.str();
 }
 
+void write_file(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+size_t count_of(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
+std::string conf_value(const std::string& text, const std::string& key) {
+    size_t at = text.find("\n" + key + ": ");
+    if (at == std::string::npos) return "<missing>";
+    at += key.size() + 3;
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+std::string replace_value(std::string text, const std::string& key, const std::string& value) {
+    size_t at = text.find("\n" + key + ": ");
+    if (at == std::string::npos) return text;
+    at += key.size() + 3;
+    return text.replace(at, text.find('\n', at) - at, value);
+}
+
 bool file_exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);

@@ -30,6 +30,14 @@ run_result run_program(const std::string& program, const std::string& folder, co
                        int timeout_seconds = 60);
 
 std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
+// How many times the piece occurs in the text (overlaps counted).
+size_t count_of(const std::string& text, const std::string& piece);
+
+// The value of the key line "key: value" of a configuration text, or
+// "<missing>"; and the text with that value replaced (unchanged when absent).
+std::string conf_value(const std::string& text, const std::string& key);
+std::string replace_value(std::string text, const std::string& key, const std::string& value);
 
 }  // namespace mesk_test

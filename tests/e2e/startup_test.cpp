@@ -16,29 +16,6 @@ const char* ru_folders[] = {"меск-логи", "меск-картотеки", 
 const char* en_folders[] = {"mesk-logs", "mesk-cartotheques", "mesk-time-portraits", "mesk-name-streams",
                             "mesk-name-founds", "mesk-dicts", "mesk-setups"};
 
-void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-// The value of a key line "key: value" of a configuration text.
-std::string conf_value(const std::string& text, const std::string& key) {
-    size_t at = text.find("\n" + key + ": ");
-    if (at == std::string::npos) return "<missing>";
-    at += key.size() + 3;
-    return text.substr(at, text.find('\n', at) - at);
-}
-
-std::string replace_value(std::string text, const std::string& key, const std::string& value) {
-    size_t at = text.find("\n" + key + ": ");
-    if (at == std::string::npos) return text;
-    at += key.size() + 3;
-    return text.replace(at, text.find('\n', at) - at, value);
-}
-
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST(Startup, FirstRunInRussian) {

@@ -16,23 +16,8 @@ namespace {
 const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
 const char* EN_FIRST_START = "2\ntk 3 1\n+\nb\n0\n";
 
-void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string replace_value(std::string text, const std::string& key, const std::string& value) {
-    size_t at = text.find("\n" + key + ": ");
-    if (at == std::string::npos) return text;
-    at += key.size() + 3;
-    return text.replace(at, text.find('\n', at) - at, value);
-}
-
 void set_option(const std::string& config, const std::string& key, const std::string& value) {
     write_file(config, replace_value(read_file(config), key, value));
-}
-
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
 }
 
 // The text of the daily log (the one file of the logs folder named so).
@@ -120,7 +105,7 @@ TEST_F(Words, ScreenModesAndViews) {
     set_option(config, "screen_mode", "1");
     set_option(config, "words_output_view_flag", "3");
     run_result r = again("44\nкот\nb\n0\n");
-    EXPECT_NE(r.output.find("'??'"), std::string::npos);
+    EXPECT_NE(r.output.find("'?" "?'"), std::string::npos);
     EXPECT_EQ(r.output.find("П О Т В О Р Ы"), std::string::npos) << "no title in the narrow panel";
     EXPECT_NE(r.output.find("'кот'"), std::string::npos);
     EXPECT_NE(r.output.find(" —x"), std::string::npos);
