@@ -96,6 +96,20 @@ void smooth_run(const smooth_state& st, int start_column, std::string_view fmt, 
 
     size_t i = 0;
     while (i < fmt.size()) {
+        // A literal line narrower than the limit can neither wrap at a blank
+        // nor break at the limit: into a buffer it goes whole (long streams).
+        if (!args && st.dst && col == 0 && (i == 0 || fmt[i - 1] == '\n')) {
+            size_t end = fmt.find('\n', i);
+            if (end == std::string_view::npos) end = fmt.size();
+            const int columns = visible_signs(fmt.substr(i, end - i));
+            if (end > i && columns < limit) {
+                if (i == 0 && (start_column == 0 || start_column == -1)) write_prefix();
+                st.dst->append(fmt.data() + i, end - i);
+                col = columns;
+                i = end;
+                continue;
+            }
+        }
         if (args && fmt[i] == '%' && i + 1 < fmt.size()) {
             char d = fmt[i + 1];
             const parg* p = nullptr;
@@ -164,6 +178,10 @@ int smooth_print_by_width_2_v(std::string* dst, int start_column, std::string_vi
     size_t before = dst ? dst->size() : 0;
     smooth_run({dst, prefix, width, delay}, start_column, fmt.view(), &args);
     return dst ? static_cast<int>(dst->size() - before) : 0;
+}
+
+void smooth_layout(std::string& dst, std::string_view prefix, int width, std::string_view text) {
+    smooth_run({&dst, prefix, width, 0.0f}, 0, text, nullptr);
 }
 
 void smooth_print_by_width(int no_first_prefix, std::string_view prefix, int width, std::string_view text,

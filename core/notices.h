@@ -63,6 +63,9 @@ int smooth_print_by_width_2(std::string* dst, int start_column, std::string_view
     return smooth_print_by_width_2_v(dst, start_column, prefix, width, delay, fmt,
                                      parg_list{parg(std::forward<A>(args))...});
 }
+// Lays a text out literally (no directives) into dst, exactly as
+// smooth_print_by_width_2 prints it: the buffer form of long streams.
+void smooth_layout(std::string& dst, std::string_view prefix, int width, std::string_view text);
 // The older form: terminal only, no directives; a non-zero flag leaves out
 // the prefix at the start.
 void smooth_print_by_width(int no_first_prefix, std::string_view prefix, int width, std::string_view text,

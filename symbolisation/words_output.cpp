@@ -136,40 +136,6 @@ void krone_sheet(std::string& out, const WORD_ENCYPH& w, std::string_view a, std
 
 bool append_all(const std::string& text) { return glb_append(text) == static_cast<int64_t>(text.size()); }
 
-// The visible columns of a line (no newline in it), as the printers count them.
-int line_columns(std::string_view line) {
-    int cols = 0;
-    for (size_t i = 0; i < line.size();) {
-        unsigned char b = static_cast<unsigned char>(line[i]);
-        if (b < 0x80 && b != 0x1B) {
-            ++cols;
-            ++i;
-            continue;
-        }
-        sign_run r = run_at(line, i);
-        cols += r.columns;
-        i += r.bytes;
-    }
-    return cols;
-}
-
-bool blank_or_newline(char ch) { return ch == ' ' || ch == '\n'; }
-
-// The look-ahead of the word wrap: true when a blank, a newline or the end
-// follows the blank at i before the line is full.
-bool end_in_window(std::string_view t, size_t i, int col, int limit) {
-    int counted = 0;
-    size_t j = i;
-    while (col + counted < limit) {
-        if (j >= t.size()) return true;
-        if (j != i && blank_or_newline(t[j])) return true;
-        sign_run r = run_at(t, j);
-        counted += r.columns;
-        j += r.bytes;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool decyph_words__word_encyph_starter(const MESK_CONFIG* c) {
@@ -232,52 +198,7 @@ bool decyph_words__word_encyph_finaler() {
 }
 
 void words_stream_layout(std::string& out, std::string_view t, std::string_view prefix, int width) {
-    if (t.empty()) return;
-    const int limit = width - static_cast<int>(prefix.size());
-    int col = 0;
-    out += prefix;
-    size_t i = 0;
-    while (i < t.size()) {
-        // At the start of a line: a line narrower than the limit can neither
-        // wrap at a blank nor break at the limit, so it goes whole.
-        if (col == 0 && (i == 0 || t[i - 1] == '\n')) {
-            size_t end = t.find('\n', i);
-            if (end == std::string_view::npos) end = t.size();
-            if (end > i && line_columns(t.substr(i, end - i)) < limit) {
-                out.append(t.data() + i, end - i);
-                i = end;
-                if (i >= t.size()) break;
-            }
-        }
-        const unsigned char b = static_cast<unsigned char>(t[i]);
-        const sign_run r = run_at(t, i);
-        if (b == '\n') {
-            col = 0;
-        } else if (b == ' ') {
-            bool may_wrap = i != 0 && !blank_or_newline(t[i - 1]) && i + 1 < t.size() && !blank_or_newline(t[i + 1]) &&
-                            limit / 3 < col && col <= limit;
-            if (may_wrap && !end_in_window(t, i, col, limit)) {
-                out += " \n";
-                out += prefix;
-                col = 0;
-                ++i;
-                continue;
-            }
-            col += 1;
-        } else {
-            col += r.columns;
-        }
-        out.append(t.data() + i, r.bytes);
-        i += r.bytes;
-        if (i < t.size()) {
-            if (t[i - 1] == '\n') out += prefix;
-            if (col == limit) {
-                out += '\n';
-                out += prefix;
-                col = 0;
-            }
-        }
-    }
+    smooth_layout(out, prefix, width, t);
 }
 
 void decyph_words__output_words_stream(MESK_CONFIG* c) {

@@ -126,8 +126,13 @@ TEST(WordStreamLayout, SameAsTheSmoothPrinter) {
         for (int n = length(gen); n > 0; --n) text += pieces[pick(gen)];
         for (int width : {50, 92, 121}) {
             for (const std::string& prefix : {std::string(), std::string(1, ' '), std::string(22, ' '), std::string(43, ' ')}) {
+                // the terminal form, sign by sign
                 std::string expected;
-                smooth_print_by_width_2(&expected, 0, prefix, width, 0.0f, "%s", text);
+                {
+                    captured_output cap;
+                    smooth_print_by_width(0, prefix, width, text, 0.0f);
+                    expected = cap.text();
+                }
                 std::string got;
                 words_stream_layout(got, text, prefix, width);
                 ASSERT_EQ(got, expected) << "width " << width << " prefix " << prefix.size() << "\n" << text;
