@@ -183,18 +183,10 @@ bool int_value(std::string_view text, std::string_view key, long long lo, long l
 // Reads a configuration file without a word on the terminal; false when it
 // is absent, unreadable or larger than the limit.
 bool read_conf_quietly(const std::string& path, std::string* text) {
+    if (!read_file_head(path, static_cast<size_t>(CONF_FILE_LIMIT) + 1, *text)) return false;
+    if (text->size() <= static_cast<size_t>(CONF_FILE_LIMIT)) return true;
     text->clear();
-    if (!is_regular_file(path)) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    int64_t size = file_size(f);
-    bool ok = size >= 0 && size <= CONF_FILE_LIMIT;
-    if (ok && size > 0) {
-        text->resize(static_cast<size_t>(size));
-        text->resize(std::fread(text->data(), 1, text->size(), f));
-    }
-    std::fclose(f);
-    return ok;
+    return false;
 }
 
 // A version text fit to stand in a file name.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -157,6 +158,28 @@ int64_t load_file_to_buf(const std::string& path, std::string& buf, int64_t limi
     std::fclose(f);
     buf.resize(got);
     return static_cast<int64_t>(got);
+}
+
+bool read_file_head(const std::string& path, size_t max_bytes, std::string& text) {
+    text.clear();
+    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!f) return false;
+    // sized by the file when it can be told, grown by doubling when not
+    const int64_t size = file_size(f);
+    text.resize(std::min(max_bytes, size > 0 ? static_cast<size_t>(size) + 1 : size_t{4096}));
+    size_t got = 0;
+    for (;;) {
+        if (got == text.size()) {
+            if (text.size() >= max_bytes) break;
+            text.resize(std::min(max_bytes, text.size() * 2));
+        }
+        const size_t n = std::fread(text.data() + got, 1, text.size() - got, f);
+        got += n;
+        if (n == 0) break;
+    }
+    std::fclose(f);
+    text.resize(got);
+    return true;
 }
 
 int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label) {

@@ -37,6 +37,10 @@ int64_t file_size(std::FILE* f);
 // Reads a whole file into buf; the bytes read, 0 when refused or empty, -1
 // when it cannot be opened (each with its notice).
 int64_t load_file_to_buf(const std::string& path, std::string& buf, int64_t limit);
+// Reads at most max_bytes of a file into text, quietly (one byte more than a
+// caller's limit tells a file that passes it); false, with text empty, when
+// the path is no regular file or cannot be opened.
+bool read_file_head(const std::string& path, size_t max_bytes, std::string& text);
 int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label);
 
 void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c);

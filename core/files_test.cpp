@@ -94,6 +94,20 @@ TEST_F(FilesTest, LoadRespectsTheLimit) {
     EXPECT_EQ(load_file_to_buf(dir_, buf, 9999), -1);  // a folder is no file
 }
 
+TEST_F(FilesTest, ReadFileHeadQuietly) {
+    write("ten", "0123456789");
+    std::string text;
+    captured_output cap;
+    ASSERT_TRUE(read_file_head(dir_ + "/ten", 100, text));
+    EXPECT_EQ(text, "0123456789");
+    ASSERT_TRUE(read_file_head(dir_ + "/ten", 4, text));
+    EXPECT_EQ(text, "0123");
+    EXPECT_FALSE(read_file_head(dir_ + "/none", 4, text));
+    EXPECT_TRUE(text.empty());
+    EXPECT_FALSE(read_file_head(dir_, 4, text));  // a folder is no file
+    EXPECT_TRUE(cap.text().empty());
+}
+
 TEST_F(FilesTest, ExistAndEmpty) {
     write("full", "x");
     write("zero", std::string(1, '\0') + "x");

@@ -361,8 +361,9 @@ void report_fragment(const std::string& text, const std::string& path) {
 int16_t upload_a_dictionary(std::string& buf, const std::string& path, int64_t limit, const MESK_CONFIG&) {
     buf.clear();
     dict_text_replaced(buf);
-    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
-    if (!f) {
+    const size_t keep = limit > 2 ? static_cast<size_t>(limit - 2) : 0;
+    // one byte more than is kept tells a file that must be cut
+    if (!read_file_head(path, keep + 1, buf)) {
         fine_notify("\033[0;31m> сбой подгрузки словаря: нет файла или нет прав на чтение.\nимя словаря "
                     "'\033[0;33m%s\033[0;31m'",
                     "\033[0;31m> dict upload error: no file or no rights to read it.\ndictionary name "
@@ -371,21 +372,6 @@ int16_t upload_a_dictionary(std::string& buf, const std::string& path, int64_t l
         tie_slot(buf, "");
         return DICT_LOAD_NO_FILE;
     }
-    const size_t keep = limit > 2 ? static_cast<size_t>(limit - 2) : 0;
-    int64_t size = file_size(f);
-    buf.resize(std::min(keep + 1, size > 0 ? static_cast<size_t>(size) + 1 : size_t{4096}));
-    size_t got = 0;
-    for (;;) {
-        if (got == buf.size()) {
-            if (buf.size() > keep) break;
-            buf.resize(std::min(keep + 1, buf.size() * 2));
-        }
-        size_t n = std::fread(buf.data() + got, 1, buf.size() - got, f);
-        got += n;
-        if (n == 0) break;
-    }
-    std::fclose(f);
-    buf.resize(got);
     if (buf.empty() || buf[0] == '\0') {
         buf.clear();
         fine_notify("\033[1;35m>\033[0;35m словарь пуст.", "\033[1;35m>\033[0;35m the dictionary is empty.");

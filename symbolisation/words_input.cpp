@@ -29,7 +29,6 @@ constexpr const char* RUSSIAN_SAMPLE = "раз один пять шесть но
 constexpr const char* ENGLISH_SAMPLE = "zero three seven ten two eight null five four twelve nine one six nil eleven";
 constexpr const char* FILE_REJECT = "b-file-reject";
 constexpr size_t DIGITS_READ = 96;
-constexpr size_t FILE_PIECE = 1 << 20;
 
 const ALPHABET* alphabet_of(const MESK_CONFIG* c, int n) {
     if (n < 1 || n > ALPHABETS_COUNT) return nullptr;
@@ -350,8 +349,8 @@ void decyph_words__load_words_from_file(int one_shot, const std::string& path, s
     const bool dump = c->back_dump_recycled != 0;
     buffer.clear();
     c->skip_next_words_log = 1;
-    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
-    if (!f) {
+    // at most the limit: a file that reaches it is too large
+    if (!read_file_head(path, static_cast<size_t>(WORDS_FILE_TOO_LARGE), buffer)) {
         fine_notify("\033[0;31m> не могу прочесть файл\nнет прав на чтение или нет файла: '\033[0m%s\033[0;31m'",
                     "\033[0;31m> can't read a file\nno user-access-rights or no file: '\033[0m%s\033[0;31m'", path);
         c->skip_next_words_log = 0;
@@ -359,16 +358,6 @@ void decyph_words__load_words_from_file(int one_shot, const std::string& path, s
         console_again(c);
         return;
     }
-    // at most one byte more than the buffer takes, which tells a file too large
-    const size_t limit = static_cast<size_t>(WORDS_FILE_TOO_LARGE);
-    while (buffer.size() < limit) {
-        const size_t at = buffer.size();
-        buffer.resize(std::min(limit, at + FILE_PIECE));
-        const size_t got = std::fread(buffer.data() + at, 1, buffer.size() - at, f);
-        buffer.resize(at + got);
-        if (got == 0) break;
-    }
-    std::fclose(f);
 
     if (buffer.empty()) {
         if (dump) {
@@ -383,7 +372,7 @@ void decyph_words__load_words_from_file(int one_shot, const std::string& path, s
         c->skip_next_words_log = 0;
         return;
     }
-    if (buffer.size() >= limit) {
+    if (buffer.size() >= static_cast<size_t>(WORDS_FILE_TOO_LARGE)) {
         too_large_report(path, buffer);
         buffer.clear();
         buffer.shrink_to_fit();
