@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {

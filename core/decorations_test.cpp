@@ -10,7 +10,7 @@
 #include "core/data.h"
 #include "core/dates.h"
 #include "core/notices.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {

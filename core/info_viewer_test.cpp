@@ -4,7 +4,7 @@
 
 #include "core/config.h"
 #include "core/notices.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "core/dates.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {

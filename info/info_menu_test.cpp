@@ -11,7 +11,7 @@
 #include "core/info_viewer.h"
 #include "core/notices.h"
 #include "core/signs.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 #include "info/info_texts.h"
 
 namespace mesk {

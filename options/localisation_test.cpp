@@ -9,7 +9,7 @@
 #include <functional>
 #include <sstream>
 
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 #include "options/option_names.h"
 #include "symbolisation/alphabets.h"
 

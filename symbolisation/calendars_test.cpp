@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/config.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "core/files.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/word_encyph.h"
 #include "symbolisation/wordsets.h"

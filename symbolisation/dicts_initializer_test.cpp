@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "core/startup.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"
 #include "symbolisation/dict_keeper.h"

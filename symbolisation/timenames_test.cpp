@@ -7,7 +7,7 @@
 
 #include "core/config.h"
 #include "core/terminal.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 #include "symbolisation/calendars.h"
 
 namespace mesk {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/config.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {

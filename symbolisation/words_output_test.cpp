@@ -7,7 +7,7 @@
 #include <random>
 
 #include "core/notices.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 #include "symbolisation/word_encyph.h"
 
 namespace mesk {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/config.h"
-#include "core/test_support.h"
+#include "tests/support/test_support.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/word_encyph.h"
 
