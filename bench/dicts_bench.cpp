@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "symbolisation/defaults.h"
 #include "core/terminal.h"
 #include "symbolisation/dict_keeper.h"
 #include "symbolisation/dicts_initializer.h"
@@ -27,6 +28,7 @@ struct bench_folder {
     bench_folder() {
         mesk::init_mesk_screen_sizing_to_default(&mesk::mesk_c0);
         mesk::init_mesk_config_to_default(&mesk::mesk_c0);
+        mesk::init_symbolisation_defaults(&mesk::mesk_c0);
         mesk::mesk_c0.screen_mode = 2;
         std::string tmpl = (fs::temp_directory_path() / "mesk-dicts-bench-XXXXXX").string();
         if (!::mkdtemp(tmpl.data())) std::abort();

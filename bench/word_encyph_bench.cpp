@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "symbolisation/defaults.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/word_encyph.h"
 
@@ -35,6 +36,7 @@ std::vector<std::string> word_list(int alphabet, size_t count) {
 
 void setup_config() {
     mesk::init_mesk_config_to_default(&mesk::mesk_c0);
+    mesk::init_symbolisation_defaults(&mesk::mesk_c0);
     mesk::mesk_c0.alphabet_for_dict_1 = 1;
     mesk::mesk_c0.alphabet_for_dict_2 = 2;
 }

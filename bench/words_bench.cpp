@@ -22,6 +22,7 @@
 
 #include "bench/words_workload.h"
 #include "core/config.h"
+#include "symbolisation/defaults.h"
 #include "core/terminal.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"
@@ -76,6 +77,7 @@ figures run_stream(const std::string& folder, const std::string& words_file) {
     mesk_c0 = MESK_CONFIG{};
     init_mesk_screen_sizing_to_default(&mesk_c0);
     init_mesk_config_to_default(&mesk_c0);
+    init_symbolisation_defaults(&mesk_c0);
     mesk_c0.menu_lang_flag = 0;
     mesk_c0.screen_mode = 2;
     mesk_c0.exec_path = folder + "/";

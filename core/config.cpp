@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "options/trines.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/calendars.h"
+#include "core/names.h"
+#include "core/trines.h"
 
 namespace mesk {
 
@@ -110,16 +109,12 @@ void init_mesk_screen_sizing_to_default(MESK_CONFIG* c) {
 
 void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->experimental_mode = 0;
-    c->folders[FOLDER_LOGS] = "меск-логи";
-    c->folders[FOLDER_LISTS] = "меск-картотеки";
-    c->folders[FOLDER_PORTRAITS] = "меск-облики-времени";
-    c->folders[FOLDER_STREAMS] = "меск-потоки-имён";
-    c->folders[FOLDER_FOUNDS] = "меск-наиски-имён";
-    c->folders[FOLDER_DICTS] = "меск-словари";
-    c->folders[FOLDER_TEXTS] = "меск-письмена";
-    c->launch_log_name = "меск-лог-запусков";
-    c->dates_dump_name = "меск-свалка-времок";
-    c->names_dump_name = "меск-свалка-имён";
+    // every folder but the settings folder, which start-up has found already
+    for (int f = FOLDER_LOGS; f <= FOLDER_TEXTS; ++f)
+        if (f != FOLDER_SETUPS) c->folders[f] = folder_names[f].ru;
+    c->launch_log_name = launch_log_names.ru;
+    c->dates_dump_name = dates_dump_names.ru;
+    c->names_dump_name = names_dump_names.ru;
 
     c->dicts_to_search = "dict-1";
     c->words_counter_flag = 0;
@@ -145,7 +140,7 @@ void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->portrait_trines_set__name = "";
     c->trines_count = load_trines_structure(SIMPLE_TRINES_TEXT, c->trines_manual);
     c->portrait__names_num_for_sides = 5;
-    c->filename_kronal_names = "меск-имена-кроны";
+    c->filename_kronal_names = kronal_names_names.ru;
     c->zi_flag = 1;
 
     c->clndr_name_order_fmt_flag = 1;
@@ -154,9 +149,9 @@ void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->calendaric_name_type_name = "модерна";
     c->calendar_flag = 2;
     c->calendar_name = "Григорианский Календарь";
-    c->calendar = &gregorian_calendar;
 
-    for (int n = 1; n <= ALPHABETS_COUNT; ++n) c->alphabets[n] = alphabet_by_number(n);
+    // the calendar and alphabet records and the dictionary file names they
+    // give are set by init_symbolisation_defaults
     c->alphabet_for_dict_1 = 1;
     c->alphabet_for_dict_2 = 2;
     c->alphabet_for_readonly_dict_1 = 1;
@@ -168,25 +163,17 @@ void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->words_input_source_name = "консоль";
     c->w_stream__capital_letters_mng = 1;
     c->w_stream__capital_letters_mng_name = "переводить в строчные";
-    c->filename_words_to_read = "меск_читает";
+    c->filename_words_to_read = words_to_read_names.ru;
 
     c->dict_flag = 1;
     c->w_stream_filter__no_1_letters = 0;
     c->w_stream_filter__no_2_letters = 0;
 
-    c->filename_dict_1 = c->alphabets[1]->dict_file_ru;
-    c->filename_dict_2 = c->alphabets[2]->dict_file_ru;
-    c->filename_readonly_dict_1 = c->alphabets[1]->dict_file_ru;
-    c->filename_readonly_dict_2 = c->alphabets[2]->dict_file_ru;
-    c->filename_portrait_dict_1 = c->alphabets[1]->dict_file_ru;
-    c->filename_portrait_dict_2 = c->alphabets[2]->dict_file_ru;
-    c->filename_portrait_dict_3 = c->alphabets[3]->dict_file_ru;
-    c->filename_portrait_dict_4 = c->alphabets[4]->dict_file_ru;
     c->portrait_dicts = "1234";
-    c->filename_list = "меск-образец-картотеки";
-    c->filename_decyph_1by1 = "меск-все-облики";
-    c->filename_words_stream = "меск-поток-имён";
-    c->filename_words_found = "меск-наиск-имён";
+    c->filename_list = sample_list_names.ru;
+    c->filename_decyph_1by1 = all_portraits_names.ru;
+    c->filename_words_stream = names_stream_names.ru;
+    c->filename_words_found = names_found_names.ru;
     c->writing_style = 3;
     c->writing_style_name = "отдельно";
     c->write_fmt = "txt";

@@ -11,7 +11,7 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/terminal.h"
-#include "options/trines.h"
+#include "core/trines.h"
 
 namespace mesk {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/config.h"
 #include "core/info_viewer.h"
-#include "core/menu.h"
+#include "core/prompts.h"
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"

@@ -8,7 +8,8 @@
 #include "core/dates.h"
 #include "core/files.h"
 #include "core/notices.h"
-#include "options/option_names.h"
+#include "core/names.h"
+#include "symbolisation/alphabets.h"
 
 namespace mesk {
 

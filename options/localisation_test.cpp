@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "tests/support/test_support.h"
-#include "options/option_names.h"
+#include "core/names.h"
 #include "symbolisation/alphabets.h"
 
 namespace mesk {

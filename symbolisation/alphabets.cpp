@@ -240,4 +240,11 @@ int alphabet_sign_siffer(const ALPHABET& a, std::string_view sign) {
     return x.siffer;
 }
 
+std::string_view alphabet_dict_name(const MESK_CONFIG* c, int alphabet, int lang) {
+    if (alphabet < 1 || alphabet > ALPHABETS_COUNT) return {};
+    const ALPHABET* a = c->alphabets[alphabet];
+    if (!a) return {};
+    return lang == 1 ? a->dict_file_en.str() : a->dict_file_ru.str();
+}
+
 }  // namespace mesk

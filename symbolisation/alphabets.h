@@ -10,6 +10,8 @@
 
 namespace mesk {
 
+struct MESK_CONFIG;
+
 constexpr int ALPHABET_MAX_LETTERS = 64;     // slot 0 holds "0"
 constexpr int ALPHABET_MAX_LIGATURES = 256;  // slot 0 is empty
 constexpr int SIFFER_GROUPS = 11;            // groups 1..9 are used
@@ -58,6 +60,10 @@ int alphabet_sign_number(const ALPHABET& a, std::string_view sign);
 // The siffer of a sign: the last group l (1..9) whose group or capital group
 // text holds it; 0 when it stands in no group.
 int alphabet_sign_siffer(const ALPHABET& a, std::string_view sign);
+
+// Default dictionary file name of an alphabet (1..54) in a language, from the
+// record's table of alphabets; empty for a number that names no alphabet.
+std::string_view alphabet_dict_name(const MESK_CONFIG* c, int alphabet, int lang);
 
 // The records by their names; each is alphabet_by_number of its number.
 // clang-format off

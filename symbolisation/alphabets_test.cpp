@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/config.h"
+#include "symbolisation/defaults.h"
 #include "core/signs.h"
 
 namespace mesk {
@@ -303,6 +304,7 @@ TEST(Alphabets, OnlyNumbersOneToFiftyFourNameAlphabets) {
 TEST(Alphabets, DefaultConfigurationPointsToEveryAlphabet) {
     auto c = std::make_unique<MESK_CONFIG>();
     init_mesk_config_to_default(c.get());
+    init_symbolisation_defaults(c.get());
     EXPECT_EQ(c->alphabets[0], nullptr);
     for (int n = 1; n <= ALPHABETS_COUNT; ++n) EXPECT_EQ(c->alphabets[n], alphabet_by_number(n)) << n;
     EXPECT_EQ(c->filename_dict_1, "меск-русск-совр-словарь");

@@ -5,7 +5,7 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
-#include "portraits/timelets.h"
+#include "symbolisation/timelets.h"
 #include "symbolisation/reduction.h"
 #include "symbolisation/study_common.h"
 

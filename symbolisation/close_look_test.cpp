@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/test_support.h"
-#include "portraits/timelets.h"
+#include "symbolisation/timelets.h"
 
 namespace mesk {
 namespace {

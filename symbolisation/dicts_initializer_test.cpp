@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "tests/support/test_support.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/menu.h"
+#include "core/prompts.h"
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/terminal.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/config.h"
+#include "symbolisation/defaults.h"
 #include "core/terminal.h"
 
 namespace mesk {
@@ -63,6 +64,7 @@ inline void reset_config(int lang = 0, int mode = 2) {
     mesk_c0 = MESK_CONFIG{};
     init_mesk_screen_sizing_to_default(&mesk_c0);
     init_mesk_config_to_default(&mesk_c0);
+    init_symbolisation_defaults(&mesk_c0);
     mesk_c0.menu_lang_flag = lang;
     mesk_c0.screen_mode = mode;
     mesk_c0.mesk_version = "0.99.1";

@@ -143,10 +143,6 @@ enum : int {
     DEFNAME_KRONAL_NAMES = 9,
 };
 
-// Default dictionary file name of an alphabet (1..54) in a language, from the
-// record's table of alphabets; empty for a number that names no alphabet.
-std::string_view alphabet_dict_name(const MESK_CONFIG* c, int alphabet, int lang);
-
 // ---- portrait side tokens ------------------------------------------------------
 // By language: the sides of planes 1 to 5 in table order, then "put-all";
 // the last slot is empty.

@@ -1,4 +1,4 @@
-#include "portraits/timelets.h"
+#include "symbolisation/timelets.h"
 
 #include <memory>
 

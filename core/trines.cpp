@@ -1,4 +1,4 @@
-#include "options/trines.h"
+#include "core/trines.h"
 
 #include <algorithm>
 #include <string>

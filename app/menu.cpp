@@ -1,12 +1,13 @@
-#include "core/menu.h"
+#include "app/menu.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "core/decorations.h"
+#include "core/info_viewer.h"
 #include "core/notices.h"
+#include "core/prompts.h"
 #include "info/info_menu.h"
 #include "options/localisation.h"
 #include "symbolisation/close_look.h"
@@ -22,27 +23,58 @@ namespace mesk {
 
 namespace {
 
-// One entry of the main menu, in display order.
-struct MENU_ENTRY {
-    const char* latin;
-    const char* cyrillic;
-    const char* number;
+// What the router does after a command has run.
+enum class after_command : short {
+    return_notice,  // the return notice and the menu again
+    nothing,        // the command has said its last word itself
+};
+
+// One command of the main menu. The aliases are the number, the Latin
+// abbreviation, the Latin abbreviation typed on the Russian layout, the
+// Cyrillic abbreviation and the Cyrillic one typed on the Latin layout; the
+// drawn menu shows the number, the Latin and the Cyrillic abbreviation.
+struct MENU_COMMAND {
+    std::array<std::string_view, 5> aliases;
+    bool drawn;  // listed in the drawn menu (in table order)
     short mark;  // 0 a blue ">", 1 a bold red "+" (the result can go to a file)
     const char* name_ru;
     const char* name_en;
+    void (*run)(MESK_CONFIG*);
+    after_command after;
 };
 
-constexpr MENU_ENTRY menu_table[] = {
-    {"hn", "яи", "44", 1, "ять речевые имена", "heed speech names"},
-    {"dp", "лч", "55", 1, "облечь времь", "draw time-portrait"},
-    {"sl", "ро", "33", 0, "два облекания", "two symbolisations"},
-    {"nv", "кл", "21", 0, "количественные числа", "quantitative noumers"},
-    {"av", "бв", "22", 0, "буквосочетания", "alphabetic sequences"},
-    {"tm", "вр", "23", 0, "времи годовода", "calendaric time-marks"},
-    {"op", "оп", "11", 0, "настройки", "options"},
-    {" q", " й", " 0", 0, "выход", "quit"},
-    {"", "", "", 0, "", ""},
+void run_words_command(MESK_CONFIG* c);
+void run_options_loop(MESK_CONFIG* c);
+void run_exit(MESK_CONFIG* c) { c->cmd_input = "0"; }
+void run_information(MESK_CONFIG*) { display_info_7_submenu(); }
+
+// The one table of the main menu's commands: the drawn menu and the router
+// both read it. The information command (7) has the one alias "7" and is
+// drawn in the help box, not in the list.
+const MENU_COMMAND menu_commands[] = {
+    {{"44", "hn", "рт", "яи", "zb"}, true, 1, "ять речевые имена", "heed speech names", run_words_command,
+     after_command::nothing},
+    {{"55", "dp", "вз", "лч", "kx"}, true, 1, "облечь времь", "draw time-portrait", nullptr,
+     after_command::return_notice},
+    {{"33", "sl", "ыд", "ро", "hj"}, true, 0, "два облекания", "two symbolisations", do_algo__close_look__cmd,
+     after_command::return_notice},
+    {{"21", "nv", "тм", "кл", "rk"}, true, 0, "количественные числа", "quantitative noumers",
+     do_algo__numeric__cmd, after_command::return_notice},
+    {{"22", "av", "фм", "бв", ",d"}, true, 0, "буквосочетания", "alphabetic sequences", do_algo__alphabetic__cmd,
+     after_command::return_notice},
+    {{"23", "tm", "еь", "вр", "dh"}, true, 0, "времи годовода", "calendaric time-marks", do_algo__calendaric__cmd,
+     after_command::return_notice},
+    {{"11", "op", "щз", "оп", "jg"}, true, 0, "настройки", "options", run_options_loop, after_command::nothing},
+    {{"0", "q", "Q", "й", "Й"}, true, 0, "выход", "quit", run_exit, after_command::nothing},
+    {{"7", "7", "7", "7", "7"}, false, 0, "", "", run_information, after_command::return_notice},
 };
+
+// The command a line names exactly, or null.
+const MENU_COMMAND* menu_command_of(std::string_view text) {
+    for (const MENU_COMMAND& command : menu_commands)
+        if (std::find(command.aliases.begin(), command.aliases.end(), text) != command.aliases.end()) return &command;
+    return nullptr;
+}
 
 std::string pad_by_mode(int m1, int m2, int m3) {
     int m = scm();
@@ -111,10 +143,15 @@ void display_menu__print_cmds_subhd(int k) {
     line(indent + std::string(20, ' ') + "' - - - - - - - - - - - - - -\n");
 }
 
-void display_menu__print_an_entry(const MENU_ENTRY& e) {
+void display_menu__print_an_entry(const MENU_COMMAND& e) {
+    // a one-sign alias stands one blank to the right, under the last sign of the others
+    auto shown = [](std::string_view alias) {
+        std::string s(alias);
+        return visible_signs(s) == 1 ? " " + s : s;
+    };
     std::string mark = e.mark ? "\033[1;31m+" : "\033[0;34m>";
-    std::string text = std::string("\033[0;35m") + e.latin + "\033[0;34m  / \033[0;35m" + e.cyrillic +
-                       "\033[0;34m  /  \033[0;33m" + e.number + ".\033[0;34m |  " + mark + " \033[0;36m" +
+    std::string text = "\033[0;35m" + shown(e.aliases[1]) + "\033[0;34m  / \033[0;35m" + shown(e.aliases[3]) +
+                       "\033[0;34m  /  \033[0;33m" + shown(e.aliases[0]) + ".\033[0;34m |  " + mark + " \033[0;36m" +
                        (yaz() == 1 ? e.name_en : e.name_ru) + " \033[0m\n";
     smooth_print_by_width(0, lay().menu_entry_indent.str(), lay().text_width, text, 0.007f);
 }
@@ -132,86 +169,15 @@ void display_menu(MESK_CONFIG*) {
     display_menu__print_a_header();
     display_menu__print_enfo();
     display_menu__print_cmds_hd();
-    for (int i = 0; menu_table[i].latin[0]; ++i) {
+    int i = 0;
+    for (const MENU_COMMAND& command : menu_commands) {
+        if (!command.drawn) continue;
         if (i < 3) display_menu__print_cmds_subhd(i);
         if (i == 6) display_menu__print_cmds_subhd(3);
-        display_menu__print_an_entry(menu_table[i]);
+        display_menu__print_an_entry(command);
+        ++i;
     }
     ofor();
-}
-
-void mesk_prompt_typed(MESK_CONFIG*, std::string_view name) {
-    std::string text;
-    if (name == "mesk-menu") text = lay().menu_prompt_indent.str() + "    ";
-    else if (name == "mesk-opts") text = lay().opts_prompt_indent.str() + "         ";
-    else if (name == "mesk-info") text = lay().info_prompt_indent.str() + "    ";
-    text += "\033[0;31m* * *\033[0m";
-    text += yaz() == 1 ? "  Choose :  " : " Выбирай :  ";
-    smooth_print(text, 0.7f);
-    term_write(CYAN_B);
-}
-
-void mesk_prompt_any(MESK_CONFIG*) {
-    std::string text = lay().opts_indent.str() + "         \033[0;31m* * *\033[0m";
-    text += yaz() == 1 ? "  Choose :  " : " Выбирай :  ";
-    smooth_print(text, 0.7f);
-    term_write(CYAN_B);
-}
-
-void simple_input_handler(int n, std::string& line_text) {
-    if (n > 128) n = 128;
-    std::string got = read_line(n > 0 ? static_cast<size_t>(n - 1) : 0);
-    term_write("\033[0m\n");
-    if (!got.empty()) line_text = got;
-}
-
-void set_stringy_option(std::string_view width_text, std::string& value) {
-    size_t width = static_cast<size_t>(std::atoi(std::string(width_text).c_str()));
-    term_write(MAGENTA);
-    int c;
-    do {
-        c = term_getc();
-        if (c < 0) throw end_of_input();
-    } while (c == ' ' || c == '\n');
-    std::string got;
-    while (c >= 0 && c != '\n') {
-        got.push_back(static_cast<char>(c));
-        c = term_getc();
-    }
-    value = got.substr(0, utf8_fit(got, width));
-    term_write("\n\n\033[0m");
-}
-
-int set_inty_option(int* value) {
-    term_write(MAGENTA);
-    int c;
-    do {
-        c = term_getc();
-        if (c < 0) throw end_of_input();
-    } while (c == ' ' || c == '\n' || c == '\t' || c == '\r');
-    std::string digits;
-    if (c == '-' || c == '+') {
-        digits.push_back(static_cast<char>(c));
-        c = term_getc();
-    }
-    while (c >= '0' && c <= '9') {
-        digits.push_back(static_cast<char>(c));
-        c = term_getc();
-    }
-    bool ok = !digits.empty() && digits != "-" && digits != "+";
-    if (!ok) {
-        // the unread input stays for the caller to discard
-        term_ungetc(c);
-        term_write("\n\033[0m");
-        return 0;
-    }
-    long long v = std::atoll(digits.c_str());
-    if (v > 2147483647LL) v = 2147483647LL;
-    if (v < -2147483647LL - 1) v = -2147483647LL - 1;
-    *value = static_cast<int>(v);
-    // the one character after the number is consumed, as a scanf reader does
-    term_write("\n\033[0m");
-    return 1;
 }
 
 void do_algo__numeric__cmd(MESK_CONFIG* c) { do_algo__numeric(c); }
@@ -238,7 +204,20 @@ void apply_plus_rule(MESK_CONFIG* c) {
     c->cmd_input = text.substr(0, cut);
 }
 
-void options_loop(MESK_CONFIG* c) {
+// The words command ends with its own notices: the completion of a file
+// read, the pause after a refused file, then the return notice.
+void run_words_command(MESK_CONFIG* c) {
+    decyph_words_command(c);
+    const bool file_reject = c->cmd_input == "b-file-reject";
+    if (c->words_input_source_flag == 2 && !file_reject) fine_command_completion();
+    if (file_reject) fine_press_ENTER();
+    fine_return_back_msg();
+}
+
+// The options loop: "b" (and its twins) or "0" leave it; the line is then
+// marked with a leading "-" so that the main loop neither exits nor calls
+// the input wrong.
+void run_options_loop(MESK_CONFIG* c) {
     opt__translate_opt_names_to_locale(c);
     for (;;) {
         opt__translate_opt_names_to_locale(c);
@@ -259,28 +238,6 @@ void options_loop(MESK_CONFIG* c) {
 
 }  // namespace
 
-namespace {
-
-// The commands after which the menu shows the return notice, by their aliases
-// (the number, the Latin and the Cyrillic abbreviation, each typed on the
-// other layout; the information command has the one alias "7"). Command 55
-// has no handler yet.
-struct returning_command {
-    std::array<std::string_view, 5> aliases;
-    void (*run)(MESK_CONFIG*);
-};
-
-const returning_command returning_commands[] = {
-    {{"21", "nv", "тм", "кл", "rk"}, do_algo__numeric__cmd},
-    {{"22", "av", "фм", "бв", ",d"}, do_algo__alphabetic__cmd},
-    {{"23", "tm", "еь", "вр", "dh"}, do_algo__calendaric__cmd},
-    {{"33", "sl", "ыд", "ро", "hj"}, do_algo__close_look__cmd},
-    {{"55", "dp", "вз", "лч", "kx"}, nullptr},
-    {{"7", "7", "7", "7", "7"}, [](MESK_CONFIG*) { display_info_7_submenu(); }},
-};
-
-}  // namespace
-
 void menu_command_router(MESK_CONFIG* c) {
     apply_plus_rule(c);
     const std::string text = c->cmd_input.str();
@@ -289,26 +246,9 @@ void menu_command_router(MESK_CONFIG* c) {
         print_quote("not-styled", "", c);
         return;
     }
-    if (in_x_match(text, {"44", "hn", "рт", "яи", "zb"})) {
-        decyph_words_command(c);
-        const bool file_reject = c->cmd_input == "b-file-reject";
-        if (c->words_input_source_flag == 2 && !file_reject) fine_command_completion();
-        if (file_reject) fine_press_ENTER();
-        fine_return_back_msg();
-        return;
-    }
-    if (in_x_match(text, {"11", "op", "щз", "оп", "jg"})) {
-        options_loop(c);
-        return;
-    }
-    for (const returning_command& command : returning_commands) {
-        if (std::find(command.aliases.begin(), command.aliases.end(), text) == command.aliases.end()) continue;
-        if (command.run) command.run(c);
-        fine_return_back_msg();
-        return;
-    }
-    if (in_x_match(text, {"0", "q", "Q", "й", "Й"})) {
-        c->cmd_input = "0";
+    if (const MENU_COMMAND* command = menu_command_of(text)) {
+        if (command->run) command->run(c);
+        if (command->after == after_command::return_notice) fine_return_back_msg();
         return;
     }
     if (in_x_match_len2(text, {"?", "h", "р", "ч", "x"})) {

@@ -1,4 +1,4 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "core/decorations.h"
 #include "core/files.h"
 #include "core/info_viewer.h"
-#include "core/menu.h"
+#include "core/prompts.h"
 #include "core/notices.h"
 #include "core/printer.h"
 #include "core/run_log.h"
@@ -20,6 +20,7 @@
 #include "symbolisation/calendars.h"
 #include "symbolisation/dict_format.h"
 #include "symbolisation/dict_keeper.h"
+#include "symbolisation/defaults.h"
 #include "symbolisation/dicts_initializer.h"
 
 namespace mesk {
@@ -318,6 +319,7 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
 
     // 11: defaults, named in the interface language
     init_mesk_config_to_default(c);
+    init_symbolisation_defaults(c);
     opt__translate_opt_names_to_locale(c);
 
     // 12-14: folders, empty files, samples

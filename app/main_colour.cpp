@@ -1,4 +1,4 @@
 // mesk: the colour program.
-#include "core/entry.h"
+#include "app/entry.h"
 
 int main(int argc, char** argv) { return mesk::mesk_main(argc, argv, false); }

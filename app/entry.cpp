@@ -1,4 +1,4 @@
-#include "core/entry.h"
+#include "app/entry.h"
 
 #include <clocale>
 #include <string>
@@ -8,10 +8,11 @@
 #include "core/config_files.h"
 #include "core/dates.h"
 #include "core/decorations.h"
-#include "core/menu.h"
+#include "app/menu.h"
+#include "core/prompts.h"
 #include "core/notices.h"
 #include "core/run_log.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "core/terminal.h"
 #include "options/localisation.h"
 

@@ -1,5 +1,4 @@
-// The main menu: its screen, the menu prompts, the line readers of the menus
-// and of option values, and the router of main-menu lines.
+// The prompts of the menus and the line readers of menus and option values.
 #pragma once
 #include <string>
 #include <string_view>
@@ -8,7 +7,6 @@
 
 namespace mesk {
 
-void display_menu(MESK_CONFIG* c);
 // "mesk-menu", "mesk-opts", "mesk-info" or any other name (no indent).
 void mesk_prompt_typed(MESK_CONFIG* c, std::string_view name);
 void mesk_prompt_any(MESK_CONFIG* c);
@@ -27,17 +25,5 @@ void simple_input_handler(int n, btext<N>& line) {
 void set_stringy_option(std::string_view width_text, std::string& value);
 // The integer-value reader: 1 when a signed decimal integer was read.
 int set_inty_option(int* value);
-
-// Routes one main-menu line; may rewrite c->cmd_input.
-void menu_command_router(MESK_CONFIG* c);
-
-// The centred title of the information texts: k blanks and the title.
-std::string mesk_info__constr_text_name(int width, std::string_view title);
-
-// The study commands 21, 22 and 23 as the router runs them.
-void do_algo__numeric__cmd(MESK_CONFIG* c);
-void do_algo__alphabetic__cmd(MESK_CONFIG* c);
-void do_algo__calendaric__cmd(MESK_CONFIG* c);
-void search_portraits_command(MESK_CONFIG* c);
 
 }  // namespace mesk

@@ -1,0 +1,19 @@
+// The main menu: its screen and the router of main-menu lines.
+#pragma once
+#include "core/config.h"
+
+namespace mesk {
+
+void display_menu(MESK_CONFIG* c);
+
+// Routes one main-menu line; may rewrite c->cmd_input.
+void menu_command_router(MESK_CONFIG* c);
+
+// The study commands 21, 22 and 23 as the router runs them.
+void do_algo__numeric__cmd(MESK_CONFIG* c);
+void do_algo__alphabetic__cmd(MESK_CONFIG* c);
+void do_algo__calendaric__cmd(MESK_CONFIG* c);
+// The empty handler of a portrait search; nothing routes to it.
+void search_portraits_command(MESK_CONFIG* c);
+
+}  // namespace mesk
