@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/bounded_text.h"
+#include "core/trines.h"
 
 namespace mesk {
 
@@ -36,7 +37,6 @@ struct SCREEN_LAYOUT {
 };
 
 constexpr int ALPHABETS_COUNT = 54;
-constexpr int TRINES_MAX = 120;
 
 struct MESK_CONFIG {
     btext<768> exec_path;

@@ -6,7 +6,6 @@
 #include <span>
 #include <string_view>
 
-#include "core/config.h"
 
 namespace mesk {
 

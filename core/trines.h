@@ -3,9 +3,11 @@
 #include <string_view>
 
 #include "core/bounded_text.h"
-#include "core/config.h"
 
 namespace mesk {
+
+// The most trines a manual set holds.
+constexpr int TRINES_MAX = 120;
 
 // The fixed list of the simple trines set.
 inline constexpr const char* SIMPLE_TRINES_TEXT =
