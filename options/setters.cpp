@@ -416,24 +416,26 @@ bool stamp_new_dict(const std::string& path, std::string_view name, int dict_num
     fine_notify_no_nl("> текущая для %s-го словаря: \n", "> currently set for '%s' dict: \n", std::to_string(dict_number));
     fine_notify_no_nl("  %s - '%s' ", "  %s - '%s' ", std::to_string(*alphabet), cur_name);
     mesk_opts_promp_ofor__minimal(c);
-    int n = 0;
-    const int got = set_inty_option(&n);
-    drop_rest_of_line();
+    // one whole line is read, so that nothing typed after the number is
+    // left for the next prompt
+    const std::string typed = trimmed(read_line(64));
     term_write(RESET);
-    if (!got || n < 1 || n > ALPHABETS_COUNT) {
+    term_write("\n");
+    const bool got = !typed.empty() && typed.size() <= 2 &&
+                     typed.find_first_not_of("0123456789") == std::string::npos;
+    int n = got ? digits_as_number(typed) : 0;
+    const bool valid = got && n >= 1 && n <= ALPHABETS_COUNT;
+    if (!valid) {
         fine_notify_no_nl("> такой печати нет, будет добавлена \n  текущая: '%s' \n\n",
                           "> no such estamp, current is to be \n  added instead: '%s' \n\n", cur_name);
         n = *alphabet;
     }
     const ALPHABET* a = alphabet_by_number(n);
     if (!a) return false;
-    if (got && n != *alphabet)
+    if (valid)
         fine_notify_no_nl("> будет создан пустой словарь \n  с печатью '%s' \n\n",
                           "> empty dict will be created \n  with estamp '%s' \n\n",
                           yaz() == 1 ? a->name_en.str() : a->name_ru.str());
-    else if (got)
-        fine_notify_no_nl("> будет создан пустой словарь \n  с печатью '%s' \n\n",
-                          "> empty dict will be created \n  with estamp '%s' \n\n", cur_name);
     std::string stamp;
     dictionarist__dict_header(static_cast<int16_t>(yaz()), stamp, *a, static_cast<int16_t>(n));
     if (!append_to_file(path, stamp)) {
