@@ -15,12 +15,6 @@ namespace mesk {
 
 namespace {
 
-std::string read_value(int width) {
-    std::string value;
-    set_stringy_option(std::to_string(width), value);
-    return value;
-}
-
 void localise(MESK_CONFIG* c) { opt__translate_opt_names_to_locale(c); }
 
 void no_such_there() { fine_option("\033[0;31mтут нет такого.", "\033[0;31mno such there.", ""); }
@@ -81,7 +75,7 @@ int get_plane_sides_opts(std::string_view mode, std::string& input, std::string_
 
 void opt__portrait_planes(MESK_CONFIG* c) {
     display_opt__portrait_planes(c);
-    const std::string v = read_value(95);
+    const std::string v = read_option_value(95);
     if (go_back(v)) return;
     if (do_deft(v)) {
         c->portrait_planes = "645123";
@@ -103,7 +97,7 @@ void opt__portrait_planes(MESK_CONFIG* c) {
 void opt__portrait_plane_sides(MESK_CONFIG* c) {
     for (;;) {
         display_opt__portrait_plane_sides(c);
-        std::string v = read_value(1024);
+        std::string v = read_option_value(1024);
         if (go_back(v)) return;
         if (do_deft(v)) {
             c->portrait_sides = "ины-1  пары-общ  тр-1с  времь-1  врмн-1  врмн-прим  ";
@@ -167,8 +161,7 @@ void portrait_dict_chosen(int k, std::string_view name) {
 void opt__portrait_dicts(MESK_CONFIG* c) {
     for (;;) {
         display_opt__portrait_dicts(c);
-        std::string base = c->exec_path.str();
-        const std::string folder = (base.empty() ? std::string("./") : base) + c->folders[FOLDER_DICTS].str();
+        const std::string folder = option_folder_path(c, c->folders[FOLDER_DICTS].str());
         const int count = show_files_tree(folder, c->folders[FOLDER_DICTS].str(), c);
         std::string t = "\n" + lay().opts_indent.str() + "  " + (yaz() == 1 ? "current setup:" : "сейчас установлены:") +
                         "\n\n";
@@ -178,7 +171,7 @@ void opt__portrait_dicts(MESK_CONFIG* c) {
                      "'\n";
         term_write(t);
         mesk_opts_promp_ofor(c);
-        std::string v = read_value(512);
+        std::string v = read_option_value(512);
         if (go_back(v)) return;
         const char first = v[0];
         const bool numbered = first >= '1' && first <= '4';
@@ -223,7 +216,7 @@ void opt__portrait_dicts(MESK_CONFIG* c) {
 
 void opt__portrait_trines_set(MESK_CONFIG* c) {
     display_opt__portrait_trines_set(c);
-    const std::string v = read_value(1024);
+    const std::string v = read_option_value(1024);
     if (go_back(v)) return;
     int flag = 0;
     if (v == "1" || v == "2" || v == "3") {

@@ -6,35 +6,18 @@
 #include <fstream>
 
 #include "options/localisation.h"
-#include "tests/support/test_support.h"
+#include "tests/support/program_folder.h"
 
 namespace mesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PortraitSetters : public ::testing::Test {
+class PortraitSetters : public program_folder_test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-psd-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-        reset_config(1, 2);
-        mesk_c0.exec_path = root_ + "/";
-        opt__translate_opt_names_to_locale(&mesk_c0);
-    }
-    void TearDown() override { fs::remove_all(root_); }
     std::string run(void (*setter)(MESK_CONFIG*), const std::string& typed) {
-        captured_output cap;
-        fed_input in(typed);
-        try {
-            setter(&mesk_c0);
-        } catch (const end_of_input&) {
-            ADD_FAILURE() << "the setter read past its input";
-        }
-        return unwrapped(strip_colour_sequences(cap.take()));
+        return unwrapped(program_folder_test::run(setter, typed));
     }
-    std::string root_;
 };
 
 TEST_F(PortraitSetters, PlanesStoredInNormalFormOrRefused) {

@@ -6,32 +6,16 @@
 #include <set>
 
 #include "options/localisation.h"
-#include "tests/support/test_support.h"
+#include "tests/support/program_folder.h"
 
 namespace mesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-class OptionsRouter : public ::testing::Test {
+class OptionsRouter : public program_folder_test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-opts-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-        reset_config(1, 2);
-        mesk_c0.exec_path = root_ + "/";
-        opt__translate_opt_names_to_locale(&mesk_c0);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-    // Runs the options loop on the typed lines.
-    std::string loop(const std::string& typed) {
-        captured_output cap;
-        fed_input in(typed);
-        run_options_loop(&mesk_c0);
-        return strip_colour_sequences(cap.take());
-    }
-    std::string root_;
+    std::string loop(const std::string& typed) { return run(run_options_loop, typed); }
 };
 
 TEST(OptionTable, ThirtySevenRowsWithDistinctAliases) {

@@ -54,6 +54,21 @@ int file_name_refusal(std::string_view name, size_t max_bytes) {
     return 0;
 }
 
+std::string option_folder_path(const MESK_CONFIG* c, std::string_view folder) {
+    std::string base = c->exec_path.str();
+    if (folder.empty()) {
+        if (!base.empty() && base.back() == '/') base.pop_back();
+        return base.empty() ? "." : base;
+    }
+    return (base.empty() ? std::string("./") : base) + std::string(folder);
+}
+
+std::string read_option_value(int width) {
+    std::string value;
+    set_stringy_option(std::to_string(width), value);
+    return value;
+}
+
 std::string trimmed(std::string_view text) {
     std::string t(text);
     cut_starting_ending_spaces(t);
@@ -63,22 +78,6 @@ std::string trimmed(std::string_view text) {
 namespace {
 
 std::string program_name(const MESK_CONFIG* c) { return c->exec_name.str(); }
-
-// The path of the program folder, or of one of its folders, without a final "/".
-std::string folder_path(const MESK_CONFIG* c, std::string_view folder) {
-    std::string base = c->exec_path.str();
-    if (folder.empty()) {
-        if (!base.empty() && base.back() == '/') base.pop_back();
-        return base.empty() ? "." : base;
-    }
-    return (base.empty() ? std::string("./") : base) + std::string(folder);
-}
-
-std::string read_value(int width) {
-    std::string value;
-    set_stringy_option(std::to_string(width), value);
-    return value;
-}
 
 void bad_file_name_notice(int why) {
     if (why == 2)
@@ -118,7 +117,7 @@ struct CHOICE {
 int read_choice(MESK_CONFIG* c, void (*screen)(MESK_CONFIG*), int width,
                 std::initializer_list<std::string_view> inputs, std::initializer_list<int> values) {
     screen(c);
-    const std::string v = read_value(width);
+    const std::string v = read_option_value(width);
     if (go_back(v)) return -1;
     int k = 0;
     for (std::string_view in : inputs) {
@@ -196,7 +195,7 @@ void opt__screen_width(MESK_CONFIG* c) {
 
 void opt__mesk_mode(MESK_CONFIG* c) {
     display_opt__mesk_workmods(c);
-    const std::string v = read_value(10);
+    const std::string v = read_option_value(10);
     if (go_back(v)) return;
     c->mesk_workmods = workmodes_as_typed(v);
     c->mesk_workmods_name = "";
@@ -219,7 +218,7 @@ void opt__switch(int* field, MESK_CONFIG* c, void (*screen)(MESK_CONFIG*)) {
 
 void opt__portrait_overall_view(MESK_CONFIG* c) {
     display_opt__view_options(c);
-    const std::string v = read_value(5);
+    const std::string v = read_option_value(5);
     if (go_back(v)) return;
     const int n = digits_as_number(v);
     if (n < 1 || n > 6) {
@@ -247,7 +246,7 @@ void opt__portrait_words_extraction__method(MESK_CONFIG* c) {
 
 void opt__portrait_words_extraction__number(MESK_CONFIG* c) {
     display_opt__portrait_words_extraction__number(c);
-    const std::string v = read_value(16);
+    const std::string v = read_option_value(16);
     if (go_back(v)) return;
     c->portrait_dict_extract_noumer = digits_as_number(v);
     term_write("\n\n");
@@ -257,7 +256,7 @@ void opt__portrait_words_extraction__number(MESK_CONFIG* c) {
 
 void opt__portrait__names_num_for_sides(MESK_CONFIG* c) {
     display_opt__portrait__names_num_for_sides(c);
-    const std::string v = read_value(20);
+    const std::string v = read_option_value(20);
     if (go_back(v)) return;
     int n = digits_as_number(v);
     if (n > 4000) n = 4000;
@@ -268,7 +267,7 @@ void opt__portrait__names_num_for_sides(MESK_CONFIG* c) {
 
 void opt__kronal_nodes_naming_file(MESK_CONFIG* c) {
     display_opt__kronal_nodes_naming_file(c);
-    const std::string v = read_value(256);
+    const std::string v = read_option_value(256);
     if (go_back(v)) return;
     if (do_deft(v))
         c->filename_kronal_names = c->locale_default_names[DEFNAME_KRONAL_NAMES];
@@ -313,7 +312,7 @@ void opt__calendar(MESK_CONFIG* c) {
 void opt__alphabet_for_dict(int dict_number, int* field, MESK_CONFIG* c) {
     const char* label = dict_number == 1 ? (yaz() == 1 ? "first" : "первый") : (yaz() == 1 ? "second" : "второй");
     display_opt__alphabet_for_dict(c, label, *field);
-    std::string v = read_value(96);
+    std::string v = read_option_value(96);
     for (;;) {
         const int key = in_x_match_len2(v, {"дея", "des", "вуы", "ltz"});
         if (!key) break;
@@ -323,7 +322,7 @@ void opt__alphabet_for_dict(int dict_number, int* field, MESK_CONFIG* c) {
             if (blank != std::string::npos) filter = v.substr(blank + 1);
         }
         display_opt__alphabet_for_dict__with_notes(c, filter, label, *field);
-        v = read_value(96);
+        v = read_option_value(96);
     }
     if (go_back(v)) return;
     const int n = (v.size() <= 2 && !v.empty() && v[0] != '0') ? digits_as_number(v) : 0;
@@ -348,13 +347,13 @@ void opt__words_decyphering_view(MESK_CONFIG* c) {
 
 void opt__words_decyphering_source(MESK_CONFIG* c) {
     display_opt__words_input_source(c);
-    const std::string root = folder_path(c, "");
+    const std::string root = option_folder_path(c, "");
     const int count = show_files_tree(root, "./", c);
     std::string current = c->words_input_source_name.str();
     if (c->words_input_source_flag == 2) current += " " + c->filename_words_to_read.str();
     show_current_opt(1, 1, c->words_input_source_flag, current);
     mesk_opts_promp_ofor(c);
-    std::string v = read_value(1024);
+    std::string v = read_option_value(1024);
     term_write("\n\n");
     if (go_back(v)) return;
     int taken = 0;  // 2 the original file, 3 the file used before
@@ -462,11 +461,11 @@ void opt__set_name_of_a_dict(std::string_view kind, int dict_number, MESK_CONFIG
         display_opt__writable_dict_opts(c);
     else
         display_opt__readonly_dict_opts(c);
-    const std::string folder = folder_path(c, c->folders[FOLDER_DICTS].str());
+    const std::string folder = option_folder_path(c, c->folders[FOLDER_DICTS].str());
     const int count = show_files_tree(folder, c->folders[FOLDER_DICTS].str(), c);
     show_current_opt(0, 1, 0, field.str());
     mesk_opts_promp_ofor(c);
-    std::string v = read_value(1024);
+    std::string v = read_option_value(1024);
     if (go_back(v)) return;
     std::string name;
     if (do_deft(v))
@@ -537,7 +536,7 @@ template <size_t N>
 void output_file_name_setter(MESK_CONFIG* c, void (*screen)(MESK_CONFIG*), btext<N>& field, int default_slot,
                              fmt_lit ru, fmt_lit en) {
     screen(c);
-    const std::string v = read_value(100);
+    const std::string v = read_option_value(100);
     if (go_back(v)) return;
     if (do_deft(v))
         field = c->locale_default_names[default_slot];
@@ -568,11 +567,11 @@ void opt__filename__output_of_single_portraits(MESK_CONFIG* c) {
 
 void opt__filename__dates_cartotheque(MESK_CONFIG* c) {
     display_opt__filename_list_of_dates(c);
-    const std::string folder = folder_path(c, c->folders[FOLDER_LISTS].str());
+    const std::string folder = option_folder_path(c, c->folders[FOLDER_LISTS].str());
     const int count = show_files_tree(folder, c->folders[FOLDER_LISTS].str(), c);
     show_current_opt(0, 1, 0, c->filename_list.str());
     mesk_opts_promp_ofor(c);
-    std::string v = read_value(256);
+    std::string v = read_option_value(256);
     if (go_back(v)) {
         c->cmd_input = "op-canceled";
         return;

@@ -24,6 +24,12 @@ int file_name_refusal(std::string_view name, size_t max_bytes);
 // A typed text trimmed of blanks at both ends.
 std::string trimmed(std::string_view text);
 
+// Reads an option value: at most width bytes of the next non-empty line.
+std::string read_option_value(int width);
+// The path of the program folder (an empty folder name) or of one of its
+// folders, without a final "/".
+std::string option_folder_path(const MESK_CONFIG* c, std::string_view folder);
+
 // Turns a tree number into the file's path relative to the searched folder:
 // 1 when input was replaced, else 0 after the refusal notice. count is the
 // number of files the tree showed.

@@ -13,38 +13,15 @@
 #include "symbolisation/alphabets.h"
 #include "symbolisation/calendars.h"
 #include "symbolisation/dict_format.h"
-#include "tests/support/test_support.h"
+#include "tests/support/program_folder.h"
 
 namespace mesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh program folder, English interface, the defaults.
-class Setters : public ::testing::Test {
+class Setters : public program_folder_test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-set-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-        reset_config(1, 2);
-        mesk_c0.exec_path = root_ + "/";
-        mesk_c0.exec_name = "mesk";
-        opt__translate_opt_names_to_locale(&mesk_c0);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    // Runs a setter on the typed lines; what was shown, without colours.
-    std::string run(void (*setter)(MESK_CONFIG*), const std::string& typed) {
-        captured_output cap;
-        fed_input in(typed);
-        try {
-            setter(&mesk_c0);
-        } catch (const end_of_input&) {
-            ADD_FAILURE() << "the setter read past its input";
-        }
-        return strip_colour_sequences(cap.take());
-    }
     void make_file(const std::string& rel, const std::string& text) {
         fs::create_directories(fs::path(root_ + "/" + rel).parent_path());
         std::ofstream(root_ + "/" + rel, std::ios::binary) << text;
@@ -56,7 +33,6 @@ protected:
         return s.str();
     }
     std::string dicts() const { return mesk_c0.folders[FOLDER_DICTS].str(); }
-    std::string root_;
 };
 
 // ---- value rules ----------------------------------------------------------------------------
@@ -131,7 +107,8 @@ const CHOICE_CASE choice_cases[] = {
 
 TEST_F(Setters, ChoiceSettersGoodBadAndBack) {
     for (const CHOICE_CASE& k : choice_cases) {
-        SetUp();
+        TearDown();
+        make_folder();
         mesk_c0.*k.field = k.before;
         const std::string shown = unwrapped(run(k.setter, k.typed));
         EXPECT_EQ(mesk_c0.*k.field, k.after) << k.label;
@@ -150,7 +127,6 @@ TEST_F(Setters, ChoiceSettersGoodBadAndBack) {
         const std::string back = run(k.setter, "b\n");
         EXPECT_EQ(mesk_c0.*k.field, k.before) << k.label << " back";
         EXPECT_EQ(back.find("no such option"), std::string::npos) << k.label;
-        TearDown();
     }
 }
 
