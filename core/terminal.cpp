@@ -183,10 +183,6 @@ std::string strip_colour_sequences(std::string_view text) {
     return out;
 }
 
-std::string leaving_text(std::string_view text) {
-    return plain_mode ? strip_colour_sequences(text) : std::string(text);
-}
-
 void term_capture(std::string* sink) {
     if (!sink) term_flush();
     capture_sink = sink;

@@ -46,9 +46,6 @@ void term_ungetc(int c);
 // (the fatal exits of the program; the orderly exit is main's).
 [[noreturn]] void mesk_exit(int status);
 
-// Removes the colour sequences of a text when the program is the plain one:
-// the form of a text that leaves the program for a file.
-std::string leaving_text(std::string_view text);
 // Removes every colour sequence ("\033[" up to its final letter) and every
 // lone escape byte.
 std::string strip_colour_sequences(std::string_view text);
