@@ -54,4 +54,30 @@ TEST(WordsScreen, CancelledDumpCheckKeepsTheRecording) {
     EXPECT_NE(read_file(dir.path() + "/меск-логи/меск-свалка-имён").find("зюзябра"), std::string::npos);
 }
 
+TEST(HandEdit, LanguageChangedInTheUserFile) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), RU_FIRST_START).status, 0);
+    const std::string user = dir.path() + "/меск-настройки/меск-настрой";
+    write_file(user, replace_value(read_file(user), "menu_lang_flag", "1"));
+    run_result r = run_program("mesk-plain", dir.path(), "\n0\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(count_of(r.output, "named stamp is found"), 2u) << r.output;
+    // both files now speak English, names included, under their English names
+    for (const char* file : {"/mesk-setups/mesk-base-config", "/mesk-setups/mesk-user-config"}) {
+        const std::string text = read_file(dir.path() + file);
+        EXPECT_EQ(conf_value(text, "menu_lang_name"), "english") << file;
+        EXPECT_EQ(conf_value(text, "filename_words_to_read"), "mesk_to_read") << file;
+    }
+    for (const char* ru : {"/меск-настройки", "/меск-словари", "/меск-логи"})
+        EXPECT_FALSE(std::filesystem::exists(dir.path() + ru)) << ru;
+}
+
+TEST(StartupLines, ConfigurationFileNamesAreGreen) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk", dir.path(), "1\n-\n0\n").status, 0);
+    run_result r = run_program("mesk", dir.path(), "-\n\n0\n");
+    EXPECT_NE(r.output.find("'\033[0;32mмеск-устой\033[0;34m' версии 0.99.1 найден"), std::string::npos);
+    EXPECT_NE(r.output.find("'\033[0;32mмеск-настрой\033[0;34m' настрой МЕСКа установлен"), std::string::npos);
+}
+
 }  // namespace
