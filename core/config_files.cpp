@@ -350,10 +350,14 @@ int init_mesk_bkup_config_file(MESK_CONFIG* c, std::string_view name, int* backu
     btext<12> version;
     get_mesk_version_value_from_config(c, name, &version);
     if (version == MESK_CONFIG_VERSION) return 0;
+    // one copy a version: a file that stays unreadable is not copied at every start
+    const std::string suffix = version_suffix(version.str());
+    if (is_regular_file(backup_path_of(create_path({c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name}), suffix)))
+        return 0;
     fine_initlz("\033[0;34m   > '\033[0;32m%s\033[0;34m' версии \033[0;35m%s\033[0;34m найден; создаю копию..  ",
                 "\033[0;34m   > '\033[0;32m%s\033[0;34m' version \033[0;35m%s\033[0;34m was found; making copy.. ",
                 name, version);
-    bkup_txt_file(c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name, version_suffix(version.str()));
+    bkup_txt_file(c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name, suffix);
     if (backup_made) *backup_made = 1;
     return 1;
 }

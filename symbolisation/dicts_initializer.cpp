@@ -131,11 +131,7 @@ void take_file_name(DICTS_INIT_SETTINGS& st, std::string_view rest) {
     }
     int number = digits.empty() ? 0 : std::stoi(digits);
     const DICT_SET* set = word_set(number);
-    if (!set) {
-        fine_notify("\033[0;31m> нет набора по числу %s", "\033[0;31m> no a set by number %s",
-                    digits.empty() ? std::string("-") : digits);
-        return;
-    }
+    if (!set) return;  // a number that names no set changes nothing
     std::string name(rest.substr(i));
     cut_starting_ending_spaces(name);
     if (name.empty()) {

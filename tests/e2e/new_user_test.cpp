@@ -80,4 +80,23 @@ TEST(StartupLines, ConfigurationFileNamesAreGreen) {
     EXPECT_NE(r.output.find("'\033[0;32mмеск-настрой\033[0;34m' настрой МЕСКа установлен"), std::string::npos);
 }
 
+TEST(Backups, OneCopyForAnUnreadableVersion) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
+    const std::string setups = dir.path() + "/меск-настройки/";
+    // too large to be read: its version is unknown, so it counts as older
+    const std::string big = read_file(setups + "меск-устой") + std::string(17000, '#') + "\n";
+    write_file(setups + "меск-устой", big);
+    run_result first = run_program("mesk-plain", dir.path(), "-\n\n0\n");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_NE(first.output.find("создаю копию"), std::string::npos);
+    size_t backups = 0;
+    for (const auto& e : std::filesystem::directory_iterator(setups))
+        if (e.path().filename().string().find("-(bkup)") != std::string::npos) ++backups;
+    EXPECT_EQ(backups, 1u);
+    run_result second = run_program("mesk-plain", dir.path(), "-\n\n0\n");
+    ASSERT_EQ(second.status, 0);
+    EXPECT_EQ(second.output.find("создаю копию"), std::string::npos);
+}
+
 }  // namespace
