@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "core/terminal.h"
 #include "options/localisation.h"
+#include "symbolisation/dict_buffer.h"
 
 namespace mesk {
 
@@ -41,6 +42,7 @@ void mesk_exit_in_order(MESK_CONFIG* c) {
     opt__translate_opt_names_to_locale(c);
     if (save_mesk_active_config_as(c->user_config_name.str(), c)) fine_exitance_pt2();
     free_global_buffers();
+    release_dict_buffers();
     display_endover_styled_finery(c);
     term_write("\n\n");
     write_log_launch_or_finish(2, c);

@@ -260,8 +260,6 @@ int init_check_one_dict(std::string_view file_name, int* alphabet_number) {
         }
     }
     dict_buf[0].clear();
-    dict_text_replaced(dict_buf[0]);
-    dict_len[0] = 0;
     term_write("\n");
     return 0;
 }
