@@ -487,7 +487,6 @@ void opt__set_name_of_a_dict(std::string_view kind, int dict_number, MESK_CONFIG
         const int16_t loaded = upload_a_dictionary(dict_buf[0], path, DICT_BUF_SIZE, *c);
         if (loaded == DICT_LOAD_NO_FILE) {
             dict_buf[0].clear();
-            dict_len[0] = 0;
             return;
         }
         if (loaded == DICT_LOAD_EMPTY) {
@@ -495,7 +494,6 @@ void opt__set_name_of_a_dict(std::string_view kind, int dict_number, MESK_CONFIG
         } else {
             const int16_t found = dict_text_stamp_alphabet(dict_buf[0], *c);
             dict_buf[0].clear();
-            dict_len[0] = 0;
             if (!found) {
                 fine_notify("\033[0;33m> файл не пуст, но не имеет печати словаря, \n  даже если в нём есть слова, он "
                             "не годен для\n  точного использования; отмена установки\n\n",
@@ -511,7 +509,6 @@ void opt__set_name_of_a_dict(std::string_view kind, int dict_number, MESK_CONFIG
         }
     }
     dict_buf[0].clear();
-    dict_len[0] = 0;
     if (stamp) {
         // only a writable dictionary is created and stamped; a dictionary for
         // reading must hold words already
