@@ -74,6 +74,9 @@ struct WALK {
     std::function<bool(const std::string& folder, const ENTRY& e)> on_entry;
     std::function<void()> on_empty;
     std::function<void(const std::string& folder, const ENTRY& e)> on_folder;
+    // asked before each entry; true stops the walk (a listing cut short by
+    // Ctrl+C numbers only the files it showed)
+    std::function<bool()> stop;
 };
 
 bool walk_folder(const WALK& w, const std::string& folder, bool* stopped) {
@@ -85,6 +88,10 @@ bool walk_folder(const WALK& w, const std::string& folder, bool* stopped) {
     }
     FILE_TREE_STATE& s = file_tree_state;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (w.stop && w.stop()) {
+            *stopped = true;
+            return true;
+        }
         if (it->kind == entry_kind::file) ++s.end_file_counter;
         if (it->kind == entry_kind::folder) {
             if (w.on_folder) w.on_folder(folder, *it);
@@ -125,6 +132,7 @@ int list_all_files_in_dir(const std::string& folder, std::string_view program_na
     FILE_TREE_STATE& s = file_tree_state;
     WALK w;
     w.program_name = program_name;
+    w.stop = output_interrupted;
     w.on_empty = [&] {
         lead("    ");
         term_write(blanks(5 * s.depth));
