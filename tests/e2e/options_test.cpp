@@ -89,3 +89,11 @@ TEST_F(Options, LanguageChangeRenamesFoldersAndFiles) {
     EXPECT_TRUE(file_exists(root + "/mesk-setups/mesk-base-config"));
     EXPECT_FALSE(file_exists(root + "/mesk-setups/меск-настрой"));
 }
+
+TEST_F(Options, ReloadingTheBaseFileUndoesAChange) {
+    start(EN_FIRST_START);
+    const std::string base = conf_value(config("mesk-setups/mesk-base-config"), "screen_mode");
+    run_result r = again("11\nsw\n1\nrbs\n0\n0\n");
+    EXPECT_NE(r.output.find("now set to: narrow-panel"), std::string::npos);
+    EXPECT_EQ(conf_value(config(), "screen_mode"), base);
+}
