@@ -221,7 +221,9 @@ void run_words_command(MESK_CONFIG* c) {
 void run_options_command(MESK_CONFIG* c) {
     run_options_loop(c);
     const std::string text = c->cmd_input.str();
-    c->cmd_input = text.empty() ? std::string("-") : "-" + text.substr(1);
+    std::string marked(1, '-');
+    if (text.size() > 1) marked.append(text, 1, std::string::npos);
+    c->cmd_input = marked;
 }
 
 }  // namespace
