@@ -82,6 +82,17 @@ std::string bounded(std::string text, size_t limit) {
     return text;
 }
 
+// The end of the covers: a rule, the printed-date line and four "+".
+std::string cover_end(std::string out, std::string_view rule, std::string_view day, std::string_view month,
+                      std::string_view year, bool other_colours) {
+    out += rule;
+    out += "\n";
+    centred(out, printed_line(day, month, year, other_colours));
+    out += "\n";
+    centred(out, other_colours ? "\033[0;36m+ + + +" : "\033[0;35m+ + + +");
+    return bounded(std::move(out), COVER_LIMIT);
+}
+
 }  // namespace
 
 std::string_view pdf_product_word() { return yaz() == 1 ? "MESK" : "МЕСК"; }
@@ -93,16 +104,8 @@ std::string_view pdf_keywords() {
 }
 
 std::string pdf_printed_subject(std::string_view day, std::string_view month, std::string_view year) {
-    std::string s = " < ";
-    s += yaz() == 1 ? "printed" : "напечатан";
-    s += " ";
-    s += day;
-    s += ".";
-    s += month;
-    s += ".";
-    s += year;
-    s += " >";
-    return s;
+    const std::string date = std::string(day) + "." + std::string(month) + "." + std::string(year);
+    return std::string(yaz() == 1 ? " < printed " : " < напечатан ") + date + " >";
 }
 
 std::string construct_words_stream_cover(std::string_view from_file, std::string_view day, std::string_view month,
@@ -118,12 +121,7 @@ std::string construct_words_stream_cover(std::string_view from_file, std::string
         centred(out, std::string(en ? "\033[0;34mfrom file: \033[0;32m" : "\033[0;34mиз файла: \033[0;32m") +
                          std::string(from_file));
     out += "\n";
-    out += DASHED_RULE;
-    out += "\n";
-    centred(out, printed_line(day, month, year, false));
-    out += "\n";
-    centred(out, "\033[0;35m+ + + +");
-    return bounded(std::move(out), COVER_LIMIT);
+    return cover_end(std::move(out), DASHED_RULE, day, month, year, false);
 }
 
 std::string construct_words_found_cover(std::string_view query, std::string_view dict_label,
@@ -145,12 +143,7 @@ std::string construct_words_found_cover(std::string_view query, std::string_view
     centred(out, dict);
     out += "\n";
     centred(out, "\033[0;35m" + std::string(alphabet_name));
-    out += DOTTED_RULE;
-    out += "\n";
-    centred(out, printed_line(day, month, year, true));
-    out += "\n";
-    centred(out, "\033[0;36m+ + + +");
-    return bounded(std::move(out), COVER_LIMIT);
+    return cover_end(std::move(out), DOTTED_RULE, day, month, year, true);
 }
 
 std::string construct_portrait_cover(std::string_view heading, std::string_view name, std::string_view day,
@@ -161,12 +154,7 @@ std::string construct_portrait_cover(std::string_view heading, std::string_view 
     out += "\n";
     centred(out, "\033[0;32m" + std::string(name));
     out += "\n";
-    out += DASHED_RULE;
-    out += "\n";
-    centred(out, printed_line(day, month, year, false));
-    out += "\n";
-    centred(out, "\033[0;35m+ + + +");
-    return bounded(std::move(out), COVER_LIMIT);
+    return cover_end(std::move(out), DASHED_RULE, day, month, year, false);
 }
 
 std::string construct_text_backcover() {

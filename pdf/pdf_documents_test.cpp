@@ -13,6 +13,7 @@
 
 #include "core/dates.h"
 #include "core/terminal.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -46,36 +47,16 @@ protected:
     fs::path dir_;
 };
 
-// What a command prints on its standard output (empty when it cannot run).
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-        pclose(p);
-    }
-    return out;
-}
+using mesk_pdf_tools::have_tool;
+using mesk_pdf_tools::info_field;
 
-bool have_tool(const std::string& name) { return run("command -v " + name).find(name) != std::string::npos; }
+std::string run(const std::string& command) { return mesk_pdf_tools::tool_output(command); }
 
 std::string file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// The value of a "Key:" line of pdfinfo's report.
-std::string info_field(const std::string& report, const std::string& key) {
-    std::istringstream in(report);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key + ":", 0) == 0) {
-            size_t v = line.find_first_not_of(' ', key.size() + 1);
-            return v == std::string::npos ? "" : line.substr(v);
-        }
-    return "";
 }
 
 std::string words_body(int lines) {

@@ -2,12 +2,10 @@
 // PDF by command 44, and an information text written by the information menu.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <sstream>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/pdf_tools.h"
 
 using namespace mesk_test;
 namespace fs = std::filesystem;
@@ -17,31 +15,14 @@ namespace {
 const char* EN_FIRST_START = "2\ntk 3 1\n+\nb\n0\n";
 const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
 
-std::string tool(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-        pclose(p);
-    }
-    return out;
-}
+std::string tool(const std::string& command) { return mesk_pdf_tools::tool_output(command); }
 
 bool have_tools() {
-    return !tool("command -v pdfinfo").empty() && !tool("command -v pdftotext").empty() &&
-           !tool("command -v qpdf").empty();
+    return mesk_pdf_tools::have_tool("pdfinfo") && mesk_pdf_tools::have_tool("pdftotext") &&
+           mesk_pdf_tools::have_tool("qpdf");
 }
 
-std::string info_field(const std::string& report, const std::string& key) {
-    std::istringstream in(report);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key + ":", 0) == 0) {
-            size_t v = line.find_first_not_of(' ', key.size() + 1);
-            return v == std::string::npos ? "" : line.substr(v);
-        }
-    return "<missing>";
-}
+using mesk_pdf_tools::info_field;
 
 class Pdf : public ::testing::Test {
 protected:
