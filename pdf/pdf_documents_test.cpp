@@ -242,6 +242,30 @@ TEST_F(PdfDocuments, NamesFoundDocumentNamesQueryAndDictionary) {
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 
+TEST_F(PdfDocuments, PortraitDocumentHasCoverAndContentsOnlyWhenSwitchedOn) {
+    if (!have_tool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+    PDF_PORTRAIT p{"облик времени", "Имя", "12:30/07.01.2026", {{"inns-1", 1}, {"tw-1", 2}}};
+    struct flags_case {
+        int cover, contents;
+        const char* pages;
+    };
+    for (const flags_case f : {flags_case{1, 1, "4"}, flags_case{0, 0, "1"}, flags_case{0, 1, "2"}}) {
+        SCOPED_TRACE(std::to_string(f.cover) + std::to_string(f.contents));
+        mesk_c0.pdf__cover_flag = f.cover;
+        mesk_c0.pdf__contents_flag = f.contents;
+        const std::string out = path("portrait.pdf");
+        ASSERT_TRUE(pdf__make_pdf_of_portrait(p, &mesk_c0, "плоскость\n", out));
+        const std::string info = run("pdfinfo '" + out + "'");
+        EXPECT_EQ(info_field(info, "Pages"), f.pages);
+        EXPECT_EQ(info_field(info, "Title"), "облик времени");
+        EXPECT_EQ(info_field(info, "Subject"), "Имя : 12:30/07.01.2026");
+        const std::string text = run("pdftotext -opw kelp-under-ridge '" + out + "' -");
+        EXPECT_EQ(text.find("<< † >>") != std::string::npos, f.cover == 1);
+        EXPECT_EQ(text.find("tw-1") != std::string::npos, f.contents == 1);
+        std::filesystem::remove(out);
+    }
+}
+
 TEST_F(PdfDocuments, PlainProgramWritesNoColours) {
     if (!have_tool("pdftoppm")) GTEST_SKIP() << "poppler-utils missing";
     terminal_init(true);
