@@ -120,6 +120,31 @@ TEST_F(PdfDocuments, OwnerPasswordComesFromTheConfiguration) {
     EXPECT_EQ(file_bytes(out).find("another-secret-word"), std::string::npos);
 }
 
+TEST_F(PdfDocuments, EmptyOwnerPasswordWritesAnOpenDocument) {
+    if (!have_tool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
+    mesk_c0.pdf__owner_password = "";
+    const std::string out = path("open.pdf");
+    ASSERT_TRUE(pdf__make_pdf_for_document("subject", "body", &mesk_c0, out));
+    EXPECT_EQ(info_field(run("pdfinfo '" + out + "'"), "Encrypted"), "no");
+}
+
+size_t open_descriptors() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+TEST_F(PdfDocuments, FontCopyIsClosedAndRemovedEveryTime) {
+    const size_t before = open_descriptors();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(pdf__make_pdf_for_document("s", "body", &mesk_c0, path("d.pdf")));
+    EXPECT_FALSE(pdf__make_pdf_for_document("s", "body", &mesk_c0, path("missing/d.pdf")));
+    EXPECT_EQ(open_descriptors(), before);
+    // no descriptor of this process points at a removed file
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const std::string target = fs::read_symlink(e.path(), ec).string();
+        EXPECT_EQ(target.find("(deleted)"), std::string::npos) << target;
+    }
+}
+
 // A text of solid blocks in one colour, twenty lines of sixty.
 std::string block_text(const std::string& colour) {
     std::string body;
