@@ -52,12 +52,9 @@ void write_text_document(const INFO_SECTION& section, const INFO_ENTRY& e, const
     std::vector<std::string_view> titles;
     for (int i = 1; i <= section.count && i < INFO_ENTRY_SLOTS; ++i)
         if (!section.entries[i].code.empty()) titles.push_back(section.entries[i].title[lang]);
-    if (!path.empty() && pdf__make_pdf_of_text(e.title[lang], e.code.str(), date, framed, titles, &mesk_c0, path))
-        fine_notify("\033[0;32m> '\033[0;33m%s\033[0;32m'\nфайл успешно записан\n",
-                    "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", path);
-    else
-        fine_notify("\033[0;31m> '\033[0;33m%s\033[0;31m'\nфайл не записан\n",
-                    "\033[0;31m> '\033[0;33m%s\033[0;31m'\nfile was not written\n", path);
+    pdf_written_notice(!path.empty() &&
+                       pdf__make_pdf_of_text(e.title[lang], e.code.str(), date, framed, titles, &mesk_c0, path),
+                       path);
 }
 
 // Shows the entry whose code, after its section digit, is the line, and

@@ -10,6 +10,7 @@
 #include "core/bounded_text.h"
 #include "core/data.h"
 #include "core/dates.h"
+#include "core/notices.h"
 #include "core/terminal.h"
 #include "pdf/pdf_layout.h"
 #include "symbolisation/alphabets.h"
@@ -117,6 +118,15 @@ bool build_document(const std::vector<part_text>& parts, std::string_view title,
 }
 
 }  // namespace
+
+void pdf_written_notice(bool written, const std::string& path) {
+    if (written)
+        fine_notify("\033[0;32m> '\033[0;33m%s\033[0;32m'\nфайл успешно записан\n",
+                    "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", path);
+    else
+        fine_notify("\033[0;31m> '\033[0;33m%s\033[0;31m'\nфайл не записан\n",
+                    "\033[0;31m> '\033[0;33m%s\033[0;31m'\nfile was not written\n", path);
+}
 
 bool pdf__init_doc_setup(HPDF_Doc doc, HPDF_Font* font) {
     *font = nullptr;

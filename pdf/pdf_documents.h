@@ -45,6 +45,10 @@ bool pdf__make_pdf_of_portrait(const PDF_PORTRAIT& p, const MESK_CONFIG* c, std:
 bool pdf__make_pdf_for_document(std::string_view subject, std::string_view body, const MESK_CONFIG* c,
                                 const std::string& path);
 
+// The notice of a document: "file was written successfully" or "file was not
+// written", with the path.
+void pdf_written_notice(bool written, const std::string& path);
+
 // ---- the pieces of every builder ----------------------------------------------
 // Single-page layout, UTF-8 encoding and the embedded font, loaded through a
 // private temporary file that is always removed. False when libharu failed.

@@ -260,12 +260,7 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
     const bool free_index = !stem.empty() && fill_file_index(index, stem, extension, 1);
     const std::string path = stem + index.str() + extension;
     if (pdf) {
-        if (free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path))
-            fine_notify("\033[0;32m> '\033[0;33m%s\033[0;32m'\nфайл успешно записан\n",
-                        "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", path);
-        else
-            fine_notify("\033[0;31m> '\033[0;33m%s\033[0;31m'\nфайл не записан\n",
-                        "\033[0;31m> '\033[0;33m%s\033[0;31m'\nfile was not written\n", path);
+        pdf_written_notice(free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path), path);
         return;
     }
     if (!free_index || !append_to_file(path, strip_colour_sequences(text))) {
