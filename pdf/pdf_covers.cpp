@@ -124,9 +124,9 @@ std::string construct_words_stream_cover(std::string_view from_file, std::string
     return cover_end(std::move(out), DASHED_RULE, day, month, year, false);
 }
 
-std::string construct_words_found_cover(std::string_view query, std::string_view dict_label,
-                                        std::string_view dict_file, std::string_view alphabet_name,
-                                        std::string_view day, std::string_view month, std::string_view year) {
+std::string construct_words_found_cover(std::string_view query, std::string_view dict_label, std::string_view dict_file,
+                                        std::string_view alphabet_name, std::string_view day, std::string_view month,
+                                        std::string_view year) {
     const bool en = yaz() == 1;
     std::string out = "\n\n\n\n";
     picture(out);
@@ -159,8 +159,9 @@ std::string construct_portrait_cover(std::string_view heading, std::string_view 
 
 std::string construct_text_backcover() {
     const bool en = yaz() == 1;
-    std::string out = "\033[0;34m____________________________________________________________"
-                      "____________________________\n";
+    std::string out =
+        "\033[0;34m____________________________________________________________"
+        "____________________________\n";
     for (int line = 1; line <= 42; ++line) {
         if (line == 20)
             centred(out, "\033[0;35m.  '  .");
@@ -175,8 +176,9 @@ std::string construct_text_backcover() {
     product += en ? "  \033[0;36m" : "  \033[0;35m";
     product += VERSION;
     centred(out, product);
-    out += "\033[0;34m____________________________________________________________"
-           "____________________________\n";
+    out +=
+        "\033[0;34m____________________________________________________________"
+        "____________________________\n";
     return bounded(std::move(out), BACKCOVER_LIMIT);
 }
 

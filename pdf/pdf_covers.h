@@ -15,9 +15,9 @@ std::string construct_words_stream_cover(std::string_view from_file, std::string
                                          std::string_view year);
 // The names-found cover: the query, the dictionary with its file and the
 // name of its alphabet.
-std::string construct_words_found_cover(std::string_view query, std::string_view dict_label,
-                                        std::string_view dict_file, std::string_view alphabet_name,
-                                        std::string_view day, std::string_view month, std::string_view year);
+std::string construct_words_found_cover(std::string_view query, std::string_view dict_label, std::string_view dict_file,
+                                        std::string_view alphabet_name, std::string_view day, std::string_view month,
+                                        std::string_view year);
 // The portrait cover: the picture, the heading, the name and the printing date.
 std::string construct_portrait_cover(std::string_view heading, std::string_view name, std::string_view day,
                                      std::string_view month, std::string_view year);

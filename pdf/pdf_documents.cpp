@@ -110,8 +110,7 @@ bool build_document(const std::vector<part_text>& parts, std::string_view title,
     std::vector<HPDF_Page> pages;
     for (const part_text& p : parts) {
         if (p.text.empty()) continue;
-        if (pdf__fill_doc_with_text(doc.get(), pages, font, p.text, p.part, c->pdf__color_scheme_flag) < 0 ||
-            !doc.ok())
+        if (pdf__fill_doc_with_text(doc.get(), pages, font, p.text, p.part, c->pdf__color_scheme_flag) < 0 || !doc.ok())
             return false;
     }
     return pdf__fine_doc_creation(doc.get(), c, path, title, subject, RELEASE_DATE) && doc.ok();
@@ -199,8 +198,8 @@ bool pdf__make_pdf_of_words_stream(std::string_view from_file, std::string_view 
                           pdf_printed_subject(day, month, year), c, path);
 }
 
-bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view body,
-                                  const MESK_CONFIG* c, const std::string& path) {
+bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view body, const MESK_CONFIG* c,
+                                  const std::string& path) {
     std::string day, month, year;
     create_today_date_separate_dmy_strings(&day, &month, &year);
     const btext<384>* files[] = {&c->filename_dict_1, &c->filename_dict_2, &c->filename_readonly_dict_1,
@@ -212,8 +211,8 @@ bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::s
     const int number = numbers[slot];
     if (number >= 1 && number <= ALPHABETS_COUNT && c->alphabets[number])
         alphabet = (yaz() == 1 ? c->alphabets[number]->name_en : c->alphabets[number]->name_ru).str();
-    const std::string cover = construct_words_found_cover(query, std::to_string(slot + 1), files[slot]->str(),
-                                                          alphabet, day, month, year);
+    const std::string cover =
+        construct_words_found_cover(query, std::to_string(slot + 1), files[slot]->str(), alphabet, day, month, year);
     const std::string back = construct_text_backcover();
     std::string title = yaz() == 1 ? "MESK : names found " : "МЕСК : наиск имён ";
     title += query;
@@ -222,8 +221,8 @@ bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::s
 }
 
 bool pdf__make_pdf_of_text(std::string_view title, std::string_view number, std::string_view date_text,
-                           std::string_view body, const std::vector<std::string_view>& contents,
-                           const MESK_CONFIG* c, const std::string& path) {
+                           std::string_view body, const std::vector<std::string_view>& contents, const MESK_CONFIG* c,
+                           const std::string& path) {
     const std::string cover = construct_text_cover(title, number, date_text);
     const std::string list = construct_text_contents(contents);
     const std::string back = construct_text_backcover();

@@ -22,13 +22,13 @@ bool pdf__make_pdf_of_words_stream(std::string_view from_file, std::string_view 
                                    const std::string& path);
 // The names-found document of the dictionary search: the query heading and
 // the dictionary digit (1 and 2 the dictionaries, 3 and 4 the read-only ones).
-bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view body,
-                                  const MESK_CONFIG* c, const std::string& path);
+bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view body, const MESK_CONFIG* c,
+                                  const std::string& path);
 // The document of an information text: its title, its number ("71"), its
 // date line, the text, and the titles its contents page lists.
 bool pdf__make_pdf_of_text(std::string_view title, std::string_view number, std::string_view date_text,
-                           std::string_view body, const std::vector<std::string_view>& contents,
-                           const MESK_CONFIG* c, const std::string& path);
+                           std::string_view body, const std::vector<std::string_view>& contents, const MESK_CONFIG* c,
+                           const std::string& path);
 
 // What the portrait document needs of a portrait.
 struct PDF_PORTRAIT {

@@ -99,8 +99,8 @@ TEST_F(PdfDocuments, TextOfEveryScriptComesBackOut) {
     ASSERT_TRUE(pdf__make_pdf_of_words_stream("words.txt", words_body(3) + "Բարեւ გამარჯობა ёжик", &mesk_c0, out));
     EXPECT_NE(run("qpdf --check '" + out + "'").find("No syntax or stream encoding errors"), std::string::npos);
     const std::string text = run("pdftotext -opw kelp-under-ridge '" + out + "' -");
-    for (const char* word : {"слово", "λόγος", "word 2", "ёжик", "Բարեւ", "გამარჯობა", "<< † >>", "<< 1 >>",
-                             "<< · >>", "поток имён", "words.txt"})
+    for (const char* word : {"слово", "λόγος", "word 2", "ёжик", "Բարեւ", "გამარჯობა", "<< † >>", "<< 1 >>", "<< · >>",
+                             "поток имён", "words.txt"})
         EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
     // Hebrew comes out letter by letter, in the order it was written
     EXPECT_NE(text.find("ש"), std::string::npos);
@@ -240,8 +240,9 @@ TEST_F(PdfDocuments, TextDocumentHasContentsAndEnglishInformation) {
     if (!have_tool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
     mesk_c0.menu_lang_flag = 1;
     const std::string out = path("mesk-text-71.pdf");
-    const std::string date = "\033[0;35m || \033[0;31mlast edited \033[0;32m07\033[0;31m.\033[0;32m01\033[0;31m."
-                             "\033[0;32m2026\033[0;35m || ";
+    const std::string date =
+        "\033[0;35m || \033[0;31mlast edited \033[0;32m07\033[0;31m.\033[0;32m01\033[0;31m."
+        "\033[0;32m2026\033[0;35m || ";
     ASSERT_TRUE(pdf__make_pdf_of_text("terms of use", "71", date, "The terms.\n", {"one", "two", "three", "four"},
                                       &mesk_c0, out));
     const std::string info = run("pdfinfo '" + out + "'");
@@ -261,9 +262,9 @@ TEST_F(PdfDocuments, NamesFoundDocumentNamesQueryAndDictionary) {
     const std::string info = run("pdfinfo '" + out + "'");
     EXPECT_EQ(info_field(info, "Title"), "МЕСК : наиск имён по запросу 4 | 5");
     const std::string text = run("pdftotext -opw kelp-under-ridge '" + out + "' -");
-    for (const std::string& piece : {std::string("наиск имён"), std::string("по запросу 4 | 5"),
-                                    std::string("в словаре 2 : ") + mesk_c0.filename_dict_2.str(),
-                                    std::string("найдено")})
+    for (const std::string& piece :
+         {std::string("наиск имён"), std::string("по запросу 4 | 5"),
+          std::string("в словаре 2 : ") + mesk_c0.filename_dict_2.str(), std::string("найдено")})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 

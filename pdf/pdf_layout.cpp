@@ -42,8 +42,7 @@ bool is_gap(char ch) { return ch == ' ' || ch == '\n'; }
 // A blank at byte i that may end the line: inside a word gap of one blank,
 // at a column where a break is allowed.
 bool break_candidate(std::string_view t, size_t i, int col) {
-    return i > 0 && i + 1 < t.size() && !is_gap(t[i - 1]) && !is_gap(t[i + 1]) && col >= BREAK_FROM &&
-           col <= BREAK_TO;
+    return i > 0 && i + 1 < t.size() && !is_gap(t[i - 1]) && !is_gap(t[i + 1]) && col >= BREAK_FROM && col <= BREAK_TO;
 }
 
 // True when the blank at byte i and the word after it would pass 88 signs on
@@ -143,14 +142,14 @@ pdf_part pdf_part_of(std::string_view name) {
 
 PDF_RGB PDF_COLOR_SCHEME::label(pdf_part part) const {
     switch (part) {
-    case pdf_part::cover:
-        return cover;
-    case pdf_part::contents:
-        return contents;
-    case pdf_part::backcover:
-        return backcover;
-    case pdf_part::body:
-        break;
+        case pdf_part::cover:
+            return cover;
+        case pdf_part::contents:
+            return contents;
+        case pdf_part::backcover:
+            return backcover;
+        case pdf_part::body:
+            break;
     }
     return page_number;
 }
@@ -166,7 +165,7 @@ std::optional<PDF_RGB> ansi_rgb(std::string_view run) {
     if (run == "\033[0m") return WHITE;
     if (run.size() != 7 || run[0] != '\033' || run[1] != '[') return std::nullopt;
     static constexpr PDF_RGB dim[6] = {{1, 0.4f, 0.5f}, {0.6f, 0.9f, 0.6f}, {1, 0.9f, 0.4f},
-                                       {0.2f, 0.6f, 1},  {1, 0.6f, 1},      {0.5f, 0.9f, 0.9f}};
+                                       {0.2f, 0.6f, 1}, {1, 0.6f, 1},       {0.5f, 0.9f, 0.9f}};
     static constexpr PDF_RGB bright[6] = {{1, 0.7f, 0.7f}, {0.9f, 1, 0.9f}, {1, 1, 0.7f},
                                           {0.7f, 0.9f, 1}, {1, 0.7f, 1},    {0.7f, 0.9f, 0.9f}};
     const char brightness = run[2], digit = run[5];
@@ -178,14 +177,14 @@ std::optional<PDF_RGB> ansi_rgb(std::string_view run) {
 
 std::string pdf_page_label(pdf_part part, int number) {
     switch (part) {
-    case pdf_part::cover:
-        return "<< † >>";
-    case pdf_part::contents:
-        return "<< ᴪ >>";
-    case pdf_part::backcover:
-        return "<< · >>";
-    case pdf_part::body:
-        break;
+        case pdf_part::cover:
+            return "<< † >>";
+        case pdf_part::contents:
+            return "<< ᴪ >>";
+        case pdf_part::backcover:
+            return "<< · >>";
+        case pdf_part::body:
+            break;
     }
     return "<< " + std::to_string(number) + " >>";
 }
