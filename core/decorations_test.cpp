@@ -16,36 +16,6 @@ namespace mesk {
 namespace {
 
 // ---- helpers ------------------------------------------------------------------------------
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        out.push_back(text.substr(pos, nl - pos));
-        pos = nl + 1;
-    }
-    return out;
-}
-
-// The text with every run of blanks and newlines made one blank: wrapped
-// text compares with the text it was made from.
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        bool space = ch == ' ' || ch == '\n';
-        if (space && !out.empty() && out.back() == ' ') continue;
-        out += space ? ' ' : ch;
-    }
-    return out;
-}
-
-size_t occurrences(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t p = text.find(piece); p != std::string::npos; p = text.find(piece, p + piece.size())) ++n;
-    return n;
-}
-
 QUOTE make_quote(const std::string& word) {
     return QUOTE{"ру-" + word + " 1:1", "Текст " + word + ".\n", "en-" + word + " 1:1", "Text " + word + ".\n"};
 }
@@ -55,17 +25,6 @@ QUOTESET make_set(const std::string& word, int n) {
     for (int i = 1; i <= n; ++i) s.quotes.push_back(make_quote(word + std::to_string(i)));
     s.count = static_cast<uint16_t>(n);
     return s;
-}
-
-std::tm some_time() {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 0;
-    t.tm_mday = 7;
-    t.tm_hour = 12;
-    t.tm_min = 30;
-    t.tm_sec = 15;
-    return t;
 }
 
 // The quotes of each set of the real data are told apart by their counts.
@@ -249,7 +208,7 @@ TEST_F(Decorations, LongQuoteWrapsWithinTheQuoteWidth) {
 
 TEST_F(Decorations, RandomQuoteRepeatsWithinOneClockReading) {
     QUOTESET s = make_set("q", 50);
-    fix_clock(some_time(), 42);
+    fix_clock(date_time(2026, 1, 7, 12, 30, 15), 42);
     captured_output out;
     print_random_quote(s);
     std::string first = out.take();
@@ -271,7 +230,7 @@ TEST_F(Decorations, RandomStyleShowsTheSetsOfItsDraw) {
     QUOTESET dark = make_set("dark", 5), light = make_set("light", 4), neutral = make_set("neutral", 3);
     std::set<int> covered;
     for (long ticks = 0; ticks < 100 && covered.size() < 7; ++ticks) {
-        fix_clock(some_time(), ticks);
+        fix_clock(date_time(2026, 1, 7, 12, 30, 15), ticks);
         mesk_srand(seed_ymd_hms());
         int r = mesk_rand() % 7;
         covered.insert(r);
@@ -281,7 +240,7 @@ TEST_F(Decorations, RandomStyleShowsTheSetsOfItsDraw) {
         print_random_style_random_quote(dark, light, neutral);
         const std::string& t = out.text();
         EXPECT_EQ(t.substr(0, 2), "\n\n");
-        EXPECT_EQ(occurrences(t, "] — "), sets_for[r].size());
+        EXPECT_EQ(count_of(t, "] — "), sets_for[r].size());
         size_t pos = 0;
         for (const std::string& name : sets_for[r]) {
             const char* colour = name == "dark" ? RED : name == "light" ? BLUE_B : RESET;
@@ -351,7 +310,7 @@ TEST_F(Decorations, CertainStylePrintsTheNamedQuotesInRed) {
     // 2 is the light set; 9 names no quote of it and is passed over
     print_certain_style_certain_quote(&mesk_c0, dark, light, neutral, "2 2 9 1");
     const std::string& t = out.text();
-    EXPECT_EQ(occurrences(t, "] — "), 2u);
+    EXPECT_EQ(count_of(t, "] — "), 2u);
     size_t second = t.find("02\033[1;34m/\033[0;34m02\033[0m] — ру-light2 1:1");
     size_t first = t.find("01\033[1;34m/\033[0;34m02\033[0m] — ру-light1 1:1");
     ASSERT_NE(second, std::string::npos);
@@ -368,7 +327,7 @@ TEST_F(Decorations, CertainStyleRefusesLinesThatNameNothing) {
         SCOPED_TRACE(line);
         captured_output out;
         print_certain_style_certain_quote(&mesk_c0, dark, light, neutral, line);
-        EXPECT_EQ(occurrences(out.text(), "] — "), 0u);
+        EXPECT_EQ(count_of(out.text(), "] — "), 0u);
         EXPECT_NE(out.text().find("это бред! пробуй иначе."), std::string::npos);
     }
 }
@@ -378,7 +337,7 @@ TEST_F(Decorations, FirstTimeQuoteIsTheLastDarkQuote) {
     display_first_time_quote();
     std::string plain = strip_colour_sequences(out.text());
     EXPECT_NE(plain.find("[74/74] — " + quoteset_1__dark.quotes[73].ref_ru + "\n"), std::string::npos) << plain;
-    EXPECT_NE(squeezed(plain).find(squeezed(quoteset_1__dark.quotes[73].text_ru)), std::string::npos);
+    EXPECT_NE(flat(plain).find(flat(quoteset_1__dark.quotes[73].text_ru)), std::string::npos);
 }
 
 // ---- work modes ------------------------------------------------------------------------------
@@ -392,7 +351,7 @@ TEST_F(Decorations, StyledQuoteFollowsTheWorkModes) {
         mesk_c0.mesk_workmods = c.modes;
         captured_output out;
         print_quote("styled", "", &mesk_c0);
-        EXPECT_EQ(occurrences(out.text(), "] — "), 1u);
+        EXPECT_EQ(count_of(out.text(), "] — "), 1u);
         EXPECT_NE(strip_colour_sequences(out.text()).find(*c.mark), std::string::npos);
     }
     mesk_c0.mesk_workmods = "13";
@@ -407,7 +366,7 @@ TEST_F(Decorations, DefaultStartShowsOneNeutralQuoteAndNoPicture) {
     captured_output out;
     display_startup_styled_finery(&mesk_c0);
     std::string plain = strip_colour_sequences(out.text());
-    EXPECT_EQ(occurrences(plain, "] — "), 1u);
+    EXPECT_EQ(count_of(plain, "] — "), 1u);
     EXPECT_NE(plain.find(neutral_mark), std::string::npos);
     EXPECT_EQ(plain.find(signature_line("menu-dark")), std::string::npos);
     EXPECT_EQ(plain.find(signature_line("menu-light")), std::string::npos);
@@ -435,7 +394,7 @@ TEST_F(Decorations, DarkAndLightStartShowsBothInOrder) {
     EXPECT_LT(dark_pic, dark_quote);
     EXPECT_LT(dark_quote, light_pic);
     EXPECT_LT(light_pic, light_quote);
-    EXPECT_EQ(occurrences(plain, "] — "), 2u);
+    EXPECT_EQ(count_of(plain, "] — "), 2u);
     // the dark quote is red; the closing mark takes the colour of the last mode shown (light: green)
     EXPECT_NE(out.text().find(std::string(RED) + "\n"), std::string::npos);
     EXPECT_NE(out.text().find(std::string(11, ' ') + GREEN + "___"), std::string::npos);
@@ -551,7 +510,7 @@ TEST_F(Decorations, ClosingPicturesAreNotWrapped) {
     display_endover_styled_finery(&mesk_c0);
     std::string light = out.take();
     EXPECT_EQ(light, picture_text("closing-light") + "\n\n");
-    EXPECT_GE(occurrences(light, "+"), 40u);
+    EXPECT_GE(count_of(light, "+"), 40u);
 }
 
 // ---- welcome ------------------------------------------------------------------------------

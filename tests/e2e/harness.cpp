@@ -11,22 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 namespace mesk_test {
-
-temp_folder::temp_folder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mesk-e2e-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-}
-
-temp_folder::~temp_folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
                        int timeout_seconds) {
@@ -95,23 +81,6 @@ run_result run_program(const std::string& program, const std::string& folder, co
     ::waitpid(pid, &wstatus, 0);
     if (!res.timed_out && WIFEXITED(wstatus)) res.status = WEXITSTATUS(wstatus);
     return res;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void write_file(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
 }
 
 std::string conf_value(const std::string& text, const std::string& key) {
