@@ -206,6 +206,10 @@ TEST_F(Decorations, LongQuoteWrapsWithinTheQuoteWidth) {
         EXPECT_LE(signs_in_multibyte_s(line), 3 + 46) << line;
 }
 
+// The seed of 2026-01-07 12:30:15 with the clock at 42 ticks is
+// 2026010712301542, of which srand keeps the low 32 bits, 1624334310; the C
+// library's first draw after it is 2100149712, and 2100149712 % 50 = 12
+// names quote 13 of 50.
 TEST_F(Decorations, RandomQuoteRepeatsWithinOneClockReading) {
     QUOTESET s = make_set("q", 50);
     fix_clock(date_time(2026, 1, 7, 12, 30, 15), 42);
@@ -216,45 +220,55 @@ TEST_F(Decorations, RandomQuoteRepeatsWithinOneClockReading) {
     mesk_rand();
     print_random_quote(s);
     EXPECT_EQ(out.text(), first);
-    mesk_srand(seed_ymd_hms());
-    std::string expected = "/50] — ру-q" + std::to_string(mesk_rand() % 50 + 1) + " ";
-    EXPECT_NE(strip_colour_sequences(first).find(expected), std::string::npos) << first;
+    EXPECT_NE(strip_colour_sequences(first).find(" [13/50] — ру-q13 1:1\n"), std::string::npos) << first;
 }
 
 // ---- the menu's quote command -------------------------------------------------------------------
+// Draws at 2026-01-07 12:30:15 by the clock ticks: the seed is
+// 20260107123015 followed by the two digits of the ticks, and each quote
+// printer reseeds, so every set's quote comes from the same first draw x:
+// r = x % 7 chooses the sets, x % count + 1 the quote of each.
+struct style_case {
+    long ticks;
+    int r;  // the draw, for the record: x % 7
+    std::vector<std::string> quotes;  // the references shown, in order
+};
+
 TEST_F(Decorations, RandomStyleShowsTheSetsOfItsDraw) {
-    // which sets each draw r = rand() % 7 shows, in order
-    const std::vector<std::string> sets_for[7] = {
-        {"dark", "light", "neutral"}, {"dark"}, {"light"}, {"neutral"},
-        {"dark", "light"},            {"dark", "neutral"}, {"light", "neutral"}};
+    const style_case cases[] = {
+        {9, 0, {"ру-dark1", "ру-light2", "ру-neutral3"}},  // x = 1399633445
+        {11, 1, {"ру-dark3"}},                             // x = 796832877
+        {2, 2, {"ру-light2"}},                             // x = 1382397193
+        {4, 3, {"ру-neutral3"}},                           // x = 1838091923
+        {1, 4, {"ру-dark5", "ру-light2"}},                 // x = 1676598529
+        {6, 5, {"ру-dark1", "ру-neutral1"}},               // x = 1238951460
+        {0, 6, {"ру-light4", "ру-neutral3"}},              // x = 906585959
+    };
     QUOTESET dark = make_set("dark", 5), light = make_set("light", 4), neutral = make_set("neutral", 3);
-    std::set<int> covered;
-    for (long ticks = 0; ticks < 100 && covered.size() < 7; ++ticks) {
-        fix_clock(date_time(2026, 1, 7, 12, 30, 15), ticks);
-        mesk_srand(seed_ymd_hms());
-        int r = mesk_rand() % 7;
-        covered.insert(r);
-        SCOPED_TRACE("r = " + std::to_string(r));
+    for (const style_case& c : cases) {
+        SCOPED_TRACE("r = " + std::to_string(c.r));
+        fix_clock(date_time(2026, 1, 7, 12, 30, 15), c.ticks);
         fed_input in("typed words\nnext line\n");
         captured_output out;
         print_random_style_random_quote(dark, light, neutral);
         const std::string& t = out.text();
         EXPECT_EQ(t.substr(0, 2), "\n\n");
-        EXPECT_EQ(count_of(t, "] — "), sets_for[r].size());
+        EXPECT_EQ(count_of(t, "] — "), c.quotes.size());
         size_t pos = 0;
-        for (const std::string& name : sets_for[r]) {
-            const char* colour = name == "dark" ? RED : name == "light" ? BLUE_B : RESET;
+        for (const std::string& ref : c.quotes) {
+            const char* colour = ref.find("dark") != std::string::npos    ? RED
+                                 : ref.find("light") != std::string::npos ? BLUE_B
+                                                                          : RESET;
             size_t at = t.find(std::string(colour) + "\n", pos);
-            ASSERT_NE(at, std::string::npos) << name;
-            size_t ref = t.find("] — ру-" + name, at);
-            ASSERT_NE(ref, std::string::npos) << name;
-            pos = ref;
+            ASSERT_NE(at, std::string::npos) << ref;
+            size_t shown = t.find("] — " + ref + " 1:1", at);
+            ASSERT_NE(shown, std::string::npos) << ref;
+            pos = shown;
         }
         EXPECT_EQ(t.substr(t.size() - 5), "\033[0m ");
         // the whole answer line is taken, the next one is left for the next prompt
         EXPECT_EQ(read_line(127), "next line");
     }
-    EXPECT_EQ(covered.size(), 7u);
 }
 
 TEST_F(Decorations, QuoteCommandEndsTheProgramAtEndOfInput) {
