@@ -148,12 +148,36 @@ TEST(BoundedText, HoldsExactlyItsWidthLessOne) {
 
 TEST(GlobalBuffer, AppendIsBoundedAndCounted) {
     glb_reset();
-    EXPECT_EQ(glb_rem(), GLOBAL_BUF_SIZE);
+    EXPECT_EQ(glb_rem(), 96'000'000);
     EXPECT_EQ(glb_append("abc"), 3);
     EXPECT_EQ(gl_buf_len, 3);
-    EXPECT_EQ(glb_rem(), GLOBAL_BUF_SIZE - 3);
+    EXPECT_EQ(glb_rem(), 96'000'000 - 3);
     glb_reset();
     EXPECT_EQ(gl_buf_len, 0);
+}
+
+// The buffer is 96,000,000 bytes and every write is bounded by the room left,
+// one byte of which stays for the terminating zero: the text stops at
+// 95,999,999 bytes, and a sign that does not fit whole is left out.
+TEST(GlobalBuffer, FillsToItsLastByteAndNoFurther) {
+    glb_reset();
+    EXPECT_EQ(glb_append(std::string(95'999'990, 'x')), 95'999'990);
+    EXPECT_EQ(glb_rem(), 10);
+    EXPECT_EQ(glb_append("0123456я"), 9);  // 7 digits and the two bytes of "я": it just fits
+    EXPECT_EQ(gl_buf_len, 95'999'999);
+    EXPECT_EQ(glb_rem(), 1);
+    EXPECT_EQ(glb_append("x"), 0);
+    EXPECT_EQ(gl_buf_len, 95'999'999);
+    EXPECT_EQ(global_buf.substr(global_buf.size() - 10), "x0123456я");
+
+    glb_reset();
+    glb_append(std::string(95'999'998, 'x'));
+    EXPECT_EQ(glb_rem(), 2);
+    EXPECT_EQ(glb_append("я"), 0);  // the sign would end past the last byte
+    EXPECT_EQ(gl_buf_len, 95'999'998);
+    EXPECT_EQ(glb_append("ab"), 1);  // cut to the room left
+    EXPECT_EQ(gl_buf_len, 95'999'999);
+    free_global_buffers();
 }
 
 }  // namespace
