@@ -39,6 +39,9 @@ void startup_line(fmt_lit ru, fmt_lit en, A&&... args) {
     term_write("\033[0m\n");
 }
 
+// A file name in a start-up line: green in the blue line.
+std::string file_name_shown(std::string_view name) { return "\033[0;32m" + std::string(name) + "\033[0;34m"; }
+
 int by_mode(int m1, int m2, int m3) { return scm() == 1 ? m1 : scm() == 2 ? m2 : m3; }
 
 // The terms of use, in Russian and then in English.
@@ -94,18 +97,23 @@ void load_and_update_config(MESK_CONFIG* c, const std::string& name, bool is_bas
     btext<12> version;
     get_mesk_version_value_from_config(c, name, &version);
     term_write("\n");
-    startup_line("'%s' версии %s найден; загружаю установки..  ", "'%s' version %s found; loading parameters..  ", name,
+    startup_line("'%s' версии %s найден; загружаю установки..  ", "'%s' version %s found; loading parameters..  ",
+                 file_name_shown(name),
                  version);
     // a file that could not be read is neither reported as loaded nor rewritten
     if (!load_mesk_config_from_file(name, c)) return;
     if (is_base) load_scr_and_lang__from_file("user-config", c);
     if (kept_mode) c->screen_mode = kept_mode;
     term_write("\n");
-    startup_line("'%s' настрой МЕСКа установлен ", "'%s' MESK configuration is loaded ", name);
+    startup_line("'%s' настрой МЕСКа установлен ", "'%s' MESK configuration is loaded ", file_name_shown(name));
     c->mesk_version = MESK_CONFIG_VERSION;
-    save_mesk_active_config_as(name, c);
+    // the names follow the language the files hold (it may have been changed
+    // by hand), and the file is saved under its name in that language
+    opt__translate_opt_names_to_locale(c);
+    save_mesk_active_config_as(is_base ? c->base_config_name.str() : c->user_config_name.str(), c);
     term_write("\n");
-    startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1", name);
+    startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1",
+                 file_name_shown(name));
 }
 
 }  // namespace
@@ -252,8 +260,6 @@ int init_check_one_dict(std::string_view file_name, int* alphabet_number) {
         }
     }
     dict_buf[0].clear();
-    dict_text_replaced(dict_buf[0]);
-    dict_len[0] = 0;
     term_write("\n");
     return 0;
 }
@@ -344,7 +350,8 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     if (!config_exist(c->base_config_name.str())) {
         term_write("\n");
         startup_line("'%s' текущей версии не найден, создаю новый.. ",
-                     "'%s' of current version not found, creating new one.. ", c->base_config_name);
+                     "'%s' of current version not found, creating new one.. ",
+                     file_name_shown(c->base_config_name.str()));
         save_mesk_active_config_as(c->base_config_name.str(), c);
     } else {
         load_and_update_config(c, c->base_config_name.str(), true, *first_run ? remembered_mode : 0);
