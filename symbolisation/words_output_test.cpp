@@ -14,14 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-WORD_ENCYPH symbolised(const std::string& word, int alphabet) {
-    WORD_ENCYPH w;
-    w.word = word;
-    w.alphabet = static_cast<uint16_t>(alphabet);
-    fill_one_word_encyph(mesk_c0, w);
-    return w;
-}
-
 // "abc" in the Latin alphabet: siffers 123, rows 123 / 35 / 8 with sums
 // 6, 8, 8 (total 22), reductions 6 and 8, signs 6 (instantial) and 8
 // (stantial), krone signs 4 and 5; the key letters are "i" and "s".

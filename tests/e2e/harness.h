@@ -1,5 +1,7 @@
 // Runs the real programs in a fresh folder with a script on standard input.
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 
 #include "tests/support/test_support.h"
@@ -19,8 +21,20 @@ struct run_result {
     std::string folder;  // the program folder (kept until the fixture is gone)
 };
 
-// Links the built program ("mesk" or "mesk-plain") into folder and runs it
-// there with MESK_NO_PACING=1, feeding script on standard input.
+// A program started on pipes: its process, the end that writes to its
+// standard input and the end that reads its standard and error output.
+struct started_program {
+    pid_t pid = -1;  // -1 when it could not be started
+    int in = -1;
+    int out = -1;
+};
+
+// Links the built program ("mesk" or "mesk-plain") into folder and starts it
+// there in the C.UTF-8 locale; pacing stays on only when asked.
+started_program start_program(const std::string& program, const std::string& folder, bool pacing = false);
+
+// Runs the program in folder as start_program does, pacing off, feeding
+// script on standard input.
 run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
                        int timeout_seconds = 60);
 

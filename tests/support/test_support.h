@@ -18,6 +18,7 @@
 #include "core/config.h"
 #include "core/terminal.h"
 #include "symbolisation/defaults.h"
+#include "symbolisation/word_encyph.h"
 
 namespace mesk {
 
@@ -162,6 +163,15 @@ inline std::vector<std::string> sheet_words(const std::string& shown) {
         out.push_back(shown.substr(from, shown.find("\033[0;31m'", from) - from));
     }
     return out;
+}
+
+// A word symbolised in the alphabet as the words command does it.
+inline WORD_ENCYPH symbolised(const std::string& word, int alphabet) {
+    WORD_ENCYPH w;
+    w.word = word;
+    w.alphabet = static_cast<uint16_t>(alphabet);
+    fill_one_word_encyph(mesk_c0, w);
+    return w;
 }
 
 // The record with the defaults, in the given language and screen mode.
