@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ConfigFiles : public program_folder_test {
+class ConfigFiles : public temp_folder_test {
 protected:
     void SetUp() override {
         terminal_init(false);  // pacing as the environment says

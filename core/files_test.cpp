@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FilesTest : public program_folder_test {
+class FilesTest : public temp_folder_test {
 protected:
     void SetUp() override {
         reset_config_here(1, 2);

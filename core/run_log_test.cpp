@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 const std::string RULE = "------------------------------------------------- \n";
 const std::string DIVIDER = "- - - - - - - - - - - - - - - - - - - - - - - - - \n";
 
-class RunLog : public program_folder_test {
+class RunLog : public temp_folder_test {
 protected:
     void SetUp() override {
         terminal_init(false);  // pacing as the environment says

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WordsTail : public program_folder_test {
+class WordsTail : public temp_folder_test {
 protected:
     void SetUp() override {
         reset_config_here(1, 2);

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh program folder for each test; the record starts from the defaults.
-class Localisation : public program_folder_test {
+class Localisation : public temp_folder_test {
 protected:
     void SetUp() override {
         reset_config_here(0);

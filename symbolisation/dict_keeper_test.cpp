@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class KeeperTest : public program_folder_test {
+class KeeperTest : public temp_folder_test {
 protected:
     void SetUp() override {
         reset_config_here(0, 2);

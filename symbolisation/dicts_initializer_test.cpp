@@ -41,7 +41,7 @@ std::string clean_body(int set_number) {
     return body;
 }
 
-class WriterTest : public program_folder_test {
+class WriterTest : public temp_folder_test {
 protected:
     void SetUp() override {
         reset_config_here(0, 2);

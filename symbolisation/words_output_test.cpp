@@ -132,7 +132,7 @@ TEST(WordStreamLayout, SameAsTheSmoothPrinter) {
     }
 }
 
-class StreamFiles : public program_folder_test {
+class StreamFiles : public temp_folder_test {
 protected:
     void SetUp() override {
         reset_config_here(1, 2);

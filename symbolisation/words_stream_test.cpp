@@ -35,7 +35,7 @@ std::vector<std::string> cleaned_words(std::string text, const ALPHABET& a1, con
 
 using words = std::vector<std::string>;
 
-class WordsStream : public program_folder_test {
+class WordsStream : public temp_folder_test {
 protected:
     void SetUp() override {
         reset_config_here(0, 2);

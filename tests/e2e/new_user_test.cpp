@@ -99,4 +99,34 @@ TEST(Backups, OneCopyForAnUnreadableVersion) {
     EXPECT_EQ(second.output.find("создаю копию"), std::string::npos);
 }
 
+// The number of signs of a line (UTF-8).
+size_t signs_of(const std::string& line) {
+    size_t n = 0;
+    for (unsigned char b : line) n += (b & 0xC0) != 0x80;
+    return n;
+}
+
+TEST(NarrowPanel, StudyScreensKeepTheirIndentAndWidth) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "sw 1\n1\n-\n0\n").status, 0);
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n21\n5\nb\n22\nb\n23\nb\n0\n");
+    ASSERT_EQ(r.status, 0);
+    size_t from = r.output.find("Количественные числа");
+    ASSERT_NE(from, std::string::npos) << r.output;
+    from = r.output.rfind('\n', from) + 1;
+    const std::string studies = r.output.substr(from, r.output.rfind("твой ввод") - from);
+    size_t at = 0;
+    while (at < studies.size()) {
+        size_t nl = studies.find('\n', at);
+        if (nl == std::string::npos) nl = studies.size();
+        std::string line = studies.substr(at, nl - at);
+        at = nl + 1;
+        line.erase(line.find_last_not_of(' ') + 1);
+        EXPECT_LE(signs_of(line), 51u) << line;
+        if (!line.empty() && line.find("–––") == std::string::npos) {
+            EXPECT_EQ(line[0], ' ') << line;
+        }
+    }
+}
+
 }  // namespace

@@ -187,7 +187,7 @@ inline void reset_config(int lang = 0, int mode = 2) {
 
 // The fixture of a test that works in a program folder of its own: a fresh
 // temporary folder (dir_), removed after the test with all it holds.
-class program_folder_test : public ::testing::Test {
+class temp_folder_test : public ::testing::Test {
 protected:
     // The record with the defaults (as reset_config), its program folder this test's folder.
     void reset_config_here(int lang = 0, int mode = 2) {
