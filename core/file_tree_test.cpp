@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <vector>
 
@@ -16,23 +15,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileTree : public ::testing::Test {
+class FileTree : public temp_folder_test {
 protected:
-    void SetUp() override {
-        reset_config(1, 2);
-        std::string tmpl = (fs::temp_directory_path() / "mesk-tree-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
+    void SetUp() override { reset_config(1, 2); }
+    // Folders a test made unreadable are opened again, so the folder can go.
     void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        for (auto& e : fs::recursive_directory_iterator(dir_, fs::directory_options::skip_permission_denied))
+        const std::string top = tmp_.path();
+        fs::permissions(top, fs::perms::owner_all, fs::perm_options::add);
+        for (auto& e : fs::recursive_directory_iterator(top, fs::directory_options::skip_permission_denied))
             if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
     }
     void file(const std::string& rel) {
         fs::create_directories(fs::path(dir_ + "/" + rel).parent_path());
-        std::ofstream(dir_ + "/" + rel) << "x";
+        write_file(dir_ + "/" + rel, "x");
     }
     // The listing, and the numbers it printed with the names after them.
     std::string list(int* next = nullptr) {
@@ -56,7 +51,6 @@ protected:
         make_rel_path_by_num_of_file_from_dir_in_list(dir_, number, out, "mesk");
         return out;
     }
-    std::string dir_;
 };
 
 TEST_F(FileTree, NumbersRunAcrossSubFoldersInPrintedOrderAndLookupFindsTheSameFile) {

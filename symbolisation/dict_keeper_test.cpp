@@ -18,45 +18,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_all(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-
-class KeeperTest : public ::testing::Test {
+class KeeperTest : public temp_folder_test {
 protected:
     void SetUp() override {
-        reset_config(0, 2);
-        std::string tmpl = (fs::temp_directory_path() / "mesk-dicts-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(0, 2);
         mesk_c0.folders[FOLDER_DICTS] = "dicts";
         fs::create_directory(dir_ + "/dicts");
         for (dict_buffer& b : dict_buf) b.clear();
     }
-    void TearDown() override {
-        release_dict_buffers();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { release_dict_buffers(); }
     std::string path(const std::string& name) { return dir_ + "/dicts/" + name; }
     std::string write(const std::string& name, const std::string& content) {
-        std::ofstream(path(name), std::ios::binary) << content;
+        write_file(path(name), content);
         return path(name);
     }
     std::string plain() { return strip_colour_sequences(out.take()); }
 
-    // A word symbolised as the words command does it.
-    WORD_ENCYPH word(const std::string& w, int alphabet) {
-        WORD_ENCYPH e;
-        e.word = w;
-        e.alphabet = static_cast<uint16_t>(alphabet);
-        fill_one_word_encyph(mesk_c0, e);
-        return e;
-    }
-
-    std::string dir_;
     captured_output out;
 };
 
@@ -171,12 +148,12 @@ TEST_F(KeeperTest, PreloadOfTooLargeDictionaryMarksItsCutFlag) {
     EXPECT_NE(unwrapped(plain()).find("проверка наличествования слов будет сделана, но только по конец фрагмента;"),
               std::string::npos);
     // report-only: the absent word is reported, never written
-    const std::string before = read_all(p2);
-    dictionarist__add_one_word_to_dict(mesk_c0, word("zzz", 2), english_modern_alphabet(), dict_buf[2], p2, 1);
+    const std::string before = read_file(p2);
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("zzz", 2), english_modern_alphabet(), dict_buf[2], p2, 1);
     EXPECT_NE(plain().find("--'zzz' во фрагменте не найдено"), std::string::npos);
-    EXPECT_EQ(read_all(p2).size(), before.size());
-    dictionarist__add_one_word_to_dict(mesk_c0, word("zzz", 2), english_modern_alphabet(), dict_buf[1], p1, 0);
-    EXPECT_NE(read_all(p1).find("'zzz'"), std::string::npos) << "the other dictionary keeps its normal mode";
+    EXPECT_EQ(read_file(p2).size(), before.size());
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("zzz", 2), english_modern_alphabet(), dict_buf[1], p1, 0);
+    EXPECT_NE(read_file(p1).find("'zzz'"), std::string::npos) << "the other dictionary keeps its normal mode";
 }
 
 // ---- clean stamped files -----------------------------------------------------------------------------
@@ -184,7 +161,7 @@ TEST_F(KeeperTest, CleanStampedFileOnlyWhenAllowed) {
     std::string stamp;
     dictionarist__dict_header(0, stamp, russian_modern_alphabet(), 1);
     EXPECT_EQ(dictionarist__write_empty_stamped_dict(path("new"), 1, 0), 1);
-    EXPECT_EQ(read_all(path("new")), stamp);
+    EXPECT_EQ(read_file(path("new")), stamp);
     std::string shown = plain();
     EXPECT_NE(shown.find("файл не найден"), std::string::npos);
     EXPECT_NE(shown.find("создан чистый файл"), std::string::npos);
@@ -192,13 +169,13 @@ TEST_F(KeeperTest, CleanStampedFileOnlyWhenAllowed) {
 
     write("kept", "user words\n");
     EXPECT_EQ(dictionarist__write_empty_stamped_dict(path("kept"), 1, 0), 0);
-    EXPECT_EQ(read_all(path("kept")), "user words\n");
+    EXPECT_EQ(read_file(path("kept")), "user words\n");
     EXPECT_NE(plain().find("перезапись файла не была выбрана"), std::string::npos);
 
     mesk_c0.menu_lang_flag = 1;
     EXPECT_EQ(dictionarist__write_empty_stamped_dict(path("kept"), 2, 1), 1);
     dictionarist__dict_header(1, stamp, english_modern_alphabet(), 2);
-    EXPECT_EQ(read_all(path("kept")), stamp) << "written in the interface language";
+    EXPECT_EQ(read_file(path("kept")), stamp) << "written in the interface language";
     // a folder that does not exist: refused, nothing left behind
     EXPECT_EQ(dictionarist__write_empty_stamped_dict(dir_ + "/no/such", 2, 1), 0);
     EXPECT_NE(plain().find("clean file creation is not allowed"), std::string::npos);
@@ -212,12 +189,12 @@ TEST_F(KeeperTest, WordAddedTwiceIsWrittenOnce) {
         dictionarist__write_empty_stamped_dict(p, 1, 1);
         ASSERT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), DICT_LOAD_WHOLE);
         plain();
-        WORD_ENCYPH w = word("слово", 1);
+        WORD_ENCYPH w = symbolised("слово", 1);
         const std::string entry = std::string("(я.") + w.instantial_sign + "|в." + w.stantial_sign + ")--'слово'";
         dictionarist__add_one_word_to_dict(mesk_c0, w, russian_modern_alphabet(), dict_buf[1], p, 0);
         dictionarist__add_one_word_to_dict(mesk_c0, w, russian_modern_alphabet(), dict_buf[1], p, 0);
-        EXPECT_EQ(count_of(read_all(p), entry + "\n"), 1u);
-        EXPECT_EQ(dict_buf[1], read_all(p)) << "the loaded text follows the file";
+        EXPECT_EQ(count_of(read_file(p), entry + "\n"), 1u);
+        EXPECT_EQ(dict_buf[1], read_file(p)) << "the loaded text follows the file";
         EXPECT_EQ(dict_len[1], static_cast<int64_t>(dict_buf[1].size()));
         const std::string shown = plain();
         EXPECT_NE(shown.find(lang ? "--'слово' is added to dictionary   ••• ∆" : "--'слово' добавлено в словарь   ••• ∆"),
@@ -232,20 +209,20 @@ TEST_F(KeeperTest, TheSameFileInBothSlotsGetsAWordOnce) {
     std::string p = write("shared", "(i.1|s.1)--'a'\n");
     upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
     upload_a_dictionary(dict_buf[2], p, DICT_BUF_SIZE, mesk_c0);
-    WORD_ENCYPH w = word("tree", 2);
+    WORD_ENCYPH w = symbolised("tree", 2);
     dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
     dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[2], p, 0);
-    EXPECT_EQ(count_of(read_all(p), "'tree'"), 1u);
-    EXPECT_EQ(dict_buf[2], read_all(p));
+    EXPECT_EQ(count_of(read_file(p), "'tree'"), 1u);
+    EXPECT_EQ(dict_buf[2], read_file(p));
 }
 
 TEST_F(KeeperTest, EntryAfterAFileWithoutFinalNewlineStandsOnItsOwnLine) {
     std::string p = write("nonl", "(i.1|s.1)--'a'");
     upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
-    WORD_ENCYPH w = word("tree", 2);
+    WORD_ENCYPH w = symbolised("tree", 2);
     dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
     const std::string entry = std::string("(i.") + w.instantial_sign + "|s." + w.stantial_sign + ")--'tree'";
-    EXPECT_EQ(read_all(p), "(i.1|s.1)--'a'\n" + entry + "\n");
+    EXPECT_EQ(read_file(p), "(i.1|s.1)--'a'\n" + entry + "\n");
 }
 
 TEST_F(KeeperTest, AddingSessionWritesEachEntryAtOnceAndKeepsInStep) {
@@ -256,31 +233,31 @@ TEST_F(KeeperTest, AddingSessionWritesEachEntryAtOnceAndKeepsInStep) {
     upload_a_dictionary(dict_buf[2], q, DICT_BUF_SIZE, mesk_c0);
     {
         dict_adding_session session;
-        WORD_ENCYPH tree = word("tree", 2), leaf = word("leaf", 2);
+        WORD_ENCYPH tree = symbolised("tree", 2), leaf = symbolised("leaf", 2);
         dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[1], p, 0);
         // written at once, not when the session ends
-        EXPECT_EQ(dict_buf[1], read_all(p));
+        EXPECT_EQ(dict_buf[1], read_file(p));
         dictionarist__add_one_word_to_dict(mesk_c0, leaf, english_modern_alphabet(), dict_buf[1], p, 0);
         dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[1], p, 0);
         dictionarist__add_one_word_to_dict(mesk_c0, leaf, english_modern_alphabet(), dict_buf[2], q, 0);
-        EXPECT_EQ(dict_buf[1], read_all(p));
-        EXPECT_EQ(dict_buf[2], read_all(q));
+        EXPECT_EQ(dict_buf[1], read_file(p));
+        EXPECT_EQ(dict_buf[2], read_file(q));
     }
-    const std::string text = read_all(p);
+    const std::string text = read_file(p);
     EXPECT_EQ(text.rfind("(i.1|s.1)--'a'\n(i.", 0), 0u) << text;
     EXPECT_EQ(count_of(text, "'tree'"), 1u);
     EXPECT_EQ(count_of(text, "'leaf'"), 1u);
-    EXPECT_EQ(count_of(read_all(q), "'leaf'"), 1u);
+    EXPECT_EQ(count_of(read_file(q), "'leaf'"), 1u);
     // after the session an addition opens the file itself again
-    dictionarist__add_one_word_to_dict(mesk_c0, word("root", 2), english_modern_alphabet(), dict_buf[1], p, 0);
-    EXPECT_EQ(dict_buf[1], read_all(p));
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("root", 2), english_modern_alphabet(), dict_buf[1], p, 0);
+    EXPECT_EQ(dict_buf[1], read_file(p));
 }
 
 TEST_F(KeeperTest, AddingSessionReportsAFileThatCannotBeWritten) {
     dict_buf[1] = "(i.1|s.1)--'a'\n";
     captured_output cap;
     dict_adding_session session;
-    dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1],
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("tree", 2), english_modern_alphabet(), dict_buf[1],
                                        dir_ + "/no-such-file", 0);
     EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'a'\n") << "nothing is taken for added";
     EXPECT_EQ(cap.text().find("is added to dictionary"), std::string::npos);
@@ -290,7 +267,7 @@ TEST_F(KeeperTest, WordThatCannotBeWrittenIsReported) {
     // the dictionary's path is a folder: nothing is written, the text stays as it was
     dict_buf[1] = "(i.1|s.1)--'a'\n";
     mesk_c0.menu_lang_flag = 1;
-    dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1], dir_ + "/dicts", 0);
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("tree", 2), english_modern_alphabet(), dict_buf[1], dir_ + "/dicts", 0);
     EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'a'\n");
     EXPECT_NE(plain().find("no user-access-rights for creation and writing dictionary"), std::string::npos);
 }
@@ -305,7 +282,7 @@ TEST_F(KeeperTest, CapacityIsNeverPassed) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], entry, 1), -1);
     std::fclose(f);
-    EXPECT_EQ(read_all(p), "");
+    EXPECT_EQ(read_file(p), "");
     EXPECT_EQ(dict_buf[1].size(), static_cast<size_t>(DICT_BUF_SIZE - 20));
     const std::string shown = plain();
     EXPECT_NE(shown.find("> entry «(i.1|s.1)--'abcdef'» can't be added"), std::string::npos) << shown;
@@ -314,11 +291,11 @@ TEST_F(KeeperTest, CapacityIsNeverPassed) {
     f = dictionarist__open_for_adding(p);
     EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], entry, 0), 1);
     std::fclose(f);
-    EXPECT_EQ(read_all(p), entry + "\n");
+    EXPECT_EQ(read_file(p), entry + "\n");
     // a word symbolised by the words command meets the same limit
     dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 5), 'x');
-    dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1], p, 0);
-    EXPECT_EQ(read_all(p), entry + "\n");
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("tree", 2), english_modern_alphabet(), dict_buf[1], p, 0);
+    EXPECT_EQ(read_file(p), entry + "\n");
     EXPECT_NE(plain().find("dict size is exceeded"), std::string::npos);
 }
 
@@ -337,7 +314,7 @@ TEST_F(KeeperTest, SetEntryWithAnnotationIsAddedWholeAndOnce) {
         EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[0], e2, 0), round == 0 ? 1 : 0);
         std::fclose(f);
     }
-    const std::string file = read_all(p);
+    const std::string file = read_file(p);
     EXPECT_EQ(count_of(file, e1 + "\n"), 1u);
     EXPECT_EQ(count_of(file, e2 + "\n"), 1u);
     const std::string shown = plain();
@@ -385,15 +362,7 @@ TEST_F(KeeperTest, PresenceAgreesWithAPlainSearch) {
     // the entries of a built-in set, some cut, some doubled, in lines with
     // other text around them; every test entry is checked against a plain search
     std::mt19937 gen(7);
-    const std::string_view set = word_set(4)->text;
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < set.size()) {
-        size_t eol = set.find('\n', at);
-        if (eol == std::string_view::npos) eol = set.size();
-        lines.emplace_back(set.substr(at, eol - at));
-        at = eol + 1;
-    }
+    const std::vector<std::string> lines = lines_of(word_set(4)->text);
     std::string text;
     std::vector<std::string> probes;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -458,7 +427,7 @@ TEST_F(KeeperTest, TextChangedInTheMiddleAtTheSameLengthIsAnsweredFromTheNewText
         EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], old_entry, 0), round == 0 ? 1 : 0);
         std::fclose(f);
     }
-    const std::string file = read_all(p);
+    const std::string file = read_file(p);
     EXPECT_EQ(count_of(file, new_entry + "\n"), 1u);
     EXPECT_EQ(count_of(file, old_entry + "\n"), 1u);
     EXPECT_EQ(file, after + old_entry + "\n");

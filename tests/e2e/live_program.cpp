@@ -1,15 +1,14 @@
 #include "tests/e2e/live_program.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
+
+#include "tests/e2e/harness.h"
 
 namespace mesk_test {
 
@@ -25,31 +24,11 @@ int ms_left(clock_type::time_point deadline) {
 }  // namespace
 
 live_program::live_program(const std::string& program, const std::string& folder, bool pacing) {
-    const std::string target = std::string(MESK_BIN_DIR) + "/" + program;
-    const std::string link = folder + "/" + program;
-    std::error_code ec;
-    if (!std::filesystem::exists(link, ec)) std::filesystem::create_symlink(target, link, ec);
-    int in_pipe[2], out_pipe[2];
-    if (::pipe(in_pipe) != 0 || ::pipe(out_pipe) != 0) throw std::runtime_error("pipe failed");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-        ::dup2(in_pipe[0], 0);
-        ::dup2(out_pipe[1], 1);
-        ::dup2(out_pipe[1], 2);
-        ::close(in_pipe[1]);
-        ::close(out_pipe[0]);
-        if (::chdir(folder.c_str()) != 0) ::_exit(127);
-        if (pacing) ::unsetenv("MESK_NO_PACING");
-        else ::setenv("MESK_NO_PACING", "1", 1);
-        ::setenv("LANG", "C.UTF-8", 1);
-        ::execl(link.c_str(), link.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(in_pipe[0]);
-    ::close(out_pipe[1]);
-    ::signal(SIGPIPE, SIG_IGN);
-    in_ = in_pipe[1];
-    out_ = out_pipe[0];
+    const started_program started = start_program(program, folder, pacing);
+    if (started.pid < 0) throw std::runtime_error("the program could not be started");
+    pid_ = started.pid;
+    in_ = started.in;
+    out_ = started.out;
 }
 
 live_program::~live_program() {

@@ -109,7 +109,8 @@ TEST_F(Pdf, UnwritablePathIsReportedAndLeavesNothing) {
     // the stream's file name leads into a folder that does not exist
     set_option(EN_CONFIG, "filename_words_stream", "no-such-folder/stream");
     run_result r = again("hn+\nzebra\nb\n0\n");
-    EXPECT_NE(r.output.find("no-such-folder/stream-1.pdf\033[0;31m'"), std::string::npos) << r.output;
+    // the path may be broken onto the next line before its closing quote
+    EXPECT_NE(r.output.find("no-such-folder/stream-1.pdf"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("file was not written"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(path("mesk-name-streams/no-such-folder")));
     EXPECT_TRUE(fs::is_empty(path("mesk-name-streams")));

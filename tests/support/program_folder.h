@@ -1,10 +1,9 @@
-// A unit-test fixture for the option screens and setters: a fresh program
-// folder for each test, the record at its defaults in the given language
+// A unit-test fixture for the option screens and setters: a program folder
+// of its own for each test, the record at its defaults in the given language
 // (localised once, so its names are those of that language), and a runner
 // of a routine on typed lines.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -15,17 +14,14 @@
 
 namespace mesk {
 
-class program_folder_test : public ::testing::Test {
+class program_folder_test : public temp_folder_test {
 protected:
     void SetUp() override { make_folder(); }
-    void TearDown() override { std::filesystem::remove_all(root_); }
 
+    // Empties the program folder and starts the record afresh in the language.
     void make_folder(int lang = 1) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "mesk-opt-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-        reset_config(lang, 2);
-        mesk_c0.exec_path = root_ + "/";
+        for (const auto& e : std::filesystem::directory_iterator(root_)) std::filesystem::remove_all(e.path());
+        reset_config_here(lang, 2);
         mesk_c0.exec_name = "mesk";
         opt__translate_opt_names_to_locale(&mesk_c0);
     }
@@ -41,7 +37,7 @@ protected:
         }
         return strip_colour_sequences(cap.take());
     }
-    std::string root_;
+    const std::string root_ = dir_;
 };
 
 }  // namespace mesk
