@@ -32,6 +32,9 @@ run_result run_program(const std::string& program, const std::string& folder, co
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
+// The text of the daily log in the logs folder: the one file whose name is
+// the prefix followed by "-2" (a year); empty when there is none.
+std::string daily_log(const std::string& logs, const std::string& prefix);
 // How many times the piece occurs in the text (overlaps counted).
 size_t count_of(const std::string& text, const std::string& piece);
 

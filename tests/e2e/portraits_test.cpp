@@ -35,14 +35,6 @@ std::string squeezed(const std::string& text) {
     return out;
 }
 
-std::string daily_log(const std::string& logs, const std::string& prefix) {
-    for (const auto& e : fs::directory_iterator(logs)) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind(prefix + "-2", 0) == 0) return read_file(e.path().string());
-    }
-    return {};
-}
-
 class Portraits : public ::testing::Test {
 protected:
     void start(const char* first_start) {
