@@ -16,7 +16,7 @@
 #include "portraits/portrait_output.h"
 #include "portraits/speech_names.h"
 #include "symbolisation/dict_format.h"
-#include "symbolisation/dict_keeper.h"
+#include "symbolisation/dict_buffer.h"
 
 namespace mesk {
 
@@ -188,10 +188,10 @@ int upload_portrait_dicts(MESK_CONFIG* c) {
         if (chosen.find(static_cast<char>('0' + i)) == std::string::npos) continue;
         const std::string path =
             create_path({c->exec_path.str(), c->folders[FOLDER_DICTS].str(), portrait_dict_name(c, i).str()});
-        const int64_t got = path.empty() ? -1 : load_file_to_buf(path, dict_buf[i], DICT_BUF_SIZE);
-        dict_len[i] = static_cast<int64_t>(dict_buf[i].size());
-        dict_text_replaced(dict_buf[i]);
+        std::string text;
+        const int64_t got = path.empty() ? -1 : load_file_to_buf(path, text, DICT_BUF_SIZE);
         if (got > 0) {
+            dict_buf[i].replace(std::move(text), path);
             const int16_t alphabet = dictionarist__find_any_header_in_dict(dict_buf[i], path, *c);
             if (alphabet > 0) {
                 c->portrait_dict_status[i] = alphabet;
@@ -202,8 +202,6 @@ int upload_portrait_dicts(MESK_CONFIG* c) {
         } else {
             fine_notify("\033[0;31m> '%s' словарь не загружен", "\033[0;31m> '%s' dict was not loaded", path);
             dict_buf[i].clear();
-            dict_len[i] = 0;
-            dict_text_replaced(dict_buf[i]);
         }
     }
     return 1;

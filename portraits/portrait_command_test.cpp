@@ -9,6 +9,7 @@
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"
 #include "symbolisation/dict_keeper.h"
+#include "symbolisation/dict_buffer.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         reset_config(0, 2);
         glb_reset();
-        for (std::string& b : dict_buf) b.clear();
+        for (auto& b : dict_buf) b.clear();
         portrait_option_hooks = PORTRAIT_OPTION_HOOKS{};
         hook_calls = 0;
         dir_ = fs::temp_directory_path() / ("mesk-p55-" + std::to_string(::getpid()) + "-" +
@@ -46,7 +47,7 @@ protected:
     void TearDown() override {
         portrait_option_hooks = PORTRAIT_OPTION_HOOKS{};
         fs::remove_all(dir_);
-        for (std::string& b : dict_buf) b.clear();
+        for (auto& b : dict_buf) b.clear();
     }
     std::string dict_path(const char* name) { return (dir_ / mesk_c0.folders[FOLDER_DICTS].str() / name).string(); }
     // Runs the command on the input; what it showed, colours removed.

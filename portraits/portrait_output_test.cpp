@@ -8,6 +8,7 @@
 #include "core/terminal.h"
 #include "portraits/portrait_command.h"
 #include "portraits/speech_names.h"
+#include "symbolisation/dict_buffer.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         reset_config(0, 2);
         glb_reset();
-        for (std::string& b : dict_buf) b.clear();
+        for (auto& b : dict_buf) b.clear();
         dir_ = fs::temp_directory_path() / ("mesk-portrait-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);

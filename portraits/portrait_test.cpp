@@ -153,7 +153,7 @@ TEST(PortraitAge, ByMonthAndDay) {
 
 TEST(WordList, FullListHasNoEndMark) {
     word_list l;
-    for (int i = 0; i < 305; ++i) l.set(static_cast<size_t>(i), "w" + std::to_string(i));
+    for (int i = 0; i < 305; ++i) l.set(static_cast<size_t>(i), std::string("w").append(std::to_string(i)));
     EXPECT_EQ(l.size(), 300u);
     EXPECT_EQ(l[299], "w299");
     EXPECT_EQ(l[300], "");

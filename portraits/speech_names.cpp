@@ -5,6 +5,7 @@
 #include "core/chance.h"
 #include "core/dates.h"
 #include "core/notices.h"
+#include "symbolisation/dict_buffer.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"
 #include "symbolisation/reduction.h"
@@ -82,9 +83,9 @@ WORD_POOL::WORD_POOL(const MESK_CONFIG* c) : pool_(WORD_POOL_SLOTS) {
         const ALPHABET* a = slot_alphabet(c, c->portrait_dict_status[i]);
         if (!a) continue;
         slot_index slot;
-        slot.text = &dict_buf[i];
+        slot.text = &dict_buf[i].str();
         slot.words_at.resize(100);
-        for_each_keyed_word(dict_buf[i], *a, [&](int pair, size_t start) {
+        for_each_keyed_word(dict_buf[i].str(), *a, [&](int pair, size_t start) {
             std::vector<uint32_t>& list = slot.words_at[pair];
             if (static_cast<int>(list.size()) < SPEECH_MATCHES_MAX) list.push_back(static_cast<uint32_t>(start));
             return true;
@@ -319,10 +320,7 @@ int fill_time_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
 int fill_speech_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     bool loaded = false;
     for (int i = 1; i <= 4; ++i)
-        if (c->portrait_dict_status[i] != 0) {
-            dict_len[i] = static_cast<int64_t>(dict_buf[i].size());
-            loaded = true;
-        }
+        if (c->portrait_dict_status[i] != 0) loaded = true;
     if (!loaded) {
         fine_notify("\033[0;34m> словари по выбранным именам не найдены", "\033[0;34m> dicts by chosen names were not found");
         return 1;

@@ -5,6 +5,7 @@
 #include "core/chance.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"
+#include "symbolisation/dict_buffer.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -18,10 +19,10 @@ class SpeechNames : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_config(1, 2);
-        for (std::string& b : dict_buf) b.clear();
+        for (auto& b : dict_buf) b.clear();
     }
     void TearDown() override {
-        for (std::string& b : dict_buf) b.clear();
+        for (auto& b : dict_buf) b.clear();
     }
     // Slot 1 holds the text as a dictionary of the Latin alphabet.
     void load(const std::string& text) {
@@ -73,7 +74,7 @@ TEST_F(SpeechNames, AWordWithAStopSignIsSkippedButCounted) {
 
 TEST_F(SpeechNames, SearchStopsAfter4499Matches) {
     std::string text;
-    for (int i = 0; i < 5000; ++i) text += entry('5', '5', "w" + std::to_string(i));
+    for (int i = 0; i < 5000; ++i) text += entry('5', '5', std::string("w").append(std::to_string(i)));
     load(text);
     WORD_POOL pool(&mesk_c0);
     EXPECT_EQ(pool.extract_words_from_all_dicts(5, 5), 4498);
