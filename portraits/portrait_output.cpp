@@ -118,6 +118,30 @@ int largest_power(const TIME_PORTRAIT* p) {
     return top;
 }
 
+// Shows the whole buffer at once, laid out as the printer lays it out, a
+// few lines at a time so that Ctrl+C can stop a long portrait. False when
+// it was stopped.
+bool print_portrait_buffer() {
+    std::string laid;
+    smooth_layout(laid, lay().output_indent.str(), lay().output_width, global_buf);
+    constexpr int LINES_AT_ONCE = 64;
+    size_t from = 0;
+    while (from < laid.size()) {
+        size_t to = from;
+        for (int n = 0; n < LINES_AT_ONCE && to < laid.size(); ++n) {
+            const size_t nl = laid.find('\n', to);
+            to = nl == std::string::npos ? laid.size() : nl + 1;
+        }
+        term_write(std::string_view(laid).substr(from, to - from));
+        from = to;
+        if (from < laid.size() && output_interrupted()) {
+            term_write("\033[0m\n");
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool portrait_append(std::string_view text) {
@@ -279,10 +303,10 @@ int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
         portrait_output_begin();
         return 1;
     }
-    smooth_print_by_width_2(nullptr, 0, lay().output_indent.str(), lay().output_width, 0.0f, "%s", global_buf);
+    const bool shown_whole = print_portrait_buffer();
     const std::string text = strip_colour_sequences(global_buf);
     glb_reset();
-    if (!c->write_to_file) return 1;
+    if (!shown_whole || !c->write_to_file) return 1;
     const std::string path = decyph_one_date__portrait__prep_path(p, c);
     if (path.empty() || !append_to_file(path, text)) {
         file_stat_notify(nullptr, path, "time portrait output");
