@@ -62,6 +62,30 @@ TEST_F(SpeechNames, LookupFindsWhatASubstringSearchFinds) {
     EXPECT_EQ(pool[0], "");
 }
 
+TEST_F(SpeechNames, MalformedTextsAreReadSafely) {
+    const std::string key = dict_search_key(latin(), '1', '1');
+    const std::string cases[] = {
+        "",
+        ")--'",
+        key,                                  // a key at the very end: an empty word
+        key + "unended",                      // no closing apostrophe
+        key.substr(1) + "x'\n" + key + "y'",  // a key without its "("
+        ".1|" + key + "z'",
+        std::string(3, '\0') + key + "nul'",
+    };
+    for (const std::string& text : cases) {
+        std::vector<uint32_t> plain;
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+            plain.push_back(static_cast<uint32_t>(at + key.size()));
+        EXPECT_EQ(dict_words_of_pair(text, latin(), 1, 1, 4499), plain) << text;
+        std::string word;
+        for (uint32_t at : plain) dict_word_at(text, at, &word);
+    }
+    std::string word;
+    EXPECT_TRUE(dict_word_at(key + "unended", key.size(), &word));
+    EXPECT_EQ(word, "unended");
+}
+
 TEST_F(SpeechNames, AWordWithAStopSignIsSkippedButCounted) {
     load(entry('1', '1', "good") + entry('1', '1', "two words") + entry('1', '1', "fine") + entry('1', '1', "a-b"));
     WORD_POOL pool(&mesk_c0);
