@@ -12,6 +12,10 @@
 #include "core/run_log.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/option_kit.h"
+#include "options/portrait_setters.h"
+#include "options/screens.h"
+#include "options/setters.h"
 #include "portraits/portrait.h"
 #include "portraits/portrait_output.h"
 #include "portraits/speech_names.h"
@@ -90,44 +94,41 @@ void prompt_picture(const MESK_CONFIG* c) {
     term_write(out);
 }
 
-void option_done(MESK_CONFIG* c) {
-    if (portrait_option_hooks.cmd55menu_optsuccess) portrait_option_hooks.cmd55menu_optsuccess(c);
-}
+void option_done(MESK_CONFIG* c) { opt__fine_cmd55menu_optsuccess(c); }
+
+void switch_zi_sign(MESK_CONFIG* c) { opt__switch(&c->zi_flag, c, display_opt__switch_zi_sign); }
 
 void show_settings(MESK_CONFIG* c) {
     const std::string rule = indent() + "\033[0;32m" + std::string(scm() == 1 ? 43 : 82, '-') + "\033[0m\n";
     term_write("\n" + rule);
     term_write(indent() + (english(c) ? "\033[0;33m'ord'\033[0;34m date format" : "\033[0;33m'орд'\033[0;34m формат времени") +
                " : \033[0;35m" + c->clndr_name_order_fmt_name.str() + "\033[0m\n");
-    if (portrait_option_hooks.show_setup_vals_cmd_55_77) portrait_option_hooks.show_setup_vals_cmd_55_77(c);
+    display_opt__show_setup_vals_cmd_55_77(c);
     term_write(rule + "\n");
 }
 
 // The option sub-commands: true when the line named one.
 bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
-    const PORTRAIT_OPTION_HOOKS& h = portrait_option_hooks;
     struct entry {
         std::array<std::string_view, 4> aliases;
         void (*setter)(MESK_CONFIG*);
         bool reload;
     };
-    const entry table[] = {
-        {{"ord", "щкв", "орд", "jhl"}, h.calendaric_name_order, false},
-        {{"vid", "мшв", "вид", "dbl"}, h.portrait_overall_view, false},
-        {{"ppl", "ззд", "стр", "cnh"}, h.portrait_planes, false},
-        {{"psd", "зыв", "чрт", "xhn"}, h.portrait_plane_sides, false},
-        {{"ssn", "ыыт", "иви", "bdb"}, h.portrait_dicts, true},
-        {{"wxm", "цчь", "спв", "cgd"}, h.words_extraction_method, false},
-        {{"wn", "цт", "пч", "gx"}, h.words_extraction_number, false},
-        {{"zi", "яш", "зи", "pb"}, h.switch_zi_sign, false},
+    static const entry table[] = {
+        {{"ord", "щкв", "орд", "jhl"}, opt__calendaric_name_order, false},
+        {{"vid", "мшв", "вид", "dbl"}, opt__portrait_overall_view, false},
+        {{"ppl", "ззд", "стр", "cnh"}, opt__portrait_planes, false},
+        {{"psd", "зыв", "чрт", "xhn"}, opt__portrait_plane_sides, false},
+        {{"ssn", "ыыт", "иви", "bdb"}, opt__portrait_dicts, true},
+        {{"wxm", "цчь", "спв", "cgd"}, opt__portrait_words_extraction__method, false},
+        {{"wn", "цт", "пч", "gx"}, opt__portrait_words_extraction__number, false},
+        {{"zi", "яш", "зи", "pb"}, switch_zi_sign, false},
     };
     for (const entry& e : table) {
         if (std::find(e.aliases.begin(), e.aliases.end(), line) == e.aliases.end()) continue;
-        if (e.setter) {
-            e.setter(c);
-            option_done(c);
-            if (e.reload) upload_portrait_dicts(c);
-        }
+        e.setter(c);
+        option_done(c);
+        if (e.reload) upload_portrait_dicts(c);
         return true;
     }
     return false;

@@ -15,24 +15,14 @@ namespace mesk {
 // A line of the portrait prompt holds less than this many bytes.
 constexpr size_t PORTRAIT_LINE_LIMIT = 1024;
 
-// The option screens and checks that the prompt's sub-commands open. The
-// options module puts them here; an empty slot leaves its sub-command
-// without effect (the prompt comes again).
+// What the prompt offers its lines to that is not built yet: the inline
+// option shortcuts and the dates-dump check. An empty slot leaves its
+// keyword without effect (the line goes on to the time-name parser, the
+// prompt comes again).
 struct PORTRAIT_OPTION_HOOKS {
     // Inline shortcuts: 1 when the line was taken.
     int (*shortcuts_check__allover)(std::string_view line, MESK_CONFIG* c) = nullptr;
     int (*shortcuts_check__cmd_55_66)(std::string_view line, MESK_CONFIG* c) = nullptr;
-    void (*show_setup_vals_cmd_55_77)(MESK_CONFIG* c) = nullptr;
-    void (*calendaric_name_order)(MESK_CONFIG* c) = nullptr;
-    void (*portrait_overall_view)(MESK_CONFIG* c) = nullptr;
-    void (*portrait_planes)(MESK_CONFIG* c) = nullptr;
-    void (*portrait_plane_sides)(MESK_CONFIG* c) = nullptr;
-    void (*portrait_dicts)(MESK_CONFIG* c) = nullptr;
-    void (*words_extraction_method)(MESK_CONFIG* c) = nullptr;
-    void (*words_extraction_number)(MESK_CONFIG* c) = nullptr;
-    void (*switch_zi_sign)(MESK_CONFIG* c) = nullptr;
-    // The closing rule after an option change at the prompt.
-    void (*cmd55menu_optsuccess)(MESK_CONFIG* c) = nullptr;
     // Lists the latest dates of the dates dump and lets the user pick one
     // into dates_dump_pick; 1 when one was picked.
     int (*express_check_dates_dump_tail)(MESK_CONFIG* c) = nullptr;

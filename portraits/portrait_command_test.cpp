@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int hook_calls = 0;
-void count_call(MESK_CONFIG*) { ++hook_calls; }
 int pick_from_dump(MESK_CONFIG* c) {
     c->dates_dump_pick = "  1.1.2000 Пётр ";
     return 1;
@@ -31,7 +29,6 @@ protected:
         glb_reset();
         for (auto& b : dict_buf) b.clear();
         portrait_option_hooks = PORTRAIT_OPTION_HOOKS{};
-        hook_calls = 0;
         dir_ = fs::temp_directory_path() / ("mesk-p55-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
@@ -121,13 +118,17 @@ TEST_F(PortraitCommand, EndOfInputAtThePromptEndsTheProgram) {
 }
 
 TEST_F(PortraitCommand, OptionSubcommandsRunTheirSetters) {
-    std::string shown = run("vid\nwn\nb\n");  // no setters yet: nothing happens
-    EXPECT_EQ(count_of(shown, "твой ввод : "), 3u);
-    portrait_option_hooks.portrait_overall_view = count_call;
-    portrait_option_hooks.words_extraction_number = count_call;
-    portrait_option_hooks.cmd55menu_optsuccess = count_call;
-    run("vid\nмшв\nпч\nb\n");
-    EXPECT_EQ(hook_calls, 6);
+    // the overall view by its Cyrillic alias, the extraction number by the
+    // Latin one typed on the Russian layout, then a date in the new view
+    const std::string shown = run("вид\n3\nцт\n12\n15.05.1990 Анна\nb\n");
+    EXPECT_EQ(mesk_c0.view_flag, 3);
+    EXPECT_EQ(mesk_c0.portrait_dict_extract_noumer, 12);
+    EXPECT_NE(shown.find("> [ 15.05.1990 ]  Анна :"), std::string::npos);
+    EXPECT_EQ(count_of(shown, "твой ввод : "), 4u);
+    // the zero sign switch
+    const int zi = mesk_c0.zi_flag;
+    run("zi\nb\n");
+    EXPECT_NE(mesk_c0.zi_flag, zi);
 }
 
 TEST_F(PortraitCommand, TheDumpCheckDrawsThePickedDate) {
@@ -170,9 +171,9 @@ TEST_F(PortraitCommand, DictionariesAreReadWithTheirStamps) {
 }
 
 TEST_F(PortraitCommand, ChangingTheDictionariesReadsThemAtOnce) {
-    portrait_option_hooks.portrait_dicts = [](MESK_CONFIG* c) { c->filename_portrait_dict_1 = "d2"; };
     ASSERT_TRUE(dictionarist__write_stamped_dict(dict_path("d2"), 1, 1, ""));
-    const std::string shown = run("ssn\nb\n");
+    const std::string shown = run("ssn\n1:>d2\nb\nb\n");
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_1, "d2");
     // first read before the date (d1 missing), then at once after the change
     EXPECT_EQ(count_of(shown, "d1' словарь не загружен"), 1u);
     EXPECT_EQ(mesk_c0.portrait_dict_status[1], 1);
