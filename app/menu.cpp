@@ -11,6 +11,7 @@
 #include "info/info_menu.h"
 #include "options/localisation.h"
 #include "options/router.h"
+#include "portraits/portrait_command.h"
 #include "symbolisation/close_look.h"
 #include "symbolisation/study_alphabetic.h"
 #include "symbolisation/study_calendaric.h"
@@ -55,7 +56,7 @@ void run_information(MESK_CONFIG*) { display_info_7_submenu(); }
 const MENU_COMMAND menu_commands[] = {
     {{"44", "hn", "рт", "яи", "zb"}, true, 1, "ять речевые имена", "heed speech names", run_words_command,
      after_command::nothing},
-    {{"55", "dp", "вз", "лч", "kx"}, true, 1, "облечь времь", "draw time-portrait", nullptr,
+    {{"55", "dp", "вз", "лч", "kx"}, true, 1, "облечь времь", "draw time-portrait", time_portrait_command,
      after_command::return_notice},
     {{"33", "sl", "ыд", "ро", "hj"}, true, 0, "два облекания", "two symbolisations", do_algo__close_look__cmd,
      after_command::return_notice},

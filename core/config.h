@@ -73,6 +73,8 @@ struct MESK_CONFIG {
     short file_source_once = 0;
     short experimental_mode = 0;
     short portrait_dict_status[5] = {};
+    btext<1024> last_date_text;   // the last time-name parsed at the portrait prompt, as typed
+    btext<1024> dates_dump_pick;  // the date the dates-dump check picked
     btext<12> mesk_version;
     int menu_lang_flag = 0;
     btext<96> menu_lang_name;

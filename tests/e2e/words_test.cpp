@@ -20,15 +20,6 @@ void set_option(const std::string& config, const std::string& key, const std::st
     write_file(config, replace_value(read_file(config), key, value));
 }
 
-// The text of the daily log (the one file of the logs folder named so).
-std::string daily_log(const std::string& logs, const std::string& prefix) {
-    for (const auto& e : fs::directory_iterator(logs)) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind(prefix + "-2", 0) == 0) return read_file(e.path().string());
-    }
-    return {};
-}
-
 class Words : public ::testing::Test {
 protected:
     void start(const char* first_start) {
