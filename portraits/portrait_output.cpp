@@ -8,6 +8,10 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "portraits/kronal_names.h"
+#include "portraits/plane_3.h"
+#include "portraits/plane_4.h"
+#include "portraits/plane_5.h"
 
 namespace mesk {
 
@@ -40,6 +44,22 @@ void plane_x_square_view_not_built_yet(const TIME_PORTRAIT*, const MESK_CONFIG* 
                                : "\n\033[0;33m  < плоскость X, квадратный вид: ещё не построена >\033[0m\n");
 }
 
+// The last trine index the trine sides draw, by the trine set.
+int last_trine_index(const MESK_CONFIG* c);
+
+void draw_plane_3(const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
+    portrait_append(plane_3_side(side.en, p, c, last_trine_index(c)));
+}
+
+void draw_plane_4(const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
+    if (std::string_view(side.en) == "tmrk-1") portrait_append(prtrt_constr___kronal_signs__view_1(p, c->zi_flag));
+    else portrait_append(prtrt_constr___kronal_names_tree(p, c));
+}
+
+void draw_plane_5(const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
+    portrait_append(plane_5_side(side.en, p, c));
+}
+
 void trines_view_5_6(const TIME_PORTRAIT*, const MESK_CONFIG*, const PORTRAIT_SIDE& side) {
     const bool five = std::string_view(side.en) == "tr-5";
     portrait_append(five ? "\033[0;31m\n\n\n  < trines :: view-5 :: is not implemented yet >  \n\n\n\033[0m"
@@ -60,24 +80,24 @@ const PORTRAIT_SIDE portrait_sides[] = {
     {'2', "пары-1", "tw-1", 5, true, true, side_not_built_yet},
     {'2', "пары-общ", "tw-note", 6, true, true, side_not_built_yet},
     {'2', "пары-пп", "tw-charge", 7, true, true, side_not_built_yet},
-    {'3', "тр-1", "tr-1", 8, true, false, side_not_built_yet},
-    {'3', "тр-1с", "tr-1s", 9, true, false, side_not_built_yet},
-    {'3', "тр-2", "tr-2", 10, true, false, side_not_built_yet},
-    {'3', "тр-2с", "tr-2s", 11, true, false, side_not_built_yet},
-    {'3', "тр-3", "tr-3", 12, true, false, side_not_built_yet},
-    {'3', "тр-3с", "tr-3s", 13, true, false, side_not_built_yet},
-    {'3', "тр-4", "tr-4", 14, true, false, side_not_built_yet},
+    {'3', "тр-1", "tr-1", 8, true, false, draw_plane_3},
+    {'3', "тр-1с", "tr-1s", 9, true, false, draw_plane_3},
+    {'3', "тр-2", "tr-2", 10, true, false, draw_plane_3},
+    {'3', "тр-2с", "tr-2s", 11, true, false, draw_plane_3},
+    {'3', "тр-3", "tr-3", 12, true, false, draw_plane_3},
+    {'3', "тр-3с", "tr-3s", 13, true, false, draw_plane_3},
+    {'3', "тр-4", "tr-4", 14, true, false, draw_plane_3},
     {'3', "тр-5", "tr-5", -1, false, false, trines_view_5_6},
     {'3', "тр-6", "tr-6", -1, false, false, trines_view_5_6},
-    {'4', "времь-1", "tmrk-1", 17, true, false, side_not_built_yet},
-    {'4', "времь-назв", "tmrk-named", 18, true, false, side_not_built_yet},
+    {'4', "времь-1", "tmrk-1", 17, true, false, draw_plane_4},
+    {'4', "времь-назв", "tmrk-named", 18, true, false, draw_plane_4},
     {'4', "времь-прим", "tmrk-note", -1, false, false, time_mark_note},
-    {'5', "врмн-1", "tnm-1", 20, true, false, side_not_built_yet},
-    {'5', "врмн-прим", "tnm-note", 23, true, false, side_not_built_yet},
-    {'5', "врмн-им-вр", "tnm-vr-nm", 21, true, false, side_not_built_yet},
-    {'5', "врмн-им-кр", "tnm-kr-nm", 22, true, false, side_not_built_yet},
-    {'5', "врмн-гориз", "tnm-hor", 24, true, false, side_not_built_yet},
-    {'5', "врмн-верт", "tnm-vert", 25, true, false, side_not_built_yet},
+    {'5', "врмн-1", "tnm-1", 20, true, false, draw_plane_5},
+    {'5', "врмн-прим", "tnm-note", 23, true, false, draw_plane_5},
+    {'5', "врмн-им-вр", "tnm-vr-nm", 21, true, false, draw_plane_5},
+    {'5', "врмн-им-кр", "tnm-kr-nm", 22, true, false, draw_plane_5},
+    {'5', "врмн-гориз", "tnm-hor", 24, true, false, draw_plane_5},
+    {'5', "врмн-верт", "tnm-vert", 25, true, false, draw_plane_5},
 };
 
 bool planes_hold(const MESK_CONFIG* c, char digit) { return c->portrait_planes.str().find(digit) != std::string::npos; }
@@ -186,8 +206,6 @@ void decyph_one_date__portrait_constructor(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     for (char plane : {'1', '2', '3', '4', '5'}) {
         if (!planes_hold(c, plane)) continue;
         if (plane != '2') short_initials(p, c);
-        const int last_trine = plane == '3' ? last_trine_index(c) : -1;
-        (void)last_trine;  // the trine sides draw trines 0..last_trine
         for (const PORTRAIT_SIDE& side : portrait_sides) {
             if (side.plane != plane || !(put_all || side_selected(sides, side))) continue;
             if (pdf && side.chap >= 0) create_pdf_page_binding(&chap_flags[side.chap]);

@@ -84,7 +84,8 @@ TEST_F(PortraitOutput, PlanesAreDrawnInTheirFixedOrder) {
     mesk_c0.portrait_planes = "321";
     decyph_one_date__portrait_constructor(p.get(), &mesk_c0);
     const std::string text = plain_buffer();
-    const size_t one = text.find("плоскость 1"), two = text.find("плоскость 2"), three = text.find("плоскость 3");
+    const size_t one = text.find("плоскость 1"), two = text.find("плоскость 2"),
+                 three = text.find("троичные ины, обзор 1-ый");
     ASSERT_NE(one, std::string::npos);
     ASSERT_NE(two, std::string::npos);
     ASSERT_NE(three, std::string::npos);
@@ -92,9 +93,9 @@ TEST_F(PortraitOutput, PlanesAreDrawnInTheirFixedOrder) {
     EXPECT_LT(two, three);
     EXPECT_EQ(text.find("плоскость X"), std::string::npos);
     // the default sides: tr-1s selects tr-1 as well, each drawn once
-    EXPECT_EQ(count_of(text, "черта 'тр-1'"), 1u);
-    EXPECT_EQ(count_of(text, "черта 'тр-1с'"), 1u);
-    EXPECT_EQ(count_of(text, "черта 'тр-2"), 0u);
+    EXPECT_EQ(count_of(text, "троичные ины, обзор 1-ый"), 2u);
+    EXPECT_EQ(count_of(text, "упорядоченные по росту числа"), 1u);
+    EXPECT_EQ(count_of(text, "обзор 2-ой"), 0u);
 }
 
 TEST_F(PortraitOutput, PutAllDrawsEverySideAfterItsHeading) {

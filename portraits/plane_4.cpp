@@ -1,0 +1,212 @@
+#include "portraits/plane_4.h"
+
+#include <algorithm>
+
+#include "core/info_viewer.h"
+#include "portraits/plane_kit.h"
+
+namespace mesk {
+
+namespace {
+
+// Indents are cut from a run of 46 blanks.
+std::string indent(int n) { return blanks_of_run(n, 46); }
+
+char sign_of(const TIME_PORTRAIT* p, int layer, int cell) { return p->vrem.krona[layer][cell]; }
+
+const std::string& word_of(const TIME_PORTRAIT* p, int layer, int cell) {
+    return p->vrem.krona_words[static_cast<size_t>(layer)][static_cast<size_t>(cell)][0];
+}
+
+std::string upper_word_panel(int layer, int i, const std::string& word) {
+    const int w = signs(word);
+    if (layer <= 5)
+        return indent(43 - 3 * layer - 6 * i - w) + "\033[0;35m`\033[0;32m" + word + "\033[0;35m:" +
+               repeated("     |", i) + " \n";
+    if (layer == 6) return indent(25 - w / 5) + "\033[0;35m:\033[0;32m" + word + "\033[0;35m`\n";
+    return indent(22 - w / 2) + "\033[0;35m`:\033[0;32m" + word + "\033[0;35m:`\n";
+}
+
+std::string lower_word_panel(int layer, int k, const std::string& word) {
+    const int w = signs(word);
+    if (layer == 6) return indent(3 * layer - 4 * (w / 5)) + "\033[0;35m`\033[0;36m" + word + "\033[0;35m:\n";
+    return indent(3 * layer) + "  \033[0;35m" + repeated("|     ", k) + ":\033[0;36m" + word + "\033[0;35m`\n";
+}
+
+// A joining line: `dashes` marks "-" then `bars` marks "|", six columns apart.
+std::string joining_line(int layer, char first, int first_count, char second, int second_count) {
+    std::string s = indent(3 * layer) + "  \033[0;35m";
+    for (int k = 0; k < first_count + second_count; ++k) {
+        if (k > 0) s += "     ";
+        s += k < first_count ? first : second;
+    }
+    return s + "\n";
+}
+
+// The left word, the inner bars and the right word of a symmetric pair.
+std::string pair_line(int column, const std::string& left, const std::string& right, int inner) {
+    return indent(column - signs(left)) + "\033[1;32m'\033[0;36m" + left + "\033[1;32m'\033[0;35m." +
+           repeated("       |", inner) + "       .\033[1;32m'\033[0;36m" + right + "\033[1;32m'\033[0m\n";
+}
+
+std::string middle_line(int centre, const std::string& word) {
+    return indent(centre - (signs(word) + 2) / 2) + "\033[1;32m'\033[0;36m" + word + "\033[1;32m'\033[0m\n";
+}
+
+// The words above a row of the wide view: the middle one of an odd row, then
+// the pairs from the innermost outwards, down to the pair of cells `outer`.
+std::string page_words(const TIME_PORTRAIT* p, int layer, int n, int column, int outer) {
+    std::string s;
+    if (n % 2 == 1 && n / 2 >= outer) s += middle_line(16 + 4 * layer + 8 * (n / 2), w_emp2(word_of(p, layer, n / 2)));
+    for (int k = n / 2 - 1; k >= outer; --k)
+        s += pair_line(column, w_emp2(word_of(p, layer, k)), w_emp2(word_of(p, layer, n - 1 - k)), n - 2 - 2 * k);
+    return s;
+}
+
+const char* pick(bool english, const char* ru, const char* en) { return english ? en : ru; }
+
+}  // namespace
+
+std::string w_emp(std::string_view word) {
+    return word.empty() ? std::string("\033[0;35m~\033[0;32m~") : std::string(word);
+}
+
+std::string w_emp2(std::string_view word) { return word.empty() ? std::string("\033[0;34m~") : std::string(word); }
+
+std::string prtrt_constr___full_krone__header(const TIME_PORTRAIT* p, int zero_sign) {
+    std::string u[8];
+    for (int k = 0; k < 8; ++k) {
+        if (!p) u[k] = k < 7 ? "00" : "0000";
+        else u[k] = zero_signed(p->vrem.unit_strs[static_cast<size_t>(k)].str(), zero_sign);
+    }
+    const bool en = yaz() == 1;
+    const char* left = pick(en, "краткие", " short ");
+    const char* centre = pick(en, "дейи", "deia");
+    const char* right = pick(en, "длинные", " long ");
+    const char* names[8] = {pick(en, "лик", "qrt"),    pick(en, "миг", "trt"),      pick(en, "сия", "sec"),
+                            pick(en, "стреча", "minute"), pick(en, "час", "hour"), pick(en, "день", "day"),
+                            pick(en, "месяц", "month"), pick(en, "год", "year")};
+    std::string s = "\n";
+    if (narrow_layout()) {
+        s += fmt("\033[0;33m %s\033[0;32m < < < < < ( \033[0;31m%s\033[0;32m ) > > > > > \033[0;33m%s\n", left, centre,
+                 right);
+        s += "\n\n";
+        s += fmt("\033[0;34m%s   %s  %s  %s  %s   %s  %s   %s\n", names[0], names[1], names[2], names[3], names[4],
+                 names[5], names[6], names[7]);
+        s += "\033[0m  |     |    |     |     |      |     |     | \n";
+        s += fmt("\033[0;33m %2s\033[0;36m'   \033[0;33m%2s\033[0;36m'  \033[0;34m[\033[0;33m%-2s\033[0;34m]  "
+                 "\033[0;34m[\033[0;33m%2s\033[0;34m]  \033[0;34m[\033[0;33m%2s\033[0;34m]    \033[0;33m%2s   "
+                 "\033[0;33m%2s  \033[0;33m%6s\n",
+                 u[0].c_str(), u[1].c_str(), u[2].c_str(), u[3].c_str(), u[4].c_str(), u[5].c_str(), u[6].c_str(),
+                 u[7].c_str());
+        s += "\033[0m---- - ---  -----------------  -----------------\n";
+        s += "\033[0;36m  |     |     |     |     |     |     |     |  \n";
+        s += "\033[0;35m  .     .     .     .     .     .     .     .  \n";
+    } else {
+        s += fmt("\033[0;33m         %s\033[0;32m < < < < < < < < < < < < (\033[0;31m%s\033[0;32m) > > > > > > > > > > > > "
+                 "\033[0;33m%s\n",
+                 left, centre, right);
+        s += "\n\n";
+        s += fmt("\033[0;34m              %s     %s    %s    %s    %s     %s   %s     %s  \n", names[0], names[1],
+                 names[2], names[3], names[4], names[5], names[6], names[7]);
+        s += "\033[0m                |       |      |       |       |        |       |       |   \n";
+        s += fmt("               \033[0;33m%2s\033[0;36m'     \033[0;33m%2s\033[0;36m'   \033[0;34m[\033[0;33m%-2s"
+                 "\033[0;34m]    \033[0;34m[\033[0;33m%2s\033[0;34m]    \033[0;34m[\033[0;33m%2s\033[0;34m]       "
+                 "\033[0;33m%2s     \033[0;33m%2s    \033[0;33m%6s\n",
+                 u[0].c_str(), u[1].c_str(), u[2].c_str(), u[3].c_str(), u[4].c_str(), u[5].c_str(), u[6].c_str(),
+                 u[7].c_str());
+        s += "\033[0m              ---- -- ---- - ---------------------     ---------------------\n";
+        s += "\033[0;36m" + blanks(16) + "|" + repeated("       |", 7) + "\n";
+        s += "\033[0;35m" + blanks(16) + "." + repeated("       .", 7) + "\n";
+    }
+    return s + "\n";
+}
+
+std::string prtrt_constr___kronal_signs__do_layer(int layer, int count, const TIME_PORTRAIT* p) {
+    const bool narrow = narrow_layout();
+    std::string s = narrow ? blanks(3 * layer + 1) : blanks(4 * layer + 15);
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) s += "   ";
+        const char c = sign_of(p, layer, k);
+        s += c == '-' ? fmt("\033[0;34m(\033[0;35m%c\033[0;34m)", c) : fmt("\033[0;35m[\033[1;36m%c\033[0;35m]", c);
+        if (!narrow) s += "  ";
+    }
+    return s + "\033[0m\n";
+}
+
+std::string prtrt_constr___kronal_signs__do_layer_2(int layer, int count, const TIME_PORTRAIT* p) {
+    const int d = 4 * layer + 7;
+    const std::string first = w_emp2(word_of(p, layer, 0));
+    const std::string last = w_emp2(word_of(p, layer, count - 1));
+    std::string s = blanks(1 + std::max(d - signs(first), 0)) + "\033[1;32m'\033[0;36m" + first + "\033[1;32m'\033[0;35m --- ";
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) s += "     ";
+        const char c = sign_of(p, layer, k);
+        s += (c == '-' ? fmt("\033[0;34m(\033[0;35m%c\033[0;34m)", c) : fmt("\033[0;35m[\033[1;36m%c\033[0;35m]", c)) +
+             "\033[0m";
+    }
+    s += "\033[0;35m --- \033[1;32m'\033[0;36m" + last + "\033[1;32m'\033[0;35m\n";
+    s += blanks(9) + blanks(d) + repeated(count == 1 ? "=       " : "-       ", count);
+    return s + "\033[0m";
+}
+
+std::string prtrt_constr___kronal_signs__view_1__panel(const TIME_PORTRAIT* p) {
+    std::string s;
+    for (int j = 0; j < 8; ++j) {
+        const int n = 8 - j, h = n / 2;
+        for (int k = n - 1, i = 0; k >= h; --k, ++i) s += upper_word_panel(j, i, w_emp(word_of(p, j, k)));
+        s += joining_line(j, '-', h, '|', n - h);
+        s += prtrt_constr___kronal_signs__do_layer(j, n, p);
+        s += joining_line(j, '|', h, '-', n - h);
+        for (int k = h - 1; k >= 0; --k) s += lower_word_panel(j, k, w_emp(word_of(p, j, k)));
+        if (j == 7) s += blanks(21) + "  - \n";
+        if (j >= 3 && j <= 6) s += "\n";
+        if (j == 7) s += "\n\n";
+    }
+    return s;
+}
+
+std::string prtrt_constr___kronal_signs__view_1__page(const TIME_PORTRAIT* p) {
+    static constexpr int PAIR_COLUMN[3] = {22, 25, 18};
+    std::string s;
+    for (int j = 0; j < 3; ++j) {
+        const int n = 8 - j;
+        s += page_words(p, j, n, PAIR_COLUMN[j], 0);
+        s += prtrt_constr___kronal_signs__do_layer(j, n, p);
+        s += j == 0 ? "\033[1;33m\n                -       -       -       -       -       -       -       -       \n"
+                    : "\n\n";
+    }
+    for (int j = 3; j < 7; ++j) {
+        const int n = 8 - j;
+        s += page_words(p, j, n, 4 * j + 10, 1);
+        s += prtrt_constr___kronal_signs__do_layer_2(j, n, p) + "\n\n";
+    }
+    const std::string top = w_emp2(word_of(p, 7, 0));
+    s += indent(42 - signs(top) / 2) + " \033[1;32m'\033[0;36m" + top + "\033[1;32m'\033[0;35m\n";
+    s += blanks(43) + ".\n";
+    s += blanks(43) + "|\n";
+    s += blanks(43) + fmt("\033[1;36m[\033[1;31m%c\033[1;36m]\033[0;35m", sign_of(p, 7, 0)) + "\n\n";
+    return s;
+}
+
+std::string prtrt_constr___kronal_signs__view_1(const TIME_PORTRAIT* p, int zero_sign) {
+    std::string s = "\n";
+    int len = 1;
+    prtrt_constr___uni_header(&s, &len,
+                              tr("потворы деям кроны временного имени", "signs for symbols in krone of time name"), 1);
+    s += prtrt_constr___full_krone__header(p, zero_sign);
+    s += narrow_layout() ? prtrt_constr___kronal_signs__view_1__panel(p) : prtrt_constr___kronal_signs__view_1__page(p);
+    len = static_cast<int>(s.size());
+    prtrt_constr___uni_footer(&s, &len, 3);
+    return s;
+}
+
+std::string prtrt_constr___vrem__note() {
+    const std::string rule = "\033[0;31m" + std::string(95, '-') + "\033[0m\n";
+    return rule +
+           "\033[0;33m Примечание: имена в скобках - общие догадки; минуты и секунды рождения\n"
+           " известны редко, потому и знаки кроны, что на них стоят, - лишь догадки.\033[0m\n" +
+           rule;
+}
+
+}  // namespace mesk

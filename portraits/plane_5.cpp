@@ -1,0 +1,404 @@
+#include "portraits/plane_5.h"
+
+#include <algorithm>
+
+#include "core/info_viewer.h"
+#include "core/notices.h"
+#include "portraits/plane_kit.h"
+#include "symbolisation/reduction.h"
+
+namespace mesk {
+
+namespace {
+
+std::string narrow_rule(char corner) { return std::string(1, corner) + " " + std::string(43, '-') + " " + corner; }
+std::string wide_rule(char corner) { return std::string(" ") + corner + " " + std::string(82, '-') + " " + corner; }
+
+std::string digits_of(const TIME_PORTRAIT* p) { return p->cndrc_name.digits.str(); }
+
+// Time-mark units given with a number above 0.
+int units_above_zero(const TIME_PORTRAIT* p) {
+    int n = 0;
+    for (int k = 0; k < 8; ++k) n += p->vrem.unit_ints[static_cast<size_t>(k)] > 0;
+    return n;
+}
+
+// A digit of a triangle row: the zero sign in blue for "0" when the switch is on.
+std::string row_digit(char d, int zero_sign, const char* colour) {
+    if (d == '0' && zero_sign) return std::string("\033[0;34m") + ZERO_SIGN + " ";
+    return std::string(colour) + d + " ";
+}
+
+std::string row_sign_text(const VREMEN& v) { return v.row_signs; }
+
+// The line width of the layout that word clouds and chains are laid out by.
+int line_width() { return lay().text_width; }
+
+std::string key_entry(char s, int o, const std::string& word) {
+    return fmt("(%s.%c|%s.%d)-'%s'", key_name_1().c_str(), s, key_name_2().c_str(), o, word.c_str());
+}
+
+std::string names_block(int lead, const char* title, const std::string& entry) {
+    const std::string in = blanks(lead) + "\033[0;35m` ";
+    return in + "\033[0;36m" + title + "\n" + in + "\033[0;34m—————————\n" + in + "\033[0;32m" + entry + "\033[0m\n";
+}
+
+std::string time_names(const TIME_PORTRAIT* p) {
+    const std::string digits = digits_of(p);
+    const VREMEN& v = p->vremen;
+    const char first_sign = v.row_signs.empty() ? static_cast<char>('0' + subj_sign_of_str(digits)) : v.row_signs[0];
+    const bool narrow = narrow_layout();
+    std::string s = "\n";
+    s += names_block(narrow ? 13 : 44, tr("имя времени", "name of time-name"),
+                     key_entry(first_sign, obj_sign_of_str(digits), v.name_pick_word));
+    s += "\n";
+    s += names_block(narrow ? 13 : 9, tr("имя кроны времени", "name of krone of time-name"),
+                     key_entry(static_cast<char>('0' + subj_sign_of_krone(digits)), obj_sign_of_krone(digits),
+                               v.krone_pick_word));
+    return s + "\n";
+}
+
+// The two triangles of the krone side by side: the decimal text of the krone
+// sum on the left, the row signs on the right.
+std::string krone_triangles(const VREMEN& v, int zero_sign, int left_width, const char* gap_mark) {
+    const std::string sum = std::to_string(sum_of_krone(v.krona[0]));
+    const std::vector<std::string> left = digit_triangle(sum);
+    const std::vector<std::string> right = digit_triangle(row_sign_text(v));
+    std::string s;
+    const size_t rows = std::max(left.size(), right.size());
+    for (size_t r = 0; r < rows; ++r) {
+        std::string l;
+        if (r < left.size()) {
+            l = blanks(static_cast<int>(r));
+            if (r + 1 == left.size()) l += fmt("\033[0;31m{ %c }", left[r][0]);
+            else
+                for (char d : left[r]) l += row_digit(d, zero_sign, "\033[1;36m");
+        } else if (r == left.size()) {
+            l = " ---";
+        } else {
+            l = gap_mark;
+        }
+        s += l + blanks(left_width - signs(l));
+        if (r < right.size()) {
+            s += blanks(static_cast<int>(r));
+            if (r + 1 == right.size()) s += fmt("\033[1;32m{ %c }", right[r][0]);
+            else
+                for (char d : right[r]) s += row_digit(d, zero_sign, "\033[1;36m");
+        }
+        s += "\033[0m\n";
+    }
+    return s;
+}
+
+std::string krone_head(const VREMEN& v, bool wide) {
+    const int sum = sum_of_krone(v.krona[0]);
+    std::string chain;
+    for (char c : v.row_signs) chain += std::string("\033[0;32m") + c + "\033[0;35m'";
+    std::string s = "\033[0;35m'-.-'" + std::string(wide ? "  - - - - - - - - - - - - - -" : "") + "\n";
+    s += "  ;\n";
+    s += fmt("\033[0;33m(%3d) ", sum) + chain + "\n";
+    s += "\033[0;35m  |      |\n";
+    s += fmt("\033[0;33m \"%3d\"  \"%s\"\n", sum, v.row_signs.c_str());
+    s += "\033[0;35m  |      |\033[0m\n";
+    return s;
+}
+
+std::string krone_word_narrow(const std::string& word, int width) {
+    const std::string quoted = "'" + word + "'";
+    return blanks((width - signs(quoted)) / 2) + "\033[0;35m" + quoted + "\033[0;31m---\n";
+}
+
+std::string chains_line(const VREMEN& v) {
+    std::string s = "   | ";
+    for (size_t i = 0; i < v.row_signs.size(); ++i) {
+        if (i > 0) s += "\033[0;31m-> ";
+        s += fmt("\033[1;36m%c ", v.row_signs[i]);
+    }
+    return s + "\033[0m |\n";
+}
+
+const char* row_word_colour(int position, bool first) {
+    if (position == 4) return "\033[0;35m";
+    return first ? "\033[0;32m" : "\033[1;32m";
+}
+
+}  // namespace
+
+std::vector<std::string> digit_triangle(std::string_view digits) {
+    std::vector<std::string> rows;
+    std::string row(digits);
+    while (!row.empty()) {
+        rows.push_back(row);
+        std::string next;
+        for (size_t i = 0; i + 1 < row.size(); ++i)
+            next += static_cast<char>('0' + sinduct_pair(row[i] - '0', row[i + 1] - '0'));
+        row = next;
+    }
+    return rows;
+}
+
+// ---- frames -------------------------------------------------------------------------------------
+
+std::string constr___vremen__header(std::string_view title, int blank_lines) {
+    const int w = frame_columns();
+    return "\033[0;36m" + mesk_info__constr_header_underscore("_", w, title) + "\n\033[0;36m" +
+           mesk_info__constr_text_name(w, title) + "\n\033[0;35m" + (narrow_layout() ? narrow_rule('.') : wide_rule('.')) +
+           "\033[0m\n" + std::string(static_cast<size_t>(std::max(blank_lines, 0)), '\n');
+}
+
+std::string constr___vremen__footer(int blank_lines) {
+    return "\033[0;35m" + (narrow_layout() ? narrow_rule('\'') : wide_rule('\'')) + "\033[0m\n" +
+           std::string(static_cast<size_t>(std::max(blank_lines, 0)), '\n');
+}
+
+std::string constr___vremen__subheader(std::string_view title, int blank_lines) {
+    return "\033[0;33m" + centred(title) + "\033[0m\n" + std::string(static_cast<size_t>(std::max(blank_lines, 0)), '\n');
+}
+
+std::string print_constr___vremen__risunok() {
+    if (narrow_layout())
+        return "\033[0;33m"
+               "      *            \\   |   /           .\n"
+               "           .      --  ( o )  --     *\n"
+               "   .              /    |    \\            *\n"
+               "\033[0m\n";
+    return "\033[0;33m"
+           "          *          .            \\    |    /          .           *\n"
+           "     .          *               --   (  o  )   --             .          *\n"
+           "           .            *          /    |    \\        *            .\n"
+           "\033[0m\n";
+}
+
+std::string prtrt_constr___vremen__shapka(const TIME_PORTRAIT* p, int zero_sign) {
+    const std::string digits = digits_of(p);
+    const int len = static_cast<int>(digits.size());
+    const int units = units_above_zero(p);
+    const std::string shown = zero_signed(digits, zero_sign);
+    std::string s;
+    if (narrow_layout()) {
+        s += "\033[0;33m" + p->cndrc_name.text.str() + "\033[0;35m --- : \033[0;36m" +
+             tr("времь, по годоводу", "calendarial time-mark") + "\n";
+        s += "\033[0;35m" + blanks(2 + units) + "\\  |  /\n";
+        s += blanks(2 + units) + " \\ | /\n";
+        s += blanks(len / 2 - 1) + "\033[0;33m\"" + shown + "\"\033[0;35m --- : \033[0;36m" +
+             tr("времень новорождённого", "time-name of newborn") + "\n";
+        s += "\033[0;35m " + std::string(static_cast<size_t>(len), '-') + "\n";
+        s += "\033[0;34m   /\\\033[0;35m   .-- : \033[0;36m" + std::string(tr("начало вещного облекания",
+                                                                              "start of stantial sym-tion")) + "\n";
+        s += "\033[0;34m  /  \\\033[0;35m    |\n";
+        s += "\033[0;34m /    \\\033[0;35m   |\033[0m\n";
+    } else {
+        s += "\033[0;33m" + p->cndrc_name.text.str() + "\033[0;35m   --- : \033[0;36m" +
+             tr("времь, порядок появления по годоводу", "calendarial time-mark of birth moment") + "\n";
+        s += "\033[0;35m" + blanks(2 * units) + "\\  |  /\n";
+        s += blanks(2 * units) + " \\ | /\n";
+        s += "\033[0;33m\"" + shown + "\"       \033[0;35m--- : \033[0;36m" +
+             tr("времень новорождённого", "time-name of newborn") + "\n";
+        s += "\033[0;35m---" + std::string(static_cast<size_t>(len), '-') + "---\n";
+        s += "\033[0;34m   /\\\033[0;35m   .-- : \033[0;36m" +
+             std::string(tr("начало вещного облекания времени", "start of stantial symbolisation of time-name")) + "\n";
+        s += "\033[0;34m  /  \\\033[0;35m   /\n";
+        s += "\033[0;34m /    \\\033[0;35m" + blanks(units) + ".--- : \033[0;36m" +
+             tr("потвор первой яви времени", "first instantiation of time-name") + "\033[0m\n";
+    }
+    return s;
+}
+
+std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
+    const bool narrow = narrow_layout();
+    const std::string in = blanks(narrow ? 1 : 4);
+    const int len = v.len;
+    std::string s;
+    if (len >= 2) s += in + "\033[0;35m" + repeated("- ", len) + (narrow ? "             ---\n" : "                     ---\n");
+    for (int i = 0; i + 1 < len; ++i) {
+        const std::string& row = v.krona[static_cast<size_t>(i)];
+        s += in + blanks(i);
+        for (char d : row) s += row_digit(d, zero_sign, "\033[0;32m");
+        const int sum = sum_sfrs_of_str(row);
+        const char* sign_colour = i == 0 ? "\033[0;33m" : i + 2 == len ? "\033[1;34m" : "\033[0;32m";
+        s += narrow ? "\033[0;35m --> " : "\033[0;35m  -->  ";
+        if (sum <= 9) s += " ";
+        s += fmt(narrow ? "(%d) —> '%s%c\033[0;35m'" : "(%d)    —>    '%s%c\033[0;35m'", sum, sign_colour,
+                 v.row_signs[static_cast<size_t>(i)]);
+        if (!narrow) s += "  : '\033[0;36m" + v.row_words[static_cast<size_t>(i)][0] + "\033[0;35m' ";
+        s += "\033[0m\n";
+    }
+    if (len >= 2) s += in + blanks(len - 1 + 3) + (narrow ? "\033[0;35m              ---\n" : "\033[0;35m                      ---\n");
+    if (len >= 1) {
+        const char last = v.krona[static_cast<size_t>(len - 1)].empty() ? '0' : v.krona[static_cast<size_t>(len - 1)][0];
+        s += in + blanks(len - 1);
+        if (narrow)
+            s += fmt("\033[1;32m%c  \033[0;35m--> (\033[1;32m%c\033[0;35m)", last, last) + " —x \033[0m\n";
+        else
+            s += fmt("\033[1;32m%c   \033[0;35m-->   (\033[1;32m%c\033[0;35m)", last, last) + "    —x    " + "  '--- : " +
+                 tr("вещный потвор времени", "symbol of time-name stance") + "\033[0m\n";
+    }
+    return s;
+}
+
+std::string prtrt_constr___vremen__vremia_panel(const VREMEN& v, int zero_sign) {
+    std::string s = krone_head(v, false);
+    s += krone_triangles(v, zero_sign, 14, "  :");
+    s += "\n" + krone_word_narrow(v.krone_subj_word, 36);
+    s += "\033[0;36m  ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+    s += std::string("\033[0;33m  ") + tr("явный потвор вещей", "instantial symbol of") + "\033[0;31m : \n";
+    s += std::string("\033[0;33m  ") + tr("      потвор времени", "time-name stances") + "\033[0;31m : \n\n";
+    s += krone_word_narrow(v.krone_obj_word, 36);
+    s += "\033[0;36m  ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+    s += std::string("\033[0;33m  ") + tr("вещный потвор явей", "time-name instances") + "\033[0;31m : \033[0m\n";
+    return s;
+}
+
+std::string prtrt_constr___vremen__vremia_page(const VREMEN& v, int zero_sign) {
+    std::string s = krone_head(v, true);
+    s += krone_triangles(v, zero_sign, 20, "     :");
+    const std::string in = blanks(10);
+    s += "\n" + in + "\033[0;35m :`-'" + v.krone_subj_word + "'\033[0;31m---\n";
+    s += in + "\033[0;36m ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+    s += in + "\033[0;33m " + tr("явный потвор вещей времени", "instantial symbol of time-name stances") +
+         "\033[0;31m : \n\n";
+    s += in + "\033[0;35m :`-'" + v.krone_obj_word + "'\033[0;31m---\n";
+    s += in + "\033[0;36m ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+    s += in + "\033[0;33m " + tr("вещный потвор явей времени", "stantial symbol of time-name instances") +
+         "\033[0;31m : \033[0m\n";
+    return s;
+}
+
+// ---- the sides ----------------------------------------------------------------------------------
+
+std::string prtrt_constr___vremen__complete_symbolisation(const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
+    const int zi = c->zi_flag;
+    std::string s = constr___vremen__header(tr("  -- крона потворов времени --  ", "  -- krone signs of time-name --  "), 0);
+    s += print_constr___vremen__risunok();
+    s += prtrt_constr___vremen__shapka(p, zi);
+    s += prtrt_constr___vremen__telo(p->vremen, zi);
+    s += "\n";
+    s += narrow_layout() ? prtrt_constr___vremen__vremia_panel(p->vremen, zi)
+                         : prtrt_constr___vremen__vremia_page(p->vremen, zi);
+    s += time_names(p);
+    return s + constr___vremen__footer(1);
+}
+
+std::string prtrt_constr___vremen__note(const MESK_CONFIG*) {
+    static constexpr const char* RU =
+        "Времень - это цифры временного имени, выписанные подряд. Каждый ряд треугольника под ними - суммы "
+        "соседних цифр ряда выше, сведённые к одной цифре; справа от ряда стоит сумма его цифр и потвор ряда. "
+        "Последняя цифра треугольника - вещный потвор времени. Крона времени - два треугольника: слева из суммы "
+        "кроны, справа из потворов рядов; их последние цифры - явный и вещный потворы кроны. Имена в кавычках "
+        "взяты из словарей облика по ключам этих потворов.";
+    static constexpr const char* EN =
+        "The time-name digits are the digits of the time-name written in a row. Each row of the triangle below "
+        "them holds the sums of neighbouring digits of the row above, reduced to one digit; beside each row stand "
+        "the sum of its digits and the row's symbol. The last digit of the triangle is the symbol of the "
+        "time-name stance. The krone of the time-name is two triangles: on the left that of the krone sum, on the "
+        "right that of the row symbols; their last digits are the instantial and stantial symbols of the krone. "
+        "The names in quotes come from the portrait dictionaries by the keys of these symbols.";
+    std::string s = constr___vremen__header(tr(" примечание ", " explanation "), 1);
+    std::string body;
+    smooth_layout(body, "    ", line_width() - (narrow_layout() ? 5 : 1), yaz() == 1 ? EN : RU);
+    s += "\033[0;36m" + body + "\033[0m\n\n";
+    return s + constr___vremen__footer(0);
+}
+
+std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT*, const word_list& words,
+                                              const MESK_CONFIG*) {
+    const bool narrow = narrow_layout();
+    std::string s = "\n\n";
+    s += constr___vremen__header(kind == 0 ? tr("  облако имён времени  ", "  cloud of names for time-name  ")
+                                           : tr("  облако имён кроны  ", "  cloud of names for krone  "),
+                                 0);
+    s += fmt("         %s: \n", tr("имена облеченья осты извне явственно-вещественных противоположений",
+                                    "personal time-portrait names beyond instantial-stantial deplacement"));
+    const int pairs = narrow ? 20 : 35;
+    s += "\033[0;31m'" + repeated("- ", pairs) + "'\033[0m\n";
+    const int lead = narrow ? 0 : 10;
+    const int limit = line_width() - (narrow ? 2 : 20) - 4;
+    s += blanks(lead);
+    int width = 0;
+    for (size_t i = 0; i < PORTRAIT_WORDS; ++i) {
+        const std::string& w = words[i];
+        if (w.empty()) break;
+        const int need = signs(w) + 4;
+        // a word that would pass the line's width starts the next line
+        if (width > 0 && width + need > limit) {
+            s += "\n\n" + blanks(lead);
+            width = 0;
+        }
+        s += "\033[0;32m  " + w + "  ";
+        width += need;
+    }
+    s += "\033[0m\n";
+    s += "\033[0;31m." + repeated("- ", pairs) + ".\033[0m\n";
+    return s + constr___vremen__footer(0);
+}
+
+std::string prtrt_constr___vremen__names_of_instantive_symbol_chains__head(const TIME_PORTRAIT* p,
+                                                                          std::string_view title) {
+    std::string s = "\n\n" + constr___vremen__header(title, 1);
+    s += fmt("\033[0;36m     %s\n", tr("череда явных потворов времени", "sequence of instantive symbols of time"));
+    s += "\n" + chains_line(p->vremen);
+    return s;
+}
+
+std::string prtrt_constr___vremen__instantive_symbol_name_chains__horizontal(const TIME_PORTRAIT* p,
+                                                                            const MESK_CONFIG*) {
+    const VREMEN& v = p->vremen;
+    std::string s = prtrt_constr___vremen__names_of_instantive_symbol_chains__head(
+        p, tr("| имена потворов яви времени | - продольный вид ", "| names for time «instantives» | - horizontal "));
+    const int limit = line_width() - (narrow_layout() ? 6 : 20);
+    for (int w = 1; w <= 4; ++w) {
+        s += "\n\n";
+        s += fmt("\033[0;36m%s-%d ", tr("ряд", "row"), w);
+        int width = 10, step = 0;
+        for (size_t i = 0; i < v.row_signs.size(); ++i) {
+            const std::string& word = v.row_words[i][static_cast<size_t>(w - 1)];
+            const int need = signs(word) + 4;
+            // a word that would pass the line's width goes on the next line
+            if (width + need > limit && width > 10) {
+                step += 2;
+                s += "\033[0;35m— —\n" + blanks(step) + " — — ";
+                width = 10;
+            }
+            s += std::string(row_word_colour(w, i == 0)) + " " + word + " ";
+            width += need;
+        }
+        s += "\033[0m";
+    }
+    return s + "\n\n" + constr___vremen__footer(1);
+}
+
+std::string prtrt_constr___vremen__instantive_symbol_name_chains__vertical(const TIME_PORTRAIT* p,
+                                                                          const MESK_CONFIG*) {
+    const VREMEN& v = p->vremen;
+    const bool narrow = narrow_layout();
+    const std::string in = narrow ? "" : blanks(10);
+    std::string s = prtrt_constr___vremen__names_of_instantive_symbol_chains__head(
+        p, tr("| имена потворов яви времени | - поперечный вид ", "| names for time «instantives» | - vertical "));
+    s += "\n\n";
+    const char* row = tr("ряд", "row");
+    for (int n = 1; n <= 3; ++n) {
+        s += in + fmt("\033[0;36m  %s-%d %s %s-%d \n", row, n, blanks(15).c_str(), row, n + 1);
+        s += in + "\033[0;31m  -----" + blanks(15) + "-----\n";
+        for (size_t i = 0; i < v.row_signs.size(); ++i) {
+            const std::string& a = v.row_words[i][static_cast<size_t>(n - 1)];
+            const std::string& b = v.row_words[i][static_cast<size_t>(n)];
+            s += in + "\033[0;32m   * '" + a + "'" + blanks(18 - signs(a)) + "* '\033[1;32m" + b + "\033[0;32m'\n";
+            if (i + 1 < v.row_signs.size()) s += in + "\033[0;31m      `⁄" + blanks(19) + "`⁄\n";
+            else s += in + "\033[0;31m     ———" + blanks(19) + "———\n";
+        }
+        s += "\033[0m\n";
+    }
+    return s + constr___vremen__footer(1);
+}
+
+std::string plane_5_side(std::string_view keyword, const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
+    if (keyword == "tnm-1") return prtrt_constr___vremen__complete_symbolisation(p, c);
+    if (keyword == "tnm-note") return prtrt_constr___vremen__note(c);
+    if (keyword == "tnm-vr-nm") return prtrt_constr___vremen__words_blob(0, p, p->vremen.name_words, c);
+    if (keyword == "tnm-kr-nm") return prtrt_constr___vremen__words_blob(1, p, p->vremen.krone_words, c);
+    if (keyword == "tnm-hor") return prtrt_constr___vremen__instantive_symbol_name_chains__horizontal(p, c);
+    if (keyword == "tnm-vert") return prtrt_constr___vremen__instantive_symbol_name_chains__vertical(p, c);
+    return {};
+}
+
+}  // namespace mesk
