@@ -8,6 +8,9 @@
 #include "core/info_viewer.h"
 #include "core/notices.h"
 #include "core/prompts.h"
+#include "core/signs.h"
+#include "core/terminal.h"
+#include "core/text.h"
 #include "info/info_menu.h"
 #include "options/localisation.h"
 #include "symbolisation/close_look.h"
@@ -15,9 +18,6 @@
 #include "symbolisation/study_calendaric.h"
 #include "symbolisation/study_numeric.h"
 #include "symbolisation/words_input.h"
-#include "core/signs.h"
-#include "core/terminal.h"
-#include "core/text.h"
 
 namespace mesk {
 
@@ -196,12 +196,7 @@ void apply_plus_rule(MESK_CONFIG* c) {
         return;
     }
     c->write_to_file = 1;
-    size_t cut = text.size();
-    while (cut > 0) {
-        --cut;
-        if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80) break;
-    }
-    c->cmd_input = text.substr(0, cut);
+    c->cmd_input = text.substr(0, last_sign_start(text));
 }
 
 // The words command ends with its own notices: the completion of a file

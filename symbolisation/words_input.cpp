@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/run_log.h"
+#include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "options/express_checks.h"
@@ -66,7 +67,7 @@ bool digits_and_blanks_only(std::string_view s) {
 
 bool has_listed_letter(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
-        size_t n = words_sign_length(s, i);
+        size_t n = sign_at(s, i).bytes;
         if (LETTERS_LIST.find(s.substr(i, n)) != std::string_view::npos) return true;
         i += n;
     }
