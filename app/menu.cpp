@@ -76,11 +76,6 @@ const MENU_COMMAND* menu_command_of(std::string_view text) {
     return nullptr;
 }
 
-std::string pad_by_mode(int m1, int m2, int m3) {
-    int m = scm();
-    return std::string(m == 1 ? m1 : m == 2 ? m2 : m3, ' ');
-}
-
 std::string repeat(std::string_view piece, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += piece;
@@ -91,7 +86,7 @@ void line(std::string_view text) { term_write(text); }
 
 void display_menu__print_a_header() {
     const std::string indent = lay().menu_indent.str();
-    const std::string pad = pad_by_mode(12, 37, 64);
+    const std::string pad(by_mode(12, 37, 64), ' ');
     const char* word = yaz() == 1 ? "\033[1;32mM\033[1;31m.\033[1;36mE\033[1;31m.\033[1;32mS\033[1;31m.\033[1;36mK"
                                   : "\033[1;32mМ\033[1;31m.\033[1;36mЕ\033[1;31m.\033[1;32mС\033[1;31m.\033[1;36mК";
     line(indent + pad + "       " + word + "       \033[0m\n");
@@ -120,7 +115,7 @@ void display_menu__print_enfo() {
 
 void display_menu__print_cmds_hd() {
     const std::string indent = lay().menu_indent.str();
-    const std::string at = indent + pad_by_mode(24, 34, 49);
+    const std::string at = indent + std::string(by_mode(24, 34, 49), ' ');
     line(at + ".---------------------.\n");
     line(at + "| ----- " + (yaz() == 1 ? "comande" : "управки") + " ----- |\n");
     line(at + "'---------------------'\n");

@@ -39,8 +39,6 @@ void startup_line(fmt_lit ru, fmt_lit en, A&&... args) {
     term_write("\033[0m\n");
 }
 
-int by_mode(int m1, int m2, int m3) { return scm() == 1 ? m1 : scm() == 2 ? m2 : m3; }
-
 // The terms of use, in Russian and then in English.
 void show_terms_of_use_in_both_languages() {
     const INFO_ENTRY& e = mesk_nf()[6].entries[1];

@@ -19,8 +19,6 @@ namespace mesk {
 
 namespace {
 
-int by_mode(int m1, int m2, int m3) { return scm() == 1 ? m1 : scm() == 2 ? m2 : m3; }
-
 // The writer's screens stand at this margin, their frames this wide.
 int screen_margin() { return by_mode(1, 5, 30); }
 int frame_width() { return lay().notice_width - by_mode(4, 15, 16); }

@@ -417,8 +417,7 @@ void decyph_words__show_alphabet(int alphabet, MESK_CONFIG* c) {
     }
     t += "\033[0;34m|————————————————————————————————————— ' ' '\n";
     t += "\n\n\n\n";
-    const int mode = scm();
-    const std::string prefix(mode == 1 ? 2 : mode == 2 ? 23 : 44, ' ');
+    const std::string prefix(by_mode(2, 23, 44), ' ');
     smooth_print_by_width_2(nullptr, 0, prefix, lay().text_width + 3, 0.019f, "%s", t);
 }
 
