@@ -48,9 +48,9 @@ void filter_colors_out(std::string& text, size_t length) {
     out.reserve(end);
     for (size_t i = 0; i < end;) {
         // a run cut by the length goes whole: nothing of a sequence is left
-        if (text[i] == '\033' && i + 1 < text.size() && text[i + 1] == '[') {
-            size_t n = (i + 3 < text.size() && text[i + 2] == '0' && text[i + 3] == 'm') ? 4 : 7;
-            i += n;
+        const sign_run r = run_at(text, i);
+        if (r.colour) {
+            i += r.bytes;
             continue;
         }
         out.push_back(text[i++]);
