@@ -11,8 +11,6 @@ MESK_CONFIG mesk_c0;
 
 std::string global_buf;
 int gl_buf_len = 0;
-std::array<std::string, DICT_SLOTS> dict_buf;
-std::array<int64_t, DICT_SLOTS> dict_len{};
 btext<32> locale_name;
 
 int yaz() { return mesk_c0.menu_lang_flag == 1 ? 1 : 0; }
@@ -207,22 +205,11 @@ void glb_reset() {
     gl_buf_len = 0;
 }
 
-void alloc_global_buffers() {
-    glb_reset();
-    for (int i = 0; i < DICT_SLOTS; ++i) {
-        dict_buf[i].clear();
-        dict_len[i] = 0;
-    }
-}
+void alloc_global_buffers() { glb_reset(); }
 
 void free_global_buffers() {
     glb_reset();
     global_buf.shrink_to_fit();
-    for (int i = 0; i < DICT_SLOTS; ++i) {
-        dict_buf[i].clear();
-        dict_buf[i].shrink_to_fit();
-        dict_len[i] = 0;
-    }
 }
 
 }  // namespace mesk

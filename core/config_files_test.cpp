@@ -748,6 +748,21 @@ TEST_F(ConfigFiles, ExistingBackupIsOverwritten) {
     EXPECT_EQ(get("меск-настрой-(bkup)_0.98"), "mesk_version: 0.98\nlog_flag: 0\n");
 }
 
+TEST_F(ConfigFiles, UnchangedFileIsCopiedOnce) {
+    put("меск-настрой", "no version line, still the same\n");
+    captured_output cap;
+    int made = 0;
+    EXPECT_EQ(init_mesk_bkup_config_file(&mesk_c0, "меск-настрой", &made), 1);
+    EXPECT_EQ(get("меск-настрой-(bkup)_0.98x-old"), "no version line, still the same\n");
+    made = 0;
+    EXPECT_EQ(init_mesk_bkup_config_file(&mesk_c0, "меск-настрой", &made), 0);
+    EXPECT_EQ(made, 0);
+    // changed since its copy: copied again over the older copy
+    put("меск-настрой", "no version line, changed\n");
+    EXPECT_EQ(init_mesk_bkup_config_file(&mesk_c0, "меск-настрой", &made), 1);
+    EXPECT_EQ(get("меск-настрой-(bkup)_0.98x-old"), "no version line, changed\n");
+}
+
 TEST_F(ConfigFiles, CurrentOrAbsentFileIsNotBackedUp) {
     captured_output cap;
     int made = 0;

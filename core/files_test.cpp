@@ -37,6 +37,15 @@ TEST(Paths, JoinPieces) {
     EXPECT_EQ(create_path({"/p/", "a", "b", "", "c"}), "/p/a/b");
 }
 
+TEST(Paths, AllocatedPathStartsEmptyWithRoomForTheLimitAndIsEmptiedOnRelease) {
+    std::string p = alloc_path();
+    EXPECT_TRUE(p.empty());
+    EXPECT_GE(p.capacity(), PATH_LIMIT);
+    p = "/tmp/x";
+    dealloc_path(p);
+    EXPECT_TRUE(p.empty());
+}
+
 TEST(Paths, OverlongPathIsRefusedNotCut) {
     reset_config(1, 2);
     captured_output cap;

@@ -34,17 +34,10 @@ protected:
         mesk_c0.exec_path = dir_ + "/";
         mesk_c0.folders[FOLDER_DICTS] = "dicts";
         fs::create_directory(dir_ + "/dicts");
-        for (int i = 0; i < DICT_SLOTS; ++i) {
-            dict_buf[i].clear();
-            dict_len[i] = 0;
-        }
+        for (dict_buffer& b : dict_buf) b.clear();
     }
     void TearDown() override {
-        for (int i = 0; i < DICT_SLOTS; ++i) {
-            dict_buf[i].clear();
-            dict_buf[i].shrink_to_fit();
-            dict_len[i] = 0;
-        }
+        release_dict_buffers();
         fs::remove_all(dir_);
     }
     std::string path(const std::string& name) { return dir_ + "/dicts/" + name; }
@@ -285,7 +278,6 @@ TEST_F(KeeperTest, AddingSessionWritesEachEntryAtOnceAndKeepsInStep) {
 
 TEST_F(KeeperTest, AddingSessionReportsAFileThatCannotBeWritten) {
     dict_buf[1] = "(i.1|s.1)--'a'\n";
-    dict_text_replaced(dict_buf[1]);
     captured_output cap;
     dict_adding_session session;
     dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1],
@@ -307,8 +299,7 @@ TEST_F(KeeperTest, CapacityIsNeverPassed) {
     std::string p = write("full", "");
     // a text one byte short of taking a 20-byte entry
     const std::string entry = "(i.1|s.1)--'abcdef'";  // 19 bytes
-    dict_buf[1].assign(static_cast<size_t>(DICT_BUF_SIZE - 20), 'x');
-    dict_buf[1].back() = '\n';
+    dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 21), 'x') + "\n";
     mesk_c0.menu_lang_flag = 1;
     std::FILE* f = dictionarist__open_for_adding(p);
     ASSERT_NE(f, nullptr);
@@ -319,13 +310,13 @@ TEST_F(KeeperTest, CapacityIsNeverPassed) {
     const std::string shown = plain();
     EXPECT_NE(shown.find("> entry «(i.1|s.1)--'abcdef'» can't be added"), std::string::npos) << shown;
     EXPECT_NE(shown.find("dict size is exceeded"), std::string::npos);
-    dict_buf[1].resize(static_cast<size_t>(DICT_BUF_SIZE - 21));
+    dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 21), 'x');
     f = dictionarist__open_for_adding(p);
     EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], entry, 0), 1);
     std::fclose(f);
     EXPECT_EQ(read_all(p), entry + "\n");
     // a word symbolised by the words command meets the same limit
-    dict_buf[1].assign(static_cast<size_t>(DICT_BUF_SIZE - 5), 'x');
+    dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 5), 'x');
     dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1], p, 0);
     EXPECT_EQ(read_all(p), entry + "\n");
     EXPECT_NE(plain().find("dict size is exceeded"), std::string::npos);
@@ -334,8 +325,9 @@ TEST_F(KeeperTest, CapacityIsNeverPassed) {
 TEST_F(KeeperTest, SetEntryWithAnnotationIsAddedWholeAndOnce) {
     std::string p = write("greek", "");
     dictionarist__write_empty_stamped_dict(p, 3, 1);
-    load_file_to_buf(p, dict_buf[0], DICT_BUF_SIZE);
-    dict_text_replaced(dict_buf[0]);
+    std::string loaded;
+    load_file_to_buf(p, loaded, DICT_BUF_SIZE);
+    dict_buf[0].replace(loaded, p);
     const std::string e1 = "(ε.1|π.1)--'αγαθος'-«< (G18)-«ἀγαθός»-[agathós] >»-";
     const std::string e2 = "(ε.1|π.1)--'αγαθος'-«< (G19)-«x»-[y] >»-";
     plain();
@@ -355,11 +347,13 @@ TEST_F(KeeperTest, SetEntryWithAnnotationIsAddedWholeAndOnce) {
 
 // ---- the presence test ------------------------------------------------------------------------------
 TEST_F(KeeperTest, PresenceMeansTheWholeEntryAnywhere) {
-    std::string text = "(я.1|в.1)--'сон'\n"
+    const std::string raw = "(я.1|в.1)--'сон'\n"
                        "note (я.2|в.3)--'дом' inside a longer line\n"
                        "(я.4|в.4)--'лес'-«< annotation >»-\n"
                        "(я.5|в.5)--'конь'\n/: more /:\n >»-\n"
                        "(я.6|в.6)--'край'";  // the last line, not ended
+    dict_buffer text;
+    text = raw;
     struct Case {
         std::string entry;
         bool present;
@@ -378,9 +372,9 @@ TEST_F(KeeperTest, PresenceMeansTheWholeEntryAnywhere) {
     };
     for (const Case& c : cases) EXPECT_EQ(dict_holds_entry(text, c.entry), c.present) << c.entry;
     // a text replaced by other means with the same length is not believed on its old index
-    std::string other = text;
+    std::string other = raw;
     other.replace(0, std::string("(я.1|в.1)--'сон'").size(), "(я.1|в.1)--'сок'");
-    dict_buf[3] = text;
+    dict_buf[3] = raw;
     EXPECT_TRUE(dict_holds_entry(dict_buf[3], "(я.1|в.1)--'сон'"));
     dict_buf[3] = other;
     EXPECT_FALSE(dict_holds_entry(dict_buf[3], "(я.1|в.1)--'сон'"));
@@ -413,13 +407,62 @@ TEST_F(KeeperTest, PresenceAgreesWithAPlainSearch) {
         probes.push_back(l);
         if (l.find("'") != std::string::npos) probes.push_back(l.substr(0, l.find("'", l.find("'") + 1) + 1));
     }
-    // the text grows as a words stream makes it grow: its index follows
-    std::string grown;
+    // texts replaced by longer ones, and a text that grows line by line as a
+    // words stream makes it grow: their indexes follow
+    dict_buffer whole, grown, growing;
+    whole = text;
+    size_t fed = 0;  // the bytes of text whose lines growing has taken
     for (size_t i = 0; i < probes.size(); i += 3) {
         if (i % 99 == 0) grown = text.substr(0, text.size() * i / probes.size());
-        EXPECT_EQ(dict_holds_entry(text, probes[i]), text.find(probes[i]) != std::string::npos) << probes[i];
-        EXPECT_EQ(dict_holds_entry(grown, probes[i]), grown.find(probes[i]) != std::string::npos) << probes[i];
+        while (fed < grown.size()) {
+            const size_t eol = text.find('\n', fed);
+            growing.append_line(std::string_view(text).substr(fed, eol - fed));
+            fed = eol + 1;
+        }
+        EXPECT_EQ(dict_holds_entry(whole, probes[i]), text.find(probes[i]) != std::string::npos) << probes[i];
+        EXPECT_EQ(dict_holds_entry(grown, probes[i]), grown.str().find(probes[i]) != std::string::npos) << probes[i];
+        EXPECT_EQ(dict_holds_entry(growing, probes[i]), growing.str().find(probes[i]) != std::string::npos)
+            << probes[i];
     }
+}
+
+TEST_F(KeeperTest, TextChangedInTheMiddleAtTheSameLengthIsAnsweredFromTheNewText) {
+    // one word in the middle of a long text replaced by another of its
+    // length: the same size, the same first and last bytes
+    std::string before;
+    for (int i = 0; i < 400; ++i) before += "(i.1|s.1)--'w" + std::to_string(1000 + i) + "'\n";
+    const std::string old_entry = "(i.1|s.1)--'w1200'", new_entry = "(i.1|s.1)--'x1200'";
+    std::string after = before;
+    after.replace(after.find(old_entry), old_entry.size(), new_entry);
+    ASSERT_EQ(after.size(), before.size());
+
+    // a slot given the new text after a look-up in the old one
+    dict_buf[3] = before;
+    EXPECT_TRUE(dict_holds_entry(dict_buf[3], old_entry));
+    EXPECT_FALSE(dict_holds_entry(dict_buf[3], new_entry));
+    dict_buf[3] = after;
+    EXPECT_FALSE(dict_holds_entry(dict_buf[3], old_entry));
+    EXPECT_TRUE(dict_holds_entry(dict_buf[3], new_entry));
+
+    // a dictionary file changed and loaded again into the same slot: the new
+    // word, already in the file, is not added again; the old one is added once
+    const std::string p = write("changed", before);
+    ASSERT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), DICT_LOAD_WHOLE);
+    EXPECT_TRUE(dict_holds_entry(dict_buf[1], old_entry));
+    write("changed", after);
+    ASSERT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), DICT_LOAD_WHOLE);
+    for (int round = 0; round < 2; ++round) {
+        std::FILE* f = dictionarist__open_for_adding(p);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], new_entry, 0), 0);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], old_entry, 0), round == 0 ? 1 : 0);
+        std::fclose(f);
+    }
+    const std::string file = read_all(p);
+    EXPECT_EQ(count_of(file, new_entry + "\n"), 1u);
+    EXPECT_EQ(count_of(file, old_entry + "\n"), 1u);
+    EXPECT_EQ(file, after + old_entry + "\n");
+    EXPECT_EQ(dict_buf[1], file) << "the loaded text follows the file";
 }
 
 }  // namespace

@@ -150,8 +150,9 @@ TEST_F(WriterTest, FileNamesOfSets) {
     EXPECT_EQ(st.file_names[2].str(), "мой-словарь 2");
     type({"nm 2"});
     EXPECT_EQ(st.file_names[2].str(), "инореч-русск-существ");
-    // a number that names no set changes nothing
-    EXPECT_NE(type({"им 9 чужой"}).find("> нет набора по числу 9"), std::string::npos);
+    // a number that names no set changes nothing, and says nothing
+    EXPECT_EQ(type({"им 9 чужой"}), "");
+    EXPECT_EQ(type({"nm чужой"}), "");
     for (int n = 1; n <= WORD_SETS_COUNT; ++n) EXPECT_NE(st.file_names[n].str(), "чужой");
     // a name never leads out of the dictionaries folder
     for (const char* bad : {"им 1 ../x", "им 1 /etc/x", "им 1 a/../../x"}) {

@@ -158,6 +158,7 @@ void go_through_all_abcde_sequences(WORD_ENCYPH& first, const WORD_ENCYPH& last,
     term_write("\033[0m\n\n" + indent + "  ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n\n");
     term_write(print_alphabetic_seq(first, 1, c));
     for (int64_t n = 2;; ++n) {
+        if (output_interrupted()) break;
         if (!iterate_on_word_sequence(first, c)) break;
         fill_one_word_encyph(*c, first);
         if (!distance_between_words_ok(first, last)) break;

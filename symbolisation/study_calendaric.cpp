@@ -84,6 +84,7 @@ struct walk_state {
     int count;
     uint64_t counter = 1;
     MESK_CONFIG* c;
+    bool stopped = false;  // Ctrl+C: the walk ends at the line it has reached
 };
 
 int64_t natural_bound(const walk_state& w, int unit) {
@@ -108,10 +109,14 @@ void walk_level(walk_state& w, size_t level, bool moved, bool at_last) {
     const bool lowest = level + 1 == w.units.size();
     const int64_t start = moved ? 1 : unit_int(w.first, unit);
     const int64_t bound = at_last ? unit_int(w.last, unit) : natural_bound(w, unit);
-    for (int64_t v = start; v <= bound; ++v) {
+    for (int64_t v = start; v <= bound && !w.stopped; ++v) {
         if (!lowest && v != start) term_write("\n");
         unit_int(w.current, unit) = v;
         if (lowest) {
+            if (output_interrupted()) {
+                w.stopped = true;
+                return;
+            }
             char text[128];
             cal_name_from_ints(w.count, text, sizeof text, &w.current, w.c);
             print_all_crap(&w.counter, unit_label(unit), text, w.c);

@@ -482,6 +482,10 @@ words_input_result decyph_words_command_input(std::string& buffer, MESK_CONFIG* 
             term_write("\033[0m");
             switch (decide(line, buffer, c)) {
             case step::again:
+                // switches suspended by a cancelled express check come back
+                // before the next line, and the redraw starts on a line of its own
+                restore_suspended(c);
+                term_write("\n");
                 continue;
             case step::back:
                 buffer = line;

@@ -216,6 +216,10 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
     std::string piece;
     size_t from = 0;
     while (from < text.size()) {
+        if (output_interrupted()) {
+            term_write("\033[0m\n");
+            break;
+        }
         size_t to = from + PRINT_PIECE < text.size() ? text.find('\n', from + PRINT_PIECE) : std::string::npos;
         to = to == std::string::npos ? text.size() : to + 1;
         piece.clear();
