@@ -31,12 +31,6 @@ std::string read_all(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// What a test setter of the words source does when "file" is typed.
-std::string chosen_file;
-void choose_file(MESK_CONFIG* c) {
-    c->filename_words_to_read = chosen_file;
-    c->words_input_source_flag = 2;
-}
 
 class WordsCommand : public ::testing::Test {
 protected:
@@ -50,11 +44,9 @@ protected:
         mesk_c0.log_flag = 1;
         mesk_c0.cmd_input = "44";
         fs::create_directory(logs());
-        words_option_setters = WORDS_OPTION_SETTERS{};
         glb_reset();
     }
     void TearDown() override {
-        words_option_setters = WORDS_OPTION_SETTERS{};
         glb_reset();
         fs::remove_all(dir_);
     }
@@ -152,17 +144,29 @@ TEST_F(WordsCommand, AlphabetShownAndBadLettersRefused) {
     EXPECT_EQ(dump(), "");
 }
 
-TEST_F(WordsCommand, OptionKeywordsWithoutSettersDoNothing) {
-    const std::string shown = run("al1\ndt2\nvi\nfile\nb\n");
+TEST_F(WordsCommand, OptionKeywordsOpenTheirSettersAndBackLeavesThemUnchanged) {
+    const MESK_CONFIG before = mesk_c0;
+    const std::string shown = run("al1\nb\ndt2\nb\nvi\nb\nfile\nb\nb\n");
     EXPECT_TRUE(sheet_words(shown).empty());
+    EXPECT_NE(shown.find("алфавит словаря 'первый'"), std::string::npos);
+    EXPECT_NE(shown.find("писный словарь"), std::string::npos);
+    EXPECT_NE(shown.find("вид расшифровки слов"), std::string::npos);
+    EXPECT_NE(shown.find("источник подачи имён"), std::string::npos);
     EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
+    EXPECT_EQ(mesk_c0.alphabet_for_dict_1, before.alphabet_for_dict_1);
+    EXPECT_EQ(mesk_c0.filename_dict_2.str(), before.filename_dict_2.str());
+    EXPECT_EQ(mesk_c0.words_output_view_flag, before.words_output_view_flag);
+}
+
+TEST_F(WordsCommand, ViewKeywordSetsTheViewThroughItsSetter) {
+    run("vi\n3\nb\n");
+    EXPECT_EQ(mesk_c0.words_output_view_flag, 3);
+    EXPECT_EQ(mesk_c0.words_output_view_name.str(), "крона, два ключа");
 }
 
 TEST_F(WordsCommand, OneShotFileReturnsToTheConsole) {
     write("words.txt", "кит\nёж");
-    chosen_file = "words.txt";
-    words_option_setters.words_decyphering_source = choose_file;
-    const std::string shown = run("file\nкот\nb\n");
+    const std::string shown = run("file\n> words.txt\nкот\nb\n");
     EXPECT_EQ(sheet_words(shown), (words{"кит", "ёж", "кот"}));
     EXPECT_NE(shown.find("все слова из файла '\033[0;35mwords.txt\033[0;34m' прочитаны по алфавитам"), std::string::npos);
     EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
