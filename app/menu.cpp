@@ -210,10 +210,10 @@ void run_words_command(MESK_CONFIG* c) {
 // the input wrong, and no return notice follows.
 void run_options_command(MESK_CONFIG* c) {
     run_options_loop(c);
-    std::string text = c->cmd_input.str();
-    if (text.empty()) text = "-";
-    text[0] = '-';
-    c->cmd_input = text;
+    const std::string& text = c->cmd_input.str();
+    std::string marked(1, '-');
+    if (!text.empty()) marked.append(text, 1, std::string::npos);
+    c->cmd_input = marked;
 }
 
 }  // namespace
