@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -260,41 +261,31 @@ void sign_index::each_sign(std::string_view text, F mark) {
 
 sign_index::sign_index(const ALPHABET& a) {
     auto part = [](sign_info& s) { s.flags |= SIGN_PART; };
+    // a slot of one sign: its flags, and its number when no slot before it
+    // gave one (extra_if_first is added then too)
+    auto slot = [this](int32_t cp, uint8_t flags, auto number, int k, uint8_t extra_if_first) {
+        if (cp < 0) return;
+        sign_info& s = at(cp);
+        s.flags |= flags;
+        if (!(s.*number)) {
+            s.*number = static_cast<std::remove_reference_t<decltype(s.*number)>>(k);
+            s.flags |= extra_if_first;
+        }
+    };
     for (int k = 1; k <= a.letter_count && k < ALPHABET_MAX_LETTERS; ++k) {
         each_sign(a.letters[k].str(), part);
         each_sign(a.capitals[k].str(), part);
-        int32_t small = single_sign(a.letters[k].str());
-        int32_t capital = single_sign(a.capitals[k].str());
+        const int32_t small = single_sign(a.letters[k].str());
         if (small < 0) letters_not_single_ = true;
-        if (small >= 0) {
-            sign_info& s = at(small);
-            s.flags |= SIGN_SMALL_LETTER;
-            if (!s.letter) s.letter = static_cast<uint8_t>(k);
-        }
-        if (capital >= 0) {
-            sign_info& s = at(capital);
-            s.flags |= SIGN_CAPITAL;
-            if (!s.letter) s.letter = static_cast<uint8_t>(k);
-        }
+        slot(small, SIGN_SMALL_LETTER, &sign_info::letter, k, 0);
+        slot(single_sign(a.capitals[k].str()), SIGN_CAPITAL, &sign_info::letter, k, 0);
     }
     for (int k = 1; k <= a.ligature_count && k < ALPHABET_MAX_LIGATURES; ++k) {
         each_sign(a.ligatures[k].str(), part);
         each_sign(a.capital_ligatures[k].str(), part);
-        int32_t small = single_sign(a.ligatures[k].str());
-        int32_t capital = single_sign(a.capital_ligatures[k].str());
-        if (small >= 0) {
-            sign_info& s = at(small);
-            s.flags |= SIGN_LIGATURE;
-            if (!s.ligature) s.ligature = static_cast<uint16_t>(k);
-        }
-        if (capital >= 0) {
-            sign_info& s = at(capital);
-            s.flags |= SIGN_LIGATURE | SIGN_CAPITAL;
-            if (!s.ligature) {
-                s.ligature = static_cast<uint16_t>(k);
-                s.flags |= SIGN_LIG_CAPITAL;
-            }
-        }
+        slot(single_sign(a.ligatures[k].str()), SIGN_LIGATURE, &sign_info::ligature, k, 0);
+        slot(single_sign(a.capital_ligatures[k].str()), SIGN_LIGATURE | SIGN_CAPITAL, &sign_info::ligature, k,
+             SIGN_LIG_CAPITAL);
     }
     for (int32_t cp : POSITIONAL_FORMS)
         if (get(cp).ligature) at(cp).flags |= SIGN_POSITIONAL;
