@@ -210,9 +210,9 @@ void run_words_command(MESK_CONFIG* c) {
 // the input wrong, and no return notice follows.
 void run_options_command(MESK_CONFIG* c) {
     run_options_loop(c);
-    const std::string& text = c->cmd_input.str();
+    const std::string text = c->cmd_input.str();
     std::string marked(1, '-');
-    if (!text.empty()) marked.append(text, 1, std::string::npos);
+    if (text.size() > 1) marked.append(text, 1, std::string::npos);
     c->cmd_input = marked;
 }
 

@@ -183,6 +183,7 @@ void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->pdf__color_scheme_name = "в цветах";
     c->pdf__cover_flag = 1;
     c->pdf__contents_flag = 1;
+    c->pdf__owner_password = "kelp-under-ridge";
 }
 
 int64_t glb_rem() {

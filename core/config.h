@@ -85,6 +85,8 @@ struct MESK_CONFIG {
     btext<52> pdf__color_scheme_name;
     int pdf__cover_flag = 0;
     int pdf__contents_flag = 0;
+    // Owner password of the PDF documents; never shown or logged.
+    btext<64> pdf__owner_password;
     int log_flag = 0;
     int dict_flag = 0;
     int zi_flag = 0;

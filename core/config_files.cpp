@@ -114,6 +114,7 @@ const std::vector<conf_key>& conf_keys() {
         CONF_TXT("printing-setup", pdf__color_scheme_name),
         CONF_INT("printing-setup", pdf__cover_flag),
         CONF_INT("printing-setup", pdf__contents_flag),
+        CONF_TXT("printing-setup", pdf__owner_password),
 
         CONF_INT("miscellaneous", words_counter_flag),
         CONF_TXT("miscellaneous", dicts_to_search),

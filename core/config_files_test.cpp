@@ -195,6 +195,7 @@ pdf__color_scheme_flag: 1
 pdf__color_scheme_name: в цветах
 pdf__cover_flag: 1
 pdf__contents_flag: 1
+pdf__owner_password: kelp-under-ridge
 
 
 --- ------------- --- 
@@ -452,9 +453,9 @@ TEST_F(ConfigFiles, OnlyScreenModeGivenSwitchesWidthAndReportsTheRest) {
     EXPECT_EQ(mesk_c0.screen_mode, 3);
     EXPECT_EQ(mesk_c0.mesk_username, "из базового файла");
     EXPECT_EQ(mesk_c0.trines_count, 20);
-    // every other key and the version are missing: 63 keys of 64
-    EXPECT_EQ(count_of(cap.text(), "не найдена в файле настроек"), 63);
-    EXPECT_EQ(count_of(cap.text(), "файл настроек будет дополнен настройкой с исходной установкой"), 63);
+    // every other key and the version are missing: 64 keys of 65
+    EXPECT_EQ(count_of(cap.text(), "не найдена в файле настроек"), 64);
+    EXPECT_EQ(count_of(cap.text(), "файл настроек будет дополнен настройкой с исходной установкой"), 64);
     EXPECT_TRUE(shows(cap, "'mesk_version:'"));
     EXPECT_TRUE(shows(cap, "'trines_manual_set:'"));
     EXPECT_FALSE(shows(cap, "'screen_mode:'"));
@@ -641,7 +642,7 @@ TEST_F(ConfigFiles, EmptyFileLoadsAsAllMissingAndIsRewritten) {
     put("меск-настрой", "");
     captured_output cap;
     EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
-    EXPECT_EQ(count_of(cap.text(), "не найдена в файле настроек"), 64);
+    EXPECT_EQ(count_of(cap.text(), "не найдена в файле настроек"), 65);
     EXPECT_EQ(save_mesk_active_config_as("меск-настрой", &mesk_c0), 1);
     EXPECT_EQ(get("меск-настрой"), mesk_config_text(&mesk_c0));
 }
