@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/notices.h"
+#include "core/signs.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/reduction.h"
 
@@ -11,23 +12,13 @@ namespace mesk {
 
 namespace {
 
-// Bytes of the UTF-8 sign that starts at text[i]: its lead byte and the
-// continuation bytes that follow it (a stray byte is a sign of its own).
-size_t sign_length(std::string_view text, size_t i) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t want = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    size_t n = 1;
-    while (n < want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    return n;
-}
-
 // Step 1: the letters, at most 63; a longer word is reported and cut.
 void split_letters(WORD_ENCYPH& w) {
     std::string_view word = w.word;
     size_t at = 0;
     int count = 0;
     while (at < word.size() && count < WORD_MAX_LETTERS) {
-        size_t n = sign_length(word, at);
+        size_t n = sign_at(word, at).bytes;
         w.letters[count] = word.substr(at, n);
         at += n;
         ++count;
