@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& o, const expand_case& c) { return o << c.
 
 class Directives : public ::testing::TestWithParam<expand_case> {};
 
-TEST_P(Directives, ExpandAsThePrintersReadThem) {
+TEST_P(Directives, ExpandAsPrintersReadThem) {
     const expand_case& c = GetParam();
     EXPECT_EQ(expand_directives(c.fmt, c.args), c.expected);
 }

@@ -38,7 +38,7 @@ std::ostream& operator<<(std::ostream& o, const broken_case& c) { return o << c.
 
 class SignReader : public ::testing::TestWithParam<broken_case> {};
 
-TEST_P(SignReader, ReadsEachBrokenByteAsASignOfItsOwn) {
+TEST_P(SignReader, ReadsABrokenByteAsOneSign) {
     const broken_case& c = GetParam();
     EXPECT_EQ(signs_of(c.text), c.signs);
     EXPECT_EQ(visible_signs(c.text), c.columns);

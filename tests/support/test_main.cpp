@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
 TEST(TestBinary, RunsWithPacingOff) { EXPECT_FALSE(mesk::pacing_enabled()); }
 
 // ctest's report lines grow with the longest test name; at this length they
-// read in 120 columns.
+// read in 120 columns, up to 9,999 tests.
 TEST(TestBinary, TestNamesFitTheReport) {
-    constexpr size_t longest = 76;
+    constexpr size_t longest = 72;
     const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
     for (int i = 0; i < all.total_test_suite_count(); ++i) {
         const ::testing::TestSuite& suite = *all.GetTestSuite(i);
