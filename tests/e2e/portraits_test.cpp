@@ -1,10 +1,12 @@
 // Whole-program scenarios of command 55, the time-portrait command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
+#include "core/notices.h"
 
 using namespace mesk_test;
 namespace fs = std::filesystem;
@@ -128,4 +130,57 @@ TEST_F(Portraits, EndOfInputAtThePortraitPromptSavesAndEnds) {
     EXPECT_NE(r.output.find("> сперва сделай что-то.. "), std::string::npos);
     EXPECT_NE(r.output.find("установки сохранены"), std::string::npos);
     EXPECT_EQ(conf_value(read_file(path(RU_CONFIG)), "portrait_dict_extract_noumer"), "4");
+}
+
+// The default portrait and put-all draw planes 3, 4 and 5 whole in every
+// screen mode; the printer keeps every line of the portrait within the
+// layout's width.
+TEST_F(Portraits, PlanesThreeFourFiveInEveryMode) {
+    start(RU_FIRST_START);
+    const size_t widest[4] = {0, 1 + 50, 1 + 92, 27 + 121};
+    for (int mode = 1; mode <= 3; ++mode) {
+        set_option(RU_CONFIG, "screen_mode", std::to_string(mode));
+        for (const char* sides : {"", "put-all"}) {
+            if (*sides) set_option(RU_CONFIG, "portrait_sides", sides);
+            run_result r = again("55\n15.05.1990 Анна\nb\n0\n");
+            const std::string& out = r.output;
+            for (const char* title : {"простой состав, 20 тринов", "троичные ины, обзор 1-ый", "упорядоченные по росту числа",
+                                      "потворы деям кроны временного имени", "-- крона потворов времени --", "примечание"})
+                EXPECT_NE(out.find(title), std::string::npos) << mode << sides << title;
+            for (const char* stand_in : {"плоскость 3", "плоскость 4", "плоскость 5"})
+                EXPECT_EQ(out.find(stand_in), std::string::npos) << mode << sides;
+            if (*sides) {
+                for (const char* title : {"обзор 2-ой", "обзор 3-ий", "обзор 4-ый", "описания деев кроны временного имени",
+                                          "облако имён времени", "облако имён кроны", "продольный вид", "поперечный вид"})
+                    EXPECT_NE(out.find(title), std::string::npos) << mode << title;
+                EXPECT_EQ(count_of(out, " * имя черты: \""), 23u) << mode;  // tr-5, tr-6, tmrk-note have none
+            }
+            const size_t from = out.find("простой состав"), to = out.find("> [ облечение завершено ] <");
+            ASSERT_NE(from, std::string::npos);
+            size_t longest = 0;
+            for (std::string_view line : mesk::line_views(std::string_view(out).substr(from, to - from)))
+                longest = std::max(longest, static_cast<size_t>(mesk::signs_in_multibyte_s(line)));
+            EXPECT_LE(longest, widest[mode]) << mode << sides;
+        }
+        set_option(RU_CONFIG, "portrait_sides", "ины-1  пары-общ  тр-1с  времь-1  врмн-1  врмн-прим  ");
+    }
+}
+
+// The kronal names sample that the English start-up writes is read whole.
+TEST_F(Portraits, TheEnglishKronalNamesSampleDrawsTheMap) {
+    start(EN_FIRST_START);
+    ASSERT_TRUE(file_exists(path("mesk-setups/mesk-kronal-names")));
+    set_option(EN_CONFIG, "portrait_sides", "tmrk-named tr-4 tnm-hor");
+    run_result r = again("dp\n15.05.1990 Ann\nb\n0\n");
+    EXPECT_NE(r.output.find("kronal deias of time name, described"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("trinary inns, 4th view"), std::string::npos);
+    EXPECT_NE(r.output.find("| names for time «instantives» | - horizontal"), std::string::npos);
+    EXPECT_EQ(r.output.find("skipped"), std::string::npos);
+    // a file without its marks: the portrait goes on without the map (start-up
+    // writes the sample again only when the file is gone)
+    write_file(path("mesk-setups/mesk-kronal-names"), "[01]---'one' and no more\n");
+    r = again("dp\n15.05.1990 Ann\nb\n0\n");
+    EXPECT_NE(squeezed(r.output).find("> portrait subtraits drawing of kronal names skipped"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("trinary inns, 4th view"), std::string::npos);
 }
