@@ -5,8 +5,7 @@
 #include <filesystem>
 
 #include "core/data.h"
-#include "portraits/speech_names.h"
-#include "tests/support/test_support.h"
+#include "tests/support/portrait_support.h"
 
 namespace mesk {
 namespace {
@@ -26,13 +25,6 @@ protected:
         std::filesystem::create_directories(dir_ + "/" + mesk_c0.folders[FOLDER_SETUPS].str());
     }
     void write_names(const std::string& text) { write_file(kronal_names_path(&mesk_c0), text); }
-    std::unique_ptr<TIME_PORTRAIT> portrait_of(const char* line) {
-        CLNDR_NAME rec;
-        EXPECT_GT(parse_calendaric_name(line, &rec, &mesk_c0), 0);
-        auto p = new_time_portrait(rec, &mesk_c0);
-        fill_time_portrait(p.get(), &mesk_c0);
-        return p;
-    }
     captured_output out_;
 };
 
@@ -115,7 +107,7 @@ TEST_F(KronalNames, ALongNameIsCutToItsSlotAndBox) {
 }
 
 TEST_F(KronalNames, AMissingFileOrMarkLeavesTheSideOut) {
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     out_.take();
     const std::string missing = unwrapped(plain(prtrt_constr___kronal_names_tree(p.get(), &mesk_c0)));
     EXPECT_NE(missing.find("> в файле с именами кроны не найдено ни одной управляющей цепи знаков"), std::string::npos)
@@ -139,7 +131,7 @@ TEST_F(KronalNames, ARenamedCodeShowsInItsBox) {
     std::string text = sample();
     text.replace(text.find("[17]---'пламя'"), std::string("[17]---'пламя'").size(), "[17]---'огненный цветок'");
     write_names(text);
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     const std::string panel = plain(prtrt_constr___kronal_names_tree(p.get(), &mesk_c0));
     EXPECT_NE(panel.find("\n        |     ( огненный цветок      )\n"), std::string::npos) << panel;
     EXPECT_EQ(panel.find("пламя"), std::string::npos);

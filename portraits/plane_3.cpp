@@ -64,8 +64,9 @@ std::string grid_place(const TRINE& t, int k, int zi) {
 
 std::string card_key_line(const TRINE& t, int i, int zi) {
     const TRINE_KEY_BLOCK& b = t.key_blocks[static_cast<size_t>(i)];
-    const std::string pair = b.key_pair.str();
-    return zero_signed(b.order_text.str(), zi) + " :: " + key_pair_text(pair[0], pair.size() > 1 ? pair[1] : pair[0]) +
+    // a key pair is two signs; a missing one shows as "-", never as a NUL byte
+    const std::string pair = b.key_pair.str() + "--";
+    return zero_signed(b.order_text.str(), zi) + " :: " + key_pair_text(pair[0], pair[1]) +
            " '" + b.chosen_words[0] + "'";
 }
 
@@ -426,7 +427,7 @@ std::string plane_3_side(std::string_view keyword, const TIME_PORTRAIT* p, const
     const INN* inns = p->inns.data();
     const int zi = c->zi_flag;
     const int names = c->portrait__names_num_for_sides;
-    last = std::min(last, PORTRAIT_TRINES - 1);
+    last = std::min({last, PORTRAIT_TRINES - 1, p->trines_count - 1});
     std::string view;
     if (keyword == "tr-1") view = prtrt_constr___trine__SOME_qualts_view_1(0, last, t, zi);
     else if (keyword == "tr-1s") view = prtrt_constr___trine__ALL_qualts_view_1s(0, last, t, zi);

@@ -6,9 +6,8 @@
 
 #include "core/notices.h"
 
-#include "portraits/speech_names.h"
 #include "symbolisation/dict_buffer.h"
-#include "tests/support/test_support.h"
+#include "tests/support/portrait_support.h"
 
 namespace mesk {
 namespace {
@@ -22,20 +21,13 @@ protected:
         mesk_c0.portrait_trines_set__flag = 1;
         mesk_c0.zi_flag = 1;
     }
-    std::unique_ptr<TIME_PORTRAIT> portrait_of(const char* line) {
-        CLNDR_NAME rec;
-        EXPECT_GT(parse_calendaric_name(line, &rec, &mesk_c0), 0);
-        auto p = new_time_portrait(rec, &mesk_c0);
-        fill_time_portrait(p.get(), &mesk_c0);
-        return p;
-    }
     captured_output out_;
 };
 
 std::string plain(const std::string& s) { return strip_colour_sequences(s); }
 
 TEST_F(PlaneThree, ViewOneOfTheSimpleSet) {
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     const char* names[4] = {"кедр", "река", "гора", "луг"};
     for (int i = 0; i < 4; ++i) p->trines[i].key_words[0].set(0, names[i]);
     const std::string rule = "- - - - - - - - - - - - - - - - - - - - - - - -";
@@ -58,7 +50,7 @@ TEST_F(PlaneThree, ViewOneInEnglishWideWithTheZeroSign) {
     reset_config(1, 2);
     mesk_c0.portrait_trines_set__flag = 1;
     mesk_c0.zi_flag = 1;
-    auto p = portrait_of("15.05.1990 Ann");
+    auto p = filled_portrait("15.05.1990 Ann");
     const std::string text = plain(prtrt_constr___trine__SOME_qualts_view_1(0, 19, p->trines.data(), 1));
     // trine 012: keys (3, sign of 012 = 4), inns 0, 1, 2 count 2 + 7 + 4
     EXPECT_NE(text.find("\n" + std::string(19, ' ') + " 17. (i.3|s.4) :| ᴪ--1--2 |`13 - ''\n"), std::string::npos)
@@ -70,7 +62,7 @@ TEST_F(PlaneThree, ViewOneInEnglishWideWithTheZeroSign) {
 }
 
 TEST_F(PlaneThree, ViewFourOfOneTrine) {
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     p->trines[0].key_words[0].set(0, "кедр");
     const std::string in(7, ' ');
     const std::string blank_cell(24, ' ');
@@ -118,7 +110,7 @@ TEST_F(PlaneThree, NameCellsOfViewFour) {
 
 TEST_F(PlaneThree, ViewFourGroupsByQuantity) {
     mesk_c0.screen_mode = 2;
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     // quantities of the simple set, by the inn counts above
     std::map<int, int> groups;
     for (int i = 0; i < 20; ++i) ++groups[p->trines[i].final_intensity];
@@ -161,7 +153,7 @@ TEST_F(PlaneThree, EverySetDrawsEveryView) {
             reset_config(0, mode);
             mesk_c0.portrait_trines_set__flag = sc.flag;
             mesk_c0.trines_count = load_trines_structure("019, 258, 347", mesk_c0.trines_manual);
-            auto p = portrait_of("15.05.1990 Анна");
+            auto p = filled_portrait("15.05.1990 Анна");
             ASSERT_EQ(p->trines_count, sc.last + 1);
             for (const char* side : {"tr-1", "tr-1s", "tr-2", "tr-2s", "tr-3", "tr-3s", "tr-4"}) {
                 const std::string text = plain(plane_3_side(side, p.get(), &mesk_c0, sc.last));
@@ -183,14 +175,14 @@ TEST_F(PlaneThree, EverySetDrawsEveryView) {
 
 TEST_F(PlaneThree, AnUnknownSetDrawsFramesAndNoTrine) {
     mesk_c0.portrait_trines_set__flag = 7;
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     const std::string text = plain(plane_3_side("tr-1", p.get(), &mesk_c0, -1));
     EXPECT_NE(text.find("троичные ины, обзор 1-ый"), std::string::npos);
     EXPECT_EQ(text.find("  1. ("), std::string::npos);
 }
 
 TEST_F(PlaneThree, ViewThreeShowsOneNameMoreThanNamesPerSide) {
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     for (int j = 0; j < 5; ++j) p->trines[0].key_words[0].set(static_cast<size_t>(j), "имя" + std::to_string(j));
     const std::string none = plain(prtrt_constr___trine__SOME_qualts_view_3(0, 0, p->trines.data(), p->inns.data(), 0, 1));
     EXPECT_NE(none.find("  имя0 \n"), std::string::npos) << none;

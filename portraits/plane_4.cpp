@@ -63,7 +63,10 @@ std::string page_words(const TIME_PORTRAIT* p, int layer, int n, int column, int
     return s;
 }
 
-const char* pick(bool english, const char* ru, const char* en) { return english ? en : ru; }
+// A sign of a row: in brackets, or in parentheses when it does not exist.
+std::string cell_text(char c) {
+    return c == '-' ? fmt("\033[0;34m(\033[0;35m%c\033[0;34m)", c) : fmt("\033[0;35m[\033[1;36m%c\033[0;35m]", c);
+}
 
 }  // namespace
 
@@ -79,13 +82,11 @@ std::string prtrt_constr___full_krone__header(const TIME_PORTRAIT* p, int zero_s
         if (!p) u[k] = k < 7 ? "00" : "0000";
         else u[k] = zero_signed(p->vrem.unit_strs[static_cast<size_t>(k)].str(), zero_sign);
     }
-    const bool en = yaz() == 1;
-    const char* left = pick(en, "краткие", " short ");
-    const char* centre = pick(en, "дейи", "deia");
-    const char* right = pick(en, "длинные", " long ");
-    const char* names[8] = {pick(en, "лик", "qrt"),    pick(en, "миг", "trt"),      pick(en, "сия", "sec"),
-                            pick(en, "стреча", "minute"), pick(en, "час", "hour"), pick(en, "день", "day"),
-                            pick(en, "месяц", "month"), pick(en, "год", "year")};
+    const char* left = tr("краткие", " short ");
+    const char* centre = tr("дейи", "deia");
+    const char* right = tr("длинные", " long ");
+    const char* names[8] = {tr("лик", "qrt"),   tr("миг", "trt"),   tr("сия", "sec"),     tr("стреча", "minute"),
+                            tr("час", "hour"), tr("день", "day"), tr("месяц", "month"), tr("год", "year")};
     std::string s = "\n";
     if (narrow_layout()) {
         s += fmt("\033[0;33m %s\033[0;32m < < < < < ( \033[0;31m%s\033[0;32m ) > > > > > \033[0;33m%s\n", left, centre,
@@ -127,8 +128,7 @@ std::string prtrt_constr___kronal_signs__do_layer(int layer, int count, const TI
     std::string s = narrow ? blanks(3 * layer + 1) : blanks(4 * layer + 15);
     for (int k = 0; k < count; ++k) {
         if (k > 0) s += "   ";
-        const char c = sign_of(p, layer, k);
-        s += c == '-' ? fmt("\033[0;34m(\033[0;35m%c\033[0;34m)", c) : fmt("\033[0;35m[\033[1;36m%c\033[0;35m]", c);
+        s += cell_text(sign_of(p, layer, k));
         if (!narrow) s += "  ";
     }
     return s + "\033[0m\n";
@@ -141,9 +141,7 @@ std::string prtrt_constr___kronal_signs__do_layer_2(int layer, int count, const 
     std::string s = blanks(1 + std::max(d - signs(first), 0)) + "\033[1;32m'\033[0;36m" + first + "\033[1;32m'\033[0;35m --- ";
     for (int k = 0; k < count; ++k) {
         if (k > 0) s += "     ";
-        const char c = sign_of(p, layer, k);
-        s += (c == '-' ? fmt("\033[0;34m(\033[0;35m%c\033[0;34m)", c) : fmt("\033[0;35m[\033[1;36m%c\033[0;35m]", c)) +
-             "\033[0m";
+        s += cell_text(sign_of(p, layer, k)) + "\033[0m";
     }
     s += "\033[0;35m --- \033[1;32m'\033[0;36m" + last + "\033[1;32m'\033[0;35m\n";
     s += blanks(9) + blanks(d) + repeated(count == 1 ? "=       " : "-       ", count);

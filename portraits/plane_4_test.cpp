@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "portraits/speech_names.h"
-#include "tests/support/test_support.h"
+#include "tests/support/portrait_support.h"
 
 namespace mesk {
 namespace {
@@ -15,18 +14,11 @@ std::string plain(const std::string& s) { return strip_colour_sequences(s); }
 class PlaneFour : public ::testing::Test {
 protected:
     void SetUp() override { reset_config(0, 1); }
-    std::unique_ptr<TIME_PORTRAIT> portrait_of(const char* line) {
-        CLNDR_NAME rec;
-        EXPECT_GT(parse_calendaric_name(line, &rec, &mesk_c0), 0);
-        auto p = new_time_portrait(rec, &mesk_c0);
-        fill_time_portrait(p.get(), &mesk_c0);
-        return p;
-    }
     captured_output out_;
 };
 
 TEST_F(PlaneFour, TheNarrowKroneHeader) {
-    auto p = portrait_of("30:12/15.05.1990 Анна");
+    auto p = filled_portrait("30:12/15.05.1990 Анна");
     EXPECT_EQ(plain(prtrt_constr___full_krone__header(p.get(), 0)),
               "\n"
               " краткие < < < < < ( дейи ) > > > > > длинные\n"
@@ -58,7 +50,7 @@ TEST_F(PlaneFour, TheEnglishWideHeaderWithoutAPortrait) {
 }
 
 TEST_F(PlaneFour, TheNarrowPyramidLayerZero) {
-    auto p = portrait_of("30:12/15.05.1990 Анна");
+    auto p = filled_portrait("30:12/15.05.1990 Анна");
     const char* words[8] = {"q", "t", "s", "m", "h", "d", "mo", "y"};
     for (int k = 0; k < 8; ++k) p->vrem.krona_words[0][k][0] = words[k];
     const std::vector<std::string> lines = lines_of(plain(prtrt_constr___kronal_signs__view_1__panel(p.get())));
@@ -88,7 +80,7 @@ TEST_F(PlaneFour, TheNarrowPyramidLayerZero) {
 
 TEST_F(PlaneFour, TheWidePyramidRows) {
     mesk_c0.screen_mode = 2;
-    auto p = portrait_of("30:12/15.05.1990 Анна");
+    auto p = filled_portrait("30:12/15.05.1990 Анна");
     p->vrem.krona_words[7][0][0] = "вершина";
     p->vrem.krona_words[3][0][0] = "край";
     const std::string text = plain(prtrt_constr___kronal_signs__view_1__page(p.get()));
@@ -107,7 +99,7 @@ TEST_F(PlaneFour, TheSideInEveryModeAndLanguage) {
     for (int lang : {0, 1}) {
         for (int mode = 1; mode <= 3; ++mode) {
             reset_config(lang, mode);
-            auto p = portrait_of("1990 Anna");
+            auto p = filled_portrait("1990 Anna");
             const std::string text = plain(prtrt_constr___kronal_signs__view_1(p.get(), 1));
             EXPECT_NE(text.find(lang ? "signs for symbols in krone of time name" : "потворы деям кроны временного имени"),
                       std::string::npos);

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/notices.h"
-#include "portraits/speech_names.h"
-#include "tests/support/test_support.h"
+#include "tests/support/portrait_support.h"
 
 namespace mesk {
 namespace {
@@ -20,18 +19,11 @@ protected:
         reset_config(0, 1);
         mesk_c0.zi_flag = 1;
     }
-    std::unique_ptr<TIME_PORTRAIT> portrait_of(const char* line) {
-        CLNDR_NAME rec;
-        EXPECT_GT(parse_calendaric_name(line, &rec, &mesk_c0), 0);
-        auto p = new_time_portrait(rec, &mesk_c0);
-        fill_time_portrait(p.get(), &mesk_c0);
-        return p;
-    }
     captured_output out_;
 };
 
 TEST_F(PlaneFive, CompleteSymbolisationNarrow) {
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     p->vremen.name_pick_word = "имечко";
     p->vremen.krone_pick_word = "венчик";
     p->vremen.krone_subj_word = "явь";
@@ -73,7 +65,7 @@ TEST_F(PlaneFive, CompleteSymbolisationNarrow) {
 TEST_F(PlaneFive, WideBodyShowsTheRowWords) {
     reset_config(1, 3);
     mesk_c0.zi_flag = 0;
-    auto p = portrait_of("15.05.1990 Ann");
+    auto p = filled_portrait("15.05.1990 Ann");
     p->vremen.row_words[0][0] = "sun";
     const std::string text = plain(prtrt_constr___vremen__complete_symbolisation(p.get(), &mesk_c0));
     EXPECT_NE(text.find("\n    1 5 0 5 1 9 9 0   -->  (30)    —>    '3'  : 'sun' \n"), std::string::npos) << text;
@@ -83,7 +75,7 @@ TEST_F(PlaneFive, WideBodyShowsTheRowWords) {
 }
 
 TEST_F(PlaneFive, AOneDigitName) {
-    auto p = portrait_of("5 Анна");
+    auto p = filled_portrait("5 Анна");
     const std::string body = plain(prtrt_constr___vremen__telo(p->vremen, 1));
     EXPECT_EQ(body, " 5  --> (5) —x \n");
     const std::string chains = plain(prtrt_constr___vremen__instantive_symbol_name_chains__vertical(p.get(), &mesk_c0));
@@ -92,7 +84,7 @@ TEST_F(PlaneFive, AOneDigitName) {
 }
 
 TEST_F(PlaneFive, TheChainsOfRowWords) {
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     for (auto& r : p->vremen.row_words) r = {"альфа", "бета", "гамма", "дельта"};
     const std::string vert = plain(prtrt_constr___vremen__instantive_symbol_name_chains__vertical(p.get(), &mesk_c0));
     EXPECT_NE(vert.find("   | 3 -> 5 -> 4 -> 6 -> 8 -> 1 -> 3  |\n"), std::string::npos) << vert;
@@ -105,7 +97,7 @@ TEST_F(PlaneFive, TheChainsOfRowWords) {
 }
 
 TEST_F(PlaneFive, WordCloudsOfEmptyAndFullLists) {
-    auto p = portrait_of("15.05.1990 Анна");
+    auto p = filled_portrait("15.05.1990 Анна");
     const std::string empty = plain(prtrt_constr___vremen__words_blob(1, p.get(), p->vremen.krone_words, &mesk_c0));
     EXPECT_NE(empty.find("облако имён кроны"), std::string::npos);
     EXPECT_NE(empty.find("'- - - - - - - - - - - - - - - - - - - - '\n\n.- - "), std::string::npos) << empty;
@@ -121,7 +113,7 @@ TEST_F(PlaneFive, WidthBoundTextsKeepTheLayoutWidth) {
     for (int lang : {0, 1}) {
         for (int mode = 1; mode <= 3; ++mode) {
             reset_config(lang, mode);
-            auto p = portrait_of("11:11:11/15.05.1990 Анна");
+            auto p = filled_portrait("11:11:11/15.05.1990 Анна");
             for (auto& r : p->vremen.row_words) r = {"длинноеслово", "ещёдлиннееслово", "кратко", "средненькое"};
             word_list words;
             for (int i = 0; i < 120; ++i) words.set(static_cast<size_t>(i), std::string(static_cast<size_t>(3 + i % 17), 'x'));
@@ -144,7 +136,7 @@ TEST_F(PlaneFive, WidthBoundTextsKeepTheLayoutWidth) {
 TEST_F(PlaneFive, EverySideInBothLanguages) {
     for (int lang : {0, 1}) {
         reset_config(lang, 2);
-        auto p = portrait_of("15.05.1990 Анна");
+        auto p = filled_portrait("15.05.1990 Анна");
         for (const char* side : {"tnm-1", "tnm-note", "tnm-vr-nm", "tnm-kr-nm", "tnm-hor", "tnm-vert"}) {
             const std::string text = plain(plane_5_side(side, p.get(), &mesk_c0));
             EXPECT_GT(text.size(), 100u) << side;
