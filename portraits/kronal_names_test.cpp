@@ -87,6 +87,24 @@ TEST_F(KronalNames, MalformedTextsFailAtTheirMark) {
     EXPECT_EQ(t.names[18].str(), "");
 }
 
+// Every cut of the sample and bytes changed anywhere in it are read safely:
+// a cut before the last name fails, and no name passes its slot.
+TEST_F(KronalNames, CutAndChangedSamplesAreReadSafely) {
+    const std::string text = sample();
+    const size_t last_close = text.find('\'', text.find("[36]---'") + 8);
+    for (size_t n = 0; n <= text.size(); ++n) {
+        KRONAL_NAMES t;
+        EXPECT_EQ(parse_kronal_names_text(text.substr(0, n), &t).complete, n > last_close) << n;
+    }
+    std::string changed = text;
+    for (size_t i = 0; i < changed.size(); i += 7) {
+        changed[i] = static_cast<char>(changed[i] ^ 0x5a);
+        KRONAL_NAMES t;
+        parse_kronal_names_text(changed, &t);
+        for (const auto& name : t.names) EXPECT_LE(name.size(), 383u);
+    }
+}
+
 TEST_F(KronalNames, ALongNameIsCutToItsSlotAndBox) {
     std::string text;
     for (int code = 1; code <= 36; ++code) {
