@@ -365,7 +365,8 @@ std::string prtrt_constr___trine__ALL_qualts_view_4(int first, int last, const T
             const int n = std::min(per_row, m - done);
             s += triqualts_view_4__append_one_line(copy.data(), n, at + done, names, zi);
             s += narrow_layout() ? "\033[0;34m ' - _ - _ - _ - _ - _ - _ - _ - _ - _ - _ - _ '\n"
-                                 : "\033[0;34m ' " + repeated("- _ ", 23) + "-  '\n";
+                                 // 20 pairs: the rule is as wide as the rest of the wide layout
+                                 : "\033[0;34m ' " + repeated("- _ ", 20) + "-  '\n";
         }
         s += narrow_layout() ? "\033[0;32m ' " + std::string(43, '_') + " '\n\033[0;31m            " +
                                    std::string(27, '-') + "         \n\033[0m\n\n\n"
