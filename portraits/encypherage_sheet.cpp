@@ -8,7 +8,6 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/terminal.h"
-#include "core/text.h"
 #include "portraits/encypherage.h"
 #include "portraits/portrait_output.h"
 
@@ -314,27 +313,6 @@ std::string sections_sheet(const DATE_ENCYPHRAGE* e, std::string_view sections) 
     return t;
 }
 
-// Shows the text a few lines at a time, so that Ctrl+C can stop a long
-// sheet. False when it was stopped.
-bool print_sheet(std::string_view text) {
-    constexpr int LINES_AT_ONCE = 64;
-    size_t from = 0;
-    while (from < text.size()) {
-        size_t to = from;
-        for (int n = 0; n < LINES_AT_ONCE && to < text.size(); ++n) {
-            const size_t nl = text.find('\n', to);
-            to = nl == std::string_view::npos ? text.size() : nl + 1;
-        }
-        term_write(text.substr(from, to - from));
-        from = to;
-        if (from < text.size() && output_interrupted()) {
-            term_write("\033[0m\n");
-            return false;
-        }
-    }
-    return true;
-}
-
 bool planes_switch_sheet(const MESK_CONFIG* c) { return c->portrait_planes.str().find_first_of("eE") != std::string::npos; }
 
 }  // namespace
@@ -376,11 +354,7 @@ std::string decyph_one_date__encyphrage__prep_path(const DATE_ENCYPHRAGE* e, con
         }
         return path;
     }
-    const std::string line = c->cmd_input.str();
-    std::string file = c->filename_decyph_1by1.str();
-    if (in_x_match(line, {"77", "дл", "cg"})) file = c->cmd77_file.str();
-    else if (in_x_match(line, {"66", "дд", "ll"})) file = c->cmd66_file.str();
-    return create_path({c->exec_path.str(), folder, file});
+    return create_path({c->exec_path.str(), folder, together_style_file(c)});
 }
 
 int decyph_one_date__output_encyphrage(const DATE_ENCYPHRAGE* e, MESK_CONFIG* c) {
@@ -397,7 +371,7 @@ int decyph_one_date__output_encyphrage(const DATE_ENCYPHRAGE* e, MESK_CONFIG* c)
         portrait_output_begin();
         return 1;
     }
-    const bool shown_whole = print_sheet(std::string_view(global_buf).substr(0, static_cast<size_t>(gl_buf_len)));
+    const bool shown_whole = print_interruptibly(std::string_view(global_buf).substr(0, static_cast<size_t>(gl_buf_len)));
     // the file copy is taken before the buffer is emptied
     const std::string text =
         shown_whole && c->write_to_file ? strip_colour_sequences(std::string_view(global_buf).substr(0, static_cast<size_t>(gl_buf_len))) : "";
@@ -423,8 +397,11 @@ int decyph_one_date__encyphrage(MESK_CONFIG* c, const CLNDR_NAME& rec) {
     }
     e->p_name = rec.name.str();
     shortenize_p_name(e.get(), c);
-    set_encyphrage_units(e.get(), rec.secunda.str(), rec.prima.str(), rec.hour.str(), rec.day.str(), rec.month.str(),
-                         rec.year.str());
+    if (!set_encyphrage_units(e.get(), rec.secunda.str(), rec.prima.str(), rec.hour.str(), rec.day.str(),
+                              rec.month.str(), rec.year.str())) {
+        fine_notify("\033[0;31m> дата не умещается в энцифраж", "\033[0;31m> the date does not fit the encyphrage");
+        return 1;
+    }
     if (!fill_date_encyphrage(e.get(), c->view_flag, c->portrait_planes.str(), c)) return 1;
     return decyph_one_date__output_encyphrage(e.get(), c);
 }
