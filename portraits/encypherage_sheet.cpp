@@ -133,15 +133,17 @@ const ability_row ABILITIES[10] = {
 };
 
 void ability_table(std::string& t, const DATE_ENCYPHRAGE* e, bool negating) {
+    int width = 24;
+    for (const std::string& a : e->abilities) width = std::max(width, signs_in_multibyte_s(a));
     t += negating ? "\033[0;31m  отрицающие:\033[0m\n" : "\033[0;32m  утверждающие:\033[0m\n";
-    t += "\033[0;34m  " + pad_right("зн", 3) + " | " + pad_right("черта", 14) + " | " + pad_right("способность", 24) +
+    t += "\033[0;34m  " + pad_right("зн", 3) + " | " + pad_right("черта", 14) + " | " + pad_right("способность", width) +
          " | " + pad_right("чс", 2) + " | " + pad_right("образ", 13) + " | объект\033[0m\n";
     for (int d : LINEAR_ORDER) {
         const int shown = negating ? enc_opposite(d) : d;
         const ability_row& a = ABILITIES[d];
         const std::string symbol = negating ? "¬" + std::to_string(d) : std::to_string(d);
         t += "  " + coloured(digit_colour(d), pad_right(symbol, 3)) + " | " + pad_right(a.trait, 14) + " | " +
-             coloured(negating ? RED : GREEN, pad_right(e->abilities[static_cast<size_t>(shown)], 24)) + " | " +
+             coloured(negating ? RED : GREEN, pad_right(e->abilities[static_cast<size_t>(shown)], width)) + " | " +
              num(e->totals[static_cast<size_t>(shown)], "%2d") + " | " + pad_right(a.image, 13) + " | " + a.object +
              "\n";
     }
@@ -161,8 +163,12 @@ void part_header(std::string& t, std::string_view title) {
 
 // The 3 x 3 grid of the digits with 0 above it: rows 1 4 7, 2 5 8, 3 6 9.
 // Each grid row is drawn once per text table given, every cell right-aligned.
-void grid(std::string& t, std::initializer_list<const std::array<std::string, 10>*> tables, int width,
+void grid(std::string& t, std::initializer_list<const std::array<std::string, 10>*> tables, int min_width,
           const char* colour) {
+    // a wider text widens every cell, so that the columns stay aligned
+    int width = min_width;
+    for (const auto* texts : tables)
+        for (const std::string& text : *texts) width = std::max(width, signs_in_multibyte_s(text));
     auto line = [&](std::initializer_list<int> digits, const std::array<std::string, 10>& texts, bool zero_row) {
         std::string l;
         if (zero_row) l += std::string(static_cast<size_t>(width) + 2, ' ');

@@ -268,6 +268,23 @@ TEST_F(Encypherage, AbilitiesAndGrids) {
     EXPECT_EQ(t.find("III."), std::string::npos);
 }
 
+TEST_F(Encypherage, LongStringsWidenTheirColumns) {
+    DATE_ENCYPHRAGE e;
+    // 05:30:14/15.05.1990: 1 stands 16 times, 9 14 times
+    ASSERT_TRUE(set_encyphrage_units(&e, "5", "30", "14", "15", "05", "1990"));
+    ASSERT_TRUE(fill_date_encyphrage(&e, 6, "1C", &mesk_c0));
+    ASSERT_EQ(e.totals[1], 16);
+    const std::string t = sheet(&e, 6, "1C");
+    // the ability column is as wide as the longest ability string (16 x "+ ")
+    std::string pluses;
+    for (int i = 0; i < 16; ++i) pluses += "+ ";
+    EXPECT_NE(t.find("| способность" + std::string(21, ' ') + " | чс |"), std::string::npos) << t;
+    EXPECT_NE(t.find("| " + pluses + " | 16 |"), std::string::npos);
+    EXPECT_NE(t.find("| + + + + + + " + std::string(20, ' ') + " |  6 |"), std::string::npos);
+    // the cut view: cells as wide as the longest digit string (16 ones)
+    EXPECT_NE(t.find("\n  1111111111111111  " + std::string(6, ' ') + "4444444444  "), std::string::npos) << t;
+}
+
 TEST_F(Encypherage, AllSectionsInTheirOrder) {
     auto e = worked("A");
     const std::string t = sheet(e.get(), 6, "A");
