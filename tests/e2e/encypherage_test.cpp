@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/scenario.h"
 
 using namespace mesk_test;
 
 namespace {
 
-const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
-const char* RU_CONFIG = "меск-настройки/меск-настрой";
 const char* PORTRAITS = "меск-облики-времени";
 
 // The sheet of 15.05.1990 (see the unit tests for the triangle): its main
@@ -18,20 +17,9 @@ const char* MAIN_TRAIT = "  VI.  ГЛАВНАЯ ЧЕРТА\n\n  вершина �
 const char* INNER_PATH = "  IX.  ВНУТРЕННИЙ ПУТЬ\n\n    ( 168 )\n      —>  '3'\n";
 const char* FIRST_STATE = "  1 5 0 5 1 9 9 0 —> (30) '3'  состояние автоматизма\n";
 
-class EncypherageRoad : public ::testing::Test {
+class EncypherageRoad : public program_scenario {
 protected:
-    void SetUp() override {
-        run_result r = run_program("mesk-plain", dir_.path(), RU_FIRST_START);
-        ASSERT_EQ(r.status, 0) << r.output;
-    }
-    std::string path(const std::string& rest) const { return dir_.path() + "/" + rest; }
-    run_result again(const std::string& script, const char* program = "mesk-plain") {
-        run_result r = run_program(program, dir_.path(), "\n" + script);
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_FALSE(r.timed_out);
-        return r;
-    }
-    temp_folder dir_;
+    void SetUp() override { start(RU_FIRST_START); }
 };
 
 }  // namespace
@@ -49,7 +37,7 @@ TEST_F(EncypherageRoad, PlanesWithEDrawTheSheetInPlaceOfThePortrait) {
 }
 
 TEST_F(EncypherageRoad, PlusWritesTheSheetAsText) {
-    write_file(path(RU_CONFIG), replace_value(read_file(path(RU_CONFIG)), "portrait_planes", "E A"));
+    set_option(RU_CONFIG, "portrait_planes", "E A");
     run_result r = again("55+\n15.05.1990 Анна\nb\n0\n", "mesk");
     const std::string file = path(std::string(PORTRAITS) + "/15-05-1990-Анна.txt");
     const std::string text = read_file(file);
@@ -66,10 +54,8 @@ TEST_F(EncypherageRoad, PlusWritesTheSheetAsText) {
 }
 
 TEST_F(EncypherageRoad, CompressedViewsAreRefused) {
-    std::string conf = read_file(path(RU_CONFIG));
-    conf = replace_value(conf, "portrait_planes", "e6");
-    conf = replace_value(conf, "view_flag", "4");
-    write_file(path(RU_CONFIG), conf);
+    set_option(RU_CONFIG, "portrait_planes", "e6");
+    set_option(RU_CONFIG, "view_flag", "4");
     run_result r = again("55+\n15.05.1990 Анна\nb\n0\n");
     EXPECT_NE(r.output.find("сжатого вида для энцифража не предусмотрено"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("ГЛАВНАЯ ЧЕРТА"), std::string::npos);
