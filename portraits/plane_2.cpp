@@ -345,9 +345,12 @@ void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
                 "\033[0;33m%-2d \033[0;34m|:'\n      ' ————— :| %s \033[0;36m%-2d \033[0;34m|: —————— '\n\n\n",
                 c1, overcharge, c2, charged, c3, total);
     } else {
+        // values of three digits move the foot left rather than past the layout
+        const std::string values = sf("    ':| %s %-2d | %s %-2d | %s %-2d |:'", c1, overcharge, c2, charged, c3, total);
+        const int lead = std::max(0, std::min(P, line_limit() - 1 - signs(values)));
         t += sf("\033[0;34m %.*s '................................................. - - - - '\n %.*s    ':| %s "
                 "\033[0;35m%-2d \033[0;34m| %s \033[0;33m%-2d \033[0;34m| %s \033[0;36m%-2d \033[0;34m|:'\n\n\n",
-                P, blanks(P).c_str(), P, blanks(P).c_str(), c1, overcharge, c2, charged, c3, total);
+                lead, blanks(P).c_str(), lead, blanks(P).c_str(), c1, overcharge, c2, charged, c3, total);
     }
     prec(t);
     flush_prec_frame();

@@ -62,9 +62,16 @@ std::string charge_cell(const INN& inn, int rank, int lead) {
 }
 
 // Merges two frames side by side (the left one padded to its widest line)
-// and appends the result.
+// and appends the result. Blocks too wide to stand side by side (the counts
+// of a very long time-name) are appended one under the other.
 void append_side_by_side(std::string left, std::string right) {
-    align_frame_border(left, count_frame_real_w(left));
+    const int width = count_frame_real_w(left);
+    if (width + count_frame_real_w(right) > line_limit()) {
+        out(left);
+        out(right);
+        return;
+    }
+    align_frame_border(left, width);
     merge_frames(fine_frame, left, right, 0);
     out(fine_frame);
     fine_frame.clear();
