@@ -36,7 +36,8 @@ std::string list_heading() {
 // The heading of the narrow second list (names 2 and 3).
 std::string second_list_heading(bool leading_empty_line) {
     const list_captions c = captions();
-    return std::string(leading_empty_line ? "\n" : "") + "\033[0;34m - - - - - - - - - - - - - - - - - - - - - - -\n\n" +
+    return std::string(leading_empty_line ? "\n" : "") +
+           "\033[0;34m - - - - - - - - - - - - - - - - - - - - - - -\n\n" +
            sf("\033[0;33m       %s                 %s\n\n", c.name_2, c.name_3);
 }
 
@@ -106,7 +107,8 @@ void constr___inns__hi_border(std::string_view title, int n) {
     std::string widest = lines[0];
     for (const std::string& line : lines)
         if (signs(line) > signs(widest)) widest = line;
-    std::string t = (narrow() ? "\033[0;32m" : "\033[0;34m") + mesk_info__constr_header_underscore("—", width, widest) + "\n";
+    std::string t =
+        (narrow() ? "\033[0;32m" : "\033[0;34m") + mesk_info__constr_header_underscore("—", width, widest) + "\n";
     for (const std::string& line : lines) t += "\033[0;36m" + mesk_info__constr_text_name(width, line) + "\n";
     t += narrow() ? "\033[0;34m. " + rep("-", 43) + " .\n" : "\033[0;34m . " + rep("-", 82) + " .\n";
     t += std::string(static_cast<size_t>(std::max(n, 0)), '\n');
@@ -134,22 +136,24 @@ std::string prtrt_constr___inns__3_names_list__entry(char sign, const char* bar_
     }
     const std::string label = inn_label(sign, zero_sign);
     if (narrow()) {
-        const std::string head = sf("\033[0m '\033[0;35m%s\033[0m' | \033[0;34m%s%2d\033[1;36m`\033[0;35m : %s%s%.*s\033[0;31m ",
-                                    label.c_str(), count_colour, count, bar_colour, bar.c_str(),
-                                    std::max(0, 16 - signs(bar)), blanks(16).c_str());
+        const std::string head = sf(
+            "\033[0m '\033[0;35m%s\033[0m' | \033[0;34m%s%2d\033[1;36m`\033[0;35m : %s%s%.*s\033[0;31m ", label.c_str(),
+            count_colour, count, bar_colour, bar.c_str(), std::max(0, 16 - signs(bar)), blanks(16).c_str());
         const std::string n1 = fit(name_1, line_limit() - signs(head) - 1);
         return head + sf("%s%s \n", name_colour, n1.c_str());
     }
     const std::string n1 = fit(name_1, 18), n2 = fit(name_2, 18), n3 = fit(name_3, 15);
-    return sf("\033[0m  '\033[0;35m%s\033[0m' \033[0;31m:%s%s%.*s \033[0;31m:%s%s%.*s \033[0;31m:%s%s%.*s \033[0;34m%s%2d"
-              "\033[1;36m`\033[0;35m : %s%s\n",
-              label.c_str(), name_colour, n1.c_str(), std::max(0, 18 - signs(n1)), blanks(18).c_str(), name_colour,
-              n2.c_str(), std::max(0, 18 - signs(n2)), blanks(18).c_str(), name_colour, n3.c_str(),
-              std::max(0, 15 - signs(n3)), blanks(15).c_str(), count_colour, count, bar_colour, bar.c_str());
+    return sf(
+        "\033[0m  '\033[0;35m%s\033[0m' \033[0;31m:%s%s%.*s \033[0;31m:%s%s%.*s \033[0;31m:%s%s%.*s \033[0;34m%s%2d"
+        "\033[1;36m`\033[0;35m : %s%s\n",
+        label.c_str(), name_colour, n1.c_str(), std::max(0, 18 - signs(n1)), blanks(18).c_str(), name_colour,
+        n2.c_str(), std::max(0, 18 - signs(n2)), blanks(18).c_str(), name_colour, n3.c_str(),
+        std::max(0, 15 - signs(n3)), blanks(15).c_str(), count_colour, count, bar_colour, bar.c_str());
 }
 
 void prtrt_constr___inns__3_names_direct_list(const INNS& inns, int zero_sign) {
-    constr___inns__hi_border(title_of("частота потворов в кроне времени", "frequency of symbols in time-name krone"), 0);
+    constr___inns__hi_border(title_of("частота потворов в кроне времени", "frequency of symbols in time-name krone"),
+                             0);
     std::string t = list_heading();
     for (int d : SIDE_1_ORDER) t += entry_of(inns[static_cast<size_t>(d)], "\033[0;32m", "\033[0;36m", zero_sign);
     if (narrow()) {
@@ -191,7 +195,8 @@ void prtrt_constr___inns__3_names_indirect_list(const INNS& inns, int zero_sign)
 }
 
 void prtrt_constr___inns__name_tablets(const INNS& inns, int names_per_side, int extraction_index, int zero_sign) {
-    constr___inns__hi_border(title_of("плитки с именами инов кроны времени", "name tablets for inns of time-name krone"), 0);
+    constr___inns__hi_border(
+        title_of("плитки с именами инов кроны времени", "name tablets for inns of time-name krone"), 0);
     const int W = narrow() ? 34 : 55;
     const std::string L = narrow() ? "  " : "       ";
     const size_t B = narrow() ? 12 : 22;
@@ -322,10 +327,5 @@ void prtrt_constr___inns__growth_list(const INNS& inns, int zero_sign) {
     out(t);
     constr___inns__lo_border(2);
 }
-
-
-
-
-
 
 }  // namespace mesk

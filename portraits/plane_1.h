@@ -26,5 +26,4 @@ void prtrt_constr___inns__name_tablets(const INNS& inns, int names_per_side, int
 void prtrt_constr___inns__growth_table(const INNS& inns, int zero_sign);
 void prtrt_constr___inns__growth_list(const INNS& inns, int zero_sign);
 
-
 }  // namespace mesk

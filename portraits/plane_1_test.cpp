@@ -14,8 +14,8 @@ TEST_F(PlaneTest, DirectListWideEnglish) {
     p->inns[1].chosen_words = {"один", "раз", "единица"};
     prtrt_constr___inns__3_names_direct_list(p->inns, 0);
     auto row = [&](char d, int count, const std::string& bar) {
-        return std::string("  '") + d + "' :" + sp(18) + " :" + sp(18) + " :" + sp(15) + " " +
-               (count < 10 ? " " : "") + std::to_string(count) + "` : " + bar + "\n";
+        return std::string("  '") + d + "' :" + sp(18) + " :" + sp(18) + " :" + sp(15) + " " + (count < 10 ? " " : "") +
+               std::to_string(count) + "` : " + bar + "\n";
     };
     const std::string title = "frequency of symbols in time-name krone";
     const std::string expected =
@@ -48,8 +48,10 @@ TEST_F(PlaneTest, IndirectListGroupsThePairs) {
     prtrt_constr___inns__3_names_indirect_list(p->inns, 0);
     std::string order;
     for (std::string_view line : line_views(drawn()))
-        if (line.substr(0, 3) == "  '") order += line.substr(3, 1);
-        else if (line.empty() && !order.empty() && order.back() != '/') order += '/';
+        if (line.substr(0, 3) == "  '")
+            order += line.substr(3, 1);
+        else if (line.empty() && !order.empty() && order.back() != '/')
+            order += '/';
     EXPECT_EQ(order, "0/18/27/36/45/9/");
 }
 
@@ -61,15 +63,23 @@ TEST_F(PlaneTest, NameTabletsHonourNamesPerSideAndTheExtractionIndex) {
     prtrt_constr___inns__name_tablets(p->inns, 3, 2, 0);
     const std::string text = drawn();
     // W = 34, L = two blanks: the left name's column is 20 signs
-    const std::string first_tablet =
-        "    -" + sp(10) + sp(11) + "- \n"
-        "  — 1 — " + sp(15) + " — 8 — \n"
-        "   : + + + + +.. `7      : + + + } `3 \n"
-        "    - ===============     - ===============\n"
-        "    : a2" + sp(18) + ": b0\n"
-        "    : a3" + sp(18) + ": ---/---\n"
-        "    : ---/---" + sp(13) + ": ---/---\n"
-        "    * ---------------     * ---------------\n\n";
+    const std::string first_tablet = "    -" + sp(10) + sp(11) +
+                                     "- \n"
+                                     "  — 1 — " +
+                                     sp(15) +
+                                     " — 8 — \n"
+                                     "   : + + + + +.. `7      : + + + } `3 \n"
+                                     "    - ===============     - ===============\n"
+                                     "    : a2" +
+                                     sp(18) +
+                                     ": b0\n"
+                                     "    : a3" +
+                                     sp(18) +
+                                     ": ---/---\n"
+                                     "    : ---/---" +
+                                     sp(13) +
+                                     ": ---/---\n"
+                                     "    * ---------------     * ---------------\n\n";
     EXPECT_NE(text.find(first_tablet), std::string::npos) << text;
     // five tablets of three name lines each
     EXPECT_EQ(count_of(text, "* ---------------     * ---------------"), 5u);
@@ -97,7 +107,8 @@ TEST_F(PlaneTest, GrowthTableNarrow) {
     prtrt_constr___inns__growth_table(p->inns, 1);
     const std::string text = drawn();
     const std::string rule = " " + std::string(45, '-') + "\n";
-    EXPECT_NE(text.find("  юк   мал. <-- условные отрезки --> больш.\n" + rule + "'ᴪ'   2 |--|--|--|--|--|--|--| `2\n\n"
+    EXPECT_NE(text.find("  юк   мал. <-- условные отрезки --> больш.\n" + rule +
+                        "'ᴪ'   2 |--|--|--|--|--|--|--| `2\n\n"
                         "'1'   2 | 3| 5| 6|--|--| 7|--| `7\n\n"),
               std::string::npos)
         << text;

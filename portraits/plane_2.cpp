@@ -62,15 +62,17 @@ void twine_tablet(const INN& inn, int mark, int zero_sign) {
     std::string t;
     if (narrow()) {
         const int room = line_limit() - (9 + 1 + 2 + signs(power) + 2 + static_cast<int>(count.size()));
-        t += sf("\033[0;34m.——————.————————————————————————————————————— -\n\033[0m | '\033[0;35m%c\033[0m' | "
-                "\033[0m%s \033[0;31m: \033[0m%s \033[0;35m`%s\n",
-                inn.p_sign, root_name(inn, room).c_str(), power.c_str(), count.c_str());
+        t +=
+            sf("\033[0;34m.——————.————————————————————————————————————— -\n\033[0m | '\033[0;35m%c\033[0m' | "
+               "\033[0m%s \033[0;31m: \033[0m%s \033[0;35m`%s\n",
+               inn.p_sign, root_name(inn, room).c_str(), power.c_str(), count.c_str());
         t += "\033[0;34m` —.'.—'" + rep("—", 23) + "-—-—-—-.\n\n";
         for (int i = 0; i < 5; ++i) {
             const TWINE& tw = inn.twines[static_cast<size_t>(i)];
             const std::string l = twine_word(tw.twine_inns_words[0][0]), m = twine_word(tw.twine_inns_words[1][0]);
-            t += sf("  \033[0;33m(%s) \033[0;36m%s\033[0m—\033[0;36m%s%.*s\n", twine_name_text(inn, i, zero_sign).c_str(),
-                    l.c_str(), m.c_str(), std::max(0, 17 - signs(m)), blanks(17).c_str());
+            t += sf("  \033[0;33m(%s) \033[0;36m%s\033[0m—\033[0;36m%s%.*s\n",
+                    twine_name_text(inn, i, zero_sign).c_str(), l.c_str(), m.c_str(), std::max(0, 17 - signs(m)),
+                    blanks(17).c_str());
             t += sf("    \033[0;31m: %s%s\033[0;31m:`\033[0;33m%d\n\n", i < 2 ? "\033[0;34m" : "\033[0;32m",
                     make_pwr_line_1(tw.pwr, power_width).c_str(), tw.pwr);
         }
@@ -84,23 +86,26 @@ void twine_tablet(const INN& inn, int mark, int zero_sign) {
         const int s = std::min(signs(root), 32);
         std::string centred = blanks((33 - s) / 2 + 1) + root;
         centred += blanks(34 - signs(centred));
-        t += sf("\033[0;34m %.*s  .——————.———————————————————————————————————————— -\n\033[0;34m \033[0m%s\033[0;34m |  "
-                "\033[0m'\033[0;35m%c\033[0m'  \033[0;31m: \033[0m%s \033[0;35m`%s\n",
-                34, blanks(34).c_str(), centred.c_str(), inn.p_sign, power.c_str(), count.c_str());
+        t +=
+            sf("\033[0;34m %.*s  .——————.———————————————————————————————————————— -\n\033[0;34m \033[0m%s\033[0;34m |  "
+               "\033[0m'\033[0;35m%c\033[0m'  \033[0;31m: \033[0m%s \033[0;35m`%s\n",
+               34, blanks(34).c_str(), centred.c_str(), inn.p_sign, power.c_str(), count.c_str());
         t += "\033[0;34m  . - — — " + rep("—", 23) + " . '——.'.——`.\n";
         for (int i = 0; i < 5; ++i) {
             const TWINE& tw = inn.twines[static_cast<size_t>(i)];
             const std::string l = twine_word(tw.twine_inns_words[0][0]), m = twine_word(tw.twine_inns_words[1][0]);
-            t += sf("\033[0;34m:\033[0;36m%.*s%s \033[0m—\033[0;36m %s%.*s\033[0;33m(%s)  \033[0;31m: %s%s\033[0;31m:`%s%d\n",
-                    std::max(0, 17 - signs(l)), blanks(17).c_str(), l.c_str(), m.c_str(), std::max(0, 17 - signs(m)),
-                    blanks(17).c_str(), twine_name_text(inn, i, zero_sign).c_str(), i < 2 ? "\033[0;34m" : "\033[0;32m",
-                    make_pwr_line_1(tw.pwr, power_width).c_str(), "\033[0;33m", tw.pwr);
+            t +=
+                sf("\033[0;34m:\033[0;36m%.*s%s \033[0m—\033[0;36m %s%.*s\033[0;33m(%s)  \033[0;31m: "
+                   "%s%s\033[0;31m:`%s%d\n",
+                   std::max(0, 17 - signs(l)), blanks(17).c_str(), l.c_str(), m.c_str(), std::max(0, 17 - signs(m)),
+                   blanks(17).c_str(), twine_name_text(inn, i, zero_sign).c_str(), i < 2 ? "\033[0;34m" : "\033[0;32m",
+                   make_pwr_line_1(tw.pwr, power_width).c_str(), "\033[0;33m", tw.pwr);
         }
         t += "\033[0;34m ' " + rep("—", 25) + " . . .  .—'.'.'—-'\n";
         const std::string line =
             within(charge_line(inn, mark), line_limit() - 34 - 9 - static_cast<int>(charge.size()));
-        t += blanks(34) + sf("\033[0;34m| \"\033[0;35m%c\033[0;34m\" : %s\033[0;35m`%s\n", inn.p_sign, line.c_str(),
-                             charge.c_str());
+        t += blanks(34) +
+             sf("\033[0;34m| \"\033[0;35m%c\033[0;34m\" : %s\033[0;35m`%s\n", inn.p_sign, line.c_str(), charge.c_str());
         t += blanks(34) + "\033[0;34m '" + rep("—", 47) + " -\n\n\n";
     }
     prec(t);
@@ -155,7 +160,8 @@ void prtrt_constr___twine__all_twines_by_inn(const std::array<INN, 10>& inns, in
     constr___twines__hi_border(
         title_of("плитки с двуинами на каждый ин кроны времени", "twine tablet on each inn of krone of time-name"), 1);
     int mark = inns[1].inn_n_all_twines_pwr - inns[1].pwr;
-    for (int d = 2; d <= 9; ++d) mark = std::min(mark, inns[static_cast<size_t>(d)].inn_n_all_twines_pwr - inns[static_cast<size_t>(d)].pwr);
+    for (int d = 2; d <= 9; ++d)
+        mark = std::min(mark, inns[static_cast<size_t>(d)].inn_n_all_twines_pwr - inns[static_cast<size_t>(d)].pwr);
     for (int d = 1; d <= 9; ++d) twine_tablet(inns[static_cast<size_t>(d)], mark, zero_sign);
     constr___twines__lo_border(2);
 }
@@ -190,13 +196,13 @@ void prtrt_constr___twine__twines_summary(const std::array<INN, 10>& inns, int z
     const std::vector<int> by_count = ranked({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, value);
     auto inn_cell = [&](int d) {
         const INN& inn = inns[static_cast<size_t>(d)];
-        return sf("\033[0m'\033[0;35m%s\033[0m'\033[0;31m:\033[0;34m`%d \033[0;32m", inn_label(inn.p_sign, zero_sign).c_str(),
-                  inn.pwr);
+        return sf("\033[0m'\033[0;35m%s\033[0m'\033[0;31m:\033[0;34m`%d \033[0;32m",
+                  inn_label(inn.p_sign, zero_sign).c_str(), inn.pwr);
     };
     for (int k = 0; k < 5; ++k) {
         const int left = by_count[static_cast<size_t>(k) + 5], right = by_count[static_cast<size_t>(k)];
-        const std::string line = "\033[0m" + L + inn_cell(left) + left_name(inns[static_cast<size_t>(left)].chosen_words[0]) +
-                                 inn_cell(right);
+        const std::string line = "\033[0m" + L + inn_cell(left) +
+                                 left_name(inns[static_cast<size_t>(left)].chosen_words[0]) + inn_cell(right);
         t += line + right_name(line, inns[static_cast<size_t>(right)].chosen_words[0]);
     }
     t += closing;
@@ -215,10 +221,12 @@ void prtrt_constr___twine__twines_summary(const std::array<INN, 10>& inns, int z
         for (size_t j = 1; j <= 8; ++j)
             if (best[j + 1]->pwr >= best[j]->pwr) std::swap(best[j], best[j + 1]);
     auto twine_cell = [&](const TWINE& tw) {
-        return sf("\033[0;35m\033[0;32m%s\033[0;35m \033[0;31m:\033[0;34m`%d \033[0;32m", tw.name.str().c_str(), tw.pwr);
+        return sf("\033[0;35m\033[0;32m%s\033[0;35m \033[0;31m:\033[0;34m`%d \033[0;32m", tw.name.str().c_str(),
+                  tw.pwr);
     };
     for (size_t k = 1; k <= 4; ++k) {
-        const std::string line = L + twine_cell(*best[k + 4]) + left_name(best[k + 4]->root_inn_words[0]) + twine_cell(*best[k]);
+        const std::string line =
+            L + twine_cell(*best[k + 4]) + left_name(best[k + 4]->root_inn_words[0]) + twine_cell(*best[k]);
         t += line + right_name(line, best[k]->root_inn_words[0]);
     }
     {
@@ -236,12 +244,13 @@ void prtrt_constr___twine__twines_summary(const std::array<INN, 10>& inns, int z
         }
         const std::vector<int> order = ranked({1, 2, 3, 4, 5, 6, 7, 8, 9}, value);
         auto cell = [&](int d) {
-            return sf("\033[0m'\033[0;35m%c\033[0m'\033[0;31m:\033[0;34m`%d \033[0;32m", inns[static_cast<size_t>(d)].p_sign,
-                      value[static_cast<size_t>(d)]);
+            return sf("\033[0m'\033[0;35m%c\033[0m'\033[0;31m:\033[0;34m`%d \033[0;32m",
+                      inns[static_cast<size_t>(d)].p_sign, value[static_cast<size_t>(d)]);
         };
         for (size_t r = 1; r <= 4; ++r) {
             const int left = order[r + 3], right = order[r - 1];
-            const std::string line = "\033[0m" + L + cell(left) + left_name(inns[static_cast<size_t>(left)].chosen_words[0]) + cell(right);
+            const std::string line =
+                "\033[0m" + L + cell(left) + left_name(inns[static_cast<size_t>(left)].chosen_words[0]) + cell(right);
             t += line + right_name(line, inns[static_cast<size_t>(right)].chosen_words[0]);
         }
         const std::string line = "\033[0m" + L + cell(order[8]);
@@ -310,9 +319,11 @@ void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
     const std::string rule = std::string(" . - — — ") + rep("—", 17) + " . ———" + "—'—" + rep("—", 9) + "`.\n";
     std::string t;
     if (narrow()) {
-        t += sf("\033[0;34m .'''''''''''''''''''''''''''''''''''''''''' -\n\033[0;34m     \033[0;33m%s \033[0m'\033[0;35m%s\033[0m' "
-                "\033[0;34m-- -- --\n",
-                cap, label.c_str());
+        t +=
+            sf("\033[0;34m .'''''''''''''''''''''''''''''''''''''''''' -\n\033[0;34m     \033[0;33m%s "
+               "\033[0m'\033[0;35m%s\033[0m' "
+               "\033[0;34m-- -- --\n",
+               cap, label.c_str());
         t += "\033[0;34m" + rule;
     } else {
         const std::string head = sf("\033[0;34m %.*s\033[0;33m%s \033[0m'\033[0;35m%s\033[0m' \033[0;34m-- \033[0;32m",
@@ -328,8 +339,8 @@ void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
         const int value = row.pwr - over[p];
         const int lead = std::max(0, P - 2 - signs(strip));
         const std::string head =
-            narrow() ? sf("%.*s \033[0;31m|\033[0;32m %s%s \033[0;31m: \033[0;34m%2d` \033[0;36m", lead, blanks(P).c_str(),
-                          colour, strip.c_str(), value)
+            narrow() ? sf("%.*s \033[0;31m|\033[0;32m %s%s \033[0;31m: \033[0;34m%2d` \033[0;36m", lead,
+                          blanks(P).c_str(), colour, strip.c_str(), value)
                      : sf("%.*s \033[0;31m|\033[0;32m %s%s \033[0;31m:  \033[0;36m| \033[0;34m%2d` \033[0;36m", lead,
                           blanks(P).c_str(), colour, strip.c_str(), value);
         t += head + fit(row.chosen_words[0], line_limit() - signs(head)) + "\n";
@@ -341,16 +352,19 @@ void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
     const char* c2 = en ? "charged for" : "заряжен на";
     const char* c3 = en ? "total inns" : "всего инов";
     if (narrow()) {
-        t += sf("\033[0;34m '.............................. - - - - - - '\n    ':| %s \033[0;35m%-2d \033[0;34m| %s "
-                "\033[0;33m%-2d \033[0;34m|:'\n      ' ————— :| %s \033[0;36m%-2d \033[0;34m|: —————— '\n\n\n",
-                c1, overcharge, c2, charged, c3, total);
+        t +=
+            sf("\033[0;34m '.............................. - - - - - - '\n    ':| %s \033[0;35m%-2d \033[0;34m| %s "
+               "\033[0;33m%-2d \033[0;34m|:'\n      ' ————— :| %s \033[0;36m%-2d \033[0;34m|: —————— '\n\n\n",
+               c1, overcharge, c2, charged, c3, total);
     } else {
         // values of three digits move the foot left rather than past the layout
-        const std::string values = sf("    ':| %s %-2d | %s %-2d | %s %-2d |:'", c1, overcharge, c2, charged, c3, total);
+        const std::string values =
+            sf("    ':| %s %-2d | %s %-2d | %s %-2d |:'", c1, overcharge, c2, charged, c3, total);
         const int lead = std::max(0, std::min(P, line_limit() - 1 - signs(values)));
-        t += sf("\033[0;34m %.*s '................................................. - - - - '\n %.*s    ':| %s "
-                "\033[0;35m%-2d \033[0;34m| %s \033[0;33m%-2d \033[0;34m| %s \033[0;36m%-2d \033[0;34m|:'\n\n\n",
-                lead, blanks(P).c_str(), lead, blanks(P).c_str(), c1, overcharge, c2, charged, c3, total);
+        t +=
+            sf("\033[0;34m %.*s '................................................. - - - - '\n %.*s    ':| %s "
+               "\033[0;35m%-2d \033[0;34m| %s \033[0;33m%-2d \033[0;34m| %s \033[0;36m%-2d \033[0;34m|:'\n\n\n",
+               lead, blanks(P).c_str(), lead, blanks(P).c_str(), c1, overcharge, c2, charged, c3, total);
     }
     prec(t);
     flush_prec_frame();
@@ -363,8 +377,5 @@ void prtrt_constr___twine__tablets_of_overloads(const std::array<INN, 10>& inns,
     for (int q = 0; q < 10; ++q) overload_tablet(inns, q, zero_sign);
     constr___twines__lo_border(2);
 }
-
-
-
 
 }  // namespace mesk

@@ -27,5 +27,4 @@ std::string make_pwr_line_2(std::string text, int n, int mark, int limit = 34);
 int16_t inns_amount(const std::array<INN, 10>& inns);
 int16_t sum_iarr(const int16_t* values, int count);
 
-
 }  // namespace mesk

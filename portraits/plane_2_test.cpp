@@ -16,19 +16,11 @@ TEST_F(PlaneTest, OverloadTabletOfInnNineNarrow) {
     auto p = portrait_of("15.05.1990 Анна");
     prtrt_constr___twine__tablets_of_overloads(p->inns, 0);
     const std::string tablet =
-        " ." + std::string(42, '\'') + " -\n" +
-        "     portrait overcharge by inn '9' -- -- --\n" +
-        " . - — — " + rep("—", 17) + " . ———" + "—'—" + rep("—", 9) + "`.\n" +
-        sp(21) + " | -- :  0` \n" +
-        sp(16) + " | ---1111 :  4` \n" +
-        sp(19) + " | -222 :  3` \n" +
-        sp(19) + " | ---3 :  1` \n" +
-        sp(23) + " |  :  0` \n" +
-        sp(19) + " | 5555 :  4` \n" +
-        sp(20) + " | --- :  0` \n" +
-        sp(22) + " | - :  0` \n" +
-        sp(20) + " | --- :  0` \n" +
-        sp(6) + " | 99999999999999999 :  8` \n" +
+        " ." + std::string(42, '\'') + " -\n" + "     portrait overcharge by inn '9' -- -- --\n" + " . - — — " +
+        rep("—", 17) + " . ———" + "—'—" + rep("—", 9) + "`.\n" + sp(21) + " | -- :  0` \n" + sp(16) +
+        " | ---1111 :  4` \n" + sp(19) + " | -222 :  3` \n" + sp(19) + " | ---3 :  1` \n" + sp(23) + " |  :  0` \n" +
+        sp(19) + " | 5555 :  4` \n" + sp(20) + " | --- :  0` \n" + sp(22) + " | - :  0` \n" + sp(20) +
+        " | --- :  0` \n" + sp(6) + " | 99999999999999999 :  8` \n" +
         " '.............................. - - - - - - '\n"
         "    ':| overcharge for 9  | charged for 17 |:'\n"
         "      ' ————— :| total inns 29 |: —————— '\n\n\n";
@@ -57,22 +49,40 @@ TEST_F(PlaneTest, SummaryRanksTheTwinesChargeNarrow) {
     prtrt_constr___twine__twines_summary(p->inns, 0);
     const std::string section =
         "    • frequency of all twines on each inn:\n\n"
-        " '3':`11 " + sp(16) + "'1':`13 \n"
-        " '4':`10 " + sp(16) + "'5':`13 \n"
-        " '6':`10 " + sp(16) + "'8':`13 \n"
-        " '7':`10 " + sp(16) + "'2':`12 \n"
+        " '3':`11 " +
+        sp(16) +
+        "'1':`13 \n"
+        " '4':`10 " +
+        sp(16) +
+        "'5':`13 \n"
+        " '6':`10 " +
+        sp(16) +
+        "'8':`13 \n"
+        " '7':`10 " +
+        sp(16) +
+        "'2':`12 \n"
         " '9':`9 \n"
-        "\n" + std::string(47, '-') + "\n\n";
+        "\n" +
+        std::string(47, '-') + "\n\n";
     const std::string text = drawn();
     EXPECT_NE(text.find(section), std::string::npos) << text;
     // counts 9:8 1:7 2:4 3:4 5:4 6:3 8:3 0:2 7:1 4:0, the lower half on the left
     const std::string inns =
         "    • frequency of inns:\n\n"
-        " '6':`3 " + sp(16) + "'9':`8 \n"
-        " '8':`3 " + sp(16) + "'1':`7 \n"
-        " '0':`2 " + sp(16) + "'2':`4 \n"
-        " '7':`1 " + sp(16) + "'3':`4 \n"
-        " '4':`0 " + sp(16) + "'5':`4 \n";
+        " '6':`3 " +
+        sp(16) +
+        "'9':`8 \n"
+        " '8':`3 " +
+        sp(16) +
+        "'1':`7 \n"
+        " '0':`2 " +
+        sp(16) +
+        "'2':`4 \n"
+        " '7':`1 " +
+        sp(16) +
+        "'3':`4 \n"
+        " '4':`0 " +
+        sp(16) + "'5':`4 \n";
     EXPECT_NE(text.find(inns), std::string::npos) << text;
 }
 

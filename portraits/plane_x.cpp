@@ -35,10 +35,14 @@ std::array<int, 10> ranks_of(const std::array<int, 10>& value) {
 
 const char* square_colour(int rank) {
     switch (rank) {
-    case 1: return "\033[0;33m";
-    case 2: return "\033[0m";
-    case 3: return "\033[0;35m";
-    default: return "\033[0;34m";
+        case 1:
+            return "\033[0;33m";
+        case 2:
+            return "\033[0m";
+        case 3:
+            return "\033[0;35m";
+        default:
+            return "\033[0;34m";
     }
 }
 
@@ -99,8 +103,10 @@ int sum(const INN& a, const INN& b, const INN& c) { return a.pwr + b.pwr + c.pwr
 std::string create_zistr_from_zerostr(std::string_view text, std::string_view zero_sign) {
     std::string out;
     for (char ch : text) {
-        if (ch == '0') out += zero_sign;
-        else out.push_back(ch);
+        if (ch == '0')
+            out += zero_sign;
+        else
+            out.push_back(ch);
     }
     return out;
 }
@@ -150,14 +156,16 @@ void preconstr__old_express_initials(const TIME_PORTRAIT* p) {
     const std::string mark =
         fit(p->initials.time_mark_line.str(), line_limit() - (narrow() ? 5 : 28) - signs(date_cap));
     if (narrow()) {
-        prec(sf("\033[0;33m  %s \033[0;34m> \033[1;35m%s\033[0m \n\033[0;32m  ||| \033[0;34m%s \033[0;32m: "
-                "\033[0;31m%-16.1f\n\033[0;32m  ••• •••   \033[0;31m%s\n\033[0;34m , %s :\033[1;34m%s\n",
-                name_cap, name.c_str(), age_cap, age, legend.c_str(), date_cap, mark.c_str()));
+        prec(
+            sf("\033[0;33m  %s \033[0;34m> \033[1;35m%s\033[0m \n\033[0;32m  ||| \033[0;34m%s \033[0;32m: "
+               "\033[0;31m%-16.1f\n\033[0;32m  ••• •••   \033[0;31m%s\n\033[0;34m , %s :\033[1;34m%s\n",
+               name_cap, name.c_str(), age_cap, age, legend.c_str(), date_cap, mark.c_str()));
     } else {
-        prec(sf("\033[0;33m  %s \033[0;34m> \033[1;35m%s\033[0m \n\033[0;32m  ••• ———————\n\033[0;32m  ||| "
-                "\033[0;34m%s \033[0;32m: \033[0;31m%-16.1f\033[0;31m  %s\n\033[0;34m  ''' ———————————————— , %s : "
-                "\033[1;34m%s\n",
-                name_cap, name.c_str(), age_cap, age, legend.c_str(), date_cap, mark.c_str()));
+        prec(
+            sf("\033[0;33m  %s \033[0;34m> \033[1;35m%s\033[0m \n\033[0;32m  ••• ———————\n\033[0;32m  ||| "
+               "\033[0;34m%s \033[0;32m: \033[0;31m%-16.1f\033[0;31m  %s\n\033[0;34m  ''' ———————————————— , %s : "
+               "\033[1;34m%s\n",
+               name_cap, name.c_str(), age_cap, age, legend.c_str(), date_cap, mark.c_str()));
     }
 }
 
@@ -173,8 +181,8 @@ void preconstr__unary_square(const TIME_PORTRAIT* p) {
         const int w = 14;
         auto cell = [&](int d) { return pos_intens(inn[d], w); };
         auto charge_at = [&](int d) { return charge_cell(inn[d], rank[d], 12); };
-        std::string t = sf("\033[0;34m , \n\033[0;34m ,       \033[0;33m%s\n\033[0;34m . ------------------- .\n",
-                           top_cap);
+        std::string t =
+            sf("\033[0;34m , \n\033[0;34m ,       \033[0;33m%s\n\033[0;34m . ------------------- .\n", top_cap);
         t += sf("\033[0;34m | \033[0;36m%19s\033[0;34m |\n", zero_cell(inn[0], 19).c_str());
         t += "\033[0;34m . ------------------- . ------------------- .\n";
         for (int left : {1, 2, 3, 4}) {
@@ -195,8 +203,9 @@ void preconstr__unary_square(const TIME_PORTRAIT* p) {
     const int w = 12;
     auto cell = [&](int d) { return pos_intens(inn[d], w); };
     auto charge_at = [&](int d) { return charge_cell(inn[d], rank[d], 10); };
-    std::string t = sf("\033[0;34m   \n\033[0;34m                 \033[0;33m%s\n\033[0;34m . \033[0;36m%17s\033[0;34m . \n",
-                       top_cap, zero_cell(inn[0], 16).c_str());
+    std::string t =
+        sf("\033[0;34m   \n\033[0;34m                 \033[0;33m%s\n\033[0;34m . \033[0;36m%17s\033[0;34m . \n",
+           top_cap, zero_cell(inn[0], 16).c_str());
     t += "\033[0;34m . ----------------- . ----------------- . ----------------- . \n";
     for (int first : {1, 2, 3}) {
         t += sf("\033[0;34m | \033[0;32m%17s\033[0;34m | \033[0;32m%17s\033[0;34m | \033[0;32m%17s\033[0;34m | \n",
@@ -224,8 +233,8 @@ void preconstr__unary_square_intensity_lines(const TIME_PORTRAIT* p) {
     if (narrow()) {
         auto num = [&](int d) { return sf("  %s%-2d", intensity_colour(rank[d]), q[d]); };
         auto row = [&](int a, int b, int c) {
-            return num(a) + "\033[0;36m -- " + num(b) + "\033[0;36m -- " + num(c) + "\033[0;31m:" +
-                   sf("\033[1;36m%-2d\n", s(a, b, c));
+            return num(a) + "\033[0;36m -- " + num(b) + "\033[0;36m -- " + num(c) +
+                   "\033[0;31m:" + sf("\033[1;36m%-2d\n", s(a, b, c));
         };
         std::string t = sf(" \n   \033[0;33m%s\033[0;36m .\033[0;31m:\033[1;36m%2d\n", cap1, s(3, 5, 7));
         t += sf("   \033[0;33m%s\n", cap2);
@@ -253,11 +262,11 @@ void preconstr__unary_square_intensity_lines(const TIME_PORTRAIT* p) {
 
 void preconstr__oldview_time_deias(const TIME_PORTRAIT* p) {
     const char* cap = english() ? "symbols of kronal rhems" : "  потворы ремов кроны  ";
-    std::string t = narrow() ? sf("\033[0;35m         : \033[0;33m%s\033[0;35m : \n\033[0;36m        - - - - - - - - - - - - - "
-                                  "- - \n",
-                                  cap)
-                             : sf("\033[0;35m  : \033[0;33m%s\033[0;35m : \n\033[0;36m - - - - - - - - - - - - - - - \n",
-                                  cap);
+    std::string t =
+        narrow() ? sf("\033[0;35m         : \033[0;33m%s\033[0;35m : \n\033[0;36m        - - - - - - - - - - - - - "
+                      "- - \n",
+                      cap)
+                 : sf("\033[0;35m  : \033[0;33m%s\033[0;35m : \n\033[0;36m - - - - - - - - - - - - - - - \n", cap);
     for (int i = 0; i < 8; ++i) {
         t += blanks(2 * i) + (narrow() ? blanks(8) : blanks(1));
         const int last = 7 - i;
@@ -323,17 +332,19 @@ void preconstr__potvori_vremeni(const TIME_PORTRAIT* p) {
     t += lead + "\033[0;35m| \033[1;36m" + first + "\033[0;36m" + middle + "\033[1;36m" + last + "\033[0;35m ››\n";
     t += rule;
     for (int k = 0; k < 4; ++k) {
-        const std::string head = narrow() ? sf("\033[0;33m%s\033[0;31m : \033[1;36m%c\033[0;31m — ", caps[k + 1], signs4[k])
-                                          : sf("\033[0;33m: %s\033[0;31m : \033[1;36m%c\033[0;31m | > ", caps[k + 1],
-                                               signs4[k]);
+        const std::string head =
+            narrow() ? sf("\033[0;33m%s\033[0;31m : \033[1;36m%c\033[0;31m — ", caps[k + 1], signs4[k])
+                     : sf("\033[0;33m: %s\033[0;31m : \033[1;36m%c\033[0;31m | > ", caps[k + 1], signs4[k]);
         t += quoted(head, *words4[k]);
     }
     t += rule;
     const char* between = narrow() ? " : " : " - ";
-    const std::string head7 = narrow() ? sf("\033[0;33m%s\033[0;31m%s\033[1;36m(%c|%c)\033[0;31m > ", caps[5], between, first, last)
-                                       : sf("\033[0;33m: %s\033[0;31m%s\033[1;36m(%c|%c)\033[0;31m > ", caps[5], between, first, last);
-    const std::string head8 = narrow() ? sf("\033[0;33m%s\033[0;31m%s\033[1;36m(%c/%c)\033[0;31m > ", caps[6], between, subj, obj)
-                                       : sf("\033[0;33m: %s\033[0;31m%s\033[1;36m(%c/%c)\033[0;31m > ", caps[6], between, subj, obj);
+    const std::string head7 =
+        narrow() ? sf("\033[0;33m%s\033[0;31m%s\033[1;36m(%c|%c)\033[0;31m > ", caps[5], between, first, last)
+                 : sf("\033[0;33m: %s\033[0;31m%s\033[1;36m(%c|%c)\033[0;31m > ", caps[5], between, first, last);
+    const std::string head8 =
+        narrow() ? sf("\033[0;33m%s\033[0;31m%s\033[1;36m(%c/%c)\033[0;31m > ", caps[6], between, subj, obj)
+                 : sf("\033[0;33m: %s\033[0;31m%s\033[1;36m(%c/%c)\033[0;31m > ", caps[6], between, subj, obj);
     t += quoted(head7, p->vremen.name_pick_word);
     t += quoted(head8, p->vremen.krone_pick_word);
     t += rule;
@@ -341,9 +352,8 @@ void preconstr__potvori_vremeni(const TIME_PORTRAIT* p) {
 }
 
 void prtrt_constr___all_express__square_view(const TIME_PORTRAIT* p, int /*zero_sign*/) {
-    constr___plane_x__hi_border(english() ? "—— symbolic time portrait of a person ——"
-                                          : "—— облик временных потворов осты ——",
-                                1);
+    constr___plane_x__hi_border(
+        english() ? "—— symbolic time portrait of a person ——" : "—— облик временных потворов осты ——", 1);
     clear_prec_frame();
     preconstr__old_express_initials(p);
     flush_prec_frame();

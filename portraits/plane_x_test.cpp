@@ -32,25 +32,38 @@ TEST_F(PlaneTest, UnarySquareNarrow) {
     auto charges = [](int a, int b) {
         return " | " + sp(12) + "(" + std::to_string(a) + ")` . | " + sp(12) + "(" + std::to_string(b) + ")` . |\n";
     };
-    EXPECT_EQ(take_frame(), " , \n"
-                            " ,       коль потворов в кроне времени\n"
-                            " . ------------------- .\n"
-                            " | " + right("00 ", 19) + " |\n"
-                            " . ------------------- . ------------------- .\n"
-                            " | " + right("1111111 ", 19) + " | " + right("888 ", 19) + " |\n"
-                            " | " + right("2222 ", 19) + " | " + right("7 ", 19) + " |\n"
-                            " | " + right("3333 ", 19) + " | " + right("666 ", 19) + " |\n"
-                            " | " + right(" ", 19) + " | " + right("5555 ", 19) + " |\n"
-                            " / =================== / " + right("99999999 ", 19) + " /\n"
-                            " . - - - - - - - - - - + =================== /\n" +
-                                charges(20, 16) + charges(16, 11) + charges(15, 13) + charges(10, 17) +
-                                " . - - - - - - - - - - + " + sp(12) + "(17)` . |\n" + sp(23) +
-                                "' - - - - - - - - - - .\n"
-                                " ,         перегрузка инов двуинами   \n");
+    EXPECT_EQ(take_frame(),
+              " , \n"
+              " ,       коль потворов в кроне времени\n"
+              " . ------------------- .\n"
+              " | " +
+                  right("00 ", 19) +
+                  " |\n"
+                  " . ------------------- . ------------------- .\n"
+                  " | " +
+                  right("1111111 ", 19) + " | " + right("888 ", 19) +
+                  " |\n"
+                  " | " +
+                  right("2222 ", 19) + " | " + right("7 ", 19) +
+                  " |\n"
+                  " | " +
+                  right("3333 ", 19) + " | " + right("666 ", 19) +
+                  " |\n"
+                  " | " +
+                  right(" ", 19) + " | " + right("5555 ", 19) +
+                  " |\n"
+                  " / =================== / " +
+                  right("99999999 ", 19) +
+                  " /\n"
+                  " . - - - - - - - - - - + =================== /\n" +
+                  charges(20, 16) + charges(16, 11) + charges(15, 13) + charges(10, 17) + " . - - - - - - - - - - + " +
+                  sp(12) + "(17)` . |\n" + sp(23) +
+                  "' - - - - - - - - - - .\n"
+                  " ,         перегрузка инов двуинами   \n");
     // ranks by charge: 1 (20) first, then the equal 5 and 9 in inn order
     EXPECT_NE(raw.find("\033[0;33m(20)"), std::string::npos);
     EXPECT_NE(raw.find("\033[0m(17)\033[0;34m` .\033[0;34m |\n"), std::string::npos);  // inn 5
-    EXPECT_NE(raw.find("\033[0;35m(17)"), std::string::npos);                  // inn 9
+    EXPECT_NE(raw.find("\033[0;35m(17)"), std::string::npos);                          // inn 9
     EXPECT_EQ(count_of(raw, "\033[0;34m("), 6u);
 }
 
@@ -87,16 +100,17 @@ TEST_F(PlaneTest, IntensityLinesNarrow) {
     auto p = portrait_of("15.05.1990 Анна");
     preconstr__unary_square_intensity_lines(p.get());
     const std::string raw = prec_frame;
-    EXPECT_EQ(take_frame(), " \n"
-                            "   коль простых  .: 9\n"
-                            "     тринов\n"
-                            "  7  --   0  --   1 :8 \n"
-                            "  | '. | .' |\n"
-                            "  4  --   4  --   3 :11\n"
-                            "  | .' | '. |\n"
-                            "  4  --   3  --   8 :15\n"
-                            "' |    |    | '.\n"
-                            "  15      7       12 '19\n");
+    EXPECT_EQ(take_frame(),
+              " \n"
+              "   коль простых  .: 9\n"
+              "     тринов\n"
+              "  7  --   0  --   1 :8 \n"
+              "  | '. | .' |\n"
+              "  4  --   4  --   3 :11\n"
+              "  | .' | '. |\n"
+              "  4  --   3  --   8 :15\n"
+              "' |    |    | '.\n"
+              "  15      7       12 '19\n");
     // ranks by count: 9, 1, 2 yellow; 8, 7, 4 blue; the rest magenta
     EXPECT_NE(raw.find("  \033[0;33m7 "), std::string::npos);
     EXPECT_NE(raw.find("  \033[0;34m0 "), std::string::npos);
@@ -108,17 +122,18 @@ TEST_F(PlaneTest, KronalRhemsNarrow) {
     auto p = portrait_of("15.05.1990 Анна");
     preconstr__oldview_time_deias(p.get());
     const std::string raw = prec_frame;
-    EXPECT_EQ(take_frame(), "         :   потворы ремов кроны   : \n"
-                            "        - - - - - - - - - - - - - - - \n"
-                            "        -   -   -   -   -   6   5   1\n"
-                            "          -   -   -   -   -   2   6\n"
-                            "            -   -   -   -   -   8\n"
-                            "              -   -   -   -   -\n"
-                            "                -   -   -   -\n"
-                            "                  -   -   -\n"
-                            "                    -   -\n"
-                            "                      -\n"
-                            "                      *\n\n");
+    EXPECT_EQ(take_frame(),
+              "         :   потворы ремов кроны   : \n"
+              "        - - - - - - - - - - - - - - - \n"
+              "        -   -   -   -   -   6   5   1\n"
+              "          -   -   -   -   -   2   6\n"
+              "            -   -   -   -   -   8\n"
+              "              -   -   -   -   -\n"
+              "                -   -   -   -\n"
+              "                  -   -   -\n"
+              "                    -   -\n"
+              "                      -\n"
+              "                      *\n\n");
     EXPECT_NE(raw.find("\033[0;32m6   \033[0;35m5   \033[1;34m1\n"), std::string::npos);
     EXPECT_NE(raw.find("\033[0;32m2   \033[0;32m6\n"), std::string::npos);
 }
@@ -159,11 +174,15 @@ TEST_F(PlaneTest, WidePlaneMergesTheBlocksSideBySide) {
     auto p = portrait_of("15.05.1990 Анна");
     prtrt_constr___all_express__square_view(p.get(), 0);
     const std::string text = drawn();
-    EXPECT_NE(text.find(" . ----------------- . ----------------- . ----------------- . " + sp(6) +
-                        "[7]--[0]--[1]:8\n"),
+    EXPECT_NE(
+        text.find(" . ----------------- . ----------------- . ----------------- . " + sp(6) + "[7]--[0]--[1]:8\n"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" - - - - - - - - - - - - - - - "
+                        "   " +
+                        pairs(16) + "\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(" - - - - - - - - - - - - - - - " "   " + pairs(16) + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find(sp(23) + "—— symbolic time portrait of a person ——\n"), std::string::npos);
     EXPECT_TRUE(prec_frame.empty());
     EXPECT_TRUE(fine_frame.empty());

@@ -1,9 +1,5 @@
 #include "portraits/portrait_output.h"
 
-#include "portraits/plane_1.h"
-#include "portraits/plane_2.h"
-#include "portraits/plane_x.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -12,6 +8,9 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "portraits/plane_1.h"
+#include "portraits/plane_2.h"
+#include "portraits/plane_x.h"
 
 namespace mesk {
 
@@ -52,21 +51,38 @@ void time_mark_note(const TIME_PORTRAIT*, const MESK_CONFIG*, const PORTRAIT_SID
 // The sides of the planes in the order they are drawn.
 const PORTRAIT_SIDE portrait_sides[] = {
     {'1', "ины-1", "inns-1", 0, true, false,
-     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) { prtrt_constr___inns__3_names_direct_list(p->inns, c->zi_flag); }},
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__3_names_direct_list(p->inns, c->zi_flag);
+     }},
     {'1', "ины-2", "inns-2", 1, true, false,
-     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) { prtrt_constr___inns__3_names_indirect_list(p->inns, c->zi_flag); }},
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__3_names_indirect_list(p->inns, c->zi_flag);
+     }},
     {'1', "ины-имена", "inns-names", 2, true, false,
-     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) { prtrt_constr___inns__name_tablets(p->inns, c->portrait__names_num_for_sides, c->portrait_dict_extract_noumer, c->zi_flag); }},
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__name_tablets(p->inns, c->portrait__names_num_for_sides, c->portrait_dict_extract_noumer,
+                                           c->zi_flag);
+     }},
     {'1', "ины-табл-стад", "inns-stag-tab", 3, true, true,
-     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) { prtrt_constr___inns__growth_table(p->inns, c->zi_flag); }},
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__growth_table(p->inns, c->zi_flag);
+     }},
     {'1', "ины-матр-стад", "inns-stag-mtx", 4, true, false,
-     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) { prtrt_constr___inns__growth_list(p->inns, c->zi_flag); }},
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__growth_list(p->inns, c->zi_flag);
+     }},
     {'2', "пары-1", "tw-1", 5, true, true,
-     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) { prtrt_constr___twine__all_twines_by_inn(p->inns, c->zi_flag); }},
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___twine__all_twines_by_inn(p->inns, c->zi_flag);
+     }},
     {'2', "пары-общ", "tw-note", 6, true, true,
-     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) { prtrt_constr___twine__twines_summary(p->inns, c->zi_flag); }},
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___twine__twines_summary(p->inns, c->zi_flag);
+     }},
     {'2', "пары-пп", "tw-charge", 7, true, true,
-     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) { prtrt_constr___twine__tablets_of_overloads(p->inns, c->zi_flag); }},
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___twine__tablets_of_overloads(p->inns, c->zi_flag);
+     }},
     {'3', "тр-1", "tr-1", 8, true, false, side_not_built_yet},
     {'3', "тр-1с", "tr-1s", 9, true, false, side_not_built_yet},
     {'3', "тр-2", "tr-2", 10, true, false, side_not_built_yet},
@@ -97,10 +113,14 @@ void side_heading(const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
 // The last trine index the trine sides draw, by the trine set.
 int last_trine_index(const MESK_CONFIG* c) {
     switch (c->portrait_trines_set__flag) {
-    case 1: return 19;
-    case 2: return 119;
-    case 3: return std::min(c->trines_count, 120) - 1;
-    default: return -1;
+        case 1:
+            return 19;
+        case 2:
+            return 119;
+        case 3:
+            return std::min(c->trines_count, 120) - 1;
+        default:
+            return -1;
     }
 }
 
@@ -292,17 +312,23 @@ std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CO
     }
     const std::string line = c->cmd_input.str();
     std::string file = c->filename_decyph_1by1.str();
-    if (in_x_match(line, {"77", "дл", "cg"})) file = c->cmd77_file.str();
-    else if (in_x_match(line, {"66", "дд", "ll"})) file = c->cmd66_file.str();
+    if (in_x_match(line, {"77", "дл", "cg"}))
+        file = c->cmd77_file.str();
+    else if (in_x_match(line, {"66", "дд", "ll"}))
+        file = c->cmd66_file.str();
     return create_path({c->exec_path.str(), folder, file});
 }
 
 int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     portrait_output_begin();
-    if (c->view_flag == 1) decyph_one_date__portrait__linear_quantities(p);
-    else if (c->view_flag == 2) decyph_one_date__portrait__linear_strokes(p);
-    else if (c->view_flag == 3) decyph_one_date__portrait__linear_combined(p);
-    else decyph_one_date__portrait_constructor(p, c);
+    if (c->view_flag == 1)
+        decyph_one_date__portrait__linear_quantities(p);
+    else if (c->view_flag == 2)
+        decyph_one_date__portrait__linear_strokes(p);
+    else if (c->view_flag == 3)
+        decyph_one_date__portrait__linear_combined(p);
+    else
+        decyph_one_date__portrait_constructor(p, c);
 
     if (portrait_overflown()) {
         fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory had overflown");

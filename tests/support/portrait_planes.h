@@ -2,13 +2,13 @@
 // dictionaries, the plain text a renderer appended, the lines that pass the
 // layout, and a record whose every word is long.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/frames.h"
 #include "core/notices.h"
