@@ -8,7 +8,11 @@ namespace mesk {
 namespace {
 
 std::string sp(int n) { return PlaneTest::sp(n); }
-std::string right(const std::string& text, int width) { return sp(width - static_cast<int>(text.size())) + text; }
+std::string right(const std::string& text, int width) {
+    std::string s = sp(width - static_cast<int>(text.size()));
+    s.append(text);
+    return s;
+}
 std::string pairs(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += "- ";
