@@ -31,6 +31,30 @@ TEST_F(PlaneTest, OverloadTabletOfInnNineNarrow) {
     EXPECT_NE(text.find("time-name overcharge tablets"), std::string::npos);
 }
 
+TEST_F(PlaneTest, TwineTabletOfInnNineNarrow) {
+    use(0, 1, false);
+    auto p = portrait_of("15.05.1990 Анна");
+    for (TWINE& t : p->inns[9].twines) {
+        t.root_inn_words[0] = "девять";
+        t.twine_inns_words[0][0] = "лев";
+        t.twine_inns_words[1][0] = "правый";
+    }
+    prtrt_constr___twine__all_twines_by_inn(p->inns, 0);
+    auto twine = [&](const char* name, const std::string& power, int count) {
+        return std::string("  (") + name + ") лев—правый" + sp(11) + "\n    : " + power + ":`" + std::to_string(count) +
+               "\n\n";
+    };
+    const std::string top = "." + rep("—", 6) + "." + rep("—", 37) + " -\n";
+    const std::string tablet = top + " | '9' | « девять » : + + + + + + + +  `8\n" + "` —.'.—'" + rep("—", 23) +
+                               "-—-—-—-.\n\n" + twine("0-9", "+ + ", 2) + twine("1-8", "+ + + ", 3) +
+                               twine("4-5", "", 0) + twine("3-6", "+ + + ", 3) + twine("2-7", "+ ", 1) + "' '.'.' -" +
+                               rep("—", 29) + "'\n" + "| \"9\" : " + std::string(17, '+') + "`17\n" + " '" +
+                               rep("—", 43) + " -\n\n\n";
+    const std::string text = drawn();
+    EXPECT_NE(text.find(tablet), std::string::npos) << text;
+    EXPECT_EQ(count_of(text, top), 9u);
+}
+
 TEST_F(PlaneTest, OverloadTabletOfInnZeroTakesTheZeroSign) {
     use(0, 2, true);
     auto p = portrait_of("15.05.1990 Анна");

@@ -71,6 +71,44 @@ TEST_F(PlaneTest, UnarySquareNarrow) {
     EXPECT_EQ(count_of(raw, "\033[0;34m("), 6u);
 }
 
+TEST_F(PlaneTest, InitialsNarrowAndWide) {
+    use(0, 1, false);
+    auto p = portrait_of("15.05.1990 Анна");
+    p->initials.age = 36.6f;
+    const std::string mark = " xx'xx' [xx:xx:xx] --- 15.05.1990 ";
+    preconstr__old_express_initials(p.get());
+    EXPECT_EQ(take_frame(),
+              "  имя > Анна \n"
+              "  ||| возраст : 36.6" +
+                  sp(12) +
+                  "\n"
+                  "  ••• •••   к  т    с  м  ч       д  м  г" +
+                  sp(4) +
+                  "\n"
+                  " , времь :" +
+                  mark + "\n");
+    use(1, 2, false);
+    preconstr__old_express_initials(p.get());
+    EXPECT_EQ(take_frame(),
+              "  name > Анна \n"
+              "  ••• ———————\n"
+              "  ||| ||| age : 36.6" +
+                  sp(12) + "  к  т    с  м  ч       д  м  г" + sp(4) +
+                  "\n"
+                  "  ''' ———————————————— , date : " +
+                  mark + "\n");
+}
+
+TEST_F(PlaneTest, FrameOfThePlaneNarrow) {
+    use(0, 1, false);
+    const std::string title = "—— облик временных потворов осты ——";  // 35 signs: 7 blanks in 51 columns
+    constr___plane_x__hi_border(title, 1);
+    constr___plane_x__lo_border(1);
+    EXPECT_EQ(drawn(), "\n" + sp(7) + rep("—", 35) + "\n" + sp(7) + title + "\n. " + rep("—", 43) + " .\n   " +
+                           rep("˚", 41) + "\n\n" + "\n   " + std::string(41, '_') + "  \n' " + rep("—", 43) +
+                           " '\n  ˚ " + rep("˚", 39) + " ˚\n\n");
+}
+
 TEST_F(PlaneTest, ZeroCellWithTheZeroSign) {
     use(1, 1, true);
     auto p = portrait_of("15.05.1990 Анна");
