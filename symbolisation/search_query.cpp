@@ -97,6 +97,14 @@ search_refusal bracket_groups(std::string_view lexem, std::vector<std::string_vi
     return search_refusal::none;
 }
 
+// "(k)(k)(word)", a lexem of an equal-key pair.
+std::string equal_pair_lexem(int k, std::string_view word) {
+    const char digit = static_cast<char>('0' + k);
+    std::string s(1, '(');
+    s.append(1, digit).append(")(").append(1, digit).append(")(").append(word).append(1, ')');
+    return s;
+}
+
 // "(кот)" becomes "()()(кот)"; "(0)(кот)" the nine "(k)(k)(кот)"; "(0)"
 // alone the nine "(k)(k)()".
 void expand_bracket_lexem(const std::string& lexem, std::vector<std::string>& out) {
@@ -104,12 +112,12 @@ void expand_bracket_lexem(const std::string& lexem, std::vector<std::string>& ou
     if (zero != std::string::npos || lexem == "(0)") {
         std::string rest = zero == std::string::npos ? std::string() : lexem.substr(zero + 4);
         rest = rest.substr(0, rest.find(')'));
-        for (int k = 1; k <= 9; ++k) out.push_back("(" + std::to_string(k) + ")(" + std::to_string(k) + ")(" + rest + ")");
+        for (int k = 1; k <= 9; ++k) out.push_back(equal_pair_lexem(k, rest));
         return;
     }
     if (lexem.size() >= 2 && lexem.front() == '(' && lexem.back() == ')' &&
         std::count(lexem.begin(), lexem.end(), '(') == 1 && holds_letters(lexem.substr(1, lexem.size() - 2))) {
-        out.push_back("()()" + lexem);
+        out.push_back(std::string("()()").append(lexem));
         return;
     }
     out.push_back(lexem);
@@ -182,12 +190,17 @@ SEARCH_PARSE parse_search_query(std::string_view raw) {
         r = route::keys;
     } else if (first == '0') {
         line.clear();
-        for (int k = 1; k <= 9; ++k) line += "(" + std::to_string(k) + ")(" + std::to_string(k) + ")()" + (k < 9 ? "," : "");
+        for (int k = 1; k <= 9; ++k) line.append(equal_pair_lexem(k, "")).append(k < 9 ? "," : "");
         r = route::brackets;
     } else if (first == '*') {
         line.clear();
         for (int i = 1; i <= 9; ++i)
-            for (int s = 1; s <= 9; ++s) line += std::to_string(i) + "-" + std::to_string(s) + (i * s < 81 ? ", " : "");
+            for (int s = 1; s <= 9; ++s) {
+                line += static_cast<char>('0' + i);
+                line += '-';
+                line += static_cast<char>('0' + s);
+                if (i * s < 81) line += ", ";
+            }
         r = route::keys;
     } else if (first == '\'') {
         r = route::letters;

@@ -5,67 +5,56 @@
 
 #include <filesystem>
 
-#include "tests/e2e/harness.h"
+#include "tests/e2e/scenario.h"
 
 using namespace mesk_test;
 namespace fs = std::filesystem;
 
-namespace {
+using Search = program_scenario;
 
-// The first start in Russian with the Russian and the English nouns written.
-const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n";
-
-}  // namespace
-
-TEST(Search, SearchesTheBuiltInNounsAndWritesTheResult) {
-    temp_folder dir;
-    const run_result r = run_program("mesk-plain", dir.path(), std::string(RU_FIRST_START) + "45+\n4-5\nи\n0\n");
-    ASSERT_EQ(r.status, 0) << r.output;
+TEST_F(Search, SearchesTheBuiltInNounsAndWritesTheResult) {
+    start(RU_FIRST_START);
+    const run_result r = again("45+\n4-5\nи\n0\n");
     EXPECT_NE(r.output.find("твой выбор:"), std::string::npos);
     EXPECT_NE(r.output.find("   • чист-русск-существ"), std::string::npos) << r.output;
     // dictionary 1 only, as the default search text says
     EXPECT_EQ(r.output.find("   • англ-существ"), std::string::npos);
-    const std::string file = dir.path() + "/меск-наиски-имён/меск-наиск-имён-1.txt";
+    const std::string file = path("меск-наиски-имён/меск-наиск-имён-1.txt");
     const std::string found = read_file(file);
     EXPECT_NE(found.find("по запросу 4 | 5 — ''"), std::string::npos) << found;
     // the set holds 12 words under every key pair
     EXPECT_EQ(count_of(found, "(я.4|в.5)--'"), 12u) << found;
     EXPECT_EQ(found.find('\033'), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir.path() + "/меск-наиски-имён/меск-наиск-имён-2.txt"));
+    EXPECT_FALSE(fs::exists(path("меск-наиски-имён/меск-наиск-имён-2.txt")));
     EXPECT_NE(r.output.find("файл успешно записан"), std::string::npos);
     EXPECT_NE(r.output.find("> возвращаемся <"), std::string::npos);
 }
 
-TEST(Search, EveryAliasOpensTheSearchAndTheMenuDoesNotListIt) {
-    temp_folder dir;
-    ASSERT_EQ(run_program("mesk-plain", dir.path(), std::string(RU_FIRST_START) + "0\n").status, 0);
+TEST_F(Search, EveryAliasOpensTheSearchAndTheMenuDoesNotListIt) {
+    start(RU_FIRST_START);
     for (const char* alias : {"45", "sn", "ыт", "ни", "yb"}) {
         SCOPED_TRACE(alias);
-        const run_result r = run_program("mesk-plain", dir.path(), "\n" + std::string(alias) + "\nи\n0\n");
-        ASSERT_EQ(r.status, 0) << r.output;
+        const run_result r = again(std::string(alias) + "\nи\n0\n");
         EXPECT_NE(r.output.find("твой выбор:"), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("неверный ввод"), std::string::npos);
         EXPECT_EQ(r.output.find("наиск имён"), std::string::npos);
     }
 }
 
-TEST(Search, AllDictionariesWithAMissingOneCancelTheSearch) {
-    temp_folder dir;
+TEST_F(Search, AllDictionariesWithAMissingOneCancelTheSearch) {
+    start(RU_FIRST_START);
     // the writer set the read-only dictionaries to files that were not written
-    const run_result r = run_program("mesk-plain", dir.path(), std::string(RU_FIRST_START) + "45\n++\n'кот'\nи\n0\n");
-    ASSERT_EQ(r.status, 0) << r.output;
+    const run_result r = again("45\n++\n'кот'\nи\n0\n");
     EXPECT_NE(r.output.find("все словари включены в поиск"), std::string::npos);
     EXPECT_NE(r.output.find("сбой подгрузки словаря"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("> поиск отменён"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("по запросу 123456789"), std::string::npos);
-    const std::string user = read_file(dir.path() + "/меск-настройки/меск-настрой");
-    EXPECT_EQ(conf_value(user, "dicts_to_search"), "1 2 3 4 ");
+    EXPECT_EQ(conf_value(read_file(path(RU_CONFIG)), "dicts_to_search"), "1 2 3 4 ");
 }
 
-TEST(Search, LettersAndTheSecondDictionaryInEnglish) {
-    temp_folder dir;
-    const run_result r = run_program("mesk-plain", dir.path(), "2\ntk 3 1\n+\nb\nsn\n+2\ncnt\n_cat_\nb\n0\n");
-    ASSERT_EQ(r.status, 0) << r.output;
+TEST_F(Search, LettersAndTheSecondDictionaryInEnglish) {
+    start(EN_FIRST_START);
+    const run_result r = again("sn\n+2\ncnt\n_cat_\nb\n0\n");
     EXPECT_NE(r.output.find("1 2  dicts added to search"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("   • english-nouns"), std::string::npos);
     EXPECT_NE(r.output.find("   • clean-russian-nouns"), std::string::npos);
@@ -73,23 +62,20 @@ TEST(Search, LettersAndTheSecondDictionaryInEnglish) {
     EXPECT_NE(r.output.find("for search_token cat nothing (else) is found"), std::string::npos);
     EXPECT_NE(r.output.find("words found in total: {"), std::string::npos);
     // nothing was asked to be written
-    EXPECT_FALSE(fs::exists(dir.path() + "/mesk-name-founds/mesk-names-found-1.txt"));
+    EXPECT_FALSE(fs::exists(path("mesk-name-founds/mesk-names-found-1.txt")));
 }
 
-TEST(Search, FortyFourAtThePromptRunsTheWordsCommand) {
-    temp_folder dir;
-    const run_result r = run_program("mesk-plain", dir.path(), "2\ntk 3 1\n+\nb\n45\n44\ncat\nb\n0\n");
-    ASSERT_EQ(r.status, 0) << r.output;
+TEST_F(Search, FortyFourAtThePromptRunsTheWordsCommand) {
+    start(EN_FIRST_START);
+    const run_result r = again("45\n44\ncat\nb\n0\n");
     const size_t arrow = r.output.find("->  44");
     ASSERT_NE(arrow, std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--'cat'", arrow), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("> turning back <", arrow), std::string::npos) << r.output;
 }
 
-TEST(Search, EndOfInputAtThePromptSavesTheSettings) {
-    temp_folder dir;
-    const run_result r = run_program("mesk-plain", dir.path(), std::string(RU_FIRST_START) + "45\n3.\n");
-    ASSERT_EQ(r.status, 0) << r.output;
-    const std::string user = read_file(dir.path() + "/меск-настройки/меск-настрой");
-    EXPECT_EQ(conf_value(user, "dicts_to_search"), "3 ");
+TEST_F(Search, EndOfInputAtThePromptSavesTheSettings) {
+    start(RU_FIRST_START);
+    again("45\n3.\n");
+    EXPECT_EQ(conf_value(read_file(path(RU_CONFIG)), "dicts_to_search"), "3 ");
 }
