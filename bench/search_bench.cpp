@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_program.h"
 #include "core/config.h"
 #include "core/files.h"
 #include "core/terminal.h"
@@ -59,24 +60,10 @@ double time_search(const std::vector<mesk::SEARCH_QUERY>& queries, const fs::pat
 
 int main() {
     using namespace mesk;
-    ::setenv("MESK_NO_PACING", "1", 1);
-    terminal_init(false);
-    init_mesk_screen_sizing_to_default(&mesk_c0);
-    init_mesk_config_to_default(&mesk_c0);
-    init_symbolisation_defaults(&mesk_c0);
-    mesk_c0.screen_mode = 2;
-    mesk_c0.log_flag = 0;
-    const fs::path work = fs::temp_directory_path() / ("mesk-search-bench-" + std::to_string(::getpid()));
+    std::string sink;
+    const fs::path work = mesk_bench::program_folder_with_sets("mesk-search-bench", "вз 1 3 5 7", sink);
     const fs::path dicts = work / mesk_c0.folders[FOLDER_DICTS].str();
     const fs::path founds = work / mesk_c0.folders[FOLDER_FOUNDS].str();
-    fs::create_directories(dicts);
-    mesk_c0.exec_path = work.string() + "/";
-
-    std::string sink;
-    term_capture(&sink);
-    auto st = dicts_initializer_fresh_settings();
-    dicts_initializer_take_line(st, "вз 1 3 5 7");
-    dicts_initializer_take_line(st, "+");
     mesk_c0.dicts_to_search = "1 2 3 4 ";
     mesk_c0.write_to_file = 1;
     mesk_c0.write_fmt = "txt";

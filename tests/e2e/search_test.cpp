@@ -3,8 +3,11 @@
 // writing its results, and leaving for the words command.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 
+#include "tests/e2e/live_program.h"
 #include "tests/e2e/scenario.h"
 
 using namespace mesk_test;
@@ -78,4 +81,24 @@ TEST_F(Search, EndOfInputAtThePromptSavesTheSettings) {
     start(RU_FIRST_START);
     again("45\n3.\n");
     EXPECT_EQ(conf_value(read_file(path(RU_CONFIG)), "dicts_to_search"), "3 ");
+}
+
+TEST_F(Search, CtrlCStopsALongSearchAndThePromptComesBack) {
+    start("1\nвз 1 3 5 7\n+\n-\n0\n");
+    live_program p("mesk-plain", dir_.path());
+    p.send("\n");  // the press-ENTER of the start-up
+    ASSERT_TRUE(p.wait_for("Выбирай :"));
+    p.send("45\n++\n");
+    ASSERT_TRUE(p.wait_for("все словари включены в поиск"));
+    p.mark_output();
+    // all 81 pairs in four dictionaries: far more than the pipe holds, so
+    // the program waits on its output while nothing is read
+    p.send("*\n");
+    ASSERT_TRUE(p.wait_for("по запросу 1 | 1"));
+    p.signal(SIGINT);
+    p.mark_output();
+    ASSERT_TRUE(p.wait_for("твой выбор:")) << "the search did not stop";
+    EXPECT_EQ(p.output().find("по запросу 9 | 9"), std::string::npos);
+    p.send("и\n0\n");
+    EXPECT_EQ(p.wait_exit(), 0);
 }
