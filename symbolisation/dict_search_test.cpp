@@ -216,6 +216,19 @@ TEST_F(DictSearchRun, ADictionaryThatCannotBeUsedCancelsTheWholeSearch) {
     }
 }
 
+TEST_F(DictSearchRun, ADictionaryLoadedOnlyInPartIsNotSearched) {
+    std::string text = fixture_dictionary();
+    text.append(static_cast<size_t>(DICT_BUF_SIZE), 'x');
+    text += "\n(я.4|в.5)--'хвост'\n";
+    write_file(dicts() + "/fixture", text);
+    mesk_c0.write_to_file = 1;
+    const std::string shown = search("4-5");
+    EXPECT_NE(flat(shown).find("словарь слишком большой и прочитан не полностью"), std::string::npos);
+    EXPECT_NE(flat(shown).find("> поиск отменён"), std::string::npos);
+    EXPECT_TRUE(sheet_words(shown).empty());
+    EXPECT_FALSE(fs::exists(found_file(1)));
+}
+
 TEST_F(DictSearchRun, RawDictionariesAreShownWhole) {
     const std::string shown = strip_colour_sequences(search("()"));
     EXPECT_NE(shown.find("(я.3|в.3)--'сокол'-«< (G1)-«кот»-[kot] >»-"), std::string::npos);

@@ -117,6 +117,18 @@ TEST_F(SearchPrompt, RefusedQueriesShowTheirNoticeAndThePromptAgain) {
     EXPECT_NE(flat(command(many + "\nb\n")).find("too large input, sorry. No more than 81 lexems"), std::string::npos);
 }
 
+TEST_F(SearchPrompt, ATooLongLineIsNotRead) {
+    const std::string shown = flat(command("(1)(" + std::string(9000, '1') + ")\nb\n"));
+    EXPECT_NE(shown.find("the query line is 8193 bytes long or longer, it is not read"), std::string::npos);
+    EXPECT_EQ(count_of(shown, "your input:"), 2u);
+}
+
+TEST_F(SearchPrompt, TheWordsViewIsChosenFromThePrompt) {
+    mesk_c0.words_output_view_flag = 1;
+    command("vi\n3\nb\n");
+    EXPECT_EQ(mesk_c0.words_output_view_flag, 3);
+}
+
 TEST_F(SearchPrompt, AQueryIsEchoedAndSearched) {
     namespace fs = std::filesystem;
     const std::string dicts = root_ + "/" + mesk_c0.folders[FOLDER_DICTS].str();
