@@ -72,7 +72,7 @@ std::string card_key_line(const TRINE& t, int i, int zi) {
 
 std::string card(int number, const TRINE& t, const INN* inns, int zi) {
     const bool narrow = narrow_layout();
-    std::string s = fmt(narrow ? "\n\033[0;34m%3d.\033[0;35m \\\\ ----------------------  \033[0m|  %s \033[1;36m`%d\n"
+    std::string s = sf(narrow ? "\n\033[0;34m%3d.\033[0;35m \\\\ ----------------------  \033[0m|  %s \033[1;36m`%d\n"
                                : "\n\033[0;34m%3d.\033[0;35m \\\\ ------------------------  \033[0m|  %s \033[1;36m`%d\n",
                         number, tr("число:", "amount"), t.final_intensity);
     s += std::string("\033[0;35m     ") + (narrow ? "'-----------------------'" : "'-------------------------'") +
@@ -96,10 +96,10 @@ std::string card(int number, const TRINE& t, const INN* inns, int zi) {
         s += "\033[0;36m     " + card_key_line(t, 1, zi) + "\n";
         s += "\033[1;32m      " + card_key_line(t, 0, zi) + "\n";
         s += "\033[0;36m       " + card_key_line(t, 2, zi) + "\n";
-        s += "\033[0;35m     " + repeated("- ", 19) + "\033[0m\n\n\n";
+        s += "\033[0;35m     " + rep("- ", 19) + "\033[0m\n\n\n";
     } else {
         s += "\033[0;33m... ... ...    –––\n";
-        s += "\033[0;35m" + blanks(26) + repeated("- ", 17) + "\033[0m\n\n\n";
+        s += "\033[0;35m" + blanks(26) + rep("- ", 17) + "\033[0m\n\n\n";
     }
     return s;
 }
@@ -114,26 +114,26 @@ std::string view_3_head(int number, const TRINE& t, int zi) {
     auto digits = [&](int k) { return zero_signed(t.isomeric_sequences[static_cast<size_t>(k)][1].str(), zi); };
     std::string s;
     if (narrow)
-        s = fmt("\n\n\033[1;35m%3d.\033[0;35m  [", number);
+        s = sf("\n\n\033[1;35m%3d.\033[0;35m  [", number);
     else
-        s = fmt("\n\n\033[1;35m  %3d.\033[0;35m %s  [", number, tr("трин", "trine"));
+        s = sf("\n\n\033[1;35m  %3d.\033[0;35m %s  [", number, tr("трин", "trine"));
     s += "\033[0m" + digits(0) + "\033[0;34m]";
     for (int k = 1; k < 6; ++k) s += "-\033[0;32m" + digits(k) + "\033[0;34m";
-    s += fmt("\033[0;31m : –\033[0;34m %s '\033[0;33m%c\033[0;34m'", tr("явно", "instant"), t.subjective_key);
+    s += sf("\033[0;31m : –\033[0;34m %s '\033[0;33m%c\033[0;34m'", tr("явно", "instant"), t.subjective_key);
     std::string signs_line;
-    for (int k = 0; k < 6; ++k) signs_line += fmt(" '%c'", t.isomeric_sequences[static_cast<size_t>(k)][0][0]);
+    for (int k = 0; k < 6; ++k) signs_line += sf(" '%c'", t.isomeric_sequences[static_cast<size_t>(k)][0][0]);
     if (narrow) {
         s += "\n\033[0;35m .-------- .    .   .   .   .   . ----------\n";
         s += "'          |    |   |   |   |   |\n";
         s += std::string("\033[0;34m    ") + tr("вещно", "stant") + "\033[0;33m" + signs_line + "\n\n";
-        s += fmt("\033[0;35m.%s' | %s `%d\n\n", std::string(32, '-').c_str(), tr("коль", "amount"),
+        s += sf("\033[0;35m.%s' | %s `%d\n\n", std::string(32, '-').c_str(), tr("коль", "amount"),
                  t.final_intensity);
     } else {
-        s += fmt("   |  %s `%d\n", tr("коль", "amount"), t.final_intensity);
+        s += sf("   |  %s `%d\n", tr("коль", "amount"), t.final_intensity);
         s += "\033[0;35m   .--------   .    .   .   .   .   ." + blanks(17) + "." + std::string(12, '-') + "'\n";
         s += "  '          |    |   |   |   |   |\n";
         s += std::string("\033[0;34m       ") + tr("вещно", "stant") + "\033[0;33m" + signs_line + "\n";
-        s += "\033[0;35m      " + repeated("-  ", 17) + "\n\n";
+        s += "\033[0;35m      " + rep("-  ", 17) + "\n\n";
     }
     return s;
 }
@@ -161,7 +161,7 @@ std::string view_3_trine(int number, const TRINE& t, int names, int zi) {
     std::string s = view_3_head(number, t, zi);
     for (int i = 0; i < 3; ++i) {
         if (!narrow) s += "    ";
-        s += fmt("\033[0;34m: \033[0;32m%s\033[0;34m | \033[0;35m%s\033[0;34m -> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c"
+        s += sf("\033[0;34m: \033[0;32m%s\033[0;34m | \033[0;35m%s\033[0;34m -> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c"
                  "\033[0;34m)\033[0;35m ->  ",
                  zero_signed(t.isomeric_sequences[static_cast<size_t>(i)][1].str(), zi).c_str(),
                  zero_signed(t.isomeric_sequences[static_cast<size_t>(REVERSE_OF[i])][1].str(), zi).c_str(),
@@ -220,7 +220,7 @@ std::string triqualts_view_4__append_one_line(const TRINE* t, int n, int s0, int
     for (int k = 0; k < n; ++k) {
         const TRINE& c = t[s0 + k];
         if (k > 0) s += " ";
-        s += fmt("\033[1;36m     .\033[0;35m|\033[0;32m %s.%c|%s.%c \033[0;35m|\033[1;36m.      \033[0;31m", k1.c_str(),
+        s += sf("\033[1;36m     .\033[0;35m|\033[0;32m %s.%c|%s.%c \033[0;35m|\033[1;36m.      \033[0;31m", k1.c_str(),
                  c.subjective_key, k2.c_str(), c.objective_keys[0]);
     }
     s += "\n";
@@ -229,7 +229,7 @@ std::string triqualts_view_4__append_one_line(const TRINE* t, int n, int s0, int
         for (int k = 0; k < n; ++k) {
             const TRINE& c = t[s0 + k];
             if (k > 0) s += " ";
-            s += fmt("\033[0;31m     .|\033[0;36m %s.%c|%s.%c \033[0;31m|.      ", k1.c_str(), c.subjective_key,
+            s += sf("\033[0;31m     .|\033[0;36m %s.%c|%s.%c \033[0;31m|.      ", k1.c_str(), c.subjective_key,
                      k2.c_str(), c.objective_keys[i]);
         }
         s += "\n";
@@ -247,13 +247,13 @@ std::string triqualts_view_4__append_one_line(const TRINE* t, int n, int s0, int
 
 std::string view_4_group_box(int group, int quantity, int amount) {
     if (narrow_layout())
-        return fmt("\033[0;31m . ------------------------------------------- .\n\033[0;31m    \033[0m|\033[0;34m %s "
+        return sf("\033[0;31m . ------------------------------------------- .\n\033[0;31m    \033[0m|\033[0;34m %s "
                    "\033[0;35m%2d.\033[0;31m  *_*_*  \033[0m| \033[0;32m%s\033[0;31m : \033[1;36m`\033[0;34m%2d\n\033[0m"
                    "                        |\033[0;34m %s\033[0;31m : \033[0;32m%-2d\n\033[0;32m ' "
                    "------------------------------------------- .\n",
                    tr("набор", "group"), group, tr("трины по числу", "trines with quantity"), quantity,
                    tr("количество", "amount"), amount);
-    return fmt("\033[0;31m . -------------------------------------- .                                                     "
+    return sf("\033[0;31m . -------------------------------------- .                                                     "
                "\n\033[0;31m     *_*_*  \033[0;32m%s\033[0;31m : \033[1;36m`\033[0;34m%2d          \033[0m|\033[0;34m "
                "%s\033[0;31m : \033[0;32m%-2d       \033[0m|\033[0;34m %s\033[0;31m : \033[0;35m%d. \n\033[0;32m ' "
                "---------------------------------------------------------------------------------- .\n",
@@ -310,7 +310,7 @@ std::string prtrt_constr___trine__SOME_qualts_view_1(int first, int last, const 
     const std::string k1 = key_name_1(), k2 = key_name_2();
     for (int i = first; i <= last; ++i) {
         const TRINE& x = t[i];
-        s += fmt("%s\033[0;35m%3d\033[0m. \033[0;34m(\033[0;36m%s.\033[0;33m%c\033[0;36m|%s.\033[1;36m%c\033[0;34m) "
+        s += sf("%s\033[0;35m%3d\033[0m. \033[0;34m(\033[0;36m%s.\033[0;33m%c\033[0;36m|%s.\033[1;36m%c\033[0;34m) "
                  "\033[0;31m:|\033[1;32m %s\033[0;36m--\033[1;32m%s\033[0;36m--\033[1;32m%s \033[0;31m|\033[1;36m`"
                  "\033[0;34m%-2d\033[0;31m - \033[0m'\033[0;36m%s\033[0m'\n",
                  lead.c_str(), i + 1, k1.c_str(), x.subjective_key, k2.c_str(), x.isomeric_sequences[0][0][0],
@@ -366,7 +366,7 @@ std::string prtrt_constr___trine__ALL_qualts_view_4(int first, int last, const T
             s += triqualts_view_4__append_one_line(copy.data(), n, at + done, names, zi);
             s += narrow_layout() ? "\033[0;34m ' - _ - _ - _ - _ - _ - _ - _ - _ - _ - _ - _ '\n"
                                  // 20 pairs: the rule is as wide as the rest of the wide layout
-                                 : "\033[0;34m ' " + repeated("- _ ", 20) + "-  '\n";
+                                 : "\033[0;34m ' " + rep("- _ ", 20) + "-  '\n";
         }
         s += narrow_layout() ? "\033[0;32m ' " + std::string(43, '_') + " '\n\033[0;31m            " +
                                    std::string(27, '-') + "         \n\033[0m\n\n\n"

@@ -22,7 +22,7 @@ std::string upper_word_panel(int layer, int i, const std::string& word) {
     const int w = signs(word);
     if (layer <= 5)
         return indent(43 - 3 * layer - 6 * i - w) + "\033[0;35m`\033[0;32m" + word + "\033[0;35m:" +
-               repeated("     |", i) + " \n";
+               rep("     |", i) + " \n";
     if (layer == 6) return indent(25 - w / 5) + "\033[0;35m:\033[0;32m" + word + "\033[0;35m`\n";
     return indent(22 - w / 2) + "\033[0;35m`:\033[0;32m" + word + "\033[0;35m:`\n";
 }
@@ -30,7 +30,7 @@ std::string upper_word_panel(int layer, int i, const std::string& word) {
 std::string lower_word_panel(int layer, int k, const std::string& word) {
     const int w = signs(word);
     if (layer == 6) return indent(3 * layer - 4 * (w / 5)) + "\033[0;35m`\033[0;36m" + word + "\033[0;35m:\n";
-    return indent(3 * layer) + "  \033[0;35m" + repeated("|     ", k) + ":\033[0;36m" + word + "\033[0;35m`\n";
+    return indent(3 * layer) + "  \033[0;35m" + rep("|     ", k) + ":\033[0;36m" + word + "\033[0;35m`\n";
 }
 
 // A joining line: `dashes` marks "-" then `bars` marks "|", six columns apart.
@@ -46,7 +46,7 @@ std::string joining_line(int layer, char first, int first_count, char second, in
 // The left word, the inner bars and the right word of a symmetric pair.
 std::string pair_line(int column, const std::string& left, const std::string& right, int inner) {
     return indent(column - signs(left)) + "\033[1;32m'\033[0;36m" + left + "\033[1;32m'\033[0;35m." +
-           repeated("       |", inner) + "       .\033[1;32m'\033[0;36m" + right + "\033[1;32m'\033[0m\n";
+           rep("       |", inner) + "       .\033[1;32m'\033[0;36m" + right + "\033[1;32m'\033[0m\n";
 }
 
 std::string middle_line(int centre, const std::string& word) {
@@ -65,7 +65,7 @@ std::string page_words(const TIME_PORTRAIT* p, int layer, int n, int column, int
 
 // A sign of a row: in brackets, or in parentheses when it does not exist.
 std::string cell_text(char c) {
-    return c == '-' ? fmt("\033[0;34m(\033[0;35m%c\033[0;34m)", c) : fmt("\033[0;35m[\033[1;36m%c\033[0;35m]", c);
+    return c == '-' ? sf("\033[0;34m(\033[0;35m%c\033[0;34m)", c) : sf("\033[0;35m[\033[1;36m%c\033[0;35m]", c);
 }
 
 }  // namespace
@@ -89,13 +89,13 @@ std::string prtrt_constr___full_krone__header(const TIME_PORTRAIT* p, int zero_s
                             tr("час", "hour"), tr("день", "day"), tr("месяц", "month"), tr("год", "year")};
     std::string s = "\n";
     if (narrow_layout()) {
-        s += fmt("\033[0;33m %s\033[0;32m < < < < < ( \033[0;31m%s\033[0;32m ) > > > > > \033[0;33m%s\n", left, centre,
+        s += sf("\033[0;33m %s\033[0;32m < < < < < ( \033[0;31m%s\033[0;32m ) > > > > > \033[0;33m%s\n", left, centre,
                  right);
         s += "\n\n";
-        s += fmt("\033[0;34m%s   %s  %s  %s  %s   %s  %s   %s\n", names[0], names[1], names[2], names[3], names[4],
+        s += sf("\033[0;34m%s   %s  %s  %s  %s   %s  %s   %s\n", names[0], names[1], names[2], names[3], names[4],
                  names[5], names[6], names[7]);
         s += "\033[0m  |     |    |     |     |      |     |     | \n";
-        s += fmt("\033[0;33m %2s\033[0;36m'   \033[0;33m%2s\033[0;36m'  \033[0;34m[\033[0;33m%-2s\033[0;34m]  "
+        s += sf("\033[0;33m %2s\033[0;36m'   \033[0;33m%2s\033[0;36m'  \033[0;34m[\033[0;33m%-2s\033[0;34m]  "
                  "\033[0;34m[\033[0;33m%2s\033[0;34m]  \033[0;34m[\033[0;33m%2s\033[0;34m]    \033[0;33m%2s   "
                  "\033[0;33m%2s  \033[0;33m%6s\n",
                  u[0].c_str(), u[1].c_str(), u[2].c_str(), u[3].c_str(), u[4].c_str(), u[5].c_str(), u[6].c_str(),
@@ -104,21 +104,21 @@ std::string prtrt_constr___full_krone__header(const TIME_PORTRAIT* p, int zero_s
         s += "\033[0;36m  |     |     |     |     |     |     |     |  \n";
         s += "\033[0;35m  .     .     .     .     .     .     .     .  \n";
     } else {
-        s += fmt("\033[0;33m         %s\033[0;32m < < < < < < < < < < < < (\033[0;31m%s\033[0;32m) > > > > > > > > > > > > "
+        s += sf("\033[0;33m         %s\033[0;32m < < < < < < < < < < < < (\033[0;31m%s\033[0;32m) > > > > > > > > > > > > "
                  "\033[0;33m%s\n",
                  left, centre, right);
         s += "\n\n";
-        s += fmt("\033[0;34m              %s     %s    %s    %s    %s     %s   %s     %s  \n", names[0], names[1],
+        s += sf("\033[0;34m              %s     %s    %s    %s    %s     %s   %s     %s  \n", names[0], names[1],
                  names[2], names[3], names[4], names[5], names[6], names[7]);
         s += "\033[0m                |       |      |       |       |        |       |       |   \n";
-        s += fmt("               \033[0;33m%2s\033[0;36m'     \033[0;33m%2s\033[0;36m'   \033[0;34m[\033[0;33m%-2s"
+        s += sf("               \033[0;33m%2s\033[0;36m'     \033[0;33m%2s\033[0;36m'   \033[0;34m[\033[0;33m%-2s"
                  "\033[0;34m]    \033[0;34m[\033[0;33m%2s\033[0;34m]    \033[0;34m[\033[0;33m%2s\033[0;34m]       "
                  "\033[0;33m%2s     \033[0;33m%2s    \033[0;33m%6s\n",
                  u[0].c_str(), u[1].c_str(), u[2].c_str(), u[3].c_str(), u[4].c_str(), u[5].c_str(), u[6].c_str(),
                  u[7].c_str());
         s += "\033[0m              ---- -- ---- - ---------------------     ---------------------\n";
-        s += "\033[0;36m" + blanks(16) + "|" + repeated("       |", 7) + "\n";
-        s += "\033[0;35m" + blanks(16) + "." + repeated("       .", 7) + "\n";
+        s += "\033[0;36m" + blanks(16) + "|" + rep("       |", 7) + "\n";
+        s += "\033[0;35m" + blanks(16) + "." + rep("       .", 7) + "\n";
     }
     return s + "\n";
 }
@@ -144,7 +144,7 @@ std::string prtrt_constr___kronal_signs__do_layer_2(int layer, int count, const 
         s += cell_text(sign_of(p, layer, k)) + "\033[0m";
     }
     s += "\033[0;35m --- \033[1;32m'\033[0;36m" + last + "\033[1;32m'\033[0;35m\n";
-    s += blanks(9) + blanks(d) + repeated(count == 1 ? "=       " : "-       ", count);
+    s += blanks(9) + blanks(d) + rep(count == 1 ? "=       " : "-       ", count);
     return s + "\033[0m";
 }
 
@@ -183,7 +183,7 @@ std::string prtrt_constr___kronal_signs__view_1__page(const TIME_PORTRAIT* p) {
     s += indent(42 - signs(top) / 2) + " \033[1;32m'\033[0;36m" + top + "\033[1;32m'\033[0;35m\n";
     s += blanks(43) + ".\n";
     s += blanks(43) + "|\n";
-    s += blanks(43) + fmt("\033[1;36m[\033[1;31m%c\033[1;36m]\033[0;35m", sign_of(p, 7, 0)) + "\n\n";
+    s += blanks(43) + sf("\033[1;36m[\033[1;31m%c\033[1;36m]\033[0;35m", sign_of(p, 7, 0)) + "\n\n";
     return s;
 }
 

@@ -35,7 +35,7 @@ std::string row_sign_text(const VREMEN& v) { return v.row_signs; }
 int line_width() { return lay().text_width; }
 
 std::string key_entry(char s, int o, const std::string& word) {
-    return fmt("(%s.%c|%s.%d)-'%s'", key_name_1().c_str(), s, key_name_2().c_str(), o, word.c_str());
+    return sf("(%s.%c|%s.%d)-'%s'", key_name_1().c_str(), s, key_name_2().c_str(), o, word.c_str());
 }
 
 std::string names_block(int lead, const char* title, const std::string& entry) {
@@ -70,7 +70,7 @@ std::string krone_triangles(const VREMEN& v, int zero_sign, int left_width, cons
         std::string l;
         if (r < left.size()) {
             l = blanks(static_cast<int>(r));
-            if (r + 1 == left.size()) l += fmt("\033[0;31m{ %c }", left[r][0]);
+            if (r + 1 == left.size()) l += sf("\033[0;31m{ %c }", left[r][0]);
             else
                 for (char d : left[r]) l += row_digit(d, zero_sign, "\033[1;36m");
         } else if (r == left.size()) {
@@ -81,7 +81,7 @@ std::string krone_triangles(const VREMEN& v, int zero_sign, int left_width, cons
         s += l + blanks(left_width - signs(l));
         if (r < right.size()) {
             s += blanks(static_cast<int>(r));
-            if (r + 1 == right.size()) s += fmt("\033[1;32m{ %c }", right[r][0]);
+            if (r + 1 == right.size()) s += sf("\033[1;32m{ %c }", right[r][0]);
             else
                 for (char d : right[r]) s += row_digit(d, zero_sign, "\033[1;36m");
         }
@@ -96,9 +96,9 @@ std::string krone_head(const VREMEN& v, bool wide) {
     for (char c : v.row_signs) chain += std::string("\033[0;32m") + c + "\033[0;35m'";
     std::string s = "\033[0;35m'-.-'" + std::string(wide ? "  - - - - - - - - - - - - - -" : "") + "\n";
     s += "  ;\n";
-    s += fmt("\033[0;33m(%3d) ", sum) + chain + "\n";
+    s += sf("\033[0;33m(%3d) ", sum) + chain + "\n";
     s += "\033[0;35m  |      |\n";
-    s += fmt("\033[0;33m \"%3d\"  \"%s\"\n", sum, v.row_signs.c_str());
+    s += sf("\033[0;33m \"%3d\"  \"%s\"\n", sum, v.row_signs.c_str());
     s += "\033[0;35m  |      |\033[0m\n";
     return s;
 }
@@ -112,7 +112,7 @@ std::string chains_line(const VREMEN& v) {
     std::string s = "   | ";
     for (size_t i = 0; i < v.row_signs.size(); ++i) {
         if (i > 0) s += "\033[0;31m-> ";
-        s += fmt("\033[1;36m%c ", v.row_signs[i]);
+        s += sf("\033[1;36m%c ", v.row_signs[i]);
     }
     return s + "\033[0m |\n";
 }
@@ -209,7 +209,7 @@ std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
     const std::string in = blanks(narrow ? 1 : 4);
     const int len = v.len;
     std::string s;
-    if (len >= 2) s += in + "\033[0;35m" + repeated("- ", len) + (narrow ? "             ---\n" : "                     ---\n");
+    if (len >= 2) s += in + "\033[0;35m" + rep("- ", len) + (narrow ? "             ---\n" : "                     ---\n");
     for (int i = 0; i + 1 < len; ++i) {
         const std::string& row = v.krona[static_cast<size_t>(i)];
         s += in + blanks(i);
@@ -218,7 +218,7 @@ std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
         const char* sign_colour = i == 0 ? "\033[0;33m" : i + 2 == len ? "\033[1;34m" : "\033[0;32m";
         s += narrow ? "\033[0;35m --> " : "\033[0;35m  -->  ";
         if (sum <= 9) s += " ";
-        s += fmt(narrow ? "(%d) —> '%s%c\033[0;35m'" : "(%d)    —>    '%s%c\033[0;35m'", sum, sign_colour,
+        s += sf(narrow ? "(%d) —> '%s%c\033[0;35m'" : "(%d)    —>    '%s%c\033[0;35m'", sum, sign_colour,
                  v.row_signs[static_cast<size_t>(i)]);
         if (!narrow) s += "  : '\033[0;36m" + v.row_words[static_cast<size_t>(i)][0] + "\033[0;35m' ";
         s += "\033[0m\n";
@@ -228,9 +228,9 @@ std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
         const char last = v.krona[static_cast<size_t>(len - 1)].empty() ? '0' : v.krona[static_cast<size_t>(len - 1)][0];
         s += in + blanks(len - 1);
         if (narrow)
-            s += fmt("\033[1;32m%c  \033[0;35m--> (\033[1;32m%c\033[0;35m)", last, last) + " —x \033[0m\n";
+            s += sf("\033[1;32m%c  \033[0;35m--> (\033[1;32m%c\033[0;35m)", last, last) + " —x \033[0m\n";
         else
-            s += fmt("\033[1;32m%c   \033[0;35m-->   (\033[1;32m%c\033[0;35m)", last, last) + "    —x    " + "  '--- : " +
+            s += sf("\033[1;32m%c   \033[0;35m-->   (\033[1;32m%c\033[0;35m)", last, last) + "    —x    " + "  '--- : " +
                  tr("вещный потвор времени", "symbol of time-name stance") + "\033[0m\n";
     }
     return s;
@@ -307,10 +307,10 @@ std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT*, co
     s += constr___vremen__header(kind == 0 ? tr("  облако имён времени  ", "  cloud of names for time-name  ")
                                            : tr("  облако имён кроны  ", "  cloud of names for krone  "),
                                  0);
-    s += fmt("         %s: \n", tr("имена облеченья осты извне явственно-вещественных противоположений",
+    s += sf("         %s: \n", tr("имена облеченья осты извне явственно-вещественных противоположений",
                                     "personal time-portrait names beyond instantial-stantial deplacement"));
     const int pairs = narrow ? 20 : 35;
-    s += "\033[0;31m'" + repeated("- ", pairs) + "'\033[0m\n";
+    s += "\033[0;31m'" + rep("- ", pairs) + "'\033[0m\n";
     const int lead = narrow ? 0 : 10;
     const int limit = line_width() - (narrow ? 2 : 20) - 4;
     s += blanks(lead);
@@ -328,14 +328,14 @@ std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT*, co
         width += need;
     }
     s += "\033[0m\n";
-    s += "\033[0;31m." + repeated("- ", pairs) + ".\033[0m\n";
+    s += "\033[0;31m." + rep("- ", pairs) + ".\033[0m\n";
     return s + constr___vremen__footer(0);
 }
 
 std::string prtrt_constr___vremen__names_of_instantive_symbol_chains__head(const TIME_PORTRAIT* p,
                                                                           std::string_view title) {
     std::string s = "\n\n" + constr___vremen__header(title, 1);
-    s += fmt("\033[0;36m     %s\n", tr("череда явных потворов времени", "sequence of instantive symbols of time"));
+    s += sf("\033[0;36m     %s\n", tr("череда явных потворов времени", "sequence of instantive symbols of time"));
     s += "\n" + chains_line(p->vremen);
     return s;
 }
@@ -348,7 +348,7 @@ std::string prtrt_constr___vremen__instantive_symbol_name_chains__horizontal(con
     const int limit = line_width() - (narrow_layout() ? 6 : 20);
     for (int w = 1; w <= 4; ++w) {
         s += "\n\n";
-        s += fmt("\033[0;36m%s-%d ", tr("ряд", "row"), w);
+        s += sf("\033[0;36m%s-%d ", tr("ряд", "row"), w);
         int width = 10, step = 0;
         for (size_t i = 0; i < v.row_signs.size(); ++i) {
             const std::string& word = v.row_words[i][static_cast<size_t>(w - 1)];
@@ -377,7 +377,7 @@ std::string prtrt_constr___vremen__instantive_symbol_name_chains__vertical(const
     s += "\n\n";
     const char* row = tr("ряд", "row");
     for (int n = 1; n <= 3; ++n) {
-        s += in + fmt("\033[0;36m  %s-%d %s %s-%d \n", row, n, blanks(15).c_str(), row, n + 1);
+        s += in + sf("\033[0;36m  %s-%d %s %s-%d \n", row, n, blanks(15).c_str(), row, n + 1);
         s += in + "\033[0;31m  -----" + blanks(15) + "-----\n";
         for (size_t i = 0; i < v.row_signs.size(); ++i) {
             const std::string& a = v.row_words[i][static_cast<size_t>(n - 1)];

@@ -1,10 +1,7 @@
 #include "portraits/plane_kit.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "core/info_viewer.h"
-#include "core/notices.h"
+#include "portraits/plane_x.h"
 #include "symbolisation/alphabets.h"
 
 namespace mesk {
@@ -21,13 +18,7 @@ std::string digit_label(char digit, int zero_sign) {
 }
 
 std::string zero_signed(std::string_view text, int zero_sign) {
-    if (!zero_sign) return std::string(text);
-    std::string out;
-    for (char c : text) {
-        if (c == '0') out += ZERO_SIGN;
-        else out += c;
-    }
-    return out;
+    return zero_sign ? create_zistr_from_zerostr(text, ZERO_SIGN) : std::string(text);
 }
 
 std::string key_name_1() {
@@ -53,35 +44,8 @@ std::string key_pair_text(char subjective, char objective) {
     return s;
 }
 
-std::string blanks(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
-
 std::string blanks_of_run(int n, int run) { return blanks(n > run ? run : n); }
 
-std::string repeated(std::string_view piece, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += piece;
-    return out;
-}
-
 std::string centred(std::string_view title) { return mesk_info__constr_text_name(frame_columns(), title); }
-
-int signs(std::string_view text) { return signs_in_multibyte_s(text); }
-
-std::string fmt(const char* format, ...) {
-    va_list a;
-    va_start(a, format);
-    va_list b;
-    va_copy(b, a);
-    const int n = std::vsnprintf(nullptr, 0, format, a);
-    va_end(a);
-    std::string out;
-    if (n > 0) {
-        out.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, b);
-        out.resize(static_cast<size_t>(n));
-    }
-    va_end(b);
-    return out;
-}
 
 }  // namespace mesk

@@ -1,11 +1,12 @@
-// Small pieces shared by the renderers of planes 3, 4 and 5: the text of
-// the interface language, the narrow or wide layout, labels of digits with
-// the zero sign, dictionary key pairs, blank runs and centred titles.
+// Small pieces shared by the renderers of planes 3, 4 and 5, beside those of
+// plane_text: the text of the interface language, the narrow or wide frame,
+// labels of digits with the zero sign, dictionary key pairs and centred titles.
 #pragma once
 #include <string>
 #include <string_view>
 
 #include "core/config.h"
+#include "portraits/plane_text.h"
 
 namespace mesk {
 
@@ -15,8 +16,12 @@ inline const char* tr(const char* ru, const char* en) { return yaz() == 1 ? en :
 inline bool narrow_layout() { return scm() == 1; }
 inline int frame_columns() { return narrow_layout() ? 51 : 89; }
 
-// The zero sign shown for a "0" when the zero-sign switch is on.
-inline constexpr const char* ZERO_SIGN = "ᴪ";
+using plane_text::blanks;
+using plane_text::rep;
+using plane_text::sf;
+using plane_text::signs;
+using plane_text::ZERO_SIGN;
+
 // A digit as a one-sign text, or the zero sign for "0" with the switch on.
 std::string digit_label(char digit, int zero_sign);
 // The text with every "0" shown as the zero sign when the switch is on.
@@ -28,15 +33,9 @@ std::string key_name_2();
 // A key pair as a dictionary entry shows it: "(я.5|в.3)".
 std::string key_pair_text(char subjective, char objective);
 
-// n blanks (none for n <= 0); `run_of` cuts them from a run of at most `run`.
-std::string blanks(int n);
+// n blanks cut from a run of at most `run` (none for n <= 0).
 std::string blanks_of_run(int n, int run);
-std::string repeated(std::string_view piece, int n);
 // The title centred in the frame columns of the layout (51 or 89).
 std::string centred(std::string_view title);
-// Signs of a text as the eye counts them (colour runs count none).
-int signs(std::string_view text);
-// A formatted piece of text; the format is always a literal of the program.
-std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace mesk

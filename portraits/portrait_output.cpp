@@ -12,6 +12,9 @@
 #include "portraits/plane_3.h"
 #include "portraits/plane_4.h"
 #include "portraits/plane_5.h"
+#include "portraits/plane_1.h"
+#include "portraits/plane_2.h"
+#include "portraits/plane_x.h"
 
 namespace mesk {
 
@@ -29,20 +32,7 @@ std::string two_d(int v) {
 
 bool english(const MESK_CONFIG* c) { return c->menu_lang_flag == 1; }
 
-// ---- stand-ins of the planes that are not built yet ---------------------------
-
-void side_not_built_yet(const TIME_PORTRAIT*, const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
-    std::string line = english(c) ? std::string("\n\033[0;33m  < plane ") + side.plane + ", side '" + side.en +
-                                        "': not built yet >\033[0m\n"
-                                  : std::string("\n\033[0;33m  < плоскость ") + side.plane + ", черта '" + side.ru +
-                                        "': ещё не построена >\033[0m\n";
-    portrait_append(line);
-}
-
-void plane_x_square_view_not_built_yet(const TIME_PORTRAIT*, const MESK_CONFIG* c) {
-    portrait_append(english(c) ? "\n\033[0;33m  < plane X, the square view: not built yet >\033[0m\n"
-                               : "\n\033[0;33m  < плоскость X, квадратный вид: ещё не построена >\033[0m\n");
-}
+// ---- the sides of planes 3, 4 and 5 ----------------------------------------------
 
 // The last trine index the trine sides draw, by the trine set.
 int last_trine_index(const MESK_CONFIG* c);
@@ -72,14 +62,39 @@ void time_mark_note(const TIME_PORTRAIT*, const MESK_CONFIG*, const PORTRAIT_SID
 
 // The sides of the planes in the order they are drawn.
 const PORTRAIT_SIDE portrait_sides[] = {
-    {'1', "ины-1", "inns-1", 0, true, false, side_not_built_yet},
-    {'1', "ины-2", "inns-2", 1, true, false, side_not_built_yet},
-    {'1', "ины-имена", "inns-names", 2, true, false, side_not_built_yet},
-    {'1', "ины-табл-стад", "inns-stag-tab", 3, true, true, side_not_built_yet},
-    {'1', "ины-матр-стад", "inns-stag-mtx", 4, true, false, side_not_built_yet},
-    {'2', "пары-1", "tw-1", 5, true, true, side_not_built_yet},
-    {'2', "пары-общ", "tw-note", 6, true, true, side_not_built_yet},
-    {'2', "пары-пп", "tw-charge", 7, true, true, side_not_built_yet},
+    {'1', "ины-1", "inns-1", 0, true, false,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__3_names_direct_list(p->inns, c->zi_flag);
+     }},
+    {'1', "ины-2", "inns-2", 1, true, false,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__3_names_indirect_list(p->inns, c->zi_flag);
+     }},
+    {'1', "ины-имена", "inns-names", 2, true, false,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__name_tablets(p->inns, c->portrait__names_num_for_sides, c->portrait_dict_extract_noumer,
+                                           c->zi_flag);
+     }},
+    {'1', "ины-табл-стад", "inns-stag-tab", 3, true, true,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__growth_table(p->inns, c->zi_flag);
+     }},
+    {'1', "ины-матр-стад", "inns-stag-mtx", 4, true, false,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__growth_list(p->inns, c->zi_flag);
+     }},
+    {'2', "пары-1", "tw-1", 5, true, true,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___twine__all_twines_by_inn(p->inns, c->zi_flag);
+     }},
+    {'2', "пары-общ", "tw-note", 6, true, true,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___twine__twines_summary(p->inns, c->zi_flag);
+     }},
+    {'2', "пары-пп", "tw-charge", 7, true, true,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___twine__tablets_of_overloads(p->inns, c->zi_flag);
+     }},
     {'3', "тр-1", "tr-1", 8, true, false, draw_plane_3},
     {'3', "тр-1с", "tr-1s", 9, true, false, draw_plane_3},
     {'3', "тр-2", "tr-2", 10, true, false, draw_plane_3},
@@ -212,7 +227,7 @@ void decyph_one_date__portrait_constructor(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     const std::string sides = c->portrait_sides.str();
     const bool put_all = sides.find("put-all") != std::string::npos || sides.find("дать-все") != std::string::npos;
     const bool pdf = c->write_fmt == "pdf";
-    if (planes_hold(c, '6')) plane_x_square_view_not_built_yet(p, c);
+    if (planes_hold(c, '6')) plane_x__draw(p, c);
     for (char plane : {'1', '2', '3', '4', '5'}) {
         if (!planes_hold(c, plane)) continue;
         if (plane != '2') short_initials(p, c);
