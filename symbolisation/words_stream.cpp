@@ -114,24 +114,6 @@ void ligatures_to_letters(std::string& word, const ALPHABET& a, const sign_index
     word.swap(out);
 }
 
-// Clears a word record for its next alphabet, keeping its word. The record
-// is all zero past the letters of its last word (symbolisation writes no
-// further), so only that part is cleared.
-void clear_keeping_word(WORD_ENCYPH& w) {
-    const size_t used = std::min<size_t>(static_cast<size_t>(w.count) + 1, WORD_SLOTS);
-    for (size_t i = 0; i < used; ++i) w.letters[i].clear();
-    std::fill_n(w.siffers, used, '\0');
-    std::fill_n(w.weights, used, uint16_t{0});
-    std::fill_n(&w.tritrix[0][0], used * WORD_SLOTS, '\0');
-    std::fill_n(w.row_sums, used, uint16_t{0});
-    std::fill_n(w.row_reductions, used, '\0');
-    w.count = 0;
-    w.instantial_sign = w.stantial_sign = w.false_sign = 0;
-    w.alphabet = 0;
-    w.total = 0;
-    w.total_reduction = 0;
-}
-
 // The words of a stream repeat: each word is tested and symbolised once,
 // and what it gives in each alphabet (its signs and its sheet) is kept for
 // the next time it comes. The memory this takes is bounded; past the bound
@@ -407,7 +389,7 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
             const ALPHABET& a = k == 1 ? *a1 : *a2;
             // a known word needs its record only for the dictionarist
             if (!seen || dictionarist) {
-                clear_keeping_word(*w);
+                clear_word_encyph(*w);
                 w->word = word;
                 w->alphabet = static_cast<uint16_t>(k == 1 ? n1 : n2);
             }
