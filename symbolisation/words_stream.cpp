@@ -1,7 +1,8 @@
 #include "symbolisation/words_stream.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,38 +116,157 @@ void ligatures_to_letters(std::string& word, const ALPHABET& a, const sign_index
 }
 
 // The words of a stream repeat: each word is tested and symbolised once,
-// and what it gives in each alphabet (its signs and its sheet) is kept for
-// the next time it comes. The memory this takes is bounded; past the bound
-// new words are symbolised each time.
-struct known_word {
-    struct in_alphabet {
-        bool fits = false;
-        char instantial = 0;
-        char stantial = 0;
-        char false_sign = 0;
-        std::string sheet;
-    };
-    in_alphabet in[2];
-};
-
-class known_words {
+// and what it gives is kept for the next time it comes: whether it fits
+// each alphabet, its signs there, whether its entry is known to stand in
+// that dictionary, and its sheets when the view needs more than the signs.
+// The records lie one after another in one arena (a head, the word, the
+// sheets), found through an open-addressing table of their places; nothing
+// is allocated a word. The memory this takes is bounded; past the bound new
+// words are symbolised each time.
+class word_memo {
 public:
-    const known_word* find(const std::string& word) const {
-        auto it = words_.find(word);
-        return it == words_.end() ? nullptr : &it->second;
+    struct facts {
+        uint8_t fits = 0;       // bit k - 1: the word fits alphabet k
+        uint8_t in_dict = 0;    // bit k - 1: its entry stands in dictionary k
+        char signs[2][3] = {};  // in alphabet k: instantial, stantial, false
+        uint32_t sheet_bytes[2] = {};
+    };
+    static constexpr size_t NONE = static_cast<size_t>(-1);
+
+    explicit word_memo(size_t bound) : bound_(bound) {}
+
+    // The place of the word's record, or NONE.
+    size_t find(std::string_view word, uint64_t h) const {
+        if (slots_.empty()) return NONE;
+        const size_t mask = slots_.size() - 1;
+        const uint32_t tag = static_cast<uint32_t>(h >> 32);
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const slot s = slots_[i];
+            if (s.place == 0) return NONE;
+            if (s.tag != tag) continue;
+            const size_t at = (static_cast<size_t>(s.place) - 1) * ALIGN;
+            const head hd = head_at(at);
+            if (hd.word_bytes == word.size() && std::memcmp(arena_.data() + at + sizeof(head), word.data(), word.size()) == 0)
+                return at;
+        }
     }
-    void keep(const std::string& word, known_word&& k) {
-        const size_t size = word.size() + k.in[0].sheet.size() + k.in[1].sheet.size() + 96;
-        if (bytes_ + size > MEMORY_BOUND) return;
-        bytes_ += size;
-        words_.emplace(word, std::move(k));
+    // Brings the word's slot (the hash of a word some words ahead) into the cache.
+    void prefetch_slot(uint64_t h) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[h & (slots_.size() - 1)]);
+    }
+    // Brings the record the word's first slot names into the cache (its
+    // slot prefetched a word before).
+    void prefetch_record(uint64_t h) const {
+        if (slots_.empty()) return;
+        const slot s = slots_[h & (slots_.size() - 1)];
+        if (s.place != 0 && s.tag == static_cast<uint32_t>(h >> 32))
+            __builtin_prefetch(arena_.data() + (static_cast<size_t>(s.place) - 1) * ALIGN);
+    }
+    facts facts_at(size_t at) const { return head_at(at).f; }
+    std::string_view sheet(size_t at, int k) const {
+        const head hd = head_at(at);
+        size_t from = at + sizeof(head) + hd.word_bytes;
+        if (k == 2) from += hd.f.sheet_bytes[0];
+        return {arena_.data() + from, hd.f.sheet_bytes[k - 1]};
+    }
+    void mark_in_dict(size_t at, int k) {
+        head hd = head_at(at);
+        hd.f.in_dict = static_cast<uint8_t>(hd.f.in_dict | (1u << (k - 1)));
+        std::memcpy(arena_.data() + at, &hd, sizeof hd);
+    }
+    // Keeps the word's record when the bound allows.
+    void keep(std::string_view word, uint64_t h, const facts& f, std::string_view sheet1, std::string_view sheet2) {
+        const size_t bytes = record_bytes(word.size() + sheet1.size() + sheet2.size());
+        const size_t slot_bytes = (count_ + 1) * 2 > slots_.size() ? 2 * sizeof(slot) * std::max<size_t>(slots_.size(), 512)
+                                                                   : sizeof(slot) * slots_.size();
+        if (arena_.size() + bytes + slot_bytes > bound_) return;
+        if (arena_.capacity() == 0) arena_.reserve(bound_);  // touched only as it fills
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        const size_t at = arena_.size();
+        head hd;
+        hd.hash = h;
+        hd.word_bytes = static_cast<uint32_t>(word.size());
+        hd.f = f;
+        hd.f.sheet_bytes[0] = static_cast<uint32_t>(sheet1.size());
+        hd.f.sheet_bytes[1] = static_cast<uint32_t>(sheet2.size());
+        const char* raw = reinterpret_cast<const char*>(&hd);
+        arena_.insert(arena_.end(), raw, raw + sizeof hd);
+        arena_.insert(arena_.end(), word.begin(), word.end());
+        arena_.insert(arena_.end(), sheet1.begin(), sheet1.end());
+        arena_.insert(arena_.end(), sheet2.begin(), sheet2.end());
+        arena_.resize(at + bytes);
+        place(h, static_cast<uint32_t>(at / ALIGN + 1));
+        ++count_;
     }
 
 private:
-    static constexpr size_t MEMORY_BOUND = 64u << 20;
-    std::unordered_map<std::string, known_word> words_;
-    size_t bytes_ = 0;
+    static constexpr size_t ALIGN = 8;
+    struct head {
+        uint64_t hash;
+        uint32_t word_bytes;
+        facts f;
+    };
+    struct slot {
+        uint32_t tag = 0;    // the high half of the word's hash
+        uint32_t place = 0;  // 1 + the record's place / ALIGN; 0: an empty slot
+    };
+
+    head head_at(size_t at) const {
+        head hd;
+        std::memcpy(&hd, arena_.data() + at, sizeof hd);
+        return hd;
+    }
+    void place(uint64_t h, uint32_t place) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = h & mask;
+        while (slots_[i].place != 0) i = (i + 1) & mask;
+        slots_[i] = {static_cast<uint32_t>(h >> 32), place};
+    }
+    // Twice the slots, placed anew in the order of the records (the arena
+    // is read straight through).
+    void grow() {
+        slots_.assign(std::max<size_t>(slots_.size() * 2, 1024), slot{});
+        for (size_t at = 0; at < arena_.size();) {
+            const head hd = head_at(at);
+            place(hd.hash, static_cast<uint32_t>(at / ALIGN + 1));
+            at += record_bytes(hd.word_bytes + hd.f.sheet_bytes[0] + hd.f.sheet_bytes[1]);
+        }
+    }
+    static size_t record_bytes(size_t tail) { return (sizeof(head) + tail + ALIGN - 1) / ALIGN * ALIGN; }
+
+    size_t bound_;
+    std::vector<char> arena_;
+    std::vector<slot> slots_;
+    size_t count_ = 0;
 };
+
+size_t memo_bound = WORDS_STREAM_MEMORY_DEFAULT;
+
+// A word of the stream read ahead of its turn: the blank-separated word
+// that starts before the stream's last position, cut to 511 bytes when
+// longer than 510, and its hash.
+struct word_ahead {
+    bool present = false;
+    bool too_long = false;
+    std::string_view word;
+    uint64_t hash = 0;
+};
+
+void read_word(const std::string& text, size_t& at, word_ahead& a) {
+    while (at < text.size() && at < STREAM_POSITION_MAX && text[at] == ' ') ++at;
+    if (at >= text.size() || at >= STREAM_POSITION_MAX) {
+        a = word_ahead{};
+        return;
+    }
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    a.present = true;
+    a.word = std::string_view(text.data() + at, end - at);
+    at = end;
+    a.too_long = a.word.size() > WORD_BYTES_MAX;
+    if (a.too_long) a.word = head_of(a.word, WORD_BYTES_KEPT);
+    a.hash = std::hash<std::string_view>{}(a.word);
+}
 
 bool buffer_overflowed(bool appended_whole) { return !appended_whole || gl_buf_len >= GLOBAL_BUF_OVERFLOW; }
 
@@ -159,6 +279,11 @@ std::string indent_line(const char* colour, std::string_view tail) {
 }
 
 }  // namespace
+
+size_t set_words_stream_memory(size_t bytes) {
+    std::swap(memo_bound, bytes);
+    return bytes;
+}
 
 // ---- tests of one word ---------------------------------------------------------------
 
@@ -338,6 +463,9 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     }
     // additions of the whole stream go through one descriptor a dictionary
     dict_adding_session adding;
+    // the sheets of a long stream take their room at once: the buffer is
+    // never copied as it grows, and holds memory only where written
+    global_buf.reserve(static_cast<size_t>(GLOBAL_BUF_SIZE));
     const int report_only1 = (cut_flags & DICT_CUT_1) ? 1 : 0;
     const int report_only2 = (cut_flags & DICT_CUT_2) ? 1 : 0;
 
@@ -356,64 +484,83 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     }
     const sign_index& x1 = sign_index_of(*a1);
     const sign_index& x2 = sign_index_of(*a2);
+    const ALPHABET* alphabet[3] = {nullptr, a1, a2};
+    const std::string* path[3] = {nullptr, &path1, &path2};
+    const int report_only[3] = {0, report_only1, report_only2};
+    const int view = c->words_output_view_flag;
+    const bool from_signs = words_sheet_from_signs(view);
     auto w = std::make_unique<WORD_ENCYPH>();
-    known_words known;
-    known_word fresh;
-    std::string word;
-    for (size_t i = 0; i < text.size() && i < STREAM_POSITION_MAX;) {
-        if (text[i] == ' ') {
-            ++i;
-            continue;
-        }
-        size_t end = text.find(' ', i);
-        if (end == std::string::npos) end = text.size();
-        word.assign(text, i, end - i);
-        i = end;
-        if (word.size() > WORD_BYTES_MAX) {
+    word_memo memo(memo_bound);
+    std::string sheet[2];
+    // The words are read three ahead of the one at work: the memo's slot of
+    // the third word ahead and the record of the next one are brought into
+    // the cache while this one is at work.
+    word_ahead ahead[3];
+    size_t read_at = 0;
+    for (word_ahead& a : ahead) read_word(text, read_at, a);
+    for (const word_ahead& a : ahead) memo.prefetch_slot(a.hash);
+    for (int k = 0; ahead[k].present; k = (k + 1) % 3) {
+        const word_ahead cur = ahead[k];
+        read_word(text, read_at, ahead[k]);
+        memo.prefetch_slot(ahead[k].hash);
+        memo.prefetch_record(ahead[(k + 1) % 3].hash);
+        std::string_view word = cur.word;
+        if (cur.too_long) {
             fine_notify("\033[0;31m> слишком длинная последовательность, усечена до 512 байт",
                         "\033[0;31m> too lengthy sequence, was trimmed to fit 512 bytes");
-            word.resize(head_of(word, WORD_BYTES_KEPT).size());
         }
-        const known_word* seen = known.find(word);
-        if (!seen) {
-            fresh = known_word{};
-            fresh.in[0].fits = fits(word, x1);
-            fresh.in[1].fits = fits(word, x2);
-        }
-        const known_word& facts = seen ? *seen : fresh;
+        const uint64_t h = cur.hash;
+        const size_t seen = memo.find(word, h);
         bool whole = true;
-        bool keep = !seen;
-        for (int k = 1; k <= 2; ++k) {
-            const known_word::in_alphabet& f = facts.in[k - 1];
-            if (!f.fits) continue;
-            const ALPHABET& a = k == 1 ? *a1 : *a2;
-            // a known word needs its record only for the dictionarist
-            if (!seen || dictionarist) {
+        if (seen != word_memo::NONE) {
+            const word_memo::facts f = memo.facts_at(seen);
+            for (int k = 1; k <= 2; ++k) {
+                const unsigned bit = 1u << (k - 1);
+                if (!(f.fits & bit)) continue;
+                const char* signs = f.signs[k - 1];
+                if (dictionarist &&
+                    dictionarist__add_word_entry(*alphabet[k], word, signs[0], signs[1], dict_buf[static_cast<size_t>(k)],
+                                                 *path[k], report_only[k], (f.in_dict & bit) != 0) &&
+                    !(f.in_dict & bit))
+                    memo.mark_in_dict(seen, k);
+                std::string_view kept = memo.sheet(seen, k);
+                if (from_signs) {
+                    sheet[0].clear();
+                    append_two_keys_sheet(sheet[0], alphabet[k], word, signs[0], signs[1]);
+                    kept = sheet[0];
+                }
+                whole = glb_append(kept) == static_cast<int64_t>(kept.size()) && whole;
+            }
+        } else {
+            word_memo::facts f;
+            if (fits(word, x1)) f.fits |= 1;
+            if (fits(word, x2)) f.fits |= 2;
+            bool keep = true;
+            sheet[0].clear();
+            sheet[1].clear();
+            for (int k = 1; k <= 2; ++k) {
+                const unsigned bit = 1u << (k - 1);
+                if (!(f.fits & bit)) continue;
                 clear_word_encyph(*w);
                 w->word = word;
                 w->alphabet = static_cast<uint16_t>(k == 1 ? n1 : n2);
-            }
-            if (seen) {
-                w->instantial_sign = f.instantial;
-                w->stantial_sign = f.stantial;
-                w->false_sign = f.false_sign;
-            } else {
                 fill_one_word_encyph(*c, *w);
-                known_word::in_alphabet& g = fresh.in[k - 1];
-                g.instantial = w->instantial_sign;
-                g.stantial = w->stantial_sign;
-                g.false_sign = w->false_sign;
-                g.sheet = words_sheet(c, *w, c->words_output_view_flag);
+                f.signs[k - 1][0] = w->instantial_sign;
+                f.signs[k - 1][1] = w->stantial_sign;
+                f.signs[k - 1][2] = w->false_sign;
+                std::string& mine = sheet[k - 1];
+                append_words_sheet(mine, c, *w, view);
                 // a word cut by symbolisation is reported each time it comes
                 if (!(w->word == word)) keep = false;
+                if (dictionarist &&
+                    dictionarist__add_word_entry(*alphabet[k], w->word, w->instantial_sign, w->stantial_sign,
+                                                 dict_buf[static_cast<size_t>(k)], *path[k], report_only[k], false))
+                    f.in_dict = static_cast<uint8_t>(f.in_dict | bit);
+                whole = glb_append(mine) == static_cast<int64_t>(mine.size()) && whole;
             }
-            if (dictionarist)
-                dictionarist__add_one_word_to_dict(*c, *w, a, dict_buf[static_cast<size_t>(k)], k == 1 ? path1 : path2,
-                                                   k == 1 ? report_only1 : report_only2);
-            const std::string& sheet = f.sheet;
-            whole = glb_append(sheet) == static_cast<int64_t>(sheet.size()) && whole;
+            if (keep) memo.keep(word, h, f, from_signs ? std::string_view() : sheet[0],
+                                from_signs ? std::string_view() : sheet[1]);
         }
-        if (keep) known.keep(word, std::move(fresh));
         if (buffer_overflowed(whole)) {
             overflow_notice();
             glb_reset();
