@@ -1,6 +1,7 @@
 #include "symbolisation/words_stream.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "symbolisation/alphabets.h"
+#include "symbolisation/dict_format.h"
 #include "symbolisation/dict_keeper.h"
 #include "symbolisation/word_encyph.h"
 #include "symbolisation/words_output.h"
@@ -278,6 +280,173 @@ std::string indent_line(const char* colour, std::string_view tail) {
     return std::string(colour) + "\n" + lay().cmd_indent.str() + std::string(tail);
 }
 
+// One stream's run through its words, in the order they come. A word met
+// before is answered from the memo; a new word is symbolised in each
+// alphabet it fits, reported to the dictionaries and kept. The words are
+// read three ahead of the one at work, and a short new word is symbolised
+// one ahead, so that what its turn looks up (the memo's slot and record, the
+// dictionary index's slot) is brought into the cache meanwhile. Only words
+// of at most 63 bytes are symbolised ahead: their symbolisation prints no
+// notice, so nothing is shown out of turn.
+class stream_run {
+public:
+    stream_run(const MESK_CONFIG* c, const ALPHABET& a1, const ALPHABET& a2, bool dictionarist,
+               std::array<const std::string*, 2> paths, std::array<int, 2> report_only)
+        : c_(c), alphabet_{&a1, &a2}, index_{&sign_index_of(a1), &sign_index_of(a2)}, dictionarist_(dictionarist),
+          paths_(paths), report_only_(report_only), view_(c->words_output_view_flag),
+          from_signs_(words_sheet_from_signs(view_)), memo_(memo_bound), w_(std::make_unique<WORD_ENCYPH>()) {}
+
+    // False when the sheets buffer overflowed.
+    bool all_words(const std::string& text) {
+        word_ahead ahead[3];
+        size_t read_at = 0;
+        for (word_ahead& a : ahead) read_word(text, read_at, a);
+        for (const word_ahead& a : ahead) memo_.prefetch_slot(a.hash);
+        for (int k = 0; ahead[k].present; k = (k + 1) % 3) {
+            const word_ahead cur = ahead[k];
+            read_word(text, read_at, ahead[k]);
+            memo_.prefetch_slot(ahead[k].hash);
+            const word_ahead& next = ahead[(k + 1) % 3];
+            memo_.prefetch_record(next.hash);
+            if (cur.too_long)
+                fine_notify("\033[0;31m> слишком длинная последовательность, усечена до 512 байт",
+                            "\033[0;31m> too lengthy sequence, was trimmed to fit 512 bytes");
+            if (!one_word(cur, next)) return false;
+        }
+        return true;
+    }
+
+private:
+    // What symbolisation made of a new word in each alphabet it fits.
+    struct prepared {
+        const char* at = nullptr;  // the word's place in the text
+        word_memo::facts f;
+        std::string sheet[2];
+        std::string word[2];  // the word as symbolised (cut past 63 letters)
+        bool done[2] = {};
+    };
+
+    bool one_word(const word_ahead& cur, const word_ahead& next) {
+        const std::string_view word = cur.word;
+        const size_t seen = memo_.find(word, cur.hash);
+        if (seen != word_memo::NONE) {
+            prepare_ahead(next);
+            return seen_word(word, seen);
+        }
+        std::swap(now_, ahead_);
+        if (now_.at != word.data()) start(now_, word);
+        prepare_ahead(next);
+        return new_word(word, cur.hash);
+    }
+
+    void start(prepared& p, std::string_view word) {
+        p.at = word.data();
+        p.f = word_memo::facts{};
+        if (fits(word, *index_[0])) p.f.fits |= 1;
+        if (fits(word, *index_[1])) p.f.fits |= 2;
+        p.done[0] = p.done[1] = false;
+    }
+
+    // Symbolises the word in alphabet k (1 or 2) into p.
+    void symbolise(prepared& p, std::string_view word, int k) {
+        WORD_ENCYPH& w = *w_;
+        clear_word_encyph(w);
+        w.word = word;
+        w.alphabet = static_cast<uint16_t>(k == 1 ? c_->alphabet_for_dict_1 : c_->alphabet_for_dict_2);
+        fill_one_word_encyph(*c_, w);
+        char* signs = p.f.signs[k - 1];
+        signs[0] = w.instantial_sign;
+        signs[1] = w.stantial_sign;
+        signs[2] = w.false_sign;
+        p.sheet[k - 1].clear();
+        append_words_sheet(p.sheet[k - 1], c_, w, view_);
+        p.word[k - 1].assign(w.word.str());
+        p.done[k - 1] = true;
+    }
+
+    // The next word, when it is short, new to the memo and not this one:
+    // symbolised now, and its dictionary look-ups hinted.
+    void prepare_ahead(const word_ahead& next) {
+        ahead_.at = nullptr;
+        if (!next.present || next.too_long || next.word.size() > WORD_MAX_LETTERS) return;
+        if (memo_.find(next.word, next.hash) != word_memo::NONE) return;
+        start(ahead_, next.word);
+        for (int k = 1; k <= 2; ++k) {
+            if (!(ahead_.f.fits & (1u << (k - 1)))) continue;
+            symbolise(ahead_, next.word, k);
+            if (dictionarist_) {
+                entry_.clear();
+                dict_append_entry_line(entry_, *alphabet_[k - 1], ahead_.f.signs[k - 1][0], ahead_.f.signs[k - 1][1],
+                                       next.word);
+                dict_prefetch_entry(dict_buf[static_cast<size_t>(k)], entry_);
+            }
+        }
+    }
+
+    bool seen_word(std::string_view word, size_t seen) {
+        const word_memo::facts f = memo_.facts_at(seen);
+        bool whole = true;
+        for (int k = 1; k <= 2; ++k) {
+            const unsigned bit = 1u << (k - 1);
+            if (!(f.fits & bit)) continue;
+            const char* signs = f.signs[k - 1];
+            if (dictionarist_ && add_to_dict(k, word, signs, (f.in_dict & bit) != 0) && !(f.in_dict & bit))
+                memo_.mark_in_dict(seen, k);
+            std::string_view kept = memo_.sheet(seen, k);
+            if (from_signs_) {
+                scratch_.clear();
+                append_two_keys_sheet(scratch_, alphabet_[k - 1], word, signs[0], signs[1]);
+                kept = scratch_;
+            }
+            whole = glb_append(kept) == static_cast<int64_t>(kept.size()) && whole;
+        }
+        return !buffer_overflowed(whole);
+    }
+
+    // Symbolised in each alphabet in turn (unless it was ahead), reported
+    // to that dictionary, its sheet appended; then kept.
+    bool new_word(std::string_view word, uint64_t h) {
+        prepared& p = now_;
+        bool whole = true, keep = true;
+        for (int k = 1; k <= 2; ++k) {
+            const unsigned bit = 1u << (k - 1);
+            if (!(p.f.fits & bit)) continue;
+            if (!p.done[k - 1]) symbolise(p, word, k);
+            // a word cut by symbolisation is reported each time it comes
+            if (p.word[k - 1] != word) keep = false;
+            if (dictionarist_ && add_to_dict(k, p.word[k - 1], p.f.signs[k - 1], false))
+                p.f.in_dict = static_cast<uint8_t>(p.f.in_dict | bit);
+            const std::string& sheet = p.sheet[k - 1];
+            whole = glb_append(sheet) == static_cast<int64_t>(sheet.size()) && whole;
+        }
+        if (keep) {
+            const bool fits1 = p.f.fits & 1, fits2 = p.f.fits & 2;
+            memo_.keep(word, h, p.f, from_signs_ || !fits1 ? std::string_view() : p.sheet[0],
+                       from_signs_ || !fits2 ? std::string_view() : p.sheet[1]);
+        }
+        return !buffer_overflowed(whole);
+    }
+
+    bool add_to_dict(int k, std::string_view word, const char* signs, bool known_present) {
+        return dictionarist__add_word_entry(*alphabet_[k - 1], word, signs[0], signs[1], dict_buf[static_cast<size_t>(k)],
+                                            *paths_[static_cast<size_t>(k - 1)],
+                                            report_only_[static_cast<size_t>(k - 1)], known_present);
+    }
+
+    const MESK_CONFIG* c_;
+    const ALPHABET* alphabet_[2];
+    const sign_index* index_[2];
+    bool dictionarist_;
+    std::array<const std::string*, 2> paths_;
+    std::array<int, 2> report_only_;
+    int view_;
+    bool from_signs_;
+    word_memo memo_;
+    std::unique_ptr<WORD_ENCYPH> w_;
+    prepared now_, ahead_;
+    std::string entry_, scratch_;
+};
+
 }  // namespace
 
 size_t set_words_stream_memory(size_t bytes) {
@@ -482,90 +651,11 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         glb_reset();
         return 0;
     }
-    const sign_index& x1 = sign_index_of(*a1);
-    const sign_index& x2 = sign_index_of(*a2);
-    const ALPHABET* alphabet[3] = {nullptr, a1, a2};
-    const std::string* path[3] = {nullptr, &path1, &path2};
-    const int report_only[3] = {0, report_only1, report_only2};
-    const int view = c->words_output_view_flag;
-    const bool from_signs = words_sheet_from_signs(view);
-    auto w = std::make_unique<WORD_ENCYPH>();
-    word_memo memo(memo_bound);
-    std::string sheet[2];
-    // The words are read three ahead of the one at work: the memo's slot of
-    // the third word ahead and the record of the next one are brought into
-    // the cache while this one is at work.
-    word_ahead ahead[3];
-    size_t read_at = 0;
-    for (word_ahead& a : ahead) read_word(text, read_at, a);
-    for (const word_ahead& a : ahead) memo.prefetch_slot(a.hash);
-    for (int k = 0; ahead[k].present; k = (k + 1) % 3) {
-        const word_ahead cur = ahead[k];
-        read_word(text, read_at, ahead[k]);
-        memo.prefetch_slot(ahead[k].hash);
-        memo.prefetch_record(ahead[(k + 1) % 3].hash);
-        std::string_view word = cur.word;
-        if (cur.too_long) {
-            fine_notify("\033[0;31m> слишком длинная последовательность, усечена до 512 байт",
-                        "\033[0;31m> too lengthy sequence, was trimmed to fit 512 bytes");
-        }
-        const uint64_t h = cur.hash;
-        const size_t seen = memo.find(word, h);
-        bool whole = true;
-        if (seen != word_memo::NONE) {
-            const word_memo::facts f = memo.facts_at(seen);
-            for (int k = 1; k <= 2; ++k) {
-                const unsigned bit = 1u << (k - 1);
-                if (!(f.fits & bit)) continue;
-                const char* signs = f.signs[k - 1];
-                if (dictionarist &&
-                    dictionarist__add_word_entry(*alphabet[k], word, signs[0], signs[1], dict_buf[static_cast<size_t>(k)],
-                                                 *path[k], report_only[k], (f.in_dict & bit) != 0) &&
-                    !(f.in_dict & bit))
-                    memo.mark_in_dict(seen, k);
-                std::string_view kept = memo.sheet(seen, k);
-                if (from_signs) {
-                    sheet[0].clear();
-                    append_two_keys_sheet(sheet[0], alphabet[k], word, signs[0], signs[1]);
-                    kept = sheet[0];
-                }
-                whole = glb_append(kept) == static_cast<int64_t>(kept.size()) && whole;
-            }
-        } else {
-            word_memo::facts f;
-            if (fits(word, x1)) f.fits |= 1;
-            if (fits(word, x2)) f.fits |= 2;
-            bool keep = true;
-            sheet[0].clear();
-            sheet[1].clear();
-            for (int k = 1; k <= 2; ++k) {
-                const unsigned bit = 1u << (k - 1);
-                if (!(f.fits & bit)) continue;
-                clear_word_encyph(*w);
-                w->word = word;
-                w->alphabet = static_cast<uint16_t>(k == 1 ? n1 : n2);
-                fill_one_word_encyph(*c, *w);
-                f.signs[k - 1][0] = w->instantial_sign;
-                f.signs[k - 1][1] = w->stantial_sign;
-                f.signs[k - 1][2] = w->false_sign;
-                std::string& mine = sheet[k - 1];
-                append_words_sheet(mine, c, *w, view);
-                // a word cut by symbolisation is reported each time it comes
-                if (!(w->word == word)) keep = false;
-                if (dictionarist &&
-                    dictionarist__add_word_entry(*alphabet[k], w->word, w->instantial_sign, w->stantial_sign,
-                                                 dict_buf[static_cast<size_t>(k)], *path[k], report_only[k], false))
-                    f.in_dict = static_cast<uint8_t>(f.in_dict | bit);
-                whole = glb_append(mine) == static_cast<int64_t>(mine.size()) && whole;
-            }
-            if (keep) memo.keep(word, h, f, from_signs ? std::string_view() : sheet[0],
-                                from_signs ? std::string_view() : sheet[1]);
-        }
-        if (buffer_overflowed(whole)) {
-            overflow_notice();
-            glb_reset();
-            return 0;
-        }
+    stream_run run(c, *a1, *a2, dictionarist, {&path1, &path2}, {report_only1, report_only2});
+    if (!run.all_words(text)) {
+        overflow_notice();
+        glb_reset();
+        return 0;
     }
     if (dictionarist && scm() != 1) {
         term_write(indent_line("\033[0;31m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '"));
