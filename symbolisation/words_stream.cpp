@@ -283,9 +283,10 @@ std::string indent_line(const char* colour, std::string_view tail) {
 // One stream's run through its words, in the order they come. A word met
 // before is answered from the memo; a new word is symbolised in each
 // alphabet it fits, reported to the dictionaries and kept. The words are
-// read three ahead of the one at work, and a short new word is symbolised
-// one ahead, so that what its turn looks up (the memo's slot and record, the
-// dictionary index's slot) is brought into the cache meanwhile. Only words
+// read three ahead of the one at work: the memo's slot of the third word
+// ahead and the record of the second are brought into the cache, and the
+// next word, when short and new, is symbolised and its look-up in the
+// dictionary index hinted, so that each finds what it looks up in the cache. Only words
 // of at most 63 bytes are symbolised ahead: their symbolisation prints no
 // notice, so nothing is shown out of turn.
 class stream_run {
@@ -307,7 +308,7 @@ public:
             read_word(text, read_at, ahead[k]);
             memo_.prefetch_slot(ahead[k].hash);
             const word_ahead& next = ahead[(k + 1) % 3];
-            memo_.prefetch_record(next.hash);
+            memo_.prefetch_record(ahead[(k + 2) % 3].hash);
             if (cur.too_long)
                 fine_notify("\033[0;31m> слишком длинная последовательность, усечена до 512 байт",
                             "\033[0;31m> too lengthy sequence, was trimmed to fit 512 bytes");
