@@ -375,7 +375,7 @@ bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char
                                   dict_buffer& text, const std::string& path, int report_only, bool known_present) {
     static std::string entry;
     entry.clear();
-    dict_append_entry_line(entry, a, instantial, stantial, word);
+    if (!known_present) dict_append_entry_line(entry, a, instantial, stantial, word);
     if (known_present || dict_holds_entry(text, entry)) {
         if (report_only)
             word_report("\033[0;32m", "\033[0;34m", a, instantial, stantial, word, " есть во фрагменте словаря \n",

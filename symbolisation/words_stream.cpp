@@ -50,6 +50,27 @@ struct word_facts {
     bool small_letters = false;
 };
 
+// What the word is to each of two alphabets, in one pass.
+void facts_of_both(std::string_view word, const sign_index& x1, const sign_index& x2, word_facts& f1,
+                   word_facts& f2) {
+    f1 = f2 = word_facts{};
+    for (size_t i = 0; i < word.size();) {
+        const utf8_sign g = sign_at(word, i);
+        const sign_info s1 = x1.get(g.cp);
+        const sign_info s2 = x2.get(g.cp);
+        const uint8_t flags1 = s1.flags, flags2 = s2.flags;
+        if (!s1.letter && !s1.ligature) f1.fits = false;
+        if (!s2.letter && !s2.ligature) f2.fits = false;
+        f1.ligatures |= (flags1 & SIGN_LIGATURE) != 0;
+        f2.ligatures |= (flags2 & SIGN_LIGATURE) != 0;
+        f1.capitals |= (flags1 & SIGN_CAPITAL) != 0;
+        f2.capitals |= (flags2 & SIGN_CAPITAL) != 0;
+        f1.small_letters |= (flags1 & SIGN_SMALL_LETTER) != 0;
+        f2.small_letters |= (flags2 & SIGN_SMALL_LETTER) != 0;
+        i += g.bytes;
+    }
+}
+
 word_facts facts_of(std::string_view word, const sign_index& x) {
     word_facts f;
     for (size_t i = 0; i < word.size();) {
@@ -574,8 +595,8 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
             out.append(w.size(), ' ');
             continue;
         }
-        const word_facts f1 = facts_of(w, x1);
-        const word_facts f2 = facts_of(w, x2);
+        word_facts f1, f2;
+        facts_of_both(w, x1, x2, f1, f2);
         if (!f1.fits && !f2.fits) {
             fine_notify_no_nl(
                 "\033[0;31m  > смесь букв из выбранных алфавитов в '\033[0m%s\033[0;31m';\n    ряд исключён.\033[0m\n",
