@@ -1,5 +1,7 @@
 #include "symbolisation/words_stream.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -138,6 +140,20 @@ void ligatures_to_letters(std::string& word, const ALPHABET& a, const sign_index
     word.swap(out);
 }
 
+// Asks for large pages over a large buffer: its records are reached at
+// random, and with small pages nearly every reach misses the address cache.
+void large_pages(const void* data, size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t LARGE = uintptr_t{2} << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + LARGE - 1) & ~(LARGE - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(LARGE - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 // The words of a stream repeat: each word is tested and symbolised once,
 // and what it gives is kept for the next time it comes: whether it fits
 // each alphabet, its signs there, whether its entry is known to stand in
@@ -203,7 +219,10 @@ public:
         const size_t slot_bytes = (count_ + 1) * 2 > slots_.size() ? 2 * sizeof(slot) * std::max<size_t>(slots_.size(), 512)
                                                                    : sizeof(slot) * slots_.size();
         if (arena_.size() + bytes + slot_bytes > bound_) return;
-        if (arena_.capacity() == 0) arena_.reserve(bound_);  // touched only as it fills
+        if (arena_.capacity() == 0) {
+            arena_.reserve(bound_);  // touched only as it fills
+            large_pages(arena_.data(), arena_.capacity());
+        }
         if ((count_ + 1) * 2 > slots_.size()) grow();
         const size_t at = arena_.size();
         head hd;
