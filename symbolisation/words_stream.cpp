@@ -225,7 +225,7 @@ public:
         }
         if ((count_ + 1) * 2 > slots_.size()) grow();
         const size_t at = arena_.size();
-        head hd;
+        head hd{};
         hd.hash = h;
         hd.word_bytes = static_cast<uint32_t>(word.size());
         hd.f = f;
