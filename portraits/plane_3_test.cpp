@@ -53,7 +53,9 @@ TEST_F(PlaneThree, ViewOneInEnglishWideWithTheZeroSign) {
     auto p = filled_portrait("15.05.1990 Ann");
     const std::string text = plain(prtrt_constr___trine__SOME_qualts_view_1(0, 19, p->trines.data(), 1));
     // trine 012: keys (3, sign of 012 = 4), inns 0, 1, 2 count 2 + 7 + 4
-    EXPECT_NE(text.find("\n" + std::string(19, ' ') + " 17. (i.3|s.4) :| ᴪ--1--2 |`13 - ''\n"), std::string::npos)
+    std::string row_17(1, '\n');
+    row_17.append(19, ' ').append(" 17. (i.3|s.4) :| ᴪ--1--2 |`13 - ''\n");
+    EXPECT_NE(text.find(row_17), std::string::npos)
         << text;
     EXPECT_NE(text.find(std::string(19, ' ') + " row   keys        trine    quantity  \n"), std::string::npos);
     mesk_c0.zi_flag = 0;
@@ -89,18 +91,26 @@ TEST_F(PlaneThree, ViewFourOfOneTrine) {
                   "' - - - ............................... - - - '\n");
 }
 
+// A name cell: a blank, the blanks before the name, the name, the blanks after it, a blank.
+std::string cell(int before, const std::string& name, int after) {
+    std::string s(static_cast<size_t>(before + 1), ' ');
+    s += name;
+    s.append(static_cast<size_t>(after + 1), ' ');
+    return s;
+}
+
 TEST_F(PlaneThree, NameCellsOfViewFour) {
     const struct {
         std::string name;
         std::string cell;
     } cases[] = {
         {"", std::string(24, ' ')},
-        {"ab", " " + std::string(9, ' ') + "ab" + std::string(11, ' ') + " "},        // even, at most 6
-        {"abcdefgh", " " + std::string(7, ' ') + "abcdefgh" + std::string(7, ' ') + " "},
-        {"abc", " " + std::string(9, ' ') + "abc" + std::string(10, ' ') + " "},      // odd
-        {std::string(21, 'x'), " " + std::string(21, 'x') + "  "},
+        {"ab", cell(9, "ab", 11)},  // even, at most 6 signs
+        {"abcdefgh", cell(7, "abcdefgh", 7)},
+        {"abc", cell(9, "abc", 10)},  // odd
+        {std::string(21, 'x'), cell(0, std::string(21, 'x'), 1)},
         {std::string(22, 'x'), std::string(24, ' ')},
-        {"гора", " " + std::string(8, ' ') + "гора" + std::string(10, ' ') + " "},
+        {"гора", cell(8, "гора", 10)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(triqualts_view_4__prepare_single_word(c.name), c.cell) << c.name;

@@ -102,7 +102,7 @@ TEST_F(PlaneFive, WordCloudsOfEmptyAndFullLists) {
     EXPECT_NE(empty.find("облако имён кроны"), std::string::npos);
     EXPECT_NE(empty.find("'- - - - - - - - - - - - - - - - - - - - '\n\n.- - "), std::string::npos) << empty;
     word_list full;
-    for (int i = 0; i < 300; ++i) full.set(static_cast<size_t>(i), "w" + std::to_string(i));
+    for (int i = 0; i < 300; ++i) full.set(static_cast<size_t>(i), std::string("w").append(std::to_string(i)));
     const std::string all = plain(prtrt_constr___vremen__words_blob(0, p.get(), full, &mesk_c0));
     EXPECT_NE(all.find("  w299  "), std::string::npos);
     EXPECT_NE(all.find("облако имён времени"), std::string::npos);
@@ -127,8 +127,9 @@ TEST_F(PlaneFive, WidthBoundTextsKeepTheLayoutWidth) {
                 for (const std::string& line : lines_of(t))
                     // the fixed lines (the cloud's caption, the chain of row signs) are the Part's own
                     if (line.find("имена облеченья") == std::string::npos &&
-                        line.find("personal time-portrait") == std::string::npos && !line.starts_with("   | "))
+                        line.find("personal time-portrait") == std::string::npos && !line.starts_with("   | ")) {
                         EXPECT_LE(signs_in_multibyte_s(line), width) << lang << mode << " '" << line << "'";
+                    }
         }
     }
 }

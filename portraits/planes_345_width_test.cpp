@@ -42,8 +42,9 @@ TEST(PlanesWidth, EverySideKeepsTheLayoutWidth) {
             for (const auto& [side, text] : sides) {
                 for (std::string line : lines_of(text)) {
                     line.erase(line.find_last_not_of(' ') + 1);
-                    if (!fixed_line(strip_colour_sequences(line)))
+                    if (!fixed_line(strip_colour_sequences(line))) {
                         EXPECT_LE(signs_in_multibyte_s(line), limit) << lang << mode << side << " '" << line << "'";
+                    }
                 }
             }
         }
