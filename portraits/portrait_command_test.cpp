@@ -17,18 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int pick_from_dump(MESK_CONFIG* c) {
-    c->dates_dump_pick = "  1.1.2000 Пётр ";
-    return 1;
-}
-
 class PortraitCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_config(0, 2);
         glb_reset();
         for (auto& b : dict_buf) b.clear();
-        portrait_option_hooks = PORTRAIT_OPTION_HOOKS{};
         dir_ = fs::temp_directory_path() / ("mesk-p55-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
@@ -42,7 +36,6 @@ protected:
         mesk_c0.filename_portrait_dict_2 = "d2";
     }
     void TearDown() override {
-        portrait_option_hooks = PORTRAIT_OPTION_HOOKS{};
         fs::remove_all(dir_);
         for (auto& b : dict_buf) b.clear();
     }
@@ -132,8 +125,14 @@ TEST_F(PortraitCommand, OptionSubcommandsRunTheirSetters) {
 }
 
 TEST_F(PortraitCommand, TheDumpCheckDrawsThePickedDate) {
-    portrait_option_hooks.express_check_dates_dump_tail = pick_from_dump;
-    const std::string shown = run("d\nb\n");
+    // the first line is never taken, a repeated date is listed once
+    fs::create_directories(dir_ / mesk_c0.folders[FOLDER_LOGS].str());
+    std::ofstream(dir_ / mesk_c0.folders[FOLDER_LOGS].str() / mesk_c0.dates_dump_name.str())
+        << "- 3.3.1999 : Иван\n- 1.1.2000 : Пётр\n- 30:12/2.2.2002 : Анна\n- 30:12/2.2.2002 : Анна\n";
+    const std::string shown = run("d\n2\nb\n");
+    EXPECT_NE(shown.find(" 1. - 30 12/2.2.2002 Анна\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" 2. - 1.1.2000 Пётр\n"), std::string::npos);
+    EXPECT_EQ(shown.find("Иван"), std::string::npos);
     EXPECT_NE(shown.find("[ 01.01.2000 ]"), std::string::npos);
     EXPECT_EQ(mesk_c0.last_date_text, "1.1.2000 Пётр");
 }
