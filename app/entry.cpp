@@ -53,6 +53,7 @@ void mesk_exit_in_order(MESK_CONFIG* c) {
 
 int mesk_main(int argc, char** argv, bool plain) {
     terminal_init(plain);
+    take_over_signals();
     MESK_CONFIG* c = &mesk_c0;
     const char* loc = std::setlocale(LC_ALL, "");
     locale_name = loc ? loc : "";

@@ -8,6 +8,9 @@
 #include "core/info_viewer.h"
 #include "core/notices.h"
 #include "core/prompts.h"
+#include "core/signs.h"
+#include "core/terminal.h"
+#include "core/text.h"
 #include "info/info_menu.h"
 #include "options/localisation.h"
 #include "options/router.h"
@@ -18,9 +21,6 @@
 #include "symbolisation/study_calendaric.h"
 #include "symbolisation/study_numeric.h"
 #include "symbolisation/words_input.h"
-#include "core/signs.h"
-#include "core/terminal.h"
-#include "core/text.h"
 
 namespace mesk {
 
@@ -79,11 +79,6 @@ const MENU_COMMAND* menu_command_of(std::string_view text) {
     return nullptr;
 }
 
-std::string pad_by_mode(int m1, int m2, int m3) {
-    int m = scm();
-    return std::string(m == 1 ? m1 : m == 2 ? m2 : m3, ' ');
-}
-
 std::string repeat(std::string_view piece, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += piece;
@@ -94,7 +89,7 @@ void line(std::string_view text) { term_write(text); }
 
 void display_menu__print_a_header() {
     const std::string indent = lay().menu_indent.str();
-    const std::string pad = pad_by_mode(12, 37, 64);
+    const std::string pad(by_mode(12, 37, 64), ' ');
     const char* word = yaz() == 1 ? "\033[1;32mM\033[1;31m.\033[1;36mE\033[1;31m.\033[1;32mS\033[1;31m.\033[1;36mK"
                                   : "\033[1;32mМ\033[1;31m.\033[1;36mЕ\033[1;31m.\033[1;32mС\033[1;31m.\033[1;36mК";
     line(indent + pad + "       " + word + "       \033[0m\n");
@@ -123,7 +118,7 @@ void display_menu__print_enfo() {
 
 void display_menu__print_cmds_hd() {
     const std::string indent = lay().menu_indent.str();
-    const std::string at = indent + pad_by_mode(24, 34, 49);
+    const std::string at = indent + std::string(by_mode(24, 34, 49), ' ');
     line(at + ".---------------------.\n");
     line(at + "| ----- " + (yaz() == 1 ? "comande" : "управки") + " ----- |\n");
     line(at + "'---------------------'\n");
@@ -199,12 +194,7 @@ void apply_plus_rule(MESK_CONFIG* c) {
         return;
     }
     c->write_to_file = 1;
-    size_t cut = text.size();
-    while (cut > 0) {
-        --cut;
-        if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80) break;
-    }
-    c->cmd_input = text.substr(0, cut);
+    c->cmd_input = text.substr(0, last_sign_start(text));
 }
 
 // The words command ends with its own notices: the completion of a file

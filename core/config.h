@@ -161,6 +161,10 @@ enum : int {
 // Interface language (0 Russian, 1 English) and screen mode (1..3) of mesk_c0.
 int yaz();
 int scm();
+// The value of a screen mode, the current one unless given: the first for the
+// narrow panel (1), the second for the classic page (2), the third for the
+// extended screen (3).
+int by_mode(int narrow, int classic, int extended, int mode = scm());
 // The layout block of the current screen mode.
 const SCREEN_LAYOUT& lay();
 

@@ -4,18 +4,15 @@
 #include <filesystem>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/scenario.h"
 
 using namespace mesk_test;
 namespace fs = std::filesystem;
 
 namespace {
 
-// First start writing the clean Russian nouns and the English nouns, which
-// become the portrait dictionaries as well.
-const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
-const char* EN_FIRST_START = "2\ntk 3 1\n+\nb\n0\n";
-const char* RU_CONFIG = "меск-настройки/меск-настрой";
-const char* EN_CONFIG = "mesk-setups/mesk-user-config";
+// The first starts of the scenarios write the clean Russian nouns and the
+// English nouns, which become the portrait dictionaries as well.
 
 // The quantities line of 15.05.1990 (the printer wraps it before its last
 // cell on the screen; the file holds it whole).
@@ -35,24 +32,7 @@ std::string squeezed(const std::string& text) {
     return out;
 }
 
-class Portraits : public ::testing::Test {
-protected:
-    void start(const char* first_start) {
-        run_result r = run_program("mesk-plain", dir_.path(), first_start);
-        ASSERT_EQ(r.status, 0) << r.output;
-    }
-    std::string path(const std::string& rest) const { return dir_.path() + "/" + rest; }
-    void set_option(const char* config, const std::string& key, const std::string& value) {
-        write_file(path(config), replace_value(read_file(path(config)), key, value));
-    }
-    run_result again(const std::string& script, const char* program = "mesk-plain") {
-        run_result r = run_program(program, dir_.path(), "\n" + script);
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_FALSE(r.timed_out);
-        return r;
-    }
-    temp_folder dir_;
-};
+class Portraits : public program_scenario {};
 
 }  // namespace
 
