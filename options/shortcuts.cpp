@@ -63,6 +63,15 @@ std::string work_mode_digits(std::string_view line) {
 
 int toggled(int value) { return value == 0 ? 1 : 0; }
 
+// After a value was taken: the localiser rebuilds the names, the new name
+// is confirmed and the "option set" banner follows.
+template <size_t N>
+void confirm(MESK_CONFIG* c, fmt_lit ru, fmt_lit en, const btext<N>& name) {
+    localise(c);
+    fine_option(ru, en, name);
+    opt__fine_optmenu_optsuccess(c);
+}
+
 // After a command shortcut took the line.
 void command_shortcut_taken() { term_write("\033[0m\n\n\n"); }
 
@@ -89,23 +98,19 @@ char first_allowed_digit(std::string_view line, std::string_view allowed) {
 int opts__shortcuts_check__allover(std::string_view line, MESK_CONFIG* c, shortcut_prompt where) {
     if (global_keyword(LANGUAGE, line, where)) {
         if (const char d = first_allowed_digit(line, "12")) c->menu_lang_flag = d - '1';
-        localise(c);
-        fine_option("\033[0;36mвыбрано наречие оболочки: \033[1;36m%s", "\033[0;36mchosen interface language: \033[1;36m%s",
-                    c->menu_lang_name);
+        confirm(c, "\033[0;36mвыбрано наречие оболочки: \033[1;36m%s", "\033[0;36mchosen interface language: \033[1;36m%s",
+                c->menu_lang_name);
     } else if (global_keyword(WIDTH, line, where)) {
         if (const char d = first_allowed_digit(line, "123")) c->screen_mode = d - '0';
-        localise(c);
-        fine_option("выбрана ширина: \033[1;31m%s", "chosen width: \033[1;31m%s", c->screen_mode_name);
+        confirm(c, "выбрана ширина: \033[1;31m%s", "chosen width: \033[1;31m%s", c->screen_mode_name);
     } else if (global_keyword(WORK_MODES, line, where) && !MODERNO.is_exact(line)) {
         // a line without mode digits keeps the old modes
         const std::string digits = work_mode_digits(line);
         if (!digits.empty()) c->mesk_workmods = digits;
-        localise(c);
-        fine_option("поведение МЕСКа: \033[1;31m%s", "MESK character: \033[1;31m%s", c->mesk_workmods_name);
+        confirm(c, "поведение МЕСКа: \033[1;31m%s", "MESK character: \033[1;31m%s", c->mesk_workmods_name);
     } else {
         return 0;
     }
-    opt__fine_optmenu_optsuccess(c);
     return 1;
 }
 
@@ -150,19 +155,15 @@ int shortcut__time_units_order__choose(std::string_view line, MESK_CONFIG* c) {
         return 1;
     }
     c->clndr_name_order_fmt_flag = d - '0';
-    localise(c);
-    fine_option("выбран порядок ремов годовода: %s", "chosen calendaric name units order: %s",
-                c->clndr_name_order_fmt_name);
-    opt__fine_optmenu_optsuccess(c);
+    confirm(c, "выбран порядок ремов годовода: %s", "chosen calendaric name units order: %s",
+            c->clndr_name_order_fmt_name);
     return 1;
 }
 
 int shortcut__time_units_set__choose(std::string_view line, MESK_CONFIG* c) {
     if (!prefix_not_exact(NAME_TYPE, line)) return 0;
     if (const char d = first_allowed_digit(line, "78")) c->calendaric_name_type_flag = d - '0';
-    localise(c);
-    fine_option("выбран состав ремов годохода: %s", "chosen calendaric name type: %s", c->calendaric_name_type_name);
-    opt__fine_optmenu_optsuccess(c);
+    confirm(c, "выбран состав ремов годохода: %s", "chosen calendaric name type: %s", c->calendaric_name_type_name);
     return 1;
 }
 
@@ -175,9 +176,7 @@ int shortcut__calendar_choose(std::string_view line, MESK_CONFIG* c) {
     }
     c->calendar_flag = d - '0';
     c->calendar = calendar_by_flag(c->calendar_flag);
-    localise(c);
-    fine_option("выбран календарь: %s", "chosen calendar: %s", c->calendar_name);
-    opt__fine_optmenu_optsuccess(c);
+    confirm(c, "выбран календарь: %s", "chosen calendar: %s", c->calendar_name);
     return 1;
 }
 
@@ -192,9 +191,7 @@ int shortcut__portrait_planes__choose(std::string_view line, MESK_CONFIG* c) {
         if (is_digit(ch)) digits.push_back(ch);
     // the localiser writes them in the planes' form, bounded by the field
     c->portrait_planes = digits;
-    localise(c);
-    fine_option("выбраны стороны облеченья: %s", "chosen compute options: %s", c->portrait_planes);
-    opt__fine_optmenu_optsuccess(c);
+    confirm(c, "выбраны стороны облеченья: %s", "chosen compute options: %s", c->portrait_planes);
     return 1;
 }
 

@@ -4,31 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/scenario.h"
 
 using namespace mesk_test;
 
 namespace {
 
-const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
-const char* EN_FIRST_START = "2\ntk 3 1\n+\nb\n0\n";
-const char* RU_CONFIG = "меск-настройки/меск-настрой";
-const char* EN_CONFIG = "mesk-setups/mesk-user-config";
-
-class Shortcuts : public ::testing::Test {
+class Shortcuts : public program_scenario {
 protected:
-    void start(const char* first_start) {
-        run_result r = run_program("mesk-plain", dir_.path(), first_start);
-        ASSERT_EQ(r.status, 0) << r.output;
-    }
-    std::string path(const std::string& rest) const { return dir_.path() + "/" + rest; }
-    run_result again(const std::string& script) {
-        run_result r = run_program("mesk-plain", dir_.path(), "\n" + script);
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_FALSE(r.timed_out);
-        return r;
-    }
     std::string config(const char* rel) { return read_file(path(rel)); }
-    temp_folder dir_;
 };
 
 }  // namespace
