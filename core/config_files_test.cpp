@@ -283,7 +283,7 @@ void fill_distinct(MESK_CONFIG* c) {
     c->filename_portrait_dict_4 = "p4";
     c->portrait_dict_meth_flag = 3;
     c->portrait_dict_meth_name = "random:";
-    c->portrait_dict_extract_noumer = -17;
+    c->portrait_dict_extract_noumer = 17;
     c->portrait_trines_set__flag = 3;
     c->portrait_trines_set__name = "manual trines";
     c->trines_count = 4;
@@ -570,8 +570,10 @@ TEST_P(RefusedValues, KeepTheFieldAndAreNamed) {
     captured_output cap;
     EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
     expect_saved_fields_equal(mesk_c0, before);
-    EXPECT_TRUE(shows(cap, std::string("'") + rc.key + ":' не найдена в файле настроек"))
-        << cap.text();
+    // refused, with its key, and not taken for a missing key
+    EXPECT_TRUE(shows(cap, std::string("настройка '") + rc.key + "' отвергнута: значение")) << cap.text();
+    EXPECT_TRUE(shows(cap, "оставлена прежняя установка")) << cap.text();
+    EXPECT_FALSE(shows(cap, std::string("'") + rc.key + ":' не найдена в файле настроек")) << cap.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -586,20 +588,72 @@ INSTANTIATE_TEST_SUITE_P(
                       refused_case{"view_flag:  5", "view_flag"}, refused_case{"view_flag: +5", "view_flag"},
                       refused_case{"view_flag: 5 ", "view_flag"}, refused_case{"zi_flag: -", "zi_flag"},
                       refused_case{"calendar_flag: 99999999999", "calendar_flag"},
-                      refused_case{"calendar_flag: 2147483648", "calendar_flag"}));
+                      refused_case{"calendar_flag: 2147483648", "calendar_flag"},
+                      refused_case{"calendar_flag: 5", "calendar_flag"},
+                      refused_case{"log_flag: 2", "log_flag"}, refused_case{"view_flag: 7", "view_flag"},
+                      refused_case{"view_flag: 123456789012345678901234567890", "view_flag"},
+                      refused_case{"calendaric_name_type_flag: 6", "calendaric_name_type_flag"},
+                      refused_case{"words_input_source_flag: 3", "words_input_source_flag"},
+                      refused_case{"words_output_view_flag: 0", "words_output_view_flag"},
+                      refused_case{"portrait__names_num_for_sides: 4001", "portrait__names_num_for_sides"},
+                      refused_case{"portrait_dict_extract_noumer: -1", "portrait_dict_extract_noumer"},
+                      refused_case{"w_stream__capital_letters_mng: 3", "w_stream__capital_letters_mng"},
+                      refused_case{"pdf__color_scheme_flag: 4", "pdf__color_scheme_flag"},
+                      refused_case{"mesk_udate_order_flag: 0", "mesk_udate_order_flag"}));
+
+TEST_F(ConfigFiles, RefusedValueNoticeInEnglish) {
+    fresh_record(1);
+    put("mesk-user-config", "screen_mode: 7\n");
+    captured_output cap;
+    load_mesk_config_from_file("mesk-user-config", &mesk_c0);
+    EXPECT_TRUE(shows(cap, ": parameter 'screen_mode' refused: value '7' is outside 1..3")) << cap.text();
+    EXPECT_TRUE(shows(cap, ": the previous value is kept")) << cap.text();
+    EXPECT_EQ(mesk_c0.screen_mode, 2);
+}
+
+// File names read from a file obey the rule of the setters: below their
+// folder, never absolute nor with a ".." part.
+TEST_F(ConfigFiles, FileNamesLeadingOutOfTheirFolderAreRefused) {
+    const char* keys[] = {"filename_dict_1", "filename_dict_2", "filename_words_stream", "filename_words_to_read",
+                          "filename_list", "filename_kronal_names", "filename_portrait_dict_3",
+                          "filename_readonly_dict_2", "filename_words_found", "filename_decyph_1by1"};
+    for (const char* bad : {"../../victim", "/etc/passwd", "sub/../../x", "..", "a/..", ""}) {
+        std::string text;
+        for (const char* k : keys) text += std::string(k) + ": " + bad + "\n";
+        put("меск-настрой", text);
+        MESK_CONFIG before = mesk_c0;
+        captured_output cap;
+        EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
+        expect_saved_fields_equal(mesk_c0, before);
+        for (const char* k : keys)
+            EXPECT_TRUE(shows(cap, std::string("настройка '") + k + "' отвергнута: имя файла")) << bad << " " << k;
+    }
+    // a file below its folder is taken, ".." inside a name is no part
+    put("меск-настрой", "filename_dict_1: свои/словарь..1\nfilename_words_stream: поток.txt\n");
+    captured_output cap;
+    load_mesk_config_from_file("меск-настрой", &mesk_c0);
+    EXPECT_EQ(mesk_c0.filename_dict_1, "свои/словарь..1");
+    EXPECT_EQ(mesk_c0.filename_words_stream, "поток.txt");
+    EXPECT_FALSE(shows(cap, "отвергнута")) << cap.text();
+}
 
 TEST_F(ConfigFiles, RangeEdgesAreAccepted) {
     put("меск-настрой",
         "menu_lang_flag: 1\nscreen_mode: 1\nalphabet_for_dict_1: 54\nalphabet_for_dict_2: 1\n"
-        "calendar_flag: -2147483648\nview_flag: 2147483647\n");
+        "calendar_flag: 4\nview_flag: 6\nportrait__names_num_for_sides: 4000\n"
+        "portrait_dict_extract_noumer: 2147483647\ncalendaric_name_type_flag: 7\n");
     captured_output cap;
     load_mesk_config_from_file("меск-настрой", &mesk_c0);
     EXPECT_EQ(mesk_c0.menu_lang_flag, 1);
     EXPECT_EQ(mesk_c0.screen_mode, 1);
     EXPECT_EQ(mesk_c0.alphabet_for_dict_1, 54);
     EXPECT_EQ(mesk_c0.alphabet_for_dict_2, 1);
-    EXPECT_EQ(mesk_c0.calendar_flag, -2147483647 - 1);
-    EXPECT_EQ(mesk_c0.view_flag, 2147483647);
+    EXPECT_EQ(mesk_c0.calendar_flag, 4);
+    EXPECT_EQ(mesk_c0.view_flag, 6);
+    EXPECT_EQ(mesk_c0.portrait__names_num_for_sides, 4000);
+    EXPECT_EQ(mesk_c0.portrait_dict_extract_noumer, 2147483647);
+    EXPECT_EQ(mesk_c0.calendaric_name_type_flag, 7);
+    EXPECT_FALSE(shows(cap, "отвергнута")) << cap.text();
 }
 
 // ---- files that cannot be loaded ------------------------------------------------------
@@ -700,8 +754,10 @@ TEST_F(ConfigFiles, ExistenceInTheCurrentSettingsFolder) {
     mesk_c0.folders[FOLDER_SETUPS] = "mesk-setups";
     EXPECT_EQ(config_exist("mesk-base-config"), 1);
     EXPECT_EQ(config_exist("меск-устой"), 0);
+    // whatever stands under the name counts, readable or not, so that it is
+    // never taken for absent and written over
     fs::create_directory(path("mesk-setups", "dir-not-file"));
-    EXPECT_EQ(config_exist("dir-not-file"), 0);
+    EXPECT_EQ(config_exist("dir-not-file"), 1);
 }
 
 TEST_F(ConfigFiles, AnyOfTheFourNamesInEitherFolder) {

@@ -113,12 +113,19 @@ int next_byte() {
         if (input_pos >= input_source->size()) return -1;
         return static_cast<unsigned char>((*input_source)[input_pos++]);
     }
-    unsigned char c;
-    ssize_t n;
-    do {
-        n = ::read(STDIN_FILENO, &c, 1);
-    } while (n < 0 && errno == EINTR);
-    return n == 1 ? c : -1;
+    // read in blocks: every byte of standard input comes through here
+    static unsigned char block[65536];
+    static size_t have = 0, at = 0;
+    if (at == have) {
+        ssize_t n;
+        do {
+            n = ::read(STDIN_FILENO, block, sizeof block);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) return -1;
+        have = static_cast<size_t>(n);
+        at = 0;
+    }
+    return block[at++];
 }
 
 }  // namespace
@@ -128,8 +135,11 @@ std::string read_line(size_t max_bytes) {
     std::string line;
     int c = next_byte();
     if (c < 0) throw end_of_input();
+    // one byte past the limit tells where the last whole sign ends; the
+    // rest is dropped as it comes, so a line without an end costs no memory
+    const size_t keep = max_bytes + 1;
     while (c >= 0 && c != '\n') {
-        line.push_back(static_cast<char>(c));
+        if (line.size() < keep) line.push_back(static_cast<char>(c));
         c = next_byte();
     }
     line.resize(utf8_fit(line, max_bytes));

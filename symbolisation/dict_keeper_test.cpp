@@ -300,7 +300,7 @@ TEST_F(KeeperTest, WordThatCannotBeWrittenIsReported) {
     mesk_c0.menu_lang_flag = 1;
     dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1], dir_ + "/dicts", 0);
     EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'a'\n");
-    EXPECT_NE(plain().find("no user-access-rights for creation and writing dictionary"), std::string::npos);
+    EXPECT_NE(unwrapped(plain()).find("was not written: not a regular file"), std::string::npos) << plain();
 }
 
 TEST_F(KeeperTest, CapacityIsNeverPassed) {

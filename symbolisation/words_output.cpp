@@ -1,5 +1,6 @@
 #include "symbolisation/words_output.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -242,10 +243,12 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
     const std::string extension = ".txt";
     const std::string stem = create_path({c->exec_path.str(), folder, c->filename_words_stream.str()});
     btext<8> index = "-1";
-    const bool free_index = !stem.empty() && fill_file_index(index, stem, extension, 1);
+    int err = ENAMETOOLONG;
+    const bool free_index = !stem.empty() && fill_file_index(index, stem, extension, 1, &err);
     const std::string path = stem + index.str() + extension;
-    if (!free_index || !append_to_file(path, strip_colour_sequences(text))) {
+    if (!free_index || !append_to_file(path, strip_colour_sequences(text), &err)) {
         file_stat_notify(nullptr, path, "words output stream");
+        fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
         return;
     }
     if (yaz() == 1)
@@ -254,18 +257,31 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
         term_write("\033[0;32m > файл '\033[0;33m" + path + "\033[0;32m' успешно записан \n");
 }
 
-bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style) {
-    for (long n = 1;; ++n) {
+bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style, int* err) {
+    int local = 0;
+    if (!err) err = &local;
+    for (long n = 1; n <= FILE_INDEX_MAX; ++n) {
         std::string text(style == 2 ? "-(" : "-");
         text += std::to_string(n);
         if (style == 2) text += ')';
-        if (text.size() > btext<8>::capacity) return false;
         std::string path = std::string(stem) + text + std::string(extension);
-        if (path.size() > 1023) return false;
+        if (text.size() > btext<8>::capacity || path.size() > 1023) {
+            *err = ENAMETOOLONG;
+            return false;
+        }
         index = text;
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec) && !ec) return true;
+        const bool taken = std::filesystem::exists(path, ec);
+        // a path that cannot even be looked at (too long a name, no right)
+        // will not do better with another index
+        if (ec) {
+            *err = ec.value();
+            return false;
+        }
+        if (!taken) return true;
     }
+    *err = EEXIST;
+    return false;
 }
 
 }  // namespace mesk
