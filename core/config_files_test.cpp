@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -689,6 +690,56 @@ TEST_F(ConfigFiles, OverLimitFileIsNeitherLoadedNorOverwritten) {
     EXPECT_TRUE(shows(cap, "не загружен, поэтому не перезаписан"));
     // another file is still written
     EXPECT_EQ(save_mesk_active_config_as("меск-устой", &mesk_c0), 1);
+}
+
+TEST_F(ConfigFiles, FileThatCannotBeReadIsNeverWrittenOver) {
+    // a folder in the file's place stands for a file this user cannot read
+    // (a test run as root reads every file whatever its mode)
+    fs::create_directory(path("меск-настройки", "меск-настрой"));
+    EXPECT_EQ(config_exist("меск-настрой"), 1) << "it is there, though unreadable";
+    captured_output cap;
+    EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 0);
+    EXPECT_TRUE(shows(cap, "не загружен и не будет перезаписан")) << cap.text();
+    EXPECT_EQ(save_mesk_active_config_as("меск-настрой", &mesk_c0), 0);
+    EXPECT_TRUE(fs::is_directory(path("меск-настройки", "меск-настрой")));
+    if (::geteuid() != 0) {
+        // and a file without the right to read it, where the mode tells
+        put("меск-устой", "screen_mode: 3\n");
+        ::chmod(path("меск-настройки", "меск-устой").c_str(), 0);
+        EXPECT_EQ(load_mesk_config_from_file("меск-устой", &mesk_c0), 0);
+        EXPECT_EQ(save_mesk_active_config_as("меск-устой", &mesk_c0), 0);
+        ::chmod(path("меск-настройки", "меск-устой").c_str(), 0644);
+        EXPECT_EQ(get("меск-устой"), "screen_mode: 3\n");
+    }
+}
+
+TEST_F(ConfigFiles, ReadOnlyFileIsLeftAsTheUserMadeIt) {
+    put("меск-настрой", "screen_mode: 3\n");
+    const std::string p = path("меск-настройки", "меск-настрой");
+    ::chmod(p.c_str(), 0444);
+    captured_output cap;
+    EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
+    EXPECT_EQ(mesk_c0.screen_mode, 3) << "its settings hold for the session";
+    EXPECT_EQ(save_mesk_active_config_as("меск-настрой", &mesk_c0), 0);
+    EXPECT_EQ(get("меск-настрой"), "screen_mode: 3\n");
+    EXPECT_EQ(fs::status(p).permissions(), fs::perms(0444));
+    EXPECT_TRUE(shows(cap, "файл настроек 'меск-настрой' только для чтения и не перезаписан")) << cap.text();
+}
+
+TEST_F(ConfigFiles, RewriteKeepsTheModeAndALink) {
+    fs::create_directory(dir_ + "/elsewhere");
+    std::ofstream(dir_ + "/elsewhere/mine", std::ios::binary) << "screen_mode: 1\n";
+    ::chmod((dir_ + "/elsewhere/mine").c_str(), 0600);
+    fs::create_symlink(dir_ + "/elsewhere/mine", path("меск-настройки", "меск-настрой"));
+    captured_output cap;
+    ASSERT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
+    ASSERT_EQ(save_mesk_active_config_as("меск-настрой", &mesk_c0), 1);
+    EXPECT_TRUE(fs::is_symlink(path("меск-настройки", "меск-настрой")));
+    std::ifstream in(dir_ + "/elsewhere/mine", std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), mesk_config_text(&mesk_c0));
+    EXPECT_EQ(fs::status(dir_ + "/elsewhere/mine").permissions(), fs::perms(0600));
 }
 
 TEST_F(ConfigFiles, EmptyFileLoadsAsAllMissingAndIsRewritten) {
