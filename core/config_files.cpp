@@ -403,6 +403,9 @@ int any_def_conf_exist() {
 
 int init_mesk_bkup_config_file(MESK_CONFIG* c, std::string_view name, int* backup_made) {
     if (!exists_in(c, c->folders[FOLDER_SETUPS], name)) return 0;
+    // a file that cannot be read is not copied: it will not be rewritten either
+    std::string text;
+    if (!read_conf_quietly(setups_path(c, name), &text)) return 0;
     btext<12> version;
     get_mesk_version_value_from_config(c, name, &version);
     if (version == MESK_CONFIG_VERSION) return 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,14 @@ temp_folder::~temp_folder() {
 
 run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
                        int timeout_seconds) {
+    run_options options;
+    options.timeout_seconds = timeout_seconds;
+    return run_program(program, folder, script, options);
+}
+
+run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
+                       const run_options& options) {
+    const int timeout_seconds = options.timeout_seconds;
     run_result res;
     res.folder = folder;
     std::string target = std::string(MESK_BIN_DIR) + "/" + program;
@@ -41,12 +50,24 @@ run_result run_program(const std::string& program, const std::string& folder, co
     if (::pipe(in_pipe) != 0 || ::pipe(out_pipe) != 0) return res;
     pid_t pid = ::fork();
     if (pid == 0) {
-        ::dup2(in_pipe[0], 0);
+        if (options.stdin_path.empty()) {
+            ::dup2(in_pipe[0], 0);
+        } else {
+            int in = ::open(options.stdin_path.c_str(), O_RDONLY);
+            if (in < 0) ::_exit(127);
+            ::dup2(in, 0);
+        }
         ::dup2(out_pipe[1], 1);
         ::dup2(out_pipe[1], 2);
         ::close(in_pipe[1]);
         ::close(out_pipe[0]);
         if (::chdir(folder.c_str()) != 0) ::_exit(127);
+        if (options.file_size_limit >= 0) {
+            // a write past the limit fails with EFBIG, as on a full disk
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{static_cast<rlim_t>(options.file_size_limit), static_cast<rlim_t>(options.file_size_limit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
         ::setenv("MESK_NO_PACING", "1", 1);
         ::setenv("LANG", "C.UTF-8", 1);
         ::execl(link.c_str(), link.c_str(), static_cast<char*>(nullptr));
@@ -59,7 +80,7 @@ run_result run_program(const std::string& program, const std::string& folder, co
 
     size_t written = 0;
     bool in_open = true;
-    if (script.empty()) {
+    if (script.empty() || !options.stdin_path.empty()) {
         ::close(in_pipe[1]);
         in_open = false;
     }
@@ -92,7 +113,9 @@ run_result run_program(const std::string& program, const std::string& folder, co
     if (in_open) ::close(in_pipe[1]);
     ::close(out_pipe[0]);
     int wstatus = 0;
-    ::waitpid(pid, &wstatus, 0);
+    rusage usage{};
+    ::wait4(pid, &wstatus, 0, &usage);
+    res.max_rss_kb = usage.ru_maxrss;
     if (!res.timed_out && WIFEXITED(wstatus)) res.status = WEXITSTATUS(wstatus);
     return res;
 }

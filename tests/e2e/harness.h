@@ -9,6 +9,16 @@ struct run_result {
     int status = -1;     // exit status, or -1 when it was killed or did not exit
     bool timed_out = false;
     std::string folder;  // the program folder (kept until the fixture is gone)
+    long max_rss_kb = 0;  // the program's peak resident memory
+};
+
+// What a run may change in the program's surroundings.
+struct run_options {
+    int timeout_seconds = 60;
+    // the largest file the program may write (a full disk), or -1 for none
+    long long file_size_limit = -1;
+    // a file read as standard input in place of the script
+    std::string stdin_path;
 };
 
 // A fresh temporary folder; removed with everything in it when destroyed.
@@ -28,6 +38,8 @@ private:
 // there with MESK_NO_PACING=1, feeding script on standard input.
 run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
                        int timeout_seconds = 60);
+run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
+                       const run_options& options);
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
