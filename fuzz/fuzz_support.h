@@ -1,0 +1,76 @@
+// What every fuzz target shares: the program's record with its defaults, a
+// private program folder, terminal output kept in memory, and input fed from
+// the fuzzer's bytes. Each target defines LLVMFuzzerTestOneInput; under clang
+// libFuzzer drives it, and with the normal compiler replay_main.cpp runs it
+// over each file of the target's seed corpus (the tests do so).
+#pragma once
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/config.h"
+#include "core/terminal.h"
+#include "symbolisation/defaults.h"
+
+namespace mesk_fuzz {
+
+// A program folder of the fuzzing run, made once, removed at exit.
+inline const std::string& program_folder() {
+    static const std::string folder = [] {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "mesk-fuzz-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) std::abort();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(program_folder(), ec);
+        });
+        return tmpl + "/";
+    }();
+    return folder;
+}
+
+// The record as start-up leaves it with the defaults, in the language and
+// screen mode given, its folders in the private program folder.
+inline void fresh_record(int lang = 0, int mode = 2) {
+    using namespace mesk;
+    mesk_c0 = MESK_CONFIG{};
+    init_mesk_screen_sizing_to_default(&mesk_c0);
+    init_mesk_config_to_default(&mesk_c0);
+    init_symbolisation_defaults(&mesk_c0);
+    mesk_c0.menu_lang_flag = lang;
+    mesk_c0.screen_mode = mode;
+    mesk_c0.mesk_version = "0.99.1";
+    mesk_c0.exec_path = program_folder();
+    mesk_c0.folders[FOLDER_SETUPS] = "меск-настройки";
+    for (int i = FOLDER_LOGS; i <= FOLDER_SETUPS; ++i)
+        std::filesystem::create_directories(program_folder() + mesk_c0.folders[i].str());
+}
+
+// Once per process: no pacing, no colours, output into memory.
+inline std::string& shown() {
+    static std::string sink;
+    static const bool ready = [] {
+        ::setenv("MESK_NO_PACING", "1", 1);
+        mesk::terminal_init(true);
+        mesk::term_capture(&sink);
+        return true;
+    }();
+    (void)ready;
+    return sink;
+}
+
+// Starts one input: what was shown before is dropped.
+inline void begin() { shown().clear(); }
+
+// A plain check that holds under the fuzzer and the replay alike.
+inline void check(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
+// Writes bytes as a file of the program folder; its path.
+std::string put_file(const std::string& rel, std::string_view bytes);
+
+}  // namespace mesk_fuzz
