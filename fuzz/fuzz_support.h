@@ -18,14 +18,22 @@
 
 namespace mesk_fuzz {
 
-// A program folder of the fuzzing run, made once, removed at exit.
+// A program folder of the fuzzing run, made once, removed at exit (its name
+// kept in plain bytes, which outlive every object the exit destroys).
 inline const std::string& program_folder() {
+    static char made[4096];
     static const std::string folder = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "mesk-fuzz-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) std::abort();
+        // in memory where the system offers it: the whole-file writes sync
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                          : std::filesystem::temp_directory_path();
+        std::string tmpl = (base / "mesk-fuzz-XXXXXX").string();
+        if (tmpl.size() >= sizeof made || !::mkdtemp(tmpl.data())) std::abort();
+        tmpl.copy(made, tmpl.size());
         std::atexit([] {
             std::error_code ec;
-            std::filesystem::remove_all(program_folder(), ec);
+            std::filesystem::remove_all(made, ec);
         });
         return tmpl + "/";
     }();
