@@ -7,7 +7,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;
     using namespace mesk_fuzz;
-    shown();
     begin();
     if (size > 20000) return 0;
     fresh_record(size > 0 ? data[0] % 2 : 0);

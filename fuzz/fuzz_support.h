@@ -15,6 +15,7 @@
 #include "core/config.h"
 #include "core/terminal.h"
 #include "symbolisation/defaults.h"
+#include "tests/support/test_support.h"
 
 namespace mesk_fuzz {
 
@@ -44,13 +45,7 @@ inline const std::string& program_folder() {
 // screen mode given, its folders in the private program folder.
 inline void fresh_record(int lang = 0, int mode = 2) {
     using namespace mesk;
-    mesk_c0 = MESK_CONFIG{};
-    init_mesk_screen_sizing_to_default(&mesk_c0);
-    init_mesk_config_to_default(&mesk_c0);
-    init_symbolisation_defaults(&mesk_c0);
-    mesk_c0.menu_lang_flag = lang;
-    mesk_c0.screen_mode = mode;
-    mesk_c0.mesk_version = "0.99.1";
+    reset_config(lang, mode);
     mesk_c0.exec_path = program_folder();
     mesk_c0.folders[FOLDER_SETUPS] = "меск-настройки";
     for (int i = FOLDER_LOGS; i <= FOLDER_SETUPS; ++i)
@@ -70,8 +65,13 @@ inline std::string& shown() {
     return sink;
 }
 
-// Starts one input: what was shown before is dropped.
-inline void begin() { shown().clear(); }
+// Starts one input: what was shown before is dropped. The first input
+// also sets the terminal up and the record to its defaults.
+inline void begin() {
+    static const bool ready = (shown(), fresh_record(), true);
+    (void)ready;
+    shown().clear();
+}
 
 // A plain check that holds under the fuzzer and the replay alike.
 inline void check(bool holds) {

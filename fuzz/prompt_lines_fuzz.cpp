@@ -34,8 +34,6 @@ bool names_a_command(std::string line) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;
     using namespace mesk_fuzz;
-    static const bool ready = (shown(), fresh_record(), true);
-    (void)ready;
     begin();
     if (size < 1 || size > 8192) return 0;
     const uint8_t order = data[0];

@@ -9,8 +9,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;
     using namespace mesk_fuzz;
-    static const bool ready = (shown(), fresh_record(), true);
-    (void)ready;
     begin();
     if (size < 1 || size > 4096) return 0;
     const uint8_t k = data[0];

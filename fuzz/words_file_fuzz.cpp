@@ -7,8 +7,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;
     using namespace mesk_fuzz;
-    static const bool ready = (shown(), fresh_record(), true);
-    (void)ready;
     begin();
     if (size > 1 << 16) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

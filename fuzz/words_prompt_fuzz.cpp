@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;
     using namespace mesk_fuzz;
-    static const bool ready = (shown(), alloc_global_buffers(), true);
+    static const bool ready = (alloc_global_buffers(), true);
     (void)ready;
     begin();
     if (size < 1 || size > 8192) return 0;

@@ -20,17 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text with every run of white space one blank (notices wrap anywhere).
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        const bool white = ch == ' ' || ch == '\n';
-        if (white && !out.empty() && out.back() == ' ') continue;
-        out.push_back(white ? ' ' : ch);
-    }
-    return out;
-}
-
 std::string read_all(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});

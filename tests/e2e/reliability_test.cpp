@@ -10,6 +10,9 @@
 #include <fstream>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/test_support.h"
+
+using mesk::squeezed;
 
 using namespace mesk_test;
 namespace fs = std::filesystem;
@@ -20,17 +23,6 @@ namespace {
 // become dictionaries 1 and 2.
 const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
 const char* SETUPS = "меск-настройки";
-
-// Every run of white space one blank: notices wrap anywhere.
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        const bool white = ch == ' ' || ch == '\n';
-        if (white && !out.empty() && out.back() == ' ') continue;
-        out.push_back(white ? ' ' : ch);
-    }
-    return out;
-}
 
 bool shows(const run_result& r, const std::string& piece) {
     return squeezed(r.output).find(squeezed(piece)) != std::string::npos;

@@ -55,6 +55,18 @@ inline std::string unwrapped(const std::string& text) {
     return out;
 }
 
+// The text with every run of blanks and line ends made one blank: notices
+// wrap anywhere, even inside a long value.
+inline std::string squeezed(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        const bool white = ch == ' ' || ch == '\n';
+        if (white && !out.empty() && out.back() == ' ') continue;
+        out.push_back(white ? ' ' : ch);
+    }
+    return out;
+}
+
 // How many times the piece occurs in the text (overlaps counted).
 inline size_t count_of(const std::string& text, const std::string& piece) {
     size_t n = 0;
