@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "core/terminal.h"
 #include "options/localisation.h"
+#include "symbolisation/dict_buffer.h"
 
 namespace mesk {
 
@@ -41,6 +42,7 @@ void mesk_exit_in_order(MESK_CONFIG* c) {
     opt__translate_opt_names_to_locale(c);
     if (save_mesk_active_config_as(c->user_config_name.str(), c)) fine_exitance_pt2();
     free_global_buffers();
+    release_dict_buffers();
     display_endover_styled_finery(c);
     term_write("\n\n");
     write_log_launch_or_finish(2, c);
@@ -86,15 +88,19 @@ int mesk_main(int argc, char** argv, bool plain) {
     alloc_global_buffers();
 
     short first_run = 0;
+    bool launch_logged = false;
     try {
         initialize_mesk(c, &first_run);
         write_log_launch_or_finish(1, c);
+        launch_logged = true;
         if (first_run) display_first_time_quote();
         else display_startup_styled_finery(c);
         display_menu(c);
         main_loop(c);
     } catch (const end_of_input&) {
-        // the input has ended: the program ends as after "0"
+        // the input has ended: the program ends as after "0"; a start cut
+        // short (the dictionaries writer waiting) is logged before its finish
+        if (!launch_logged) write_log_launch_or_finish(1, c);
         term_write("\033[0m\n");
     }
     mesk_exit_in_order(c);

@@ -92,12 +92,16 @@ module_graph graph_of(const std::vector<include_line>& lines) {
 
 TEST(Layering, CoreIncludesOnlyCore) {
     for (const include_line& l : project_includes(MESK_SOURCE_DIR))
-        if (folder_of(l.file) == "core") EXPECT_EQ(folder_of(l.header), "core") << l.file << " includes " << l.header;
+        if (folder_of(l.file) == "core") {
+            EXPECT_EQ(folder_of(l.header), "core") << l.file << " includes " << l.header;
+        }
 }
 
 TEST(Layering, NothingIncludesTheShell) {
     for (const include_line& l : project_includes(MESK_SOURCE_DIR))
-        if (folder_of(l.file) != "app") EXPECT_NE(folder_of(l.header), "app") << l.file << " includes " << l.header;
+        if (folder_of(l.file) != "app") {
+            EXPECT_NE(folder_of(l.header), "app") << l.file << " includes " << l.header;
+        }
 }
 
 TEST(Layering, NoModulesDependOnEachOtherRoundALoop) {

@@ -10,6 +10,7 @@
 #include "core/prompts.h"
 #include "info/info_menu.h"
 #include "options/localisation.h"
+#include "options/router.h"
 #include "symbolisation/close_look.h"
 #include "symbolisation/study_alphabetic.h"
 #include "symbolisation/study_calendaric.h"
@@ -44,7 +45,7 @@ struct MENU_COMMAND {
 };
 
 void run_words_command(MESK_CONFIG* c);
-void run_options_loop(MESK_CONFIG* c);
+void run_options_command(MESK_CONFIG* c);
 void run_exit(MESK_CONFIG* c) { c->cmd_input = "0"; }
 void run_information(MESK_CONFIG*) { display_info_7_submenu(); }
 
@@ -64,7 +65,7 @@ const MENU_COMMAND menu_commands[] = {
      after_command::return_notice},
     {{"23", "tm", "еь", "вр", "dh"}, true, 0, "времи годовода", "calendaric time-marks", do_algo__calendaric__cmd,
      after_command::return_notice},
-    {{"11", "op", "щз", "оп", "jg"}, true, 0, "настройки", "options", run_options_loop, after_command::nothing},
+    {{"11", "op", "щз", "оп", "jg"}, true, 0, "настройки", "options", run_options_command, after_command::nothing},
     {{"0", "q", "Q", "й", "Й"}, true, 0, "выход", "quit", run_exit, after_command::nothing},
     {{"7", "7", "7", "7", "7"}, false, 0, "", "", run_information, after_command::return_notice},
 };
@@ -214,26 +215,15 @@ void run_words_command(MESK_CONFIG* c) {
     fine_return_back_msg();
 }
 
-// The options loop: "b" (and its twins) or "0" leave it; the line is then
+// Command 11: the options loop; the line it leaves ("b" or "0") is then
 // marked with a leading "-" so that the main loop neither exits nor calls
-// the input wrong.
-void run_options_loop(MESK_CONFIG* c) {
-    opt__translate_opt_names_to_locale(c);
-    for (;;) {
-        opt__translate_opt_names_to_locale(c);
-        mesk_prompt_typed(c, "mesk-opts");
-        simple_input_handler(128, c->cmd_input);
-        if (go_back(c->cmd_input.str())) {
-            c->cmd_input = "b";
-            break;
-        }
-        if (c->cmd_input == "0") break;
-        fine_wrong_input_msg();
-        c->cmd_input = "wrong-input";
-    }
-    std::string text = c->cmd_input.str();
-    text[0] = '-';
-    c->cmd_input = text;
+// the input wrong, and no return notice follows.
+void run_options_command(MESK_CONFIG* c) {
+    run_options_loop(c);
+    const std::string text = c->cmd_input.str();
+    std::string marked(1, '-');
+    if (text.size() > 1) marked.append(text, 1, std::string::npos);
+    c->cmd_input = marked;
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ void startup_line(fmt_lit ru, fmt_lit en, A&&... args) {
     term_write("\033[0m\n");
 }
 
+// A file name in a start-up line: green in the blue line.
+std::string file_name_shown(std::string_view name) { return "\033[0;32m" + std::string(name) + "\033[0;34m"; }
+
 int by_mode(int m1, int m2, int m3) { return scm() == 1 ? m1 : scm() == 2 ? m2 : m3; }
 
 // The terms of use, in Russian and then in English.
@@ -94,18 +97,23 @@ void load_and_update_config(MESK_CONFIG* c, const std::string& name, bool is_bas
     btext<12> version;
     get_mesk_version_value_from_config(c, name, &version);
     term_write("\n");
-    startup_line("'%s' версии %s найден; загружаю установки..  ", "'%s' version %s found; loading parameters..  ", name,
+    startup_line("'%s' версии %s найден; загружаю установки..  ", "'%s' version %s found; loading parameters..  ",
+                 file_name_shown(name),
                  version);
     // a file that could not be read is neither reported as loaded nor rewritten
     if (!load_mesk_config_from_file(name, c)) return;
     if (is_base) load_scr_and_lang__from_file("user-config", c);
     if (kept_mode) c->screen_mode = kept_mode;
     term_write("\n");
-    startup_line("'%s' настрой МЕСКа установлен ", "'%s' MESK configuration is loaded ", name);
+    startup_line("'%s' настрой МЕСКа установлен ", "'%s' MESK configuration is loaded ", file_name_shown(name));
     c->mesk_version = MESK_CONFIG_VERSION;
-    save_mesk_active_config_as(name, c);
+    // the names follow the language the files hold (it may have been changed
+    // by hand), and the file is saved under its name in that language
+    opt__translate_opt_names_to_locale(c);
+    save_mesk_active_config_as(is_base ? c->base_config_name.str() : c->user_config_name.str(), c);
     term_write("\n");
-    startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1", name);
+    startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1",
+                 file_name_shown(name));
 }
 
 }  // namespace
@@ -263,14 +271,12 @@ int init_check_one_dict(std::string_view file_name, int* alphabet_number) {
         }
     }
     dict_buf[0].clear();
-    dict_text_replaced(dict_buf[0]);
-    dict_len[0] = 0;
     term_write("\n");
     return 0;
 }
 
 void initialize_mesk(MESK_CONFIG* c, short* first_run) {
-    // 1-2: the program's place, version and the settings before any file is read
+    // the program's place, version and the settings before any file is read
     clear_out_exec_path(c);
     std::string name = c->exec_name.str();
     if (name.find('/') != std::string::npos) clear_out_exec_name(name);
@@ -286,10 +292,10 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     c->base_config_name = "меск-устой";
     c->user_config_name = "меск-настрой";
 
-    // 3: a first run is one where no configuration file exists anywhere
+    // a first run is one where no configuration file exists anywhere
     if (!any_def_conf_exist()) *first_run = 1;
 
-    // 4: adopt the names found on disk; the settings folder first, since
+    // adopt the names found on disk; the settings folder first, since
     // the files are looked for in it
     if (is_dir_exist_in_path("меск-настройки", c)) c->folders[FOLDER_SETUPS] = "меск-настройки";
     else if (is_dir_exist_in_path("mesk-setups", c)) c->folders[FOLDER_SETUPS] = "mesk-setups";
@@ -298,11 +304,11 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     if (config_exist("меск-настрой")) c->user_config_name = "меск-настрой";
     else if (config_exist("mesk-user-config")) c->user_config_name = "mesk-user-config";
 
-    // 5: the stored language and width, so that all that follows is shown in them
+    // the stored language and width, so that all that follows is shown in them
     load_scr_and_lang__from_file("base-config", c);
     load_scr_and_lang__from_file("user-config", c);
 
-    // 6-7: the picture, and on a first run the welcome and the language question
+    // the picture, and on a first run the welcome and the language question
     mesk_ascii_photo(c);
     int remembered_mode = c->screen_mode;
     term_write("\n\n\033[0m");
@@ -312,7 +318,7 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
         remembered_mode = c->screen_mode;
     }
 
-    // 8-10: the printer of the start-up lines and the banner
+    // the printer of the start-up lines and the banner
     pr_args_init(&startup_printer);
     startup_printer.margin = static_cast<short>(lay().banner_indent.size());
     startup_printer.width = static_cast<short>(lay().text_width + 1);
@@ -328,12 +334,12 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     startup_printer.next_indent = 3;
     if (scm() == 1) startup_printer.width -= 3;
 
-    // 11: defaults, named in the interface language
+    // defaults, named in the interface language
     init_mesk_config_to_default(c);
     init_symbolisation_defaults(c);
     opt__translate_opt_names_to_locale(c);
 
-    // 12-14: folders, empty files, samples
+    // folders, empty files, samples
     startup_line("ветки..", "folders..");
     init_mesk_folders(c);
     term_write("\n\n");
@@ -344,17 +350,19 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     init_mesk_samples(c);
     term_write("\n\n");
 
-    // 15: copies of files of an older version
+    // copies of files of an older version
     startup_line("настройки..", "configurations..");
     int backup_made = 0;
     init_mesk_bkup_config_file(c, c->base_config_name.str(), &backup_made);
     init_mesk_bkup_config_file(c, c->user_config_name.str(), &backup_made);
 
-    // 16: the base file; 17: the user file, only when it exists (the exit writes it)
+    // the base file, written when absent; the user file read only when it
+    // exists (the exit writes it)
     if (!config_exist(c->base_config_name.str())) {
         term_write("\n");
         startup_line("'%s' текущей версии не найден, создаю новый.. ",
-                     "'%s' of current version not found, creating new one.. ", c->base_config_name);
+                     "'%s' of current version not found, creating new one.. ",
+                     file_name_shown(c->base_config_name.str()));
         save_mesk_active_config_as(c->base_config_name.str(), c);
     } else {
         load_and_update_config(c, c->base_config_name.str(), true, *first_run ? remembered_mode : 0);
@@ -365,7 +373,7 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     // the calendar chosen in the files holds from the start
     c->calendar = calendar_by_flag(c->calendar_flag);
 
-    // 18: the two word dictionaries
+    // the two word dictionaries
     term_write("\n\n");
     startup_line("словари..", "dictionaries..");
     int missing_1 = init_check_one_dict(c->filename_dict_1.str(), &c->alphabet_for_dict_1);
@@ -377,7 +385,7 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
         mesktool__dicts_initializer();
     }
 
-    // 19
+    // the closing borders of the start-up lines
     startup_printer.margin -= 3;
     for (int i = 0; i < 2; ++i) print_border("bottom", MAGENTA, startup_printer.margin, by_mode(47, 79, 79));
     term_write("\033[0m");

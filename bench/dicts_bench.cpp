@@ -88,11 +88,11 @@ BENCHMARK(BM_append_set_already_held)
 void BM_presence_in_large_dictionary(benchmark::State& state) {
     std::string body;
     for (int n : {1, 2, 3, 4, 6}) body += std::string(mesk::word_set(n)->text);
-    std::string& text = mesk::dict_buf[1];
-    text.clear();
+    std::string whole;
     const size_t want = static_cast<size_t>(state.range(0)) << 20;
-    for (int copy = 0; text.size() < want; ++copy) text += "(copy " + std::to_string(copy) + ")\n" + body;
-    mesk::dict_text_replaced(text);
+    for (int copy = 0; whole.size() < want; ++copy) whole += "(copy " + std::to_string(copy) + ")\n" + body;
+    mesk::dict_buffer& text = mesk::dict_buf[1];
+    text = std::move(whole);
     std::vector<std::string> probes;
     size_t at = 0;
     while (at < body.size() && probes.size() < 20000) {
@@ -104,13 +104,11 @@ void BM_presence_in_large_dictionary(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(mesk::dict_holds_entry(text, probes[k]));
         const std::string fresh = "(i.1|s.1)--'w" + std::to_string(added++) + "'";
-        if (!mesk::dict_holds_entry(text, fresh)) text += fresh + "\n";
+        if (!mesk::dict_holds_entry(text, fresh)) text.append_line(fresh);
         k = (k + 1) % probes.size();
     }
     state.SetItemsProcessed(state.iterations() * 2);
-    text.clear();
-    text.shrink_to_fit();
-    mesk::dict_text_replaced(text);
+    text.release();
 }
 BENCHMARK(BM_presence_in_large_dictionary)->Arg(2)->Arg(40)->Unit(benchmark::kMicrosecond);
 

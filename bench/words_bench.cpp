@@ -20,6 +20,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_program.h"
 #include "bench/words_workload.h"
 #include "core/config.h"
 #include "symbolisation/defaults.h"
@@ -74,16 +75,8 @@ figures run_stream(const std::string& folder, const std::string& words_file) {
     using namespace mesk;
     fs::remove_all(folder);
     fs::create_directories(folder);
-    mesk_c0 = MESK_CONFIG{};
-    init_mesk_screen_sizing_to_default(&mesk_c0);
-    init_mesk_config_to_default(&mesk_c0);
-    init_symbolisation_defaults(&mesk_c0);
-    mesk_c0.menu_lang_flag = 0;
-    mesk_c0.screen_mode = 2;
-    mesk_c0.exec_path = folder + "/";
+    mesk_bench::reset_program_config(folder);
     mesk_c0.dict_flag = 1;
-    mesk_c0.write_to_file = 0;
-    mesk_c0.words_output_view_flag = 1;
     mesk_c0.filename_dict_1 = "ru";
     mesk_c0.filename_dict_2 = "en";
     const std::string dicts = folder + "/" + mesk_c0.folders[FOLDER_DICTS].str();
@@ -94,22 +87,16 @@ figures run_stream(const std::string& folder, const std::string& words_file) {
 
     // the terminal output goes to a file for the run
     const std::string out = folder + "/shown.txt";
-    std::fflush(stdout);
-    const int saved = ::dup(1);
-    const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(file, 1);
-    ::close(file);
-
-    auto t0 = clock_type::now();
-    std::string buffer;
-    decyph_words__load_words_from_file(1, words_file, buffer, &mesk_c0);
-    decyphrate_one_words_stream(&mesk_c0, buffer);
-    term_flush();
     figures f;
-    f.seconds = since(t0);
-
-    ::dup2(saved, 1);
-    ::close(saved);
+    {
+        mesk_bench::stdout_to_file shown(out);
+        auto t0 = clock_type::now();
+        std::string buffer;
+        decyph_words__load_words_from_file(1, words_file, buffer, &mesk_c0);
+        decyphrate_one_words_stream(&mesk_c0, buffer);
+        term_flush();
+        f.seconds = since(t0);
+    }
     f.output_bytes = fs::file_size(out);
     f.dictionary_bytes = fs::file_size(dicts + "/ru") + fs::file_size(dicts + "/en");
     return f;

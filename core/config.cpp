@@ -11,8 +11,6 @@ MESK_CONFIG mesk_c0;
 
 std::string global_buf;
 int gl_buf_len = 0;
-std::array<std::string, DICT_SLOTS> dict_buf;
-std::array<int64_t, DICT_SLOTS> dict_len{};
 btext<32> locale_name;
 
 int yaz() { return mesk_c0.menu_lang_flag == 1 ? 1 : 0; }
@@ -181,6 +179,7 @@ void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->pdf__color_scheme_name = "в цветах";
     c->pdf__cover_flag = 1;
     c->pdf__contents_flag = 1;
+    c->pdf__owner_password = "kelp-under-ridge";
 }
 
 int64_t glb_rem() {
@@ -203,22 +202,11 @@ void glb_reset() {
     gl_buf_len = 0;
 }
 
-void alloc_global_buffers() {
-    glb_reset();
-    for (int i = 0; i < DICT_SLOTS; ++i) {
-        dict_buf[i].clear();
-        dict_len[i] = 0;
-    }
-}
+void alloc_global_buffers() { glb_reset(); }
 
 void free_global_buffers() {
     glb_reset();
     global_buf.shrink_to_fit();
-    for (int i = 0; i < DICT_SLOTS; ++i) {
-        dict_buf[i].clear();
-        dict_buf[i].shrink_to_fit();
-        dict_len[i] = 0;
-    }
 }
 
 }  // namespace mesk

@@ -85,6 +85,8 @@ struct MESK_CONFIG {
     btext<52> pdf__color_scheme_name;
     int pdf__cover_flag = 0;
     int pdf__contents_flag = 0;
+    // Owner password of the PDF documents; never shown or logged.
+    btext<64> pdf__owner_password;
     int log_flag = 0;
     int dict_flag = 0;
     int zi_flag = 0;
@@ -163,16 +165,13 @@ const SCREEN_LAYOUT& lay();
 void init_mesk_screen_sizing_to_default(MESK_CONFIG* c);
 void init_mesk_config_to_default(MESK_CONFIG* c);
 
-// ---- the global text buffer and the dictionary buffers ---------------------
+// ---- the global text buffer --------------------------------------------------
+// (the dictionary buffers are symbolisation's own: symbolisation/dict_buffer.h)
 constexpr int64_t GLOBAL_BUF_SIZE = 96'000'000;
 constexpr int64_t GLOBAL_BUF_OVERFLOW = 95'998'975;
-constexpr int64_t DICT_BUF_SIZE = 48'000'000;
-constexpr int DICT_SLOTS = 5;
 
 extern std::string global_buf;
 extern int gl_buf_len;
-extern std::array<std::string, DICT_SLOTS> dict_buf;
-extern std::array<int64_t, DICT_SLOTS> dict_len;
 extern btext<32> locale_name;
 
 // Free bytes of the global text buffer (0 when it is full).
@@ -182,7 +181,7 @@ int64_t glb_rem();
 int64_t glb_append(std::string_view text);
 // Empties the global text buffer.
 void glb_reset();
-// Makes the buffers ready (at start-up) and releases them (at exit).
+// Makes the global text buffer ready (at start-up) and releases it (at exit).
 void alloc_global_buffers();
 void free_global_buffers();
 

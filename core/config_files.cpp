@@ -119,6 +119,7 @@ const std::vector<conf_key>& conf_keys() {
         CONF_TXT("printing-setup", pdf__color_scheme_name),
         CONF_SWITCH("printing-setup", pdf__cover_flag),
         CONF_SWITCH("printing-setup", pdf__contents_flag),
+        CONF_TXT("printing-setup", pdf__owner_password),
 
         CONF_SWITCH("miscellaneous", words_counter_flag),
         CONF_TXT("miscellaneous", dicts_to_search),
@@ -389,6 +390,19 @@ void get_mesk_version_value_from_config(const MESK_CONFIG* c, std::string_view n
 }
 
 // ---- existence and backups ---------------------------------------------------------
+namespace {
+
+// Both files readable and byte for byte the same.
+bool same_bytes(const std::string& a, const std::string& b) {
+    constexpr size_t limit = size_t{1} << 26;
+    std::string ta, tb;
+    if (!is_regular_file(a) || !is_regular_file(b)) return false;
+    if (!read_file_head(a, limit, ta) || !read_file_head(b, limit, tb)) return false;
+    return ta.size() < limit && ta == tb;
+}
+
+}  // namespace
+
 int config_exist(std::string_view name) { return exists_in(&mesk_c0, mesk_c0.folders[FOLDER_SETUPS], name); }
 
 int config_exist_in_any_setups(std::string_view name) {
@@ -404,15 +418,21 @@ int any_def_conf_exist() {
 int init_mesk_bkup_config_file(MESK_CONFIG* c, std::string_view name, int* backup_made) {
     if (!exists_in(c, c->folders[FOLDER_SETUPS], name)) return 0;
     // a file that cannot be read is not copied: it will not be rewritten either
-    std::string text;
-    if (!read_conf_quietly(setups_path(c, name), &text)) return 0;
+    std::string head;
+    if (!read_file_head(setups_path(c, name), 1, head)) return 0;
     btext<12> version;
     get_mesk_version_value_from_config(c, name, &version);
     if (version == MESK_CONFIG_VERSION) return 0;
+    // A copy that already holds these very bytes is not made again: a file
+    // that stays unreadable is copied once, not at every start. A different
+    // file of the same version still replaces the older copy.
+    const std::string suffix = version_suffix(version.str());
+    const std::string path = create_path({c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name});
+    if (same_bytes(path, backup_path_of(path, suffix))) return 0;
     fine_initlz("\033[0;34m   > '\033[0;32m%s\033[0;34m' версии \033[0;35m%s\033[0;34m найден; создаю копию..  ",
                 "\033[0;34m   > '\033[0;32m%s\033[0;34m' version \033[0;35m%s\033[0;34m was found; making copy.. ",
                 name, version);
-    bkup_txt_file(c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name, version_suffix(version.str()));
+    bkup_txt_file(c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name, suffix);
     if (backup_made) *backup_made = 1;
     return 1;
 }

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/support/test_support.h"
 
@@ -15,24 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ConfigFiles : public ::testing::Test {
+class ConfigFiles : public temp_folder_test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-conf-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
         terminal_init(false);  // pacing as the environment says
         fresh_record();
         fs::create_directory(dir_ + "/меск-настройки");
     }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        reset_config();
-    }
+    void TearDown() override { reset_config(); }
     // The defaults, with what start-up sets before the files are read.
     void fresh_record(int lang = 0) {
-        reset_config(lang, 2);
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(lang, 2);
         mesk_c0.folders[FOLDER_SETUPS] = "меск-настройки";
         mesk_c0.base_config_name = "меск-устой";
         mesk_c0.user_config_name = "меск-настрой";
@@ -44,41 +35,19 @@ protected:
     }
     void put(const std::string& name, const std::string& content, const std::string& folder = "меск-настройки") {
         fs::create_directories(dir_ + "/" + folder);
-        std::ofstream(path(folder, name), std::ios::binary) << content;
+        write_file(path(folder, name), content);
     }
     std::string get(const std::string& name, const std::string& folder = "меск-настройки") const {
-        std::ifstream in(path(folder, name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return read_file(path(folder, name));
     }
     bool exists(const std::string& name, const std::string& folder = "меск-настройки") const {
         return fs::exists(path(folder, name));
     }
-    std::string dir_;
 };
 
-// What the notices show, with colours removed and every run of white space
-// (the printer's line breaks and indents) made one blank.
-std::string flat(const std::string& shown) {
-    std::string out;
-    for (char ch : strip_colour_sequences(shown)) {
-        bool white = ch == ' ' || ch == '\n';
-        if (white && !out.empty() && out.back() == ' ') continue;
-        out.push_back(white ? ' ' : ch);
-    }
-    return out;
-}
-
-bool shows(const captured_output& cap, const std::string& piece) {
-    return flat(cap.text()).find(flat(piece)) != std::string::npos;
-}
-
-int count_of(const std::string& shown, const std::string& piece_text) {
-    std::string text = flat(shown), piece = flat(piece_text);
-    int n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
+// How many times the notices show the piece, line breaks and colours aside.
+size_t shown_count(const std::string& shown, const std::string& piece) {
+    return count_of(flat(shown), flat(piece));
 }
 
 // ---- the written text ---------------------------------------------------------------
@@ -196,6 +165,7 @@ pdf__color_scheme_flag: 1
 pdf__color_scheme_name: в цветах
 pdf__cover_flag: 1
 pdf__contents_flag: 1
+pdf__owner_password: kelp-under-ridge
 
 
 --- ------------- --- 
@@ -453,9 +423,9 @@ TEST_F(ConfigFiles, OnlyScreenModeGivenSwitchesWidthAndReportsTheRest) {
     EXPECT_EQ(mesk_c0.screen_mode, 3);
     EXPECT_EQ(mesk_c0.mesk_username, "из базового файла");
     EXPECT_EQ(mesk_c0.trines_count, 20);
-    // every other key and the version are missing: 63 keys of 64
-    EXPECT_EQ(count_of(cap.text(), "не найдена в файле настроек"), 63);
-    EXPECT_EQ(count_of(cap.text(), "файл настроек будет дополнен настройкой с исходной установкой"), 63);
+    // every other key and the version are missing: 64 keys of 65
+    EXPECT_EQ(shown_count(cap.text(), "не найдена в файле настроек"), 64u);
+    EXPECT_EQ(shown_count(cap.text(), "файл настроек будет дополнен настройкой с исходной установкой"), 64u);
     EXPECT_TRUE(shows(cap, "'mesk_version:'"));
     EXPECT_TRUE(shows(cap, "'trines_manual_set:'"));
     EXPECT_FALSE(shows(cap, "'screen_mode:'"));
@@ -746,7 +716,7 @@ TEST_F(ConfigFiles, EmptyFileLoadsAsAllMissingAndIsRewritten) {
     put("меск-настрой", "");
     captured_output cap;
     EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
-    EXPECT_EQ(count_of(cap.text(), "не найдена в файле настроек"), 64);
+    EXPECT_EQ(shown_count(cap.text(), "не найдена в файле настроек"), 65u);
     EXPECT_EQ(save_mesk_active_config_as("меск-настрой", &mesk_c0), 1);
     EXPECT_EQ(get("меск-настрой"), mesk_config_text(&mesk_c0));
 }
@@ -853,6 +823,21 @@ TEST_F(ConfigFiles, ExistingBackupIsOverwritten) {
     int made = 0;
     init_mesk_bkup_config_file(&mesk_c0, "меск-настрой", &made);
     EXPECT_EQ(get("меск-настрой-(bkup)_0.98"), "mesk_version: 0.98\nlog_flag: 0\n");
+}
+
+TEST_F(ConfigFiles, UnchangedFileIsCopiedOnce) {
+    put("меск-настрой", "no version line, still the same\n");
+    captured_output cap;
+    int made = 0;
+    EXPECT_EQ(init_mesk_bkup_config_file(&mesk_c0, "меск-настрой", &made), 1);
+    EXPECT_EQ(get("меск-настрой-(bkup)_0.98x-old"), "no version line, still the same\n");
+    made = 0;
+    EXPECT_EQ(init_mesk_bkup_config_file(&mesk_c0, "меск-настрой", &made), 0);
+    EXPECT_EQ(made, 0);
+    // changed since its copy: copied again over the older copy
+    put("меск-настрой", "no version line, changed\n");
+    EXPECT_EQ(init_mesk_bkup_config_file(&mesk_c0, "меск-настрой", &made), 1);
+    EXPECT_EQ(get("меск-настрой-(bkup)_0.98x-old"), "no version line, changed\n");
 }
 
 TEST_F(ConfigFiles, CurrentOrAbsentFileIsNotBackedUp) {

@@ -97,14 +97,87 @@ TEST(BoundedText, CutsAtWholeSign) {
     EXPECT_EQ(t, "abcd");
 }
 
+// A field 6 wide holds 5 bytes: a text of exactly 5 bytes is kept whole, one
+// byte more is cut, and a sign that would end past the fifth byte goes whole.
+TEST(BoundedText, HoldsExactlyItsWidthLessOne) {
+    struct fit_case {
+        const char* text;
+        const char* kept;
+        bool whole;
+    };
+    const fit_case cases[] = {
+        {"", "", true},
+        {"abcde", "abcde", true},
+        {"abcdef", "abcde", false},
+        {"abcя", "abcя", true},            // a two-byte sign ends on the fifth byte
+        {"abcdя", "abcd", false},          // it would end on the sixth
+        {"ab€", "ab€", true},              // a three-byte sign ends on the fifth byte
+        {"abc€", "abc", false},
+        {"a\U0001F600", "a\U0001F600", true},  // a four-byte sign ends on the fifth byte
+        {"ab\U0001F600", "ab", false},
+        {"яяя", "яя", false},
+    };
+    for (const fit_case& c : cases) {
+        btext<6> t;
+        EXPECT_EQ(t.assign(c.text), c.whole) << c.text;
+        EXPECT_EQ(t.str(), c.kept) << c.text;
+        EXPECT_EQ(btext<6>(c.text).str(), c.kept) << c.text;
+    }
+    btext<6> t = "abc";
+    EXPECT_TRUE(t.append("de"));  // fills the field to its last byte
+    EXPECT_EQ(t.str(), "abcde");
+    EXPECT_FALSE(t.append("f"));  // a full field takes nothing more
+    EXPECT_EQ(t.str(), "abcde");
+    EXPECT_TRUE(t.append(""));
+    t = "abc";
+    EXPECT_TRUE(t.append("я"));
+    EXPECT_EQ(t.str(), "abcя");
+    t = "abcd";
+    EXPECT_FALSE(t.append("я"));
+    EXPECT_EQ(t.str(), "abcd");
+    // a field of the record at its width: the version field is 12 wide
+    reset_config();
+    mesk_c0.mesk_version = "0.99.1-beta";
+    EXPECT_EQ(mesk_c0.mesk_version, "0.99.1-beta");
+    mesk_c0.mesk_version = "0.99.1-beta2";
+    EXPECT_EQ(mesk_c0.mesk_version, "0.99.1-beta");
+    mesk_c0.trines_manual[0] = "1478";  // a trine field holds three digits
+    EXPECT_EQ(mesk_c0.trines_manual[0], "147");
+    reset_config();
+}
+
 TEST(GlobalBuffer, AppendIsBoundedAndCounted) {
     glb_reset();
-    EXPECT_EQ(glb_rem(), GLOBAL_BUF_SIZE);
+    EXPECT_EQ(glb_rem(), 96'000'000);
     EXPECT_EQ(glb_append("abc"), 3);
     EXPECT_EQ(gl_buf_len, 3);
-    EXPECT_EQ(glb_rem(), GLOBAL_BUF_SIZE - 3);
+    EXPECT_EQ(glb_rem(), 96'000'000 - 3);
     glb_reset();
     EXPECT_EQ(gl_buf_len, 0);
+}
+
+// The buffer is 96,000,000 bytes and every write is bounded by the room left,
+// one byte of which stays for the terminating zero: the text stops at
+// 95,999,999 bytes, and a sign that does not fit whole is left out.
+TEST(GlobalBuffer, FillsToItsLastByteAndNoFurther) {
+    glb_reset();
+    EXPECT_EQ(glb_append(std::string(95'999'990, 'x')), 95'999'990);
+    EXPECT_EQ(glb_rem(), 10);
+    EXPECT_EQ(glb_append("0123456я"), 9);  // 7 digits and the two bytes of "я": it just fits
+    EXPECT_EQ(gl_buf_len, 95'999'999);
+    EXPECT_EQ(glb_rem(), 1);
+    EXPECT_EQ(glb_append("x"), 0);
+    EXPECT_EQ(gl_buf_len, 95'999'999);
+    EXPECT_EQ(global_buf.substr(global_buf.size() - 10), "x0123456я");
+
+    glb_reset();
+    glb_append(std::string(95'999'998, 'x'));
+    EXPECT_EQ(glb_rem(), 2);
+    EXPECT_EQ(glb_append("я"), 0);  // the sign would end past the last byte
+    EXPECT_EQ(gl_buf_len, 95'999'998);
+    EXPECT_EQ(glb_append("ab"), 1);  // cut to the room left
+    EXPECT_EQ(gl_buf_len, 95'999'999);
+    free_global_buffers();
 }
 
 }  // namespace

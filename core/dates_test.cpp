@@ -7,24 +7,13 @@
 namespace mesk {
 namespace {
 
-std::tm at(int year, int month, int day, int hour, int min, int sec) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = min;
-    t.tm_sec = sec;
-    return t;
-}
-
 class DatesTest : public ::testing::Test {
 protected:
     void TearDown() override { fix_clock(std::nullopt); }
 };
 
 TEST_F(DatesTest, DateTexts) {
-    fix_clock(at(2026, 1, 7, 9, 5, 3), 42);
+    fix_clock(date_time(2026, 1, 7, 9, 5, 3), 42);
     EXPECT_EQ(create_today_date_qtt_string(), "-2026-01-07");
     EXPECT_EQ(create_today_date_string(), "-07-01-2026");
     std::string d, m, y;
@@ -38,7 +27,7 @@ TEST_F(DatesTest, DateTexts) {
 }
 
 TEST_F(DatesTest, TimeLineByLanguage) {
-    fix_clock(at(2026, 1, 7, 9, 5, 3));
+    fix_clock(date_time(2026, 1, 7, 9, 5, 3));
     reset_config(0, 2);
     EXPECT_EQ(time_line(1), "время запроса: 07/01/2026 - [ 09:05:03 ]\n");
     reset_config(1, 2);
@@ -47,10 +36,10 @@ TEST_F(DatesTest, TimeLineByLanguage) {
 }
 
 TEST_F(DatesTest, SeedIsTheSixteenDigits) {
-    fix_clock(at(2026, 1, 7, 9, 5, 3), 142);
+    fix_clock(date_time(2026, 1, 7, 9, 5, 3), 142);
     EXPECT_EQ(seed_ymd_hms(), 2026010709050342LL);
     // within one second two seeds differ only by the clock ticks
-    fix_clock(at(2026, 1, 7, 9, 5, 3), 7);
+    fix_clock(date_time(2026, 1, 7, 9, 5, 3), 7);
     EXPECT_EQ(seed_ymd_hms(), 2026010709050307LL);
 }
 

@@ -16,36 +16,6 @@ namespace mesk {
 namespace {
 
 // ---- helpers ------------------------------------------------------------------------------
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        out.push_back(text.substr(pos, nl - pos));
-        pos = nl + 1;
-    }
-    return out;
-}
-
-// The text with every run of blanks and newlines made one blank: wrapped
-// text compares with the text it was made from.
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        bool space = ch == ' ' || ch == '\n';
-        if (space && !out.empty() && out.back() == ' ') continue;
-        out += space ? ' ' : ch;
-    }
-    return out;
-}
-
-size_t occurrences(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t p = text.find(piece); p != std::string::npos; p = text.find(piece, p + piece.size())) ++n;
-    return n;
-}
-
 QUOTE make_quote(const std::string& word) {
     return QUOTE{"ру-" + word + " 1:1", "Текст " + word + ".\n", "en-" + word + " 1:1", "Text " + word + ".\n"};
 }
@@ -55,17 +25,6 @@ QUOTESET make_set(const std::string& word, int n) {
     for (int i = 1; i <= n; ++i) s.quotes.push_back(make_quote(word + std::to_string(i)));
     s.count = static_cast<uint16_t>(n);
     return s;
-}
-
-std::tm some_time() {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 0;
-    t.tm_mday = 7;
-    t.tm_hour = 12;
-    t.tm_min = 30;
-    t.tm_sec = 15;
-    return t;
 }
 
 // The quotes of each set of the real data are told apart by their counts.
@@ -247,9 +206,13 @@ TEST_F(Decorations, LongQuoteWrapsWithinTheQuoteWidth) {
         EXPECT_LE(signs_in_multibyte_s(line), 3 + 46) << line;
 }
 
+// The seed of 2026-01-07 12:30:15 with the clock at 42 ticks is
+// 2026010712301542, of which srand keeps the low 32 bits, 1624334310; the C
+// library's first draw after it is 2100149712, and 2100149712 % 50 = 12
+// names quote 13 of 50.
 TEST_F(Decorations, RandomQuoteRepeatsWithinOneClockReading) {
     QUOTESET s = make_set("q", 50);
-    fix_clock(some_time(), 42);
+    fix_clock(date_time(2026, 1, 7, 12, 30, 15), 42);
     captured_output out;
     print_random_quote(s);
     std::string first = out.take();
@@ -257,45 +220,55 @@ TEST_F(Decorations, RandomQuoteRepeatsWithinOneClockReading) {
     mesk_rand();
     print_random_quote(s);
     EXPECT_EQ(out.text(), first);
-    mesk_srand(seed_ymd_hms());
-    std::string expected = "/50] — ру-q" + std::to_string(mesk_rand() % 50 + 1) + " ";
-    EXPECT_NE(strip_colour_sequences(first).find(expected), std::string::npos) << first;
+    EXPECT_NE(strip_colour_sequences(first).find(" [13/50] — ру-q13 1:1\n"), std::string::npos) << first;
 }
 
 // ---- the menu's quote command -------------------------------------------------------------------
+// Draws at 2026-01-07 12:30:15 by the clock ticks: the seed is
+// 20260107123015 followed by the two digits of the ticks, and each quote
+// printer reseeds, so every set's quote comes from the same first draw x:
+// r = x % 7 chooses the sets, x % count + 1 the quote of each.
+struct style_case {
+    long ticks;
+    int r;  // the draw, for the record: x % 7
+    std::vector<std::string> quotes;  // the references shown, in order
+};
+
 TEST_F(Decorations, RandomStyleShowsTheSetsOfItsDraw) {
-    // which sets each draw r = rand() % 7 shows, in order
-    const std::vector<std::string> sets_for[7] = {
-        {"dark", "light", "neutral"}, {"dark"}, {"light"}, {"neutral"},
-        {"dark", "light"},            {"dark", "neutral"}, {"light", "neutral"}};
+    const style_case cases[] = {
+        {9, 0, {"ру-dark1", "ру-light2", "ру-neutral3"}},  // x = 1399633445
+        {11, 1, {"ру-dark3"}},                             // x = 796832877
+        {2, 2, {"ру-light2"}},                             // x = 1382397193
+        {4, 3, {"ру-neutral3"}},                           // x = 1838091923
+        {1, 4, {"ру-dark5", "ру-light2"}},                 // x = 1676598529
+        {6, 5, {"ру-dark1", "ру-neutral1"}},               // x = 1238951460
+        {0, 6, {"ру-light4", "ру-neutral3"}},              // x = 906585959
+    };
     QUOTESET dark = make_set("dark", 5), light = make_set("light", 4), neutral = make_set("neutral", 3);
-    std::set<int> covered;
-    for (long ticks = 0; ticks < 100 && covered.size() < 7; ++ticks) {
-        fix_clock(some_time(), ticks);
-        mesk_srand(seed_ymd_hms());
-        int r = mesk_rand() % 7;
-        covered.insert(r);
-        SCOPED_TRACE("r = " + std::to_string(r));
+    for (const style_case& c : cases) {
+        SCOPED_TRACE("r = " + std::to_string(c.r));
+        fix_clock(date_time(2026, 1, 7, 12, 30, 15), c.ticks);
         fed_input in("typed words\nnext line\n");
         captured_output out;
         print_random_style_random_quote(dark, light, neutral);
         const std::string& t = out.text();
         EXPECT_EQ(t.substr(0, 2), "\n\n");
-        EXPECT_EQ(occurrences(t, "] — "), sets_for[r].size());
+        EXPECT_EQ(count_of(t, "] — "), c.quotes.size());
         size_t pos = 0;
-        for (const std::string& name : sets_for[r]) {
-            const char* colour = name == "dark" ? RED : name == "light" ? BLUE_B : RESET;
+        for (const std::string& ref : c.quotes) {
+            const char* colour = ref.find("dark") != std::string::npos    ? RED
+                                 : ref.find("light") != std::string::npos ? BLUE_B
+                                                                          : RESET;
             size_t at = t.find(std::string(colour) + "\n", pos);
-            ASSERT_NE(at, std::string::npos) << name;
-            size_t ref = t.find("] — ру-" + name, at);
-            ASSERT_NE(ref, std::string::npos) << name;
-            pos = ref;
+            ASSERT_NE(at, std::string::npos) << ref;
+            size_t shown = t.find("] — " + ref + " 1:1", at);
+            ASSERT_NE(shown, std::string::npos) << ref;
+            pos = shown;
         }
         EXPECT_EQ(t.substr(t.size() - 5), "\033[0m ");
         // the whole answer line is taken, the next one is left for the next prompt
         EXPECT_EQ(read_line(127), "next line");
     }
-    EXPECT_EQ(covered.size(), 7u);
 }
 
 TEST_F(Decorations, QuoteCommandEndsTheProgramAtEndOfInput) {
@@ -351,7 +324,7 @@ TEST_F(Decorations, CertainStylePrintsTheNamedQuotesInRed) {
     // 2 is the light set; 9 names no quote of it and is passed over
     print_certain_style_certain_quote(&mesk_c0, dark, light, neutral, "2 2 9 1");
     const std::string& t = out.text();
-    EXPECT_EQ(occurrences(t, "] — "), 2u);
+    EXPECT_EQ(count_of(t, "] — "), 2u);
     size_t second = t.find("02\033[1;34m/\033[0;34m02\033[0m] — ру-light2 1:1");
     size_t first = t.find("01\033[1;34m/\033[0;34m02\033[0m] — ру-light1 1:1");
     ASSERT_NE(second, std::string::npos);
@@ -368,7 +341,7 @@ TEST_F(Decorations, CertainStyleRefusesLinesThatNameNothing) {
         SCOPED_TRACE(line);
         captured_output out;
         print_certain_style_certain_quote(&mesk_c0, dark, light, neutral, line);
-        EXPECT_EQ(occurrences(out.text(), "] — "), 0u);
+        EXPECT_EQ(count_of(out.text(), "] — "), 0u);
         EXPECT_NE(out.text().find("это бред! пробуй иначе."), std::string::npos);
     }
 }
@@ -378,7 +351,7 @@ TEST_F(Decorations, FirstTimeQuoteIsTheLastDarkQuote) {
     display_first_time_quote();
     std::string plain = strip_colour_sequences(out.text());
     EXPECT_NE(plain.find("[74/74] — " + quoteset_1__dark.quotes[73].ref_ru + "\n"), std::string::npos) << plain;
-    EXPECT_NE(squeezed(plain).find(squeezed(quoteset_1__dark.quotes[73].text_ru)), std::string::npos);
+    EXPECT_NE(flat(plain).find(flat(quoteset_1__dark.quotes[73].text_ru)), std::string::npos);
 }
 
 // ---- work modes ------------------------------------------------------------------------------
@@ -392,7 +365,7 @@ TEST_F(Decorations, StyledQuoteFollowsTheWorkModes) {
         mesk_c0.mesk_workmods = c.modes;
         captured_output out;
         print_quote("styled", "", &mesk_c0);
-        EXPECT_EQ(occurrences(out.text(), "] — "), 1u);
+        EXPECT_EQ(count_of(out.text(), "] — "), 1u);
         EXPECT_NE(strip_colour_sequences(out.text()).find(*c.mark), std::string::npos);
     }
     mesk_c0.mesk_workmods = "13";
@@ -407,7 +380,7 @@ TEST_F(Decorations, DefaultStartShowsOneNeutralQuoteAndNoPicture) {
     captured_output out;
     display_startup_styled_finery(&mesk_c0);
     std::string plain = strip_colour_sequences(out.text());
-    EXPECT_EQ(occurrences(plain, "] — "), 1u);
+    EXPECT_EQ(count_of(plain, "] — "), 1u);
     EXPECT_NE(plain.find(neutral_mark), std::string::npos);
     EXPECT_EQ(plain.find(signature_line("menu-dark")), std::string::npos);
     EXPECT_EQ(plain.find(signature_line("menu-light")), std::string::npos);
@@ -435,7 +408,7 @@ TEST_F(Decorations, DarkAndLightStartShowsBothInOrder) {
     EXPECT_LT(dark_pic, dark_quote);
     EXPECT_LT(dark_quote, light_pic);
     EXPECT_LT(light_pic, light_quote);
-    EXPECT_EQ(occurrences(plain, "] — "), 2u);
+    EXPECT_EQ(count_of(plain, "] — "), 2u);
     // the dark quote is red; the closing mark takes the colour of the last mode shown (light: green)
     EXPECT_NE(out.text().find(std::string(RED) + "\n"), std::string::npos);
     EXPECT_NE(out.text().find(std::string(11, ' ') + GREEN + "___"), std::string::npos);
@@ -551,7 +524,7 @@ TEST_F(Decorations, ClosingPicturesAreNotWrapped) {
     display_endover_styled_finery(&mesk_c0);
     std::string light = out.take();
     EXPECT_EQ(light, picture_text("closing-light") + "\n\n");
-    EXPECT_GE(occurrences(light, "+"), 40u);
+    EXPECT_GE(count_of(light, "+"), 40u);
 }
 
 // ---- welcome ------------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "tests/support/test_support.h"
 
@@ -16,20 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public temp_folder_test {
 protected:
     void SetUp() override {
-        reset_config(1, 2);
-        std::string tmpl = (fs::temp_directory_path() / "mesk-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(1, 2);
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    void write(const std::string& rel, const std::string& content) {
-        std::ofstream(dir_ + "/" + rel, std::ios::binary) << content;
-    }
-    std::string dir_;
+    void write(const std::string& rel, const std::string& content) { write_file(dir_ + "/" + rel, content); }
 };
 
 TEST(Paths, JoinPieces) {
@@ -37,6 +28,15 @@ TEST(Paths, JoinPieces) {
     EXPECT_EQ(create_path({"/full/path", ""}), "/full/path");
     EXPECT_EQ(create_path({"", "dir", "file"}), "dir/file");
     EXPECT_EQ(create_path({"/p/", "a", "b", "", "c"}), "/p/a/b");
+}
+
+TEST(Paths, AllocatedPathStartsEmptyWithRoomForTheLimitAndIsEmptiedOnRelease) {
+    std::string p = alloc_path();
+    EXPECT_TRUE(p.empty());
+    EXPECT_GE(p.capacity(), PATH_LIMIT);
+    p = "/tmp/x";
+    dealloc_path(p);
+    EXPECT_TRUE(p.empty());
 }
 
 TEST(Paths, OverlongPathIsRefusedNotCut) {
@@ -164,9 +164,7 @@ TEST_F(FilesTest, BackupCopiesTheFile) {
     write("setups/base-(bkup)_0.98", "old");
     captured_output cap;
     bkup_txt_file(mesk_c0.exec_path.str(), "setups", "base", "_0.98");
-    std::ifstream f(dir_ + "/setups/base-(bkup)_0.98");
-    std::string got((std::istreambuf_iterator<char>(f)), {});
-    EXPECT_EQ(got, "content\n");
+    EXPECT_EQ(read_file(dir_ + "/setups/base-(bkup)_0.98"), "content\n");
     EXPECT_NE(cap.text().find("file 'base' backuped for whatever case"), std::string::npos);
 }
 
@@ -178,18 +176,14 @@ TEST_F(FilesTest, WholeWriteReplacesAndFailsCleanly) {
     std::string path = dir_ + "/conf";
     ASSERT_TRUE(write_file_whole(path, "one"));
     ASSERT_TRUE(write_file_whole(path, "two"));
-    std::ifstream f(path);
-    std::string got((std::istreambuf_iterator<char>(f)), {});
-    EXPECT_EQ(got, "two");
+    EXPECT_EQ(read_file(path), "two");
     EXPECT_FALSE(write_file_whole(dir_ + "/no-such-folder/conf", "x"));
     // no temporary file is left behind
     int files = 0;
     for (auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file();
     EXPECT_EQ(files, 1);
     ASSERT_TRUE(append_to_file(path, "+3"));
-    std::ifstream g(path);
-    std::string got2((std::istreambuf_iterator<char>(g)), {});
-    EXPECT_EQ(got2, "two+3");
+    EXPECT_EQ(read_file(path), "two+3");
 }
 
 TEST_F(FilesTest, StatNotice) {

@@ -38,6 +38,19 @@ constexpr const char* wide_footer =
 
 int block_width() { return scm() == 1 ? 51 : 89; }
 
+// The framed text as a document takes it: the wide frame lines whatever the
+// screen mode, the text laid out at 88 columns for code "54" and 85 otherwise.
+void framed_text_for_document(std::string& out, bool wide_text, std::string_view text) {
+    const SCREEN_LAYOUT& wide = mesk_c0.screen_layouts[2];
+    out.clear();
+    out += wide.frame_top.str();
+    out += "\n";
+    smooth_print_by_width_2(&out, 0, "", wide_text ? 88 : 85, 0.0f, "%s", text);
+    out += "\033[0;32m\n\n";
+    out += wide.frame_bottom.str();
+    out += "\033[0m\n";
+}
+
 // Puts text at byte *len of buf and moves *len past it; returns the bytes
 // stored. The global text buffer takes only what fits under its limit.
 int append_at(std::string* buf, int* len, std::string_view text) {
@@ -83,8 +96,7 @@ std::string& mesk_info__constr_text_date(std::string& dst, std::string_view word
     return dst;
 }
 
-void mesk_info__fine_print_mesk_text_to(std::string* /*out: the copy to a file is not made*/,
-                                        std::string_view code, std::string_view title,
+void mesk_info__fine_print_mesk_text_to(std::string* out, std::string_view code, std::string_view title,
                                         std::string_view date_word, std::string_view day,
                                         std::string_view month, std::string_view year, std::string_view text) {
     const SCREEN_LAYOUT& l = lay();
@@ -110,6 +122,7 @@ void mesk_info__fine_print_mesk_text_to(std::string* /*out: the copy to a file i
     smooth_print_by_width_2(nullptr, 0, indent, li + w - 3, 0.002f, "\033[0;32m\n\n");
     smooth_print_by_width_2(nullptr, 0, shortened(indent, s), li + 90, 0.02f, "%s", l.frame_bottom);
     smooth_print_by_width_2(nullptr, 0, indent, li + w - 3, 0.002f, "\033[0m\n");
+    if (out) framed_text_for_document(*out, wide_text, text);
     glb_reset();
 }
 

@@ -23,8 +23,9 @@ std::string& mesk_info__constr_text_date(std::string& dst, std::string_view word
 
 // Shows one information text on the terminal inside the layout's frame
 // lines, with its centred title, the title's underline and the date line.
-// The text always goes to the terminal: the output buffer is taken but not
-// written. The global text buffer is empty afterwards.
+// Given an output buffer, it also puts there the framed text as a document
+// takes it (wide frame lines, 85 or, for code "54", 88 columns). The global
+// text buffer is empty afterwards, so the buffer must be another.
 void mesk_info__fine_print_mesk_text_to(std::string* out, std::string_view code, std::string_view title,
                                         std::string_view date_word, std::string_view day,
                                         std::string_view month, std::string_view year, std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/notices.h"
+#include "core/signs.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -306,6 +307,38 @@ TEST(ViewerText, EmptyDateWordEndsTheDateLine) {
     std::string out = show("71", "t", "body\n", "");
     EXPECT_NE(out.find("\033[0;35m || \033[0;31m\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("2025"), std::string::npos);
+}
+
+// ---- the buffer form: the framed text a document takes ------------------------------------
+
+TEST(ViewerBuffer, HoldsTheWideFramesAndTheTextAtDocumentWidth) {
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        reset_config(0, mode);
+        std::string words;
+        for (int i = 0; i < 60; ++i) words += "слово ";
+        std::string out = "left over";
+        {
+            captured_output cap;
+            mesk_info__fine_print_mesk_text_to(&out, "71", "заглавие", "обновлено", "06", "12", "2025", words);
+            // the text is still shown on the terminal
+            EXPECT_NE(cap.text().find("слово слово"), std::string::npos);
+        }
+        const SCREEN_LAYOUT& wide = mesk_c0.screen_layouts[2];
+        EXPECT_EQ(out.rfind(wide.frame_top.str(), 0), 0u);
+        EXPECT_NE(out.find(wide.frame_bottom.str()), std::string::npos);
+        EXPECT_EQ(out.find("left over"), std::string::npos);
+        EXPECT_EQ(count_of(out, "слово"), 60u);
+        // every text line stays within 85 columns
+        size_t start = wide.frame_top.size();
+        const size_t end = out.find(wide.frame_bottom.str());
+        while (start < end) {
+            const size_t nl = out.find('\n', start);
+            EXPECT_LE(visible_signs(std::string_view(out).substr(start, nl - start)), 85);
+            start = nl + 1;
+        }
+        EXPECT_EQ(gl_buf_len, 0);
+    }
 }
 
 }  // namespace

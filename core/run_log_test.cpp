@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/dates.h"
 #include "tests/support/test_support.h"
@@ -16,65 +14,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::tm at(int year, int month, int day, int hour, int min, int sec) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = min;
-    t.tm_sec = sec;
-    return t;
-}
-
-// What the notices show, with colours removed and every run of white space
-// (the printer's line breaks and indents) made one blank.
-std::string flat(const std::string& shown) {
-    std::string out;
-    for (char ch : strip_colour_sequences(shown)) {
-        bool white = ch == ' ' || ch == '\n';
-        if (white && !out.empty() && out.back() == ' ') continue;
-        out.push_back(white ? ' ' : ch);
-    }
-    return out;
-}
-
-bool shows(const captured_output& cap, const std::string& piece) {
-    return flat(cap.text()).find(flat(piece)) != std::string::npos;
-}
-
 const std::string RULE = "------------------------------------------------- \n";
 const std::string DIVIDER = "- - - - - - - - - - - - - - - - - - - - - - - - - \n";
 
-class RunLog : public ::testing::Test {
+class RunLog : public temp_folder_test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-log-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
         terminal_init(false);  // pacing as the environment says
-        reset_config(0, 2);
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(0, 2);
         fs::create_directory(dir_ + "/меск-логи");
-        fix_clock(at(2026, 1, 7, 9, 5, 3));
+        fix_clock(date_time(2026, 1, 7, 9, 5, 3));
     }
     void TearDown() override {
         fix_clock(std::nullopt);
-        fs::remove_all(dir_);
         reset_config();
     }
-    std::string log(const std::string& name) const {
-        std::ifstream in(dir_ + "/меск-логи/" + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string log(const std::string& name) const { return read_file(dir_ + "/меск-логи/" + name); }
     int files_in_logs() const {
         int n = 0;
         for (const auto& e : fs::directory_iterator(dir_ + "/меск-логи")) (void)e, ++n;
         return n;
     }
-    std::string dir_;
 };
 
 TEST(RuleLines, HaveTheirWidths) {
@@ -84,7 +44,7 @@ TEST(RuleLines, HaveTheirWidths) {
 
 TEST_F(RunLog, LaunchAndFinishLines) {
     write_log_launch_or_finish(1, &mesk_c0);
-    fix_clock(at(2026, 1, 7, 23, 59, 59));
+    fix_clock(date_time(2026, 1, 7, 23, 59, 59));
     write_log_launch_or_finish(2, &mesk_c0);
     EXPECT_EQ(log("меск-лог-запусков"), RULE +
                                             "начало работы --- 07/01/2026 - [ 09:05:03 ]\n"
@@ -166,9 +126,9 @@ TEST_F(RunLog, WordsFromAFileAreNotLoggedTheNextTypedAre) {
 }
 
 TEST_F(RunLog, ARunAcrossMidnightWritesToTheNewDay) {
-    fix_clock(at(2026, 12, 31, 23, 59, 59));
+    fix_clock(date_time(2026, 12, 31, 23, 59, 59));
     write_log_cmd_44(&mesk_c0, "до");
-    fix_clock(at(2027, 1, 1, 0, 0, 1));
+    fix_clock(date_time(2027, 1, 1, 0, 0, 1));
     write_log_cmd_44(&mesk_c0, "после");
     EXPECT_NE(log("меск-лог-2026-12-31").find("\nдо\n"), std::string::npos);
     EXPECT_EQ(log("меск-лог-2026-12-31").find("после"), std::string::npos);

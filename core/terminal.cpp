@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,26 @@ enum class esc_state { text, after_escape, in_sequence };
 esc_state filter_state = esc_state::text;
 
 std::string out_buffer;
+
+// Set by the signal handlers: Ctrl+C, and a request to end (SIGTERM, SIGHUP).
+volatile std::sig_atomic_t interrupt_signalled = 0;
+volatile std::sig_atomic_t end_signalled = 0;
+// Once a signal has ended the input, every later read meets its end too.
+bool input_ended_by_signal = false;
+
+extern "C" void on_interrupt(int) { interrupt_signalled = 1; }
+extern "C" void on_end_request(int) { end_signalled = 1; }
+
+void install_signal_handlers() {
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no restart: a read waiting at a prompt returns at once
+    sa.sa_handler = on_interrupt;
+    ::sigaction(SIGINT, &sa, nullptr);
+    sa.sa_handler = on_end_request;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGHUP, &sa, nullptr);
+}
 
 void emit(std::string_view bytes) {
     if (capture_sink) {
@@ -68,6 +89,14 @@ void emit_plain(std::string_view bytes) {
 void terminal_init(bool plain) {
     plain_mode = plain;
     pacing_on = pacing_from_environment();
+    install_signal_handlers();
+}
+
+bool output_interrupted() {
+    if (end_signalled) throw end_of_input();
+    if (!interrupt_signalled) return false;
+    interrupt_signalled = 0;
+    return true;
 }
 
 bool is_plain() { return plain_mode; }
@@ -85,6 +114,7 @@ void term_flush() {
     size_t done = 0;
     while (done < out_buffer.size()) {
         ssize_t n = ::write(STDOUT_FILENO, out_buffer.data() + done, out_buffer.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;  // a closed terminal: nothing more can be shown
         done += static_cast<size_t>(n);
     }
@@ -113,19 +143,26 @@ int next_byte() {
         if (input_pos >= input_source->size()) return -1;
         return static_cast<unsigned char>((*input_source)[input_pos++]);
     }
+    // a Ctrl+C left over from an output that has ended meant that output
+    interrupt_signalled = 0;
     // read in blocks: every byte of standard input comes through here
     static unsigned char block[65536];
     static size_t have = 0, at = 0;
-    if (at == have) {
-        ssize_t n;
-        do {
-            n = ::read(STDIN_FILENO, block, sizeof block);
-        } while (n < 0 && errno == EINTR);
-        if (n <= 0) return -1;
-        have = static_cast<size_t>(n);
-        at = 0;
+    for (;;) {
+        if (input_ended_by_signal || end_signalled) break;
+        if (at < have) return block[at++];
+        ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
+        if (n > 0) {
+            have = static_cast<size_t>(n);
+            at = 0;
+            continue;
+        }
+        if (n == 0 || errno != EINTR) return -1;
+        // Ctrl+C at a prompt ends the program in order, as the end of input does
+        if (interrupt_signalled) input_ended_by_signal = true;
     }
-    return block[at++];
+    input_ended_by_signal = true;
+    return -1;
 }
 
 }  // namespace
@@ -191,10 +228,6 @@ std::string strip_colour_sequences(std::string_view text) {
         }
     }
     return out;
-}
-
-std::string leaving_text(std::string_view text) {
-    return plain_mode ? strip_colour_sequences(text) : std::string(text);
 }
 
 void term_capture(std::string* sink) {

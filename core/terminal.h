@@ -15,8 +15,14 @@ struct end_of_input : std::exception {
     const char* what() const noexcept override { return "end of input"; }
 };
 
-// Called once by each entry point, before anything is shown.
+// Called once by each entry point, before anything is shown; it also takes
+// over Ctrl+C, SIGTERM and SIGHUP.
 void terminal_init(bool plain);
+// Asked by a long output before each line: true once after a Ctrl+C (the
+// output stops and its command's prompt comes back). Throws end_of_input
+// when SIGTERM or SIGHUP asked the program to end. At a prompt, any of the
+// three signals ends the input, and with it the program, in order.
+bool output_interrupted();
 bool is_plain();
 bool pacing_enabled();
 
@@ -46,9 +52,6 @@ void term_ungetc(int c);
 // (the fatal exits of the program; the orderly exit is main's).
 [[noreturn]] void mesk_exit(int status);
 
-// Removes the colour sequences of a text when the program is the plain one:
-// the form of a text that leaves the program for a file.
-std::string leaving_text(std::string_view text);
 // Removes every colour sequence ("\033[" up to its final letter) and every
 // lone escape byte.
 std::string strip_colour_sequences(std::string_view text);

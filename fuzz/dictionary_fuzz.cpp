@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 16) return 0;
     const std::string path =
         put_file(mesk_c0.folders[FOLDER_DICTS].str() + "/fuzz-dict", std::string_view(reinterpret_cast<const char*>(data), size));
-    std::string text;
+    dict_buffer& text = dict_buf[0];
     const int16_t code = upload_a_dictionary(text, path, DICT_BUF_SIZE, mesk_c0);
     check(code == DICT_LOAD_WHOLE || code == DICT_LOAD_EMPTY);
     if (code == DICT_LOAD_EMPTY) {
@@ -23,17 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     check(!text.empty() && text.back() == '\n');
-    check(text.size() < 2 || text[text.size() - 2] != '\n');
+    check(text.size() < 2 || text.str()[text.size() - 2] != '\n');
     dictionarist__find_any_header_in_dict(text, path, mesk_c0);
     dict_has_words(text);
 
     auto agrees = [&](std::string_view entry) {
-        check(dict_holds_entry(text, entry) == (text.find(entry) != std::string::npos));
+        check(dict_holds_entry(text, entry) == (text.str().find(entry) != std::string::npos));
     };
     size_t at = 0;
     for (int lines = 0; lines < 64 && at < text.size(); ++lines) {
-        const size_t end = text.find('\n', at);
-        const std::string line = text.substr(at, end - at);
+        const size_t end = text.str().find('\n', at);
+        const std::string line = text.str().substr(at, end - at);
         at = end + 1;
         agrees(line);
         const size_t mark = line.find(")--'");

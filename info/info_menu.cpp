@@ -1,14 +1,20 @@
 #include "info/info_menu.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "core/config.h"
+#include "core/files.h"
 #include "core/info_viewer.h"
 #include "core/prompts.h"
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "info/info_texts.h"
+#include "pdf/pdf_documents.h"
 
 namespace mesk {
 
@@ -30,16 +36,40 @@ void print_info_7_menu_picture(const INFO_SECTION& section) {
                             section.entries[3].title[lang], section.entries[4].title[lang]);
 }
 
-// Shows the entry whose code, after its section digit, is the line; false
-// when no entry has that code.
-bool show_chosen_entry(const INFO_SECTION& section, const std::string& line, std::string* out) {
+// Writes the framed text of an entry as a document "mesk-text-<code>.pdf" in
+// the texts folder (made when missing) and says whether it was written.
+void write_text_document(const INFO_SECTION& section, const INFO_ENTRY& e, const std::string& framed) {
+    const int lang = yaz();
+    const std::string folder = mesk_c0.folders[FOLDER_TEXTS].str();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(create_path({mesk_c0.exec_path.str(), folder}), ec))
+        make_dir_in_exec_folder(folder, &mesk_c0);
+    const std::string name = (lang == 1 ? "mesk-text-" : "меск-сведь-") + e.code.str() + ".pdf";
+    const std::string path = create_path({mesk_c0.exec_path.str(), folder, name});
+    std::string date;
+    mesk_info__constr_text_date(date, date_note[2 + lang], e.dates[3 * lang], e.dates[3 * lang + 1],
+                                e.dates[3 * lang + 2]);
+    std::vector<std::string_view> titles;
+    for (int i = 1; i <= section.count && i < INFO_ENTRY_SLOTS; ++i)
+        if (!section.entries[i].code.empty()) titles.push_back(section.entries[i].title[lang]);
+    pdf_written_notice(!path.empty() &&
+                       pdf__make_pdf_of_text(e.title[lang], e.code.str(), date, framed, titles, &mesk_c0, path),
+                       path);
+}
+
+// Shows the entry whose code, after its section digit, is the line, and
+// with to_file also writes it as a document; false when no entry has that
+// code.
+bool show_chosen_entry(const INFO_SECTION& section, const std::string& line, bool to_file) {
     const int lang = yaz();
     for (int i = 1; i <= section.count && i < INFO_ENTRY_SLOTS; ++i) {
         const INFO_ENTRY& e = section.entries[i];
         if (e.code.empty() || !e.text || line != e.code.str().substr(1)) continue;
-        mesk_info__fine_print_mesk_text_to(out, e.code, e.title[lang], date_note[2 + lang],
+        std::string framed;
+        mesk_info__fine_print_mesk_text_to(to_file ? &framed : nullptr, e.code, e.title[lang], date_note[2 + lang],
                                            e.dates[3 * lang], e.dates[3 * lang + 1], e.dates[3 * lang + 2],
                                            e.text->text[lang]);
+        if (to_file) write_text_document(section, e, framed);
         return true;
     }
     return false;
@@ -59,17 +89,18 @@ void display_info_7_submenu() {
         line.clear();
         simple_input_handler(10, line);
 
-        std::string* out = nullptr;
+        // a "+" in the line writes the chosen text as a document as well
+        bool to_file = false;
         if (size_t plus = line.find('+'); plus != std::string::npos) {
             line.resize(plus);
-            out = &global_buf;
+            to_file = true;
         }
         if (go_back(line)) {
             term_write("\n\n\033[0m");
             pace(50000);
             return;
         }
-        if (!show_chosen_entry(section, line, out)) {
+        if (!show_chosen_entry(section, line, to_file)) {
             term_write("\n\n");
             fine_wrong_input_msg();
         }

@@ -1,5 +1,6 @@
 // The information menu of the main menu's command "7": the four texts of
-// section 7, chosen by number and shown by the information text viewer.
+// section 7, chosen by number and shown by the information text viewer; a
+// "+" in the line also writes the chosen text as a PDF document.
 #pragma once
 
 namespace mesk {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "tests/support/test_support.h"
 
@@ -12,26 +11,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WordsTail : public ::testing::Test {
+class WordsTail : public temp_folder_test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-tail-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        reset_config(1, 2);
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(1, 2);
         fs::create_directory(folder(FOLDER_LOGS));
         fs::create_directory(folder(FOLDER_DICTS));
     }
-    void TearDown() override { fs::remove_all(dir_); }
     std::string folder(int k) const { return dir_ + "/" + mesk_c0.folders[k].str(); }
     void write(int k, const std::string& name, const std::string& text) {
-        std::ofstream(folder(k) + "/" + name, std::ios::binary) << text;
+        write_file(folder(k) + "/" + name, text);
     }
     int tail(int k, const std::string& name) {
         return opt__express_check_words_FILE_tail(mesk_c0.folders[k].str(), name, &mesk_c0);
     }
-    std::string dir_;
 };
 
 std::string numbered_words(int from, int to, const char* between) {

@@ -5,9 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "tests/support/test_support.h"
 #include "core/names.h"
@@ -19,18 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh program folder for each test; the record starts from the defaults.
-class Localisation : public ::testing::Test {
+class Localisation : public temp_folder_test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-loc-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-        reset_config(0);
-        mesk_c0.exec_path = root_.string() + "/";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        reset_config_here(0);
     }
 
     void localise(int lang) {
@@ -42,14 +32,9 @@ protected:
 
     void make_file(const std::string& rel, const std::string& text) {
         fs::create_directories(at(rel).parent_path());
-        std::ofstream(at(rel), std::ios::binary) << text;
+        write_file(at(rel).string(), text);
     }
-    std::string read_file(const std::string& rel) const {
-        std::ifstream in(at(rel), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string read_file(const std::string& rel) const { return mesk::read_file(at(rel).string()); }
     // Entries of the program folder, sorted, for "nothing else changed" checks.
     std::vector<std::string> listing() const {
         std::vector<std::string> names;
@@ -62,7 +47,7 @@ protected:
         return names;
     }
 
-    fs::path root_;
+    fs::path root_ = dir_;
     captured_output out_;
 };
 
@@ -163,8 +148,7 @@ TEST_F(Localisation, EveryValueNameInBothLanguages) {
     for (const value_case& vc : value_cases()) {
         SCOPED_TRACE(vc.what);
         for (int lang : {0, 1}) {
-            reset_config(lang);
-            mesk_c0.exec_path = root_.string() + "/";
+            reset_config_here(lang);
             vc.set(mesk_c0);
             localise(lang);
             EXPECT_EQ(vc.name(mesk_c0), lang == 0 ? vc.ru : vc.en) << "language " << lang;
@@ -310,8 +294,7 @@ TEST_F(Localisation, EnglishAndBackGivesTheRussianDefaults) {
 
 TEST_F(Localisation, SecondCallChangesNothing) {
     for (int lang : {0, 1}) {
-        reset_config(lang);
-        mesk_c0.exec_path = root_.string() + "/";
+        reset_config_here(lang);
         mesk_c0.portrait_sides = "tr-1s put-all врмн-верт";
         mesk_c0.portrait_planes = "e12x9";
         localise(lang);

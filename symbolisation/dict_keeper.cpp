@@ -6,10 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <array>
-#include <functional>
-#include <unordered_map>
-#include <vector>
 
 #include "core/files.h"
 #include "core/notices.h"
@@ -67,206 +63,6 @@ std::string_view word_of(std::string_view entry) {
     return entry.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
 }
 
-int slot_of(const std::string& text) {
-    for (int i = 0; i < DICT_SLOTS; ++i)
-        if (&dict_buf[i] == &text) return i;
-    return -1;
-}
-
-// ---- which file each slot was loaded from ------------------------------------------
-// A slot stays tied to its file while its text has the length the keeper
-// left it with; a text filled by other means unties it.
-struct slot_origin {
-    std::string path;
-    size_t size = 0;
-};
-std::array<slot_origin, DICT_SLOTS> origins;
-
-void tie_slot(const std::string& text, const std::string& path) {
-    int s = slot_of(text);
-    if (s < 0) return;
-    origins[s].path = path;
-    origins[s].size = text.size();
-    dict_len[s] = static_cast<int64_t>(text.size());
-}
-
-// After the keeper appended to a text that had old_size bytes.
-void note_slot_growth(const std::string& text, size_t old_size) {
-    int s = slot_of(text);
-    if (s < 0) return;
-    if (origins[s].size == old_size) origins[s].size = text.size();
-    dict_len[s] = static_cast<int64_t>(text.size());
-}
-
-// ---- the presence index -------------------------------------------------------------
-// An entry "(k.d|k.d)--'word'..." is found through its signature, the text
-// from its "(" to the apostrophe that closes the word. The index maps the
-// hash of every signature in the text (one per ")--'" mark of a whole line)
-// to the place of its "("; a candidate is then compared whole. Bytes after
-// the last newline are not indexed and are searched directly.
-constexpr size_t KEY_REACH = 64;     // the farthest "(" before a mark
-constexpr size_t WORD_REACH = 2048;  // the farthest closing apostrophe after it
-
-struct signature_at {
-    size_t open = 0;
-    size_t close = 0;  // the closing apostrophe
-};
-
-// The signature of an entry, or nothing when the entry is not of the form
-// the index can find (then the text is searched directly).
-bool entry_signature(std::string_view e, signature_at& s) {
-    size_t mark = e.find(DICT_ENTRY_MARK);
-    if (mark == std::string_view::npos || mark > KEY_REACH || e.empty() || e[0] != '(') return false;
-    std::string_view key = e.substr(0, mark);
-    if (key.find('(', 1) != std::string_view::npos || key.find('\n') != std::string_view::npos) return false;
-    size_t close = e.find('\'', mark + DICT_ENTRY_MARK.size());
-    if (close == std::string_view::npos || close - mark >= WORD_REACH) return false;
-    if (e.substr(mark, close - mark).find('\n') != std::string_view::npos) return false;
-    s = {0, close};
-    return true;
-}
-
-uint64_t hash_of(std::string_view s) { return std::hash<std::string_view>{}(s); }
-
-// Places of entries by the hash of their key and word: an open-addressing
-// table of the distinct hashes (one probe run a look-up, no node allocated
-// an entry), each with the chain of its places.
-class places_by_hash {
-public:
-    void add(uint64_t h, size_t place) {
-        if ((distinct_ + 1) * 2 > slots_.size()) grow();
-        slot& s = find_slot(h);
-        if (s.head == 0) {
-            s.hash = h;
-            ++distinct_;
-        }
-        nodes_.push_back({place, s.head});
-        s.head = static_cast<uint32_t>(nodes_.size());
-    }
-    // True when f(place) is true for a place stored under h.
-    template <class F>
-    bool any_of(uint64_t h, F f) const {
-        if (slots_.empty()) return false;
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = mix(h) & mask;; i = (i + 1) & mask) {
-            const slot& s = slots_[i];
-            if (s.head == 0) return false;
-            if (s.hash != h) continue;
-            for (uint32_t n = s.head; n != 0; n = nodes_[n - 1].next)
-                if (f(nodes_[n - 1].place)) return true;
-            return false;
-        }
-    }
-
-private:
-    struct slot {
-        uint64_t hash = 0;
-        uint32_t head = 0;  // 1 + the node of the latest place; 0: an empty slot
-    };
-    struct node {
-        size_t place;
-        uint32_t next;
-    };
-    static size_t mix(uint64_t h) {
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdULL;
-        h ^= h >> 33;
-        return static_cast<size_t>(h);
-    }
-    slot& find_slot(uint64_t h) {
-        const size_t mask = slots_.size() - 1;
-        size_t i = mix(h) & mask;
-        while (slots_[i].head != 0 && slots_[i].hash != h) i = (i + 1) & mask;
-        return slots_[i];
-    }
-    void grow() {
-        std::vector<slot> old;
-        old.swap(slots_);
-        slots_.assign(old.empty() ? 1024 : old.size() * 2, slot{});
-        for (const slot& s : old)
-            if (s.head != 0) find_slot(s.hash) = s;
-    }
-    std::vector<slot> slots_;
-    std::vector<node> nodes_;
-    size_t distinct_ = 0;
-};
-
-struct entry_index {
-    const std::string* text = nullptr;
-    size_t indexed_upto = 0;  // whole lines [0, indexed_upto) are indexed
-    size_t seen_size = 0;
-    uint64_t head_fp = 0, edge_fp = 0;
-    places_by_hash at;
-    uint64_t last_use = 0;
-};
-
-constexpr size_t FP_SPAN = 32;
-uint64_t head_fp_of(std::string_view t, size_t upto) { return hash_of(t.substr(0, std::min(upto, FP_SPAN))); }
-uint64_t edge_fp_of(std::string_view t, size_t upto) {
-    size_t from = upto > FP_SPAN ? upto - FP_SPAN : 0;
-    return hash_of(t.substr(from, upto - from));
-}
-
-// Indexes the marks of the whole lines of [from, to); from is a line start.
-void index_lines(entry_index& x, std::string_view t, size_t from, size_t to) {
-    size_t m = t.find(DICT_ENTRY_MARK, from);
-    while (m != std::string_view::npos && m + DICT_ENTRY_MARK.size() <= to) {
-        size_t reach = m > KEY_REACH ? m - KEY_REACH : 0;
-        size_t line_start = t.rfind('\n', m);
-        line_start = line_start == std::string_view::npos ? 0 : line_start + 1;
-        size_t low = std::max(reach, line_start);
-        size_t open = t.rfind('(', m);
-        if (open != std::string_view::npos && open >= low) {
-            size_t after = m + DICT_ENTRY_MARK.size();
-            size_t line_end = t.find('\n', after);
-            size_t limit = std::min({line_end == std::string_view::npos ? t.size() : line_end, m + WORD_REACH, to});
-            size_t close = t.find('\'', after);
-            if (close != std::string_view::npos && close < limit)
-                x.at.add(hash_of(t.substr(open, close + 1 - open)), open);
-        }
-        m = t.find(DICT_ENTRY_MARK, m + DICT_ENTRY_MARK.size());
-    }
-}
-
-std::array<entry_index, 8> indexes;
-uint64_t index_clock = 0;
-
-void reset_index(entry_index& x, const std::string* text) {
-    x = entry_index{};
-    x.text = text;
-}
-
-entry_index& index_for(const std::string& text) {
-    ++index_clock;
-    entry_index* found = nullptr;
-    for (auto& x : indexes)
-        if (x.text == &text) found = &x;
-    std::string_view t(text);
-    if (found) {
-        bool changed = t.size() < found->seen_size || head_fp_of(t, found->indexed_upto) != found->head_fp ||
-                       edge_fp_of(t, found->indexed_upto) != found->edge_fp;
-        if (changed) reset_index(*found, &text);
-    } else {
-        found = &*std::min_element(indexes.begin(), indexes.end(),
-                                   [](const entry_index& a, const entry_index& b) { return a.last_use < b.last_use; });
-        reset_index(*found, &text);
-    }
-    entry_index& x = *found;
-    x.last_use = index_clock;
-    if (t.size() != x.seen_size || x.seen_size == 0) {
-        size_t last_nl = t.rfind('\n');
-        size_t upto = last_nl == std::string_view::npos ? 0 : last_nl + 1;
-        if (upto > x.indexed_upto) {
-            index_lines(x, t, x.indexed_upto, upto);
-            x.indexed_upto = upto;
-        }
-        x.seen_size = t.size();
-        x.head_fp = head_fp_of(t, x.indexed_upto);
-        x.edge_fp = edge_fp_of(t, x.indexed_upto);
-    }
-    return x;
-}
-
 // ---- appending to files -------------------------------------------------------------
 // Writes the line and its newline at the end of the open file, after a
 // newline when the file does not end with one: whole or not at all (a short
@@ -289,26 +85,16 @@ bool append_line(std::FILE* f, std::string_view line) {
     return false;
 }
 
-// Appends the line to the text (which the keeper keeps ending with a newline).
-void append_to_text(std::string& text, std::string_view line) {
-    const size_t old_size = text.size();
-    if (!text.empty() && text.back() != '\n') text += '\n';
-    text += line;
-    text += '\n';
-    note_slot_growth(text, old_size);
-}
-
 // Every other slot loaded from the same file gets the same line, so that it
 // too stays in step with the file.
-void follow_in_other_slots(const std::string& text, const std::string& path, std::string_view line) {
-    for (int i = 0; i < DICT_SLOTS; ++i) {
-        if (&dict_buf[i] == &text || origins[i].path != path || origins[i].size != dict_buf[i].size()) continue;
-        if (dict_buf[i].empty()) continue;
-        append_to_text(dict_buf[i], line);
+void follow_in_other_slots(const dict_buffer& text, const std::string& path, std::string_view line) {
+    for (dict_buffer& other : dict_buf) {
+        if (&other == &text || other.origin() != path || other.empty()) continue;
+        other.append_line(line);
     }
 }
 
-bool fits(const std::string& text, std::string_view line) {
+bool fits(const dict_buffer& text, std::string_view line) {
     return static_cast<int64_t>(text.size() + line.size() + 1) < DICT_BUF_SIZE;
 }
 
@@ -363,10 +149,10 @@ void report_fragment(const std::string& text, const std::string& path) {
 }  // namespace
 
 // ---- loading ---------------------------------------------------------------------
-int16_t upload_a_dictionary(std::string& buf, const std::string& path, int64_t limit, const MESK_CONFIG&) {
-    buf.clear();
-    dict_text_replaced(buf);
+int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t limit, const MESK_CONFIG&) {
+    into.clear();
     const size_t keep = limit > 2 ? static_cast<size_t>(limit - 2) : 0;
+    std::string buf;
     // one byte more than is kept tells a file that must be cut
     if (!read_file_head(path, keep + 1, buf)) {
         fine_notify("\033[0;31m> сбой подгрузки словаря: нет файла или нет прав на чтение.\nимя словаря "
@@ -374,13 +160,11 @@ int16_t upload_a_dictionary(std::string& buf, const std::string& path, int64_t l
                     "\033[0;31m> dict upload error: no file or no rights to read it.\ndictionary name "
                     "'\033[0;33m%s\033[0;31m'",
                     path);
-        tie_slot(buf, "");
         return DICT_LOAD_NO_FILE;
     }
     if (buf.empty() || buf[0] == '\0') {
-        buf.clear();
         fine_notify("\033[1;35m>\033[0;35m словарь пуст.", "\033[1;35m>\033[0;35m the dictionary is empty.");
-        tie_slot(buf, path);
+        into.replace({}, path);
         return DICT_LOAD_EMPTY;
     }
     int16_t code = DICT_LOAD_WHOLE;
@@ -393,14 +177,13 @@ int16_t upload_a_dictionary(std::string& buf, const std::string& path, int64_t l
     }
     while (!buf.empty() && (buf.back() == '\0' || buf.back() == '\n' || buf.back() == '\xFF')) buf.pop_back();
     buf += '\n';
-    tie_slot(buf, path);
+    into.replace(std::move(buf), path);
     return code;
 }
 
-void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, std::string& buf, std::string& path,
+void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf, std::string& path,
                                 int16_t* cut_flags) {
     buf.clear();
-    dict_text_replaced(buf);
     path = create_path({c->exec_path.str(), c->folders[FOLDER_DICTS].str(), file_name});
     bool readable = false, writable = false;
     if (!path.empty() && path.size() < 1024 && is_regular_file(path)) {
@@ -432,7 +215,6 @@ void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, std:
         return;
     }
     if (!readable) {
-        tie_slot(buf, "");
         c->words_input_source_flag = 1;
         c->back_dump_recycled = 0;
         c->skip_next_words_log = 0;
@@ -483,8 +265,8 @@ int dictionarist__write_stamped_dict(const std::string& path, int alphabet_numbe
     fine_notify("\033[0;34m> добавлена печать '\033[0;32m%s\033[0;34m'", "\033[0;34m> dict stamp added '\033[0;32m%s\033[0;34m'",
                 yaz() == 1 ? a->name_en.str() : a->name_ru.str());
     // a slot loaded from this file no longer follows it
-    for (auto& o : origins)
-        if (o.path == path) o.path.clear();
+    for (dict_buffer& b : dict_buf)
+        if (b.origin() == path) b.untie();
     return 1;
 }
 
@@ -494,7 +276,7 @@ std::FILE* dictionarist__open_for_adding(const std::string& path) {
     return std::fopen(path.c_str(), "a+b");
 }
 
-int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, std::string& text, std::string_view entry, int show) {
+int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std::string_view entry, int show) {
     if (!fits(text, entry)) {
         report_capacity(entry);
         return -1;
@@ -515,7 +297,7 @@ int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, std::string& text, std
         direct("\033[0;35m\n%s> \033[0;34m%s'\033[0;32m%s\033[0;34m' добавлено  ••• \033[1;32m∆\n",
                "\033[0;35m\n%s> \033[0;34m%s'\033[0;32m%s\033[0;34m' is added   ••• \033[1;32m∆\n", indent,
                key_part_of(entry), word_of(entry));
-    append_to_text(text, entry);
+    text.append_line(entry);
     return 1;
 }
 
@@ -638,7 +420,7 @@ dict_adding_session::~dict_adding_session() {
 }
 
 int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH& w, const ALPHABET& a,
-                                       std::string& text, const std::string& path, int report_only) {
+                                       dict_buffer& text, const std::string& path, int report_only) {
     const std::string word = w.word.str();
     const std::string entry = dict_entry_line(a, w.instantial_sign, w.stantial_sign, word);
     std::string quoted;
@@ -674,28 +456,9 @@ int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH& w,
     }
     word_report("\033[0;34m", "\033[1;32m", indent, a, w, quoted, " добавлено в словарь   ••• \033[1;32m∆\n",
                 " is added to dictionary   ••• \033[1;32m∆\n");
-    append_to_text(text, entry);
+    text.append_line(entry);
     follow_in_other_slots(text, path, entry);
     return 1;
-}
-
-// ---- the presence test ---------------------------------------------------------------
-bool dict_holds_entry(const std::string& text, std::string_view entry) {
-    if (entry.empty()) return true;
-    signature_at sig;
-    if (!entry_signature(entry, sig)) return text.find(entry) != std::string::npos;
-    entry_index& x = index_for(text);
-    if (x.at.any_of(hash_of(entry.substr(0, sig.close + 1)), [&](size_t place) {
-            return place <= text.size() && text.compare(place, entry.size(), entry) == 0;
-        }))
-        return true;
-    // an entry that begins on the last line, not yet indexed
-    return text.find(entry, x.indexed_upto) != std::string::npos;
-}
-
-void dict_text_replaced(const std::string& text) {
-    for (auto& x : indexes)
-        if (x.text == &text) x = entry_index{};
 }
 
 }  // namespace mesk

@@ -4,12 +4,8 @@
 // words command, or one entry of a built-in word set), each only when the
 // dictionary does not hold it yet. Every line appended to a file is appended
 // to the loaded text as well (and to every other slot loaded from the same
-// file), so that a word met twice is added once.
-//
-// The presence test keeps an index of the entries of each loaded text, so
-// that it does not scan the whole text for every entry; the index follows the
-// texts changed through this module, and notices a text replaced by other
-// means by its length and its ends (call dict_text_replaced to be sure).
+// file), so that a word met twice is added once. The presence test is the
+// buffer's own (symbolisation/dict_buffer.h).
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +13,7 @@
 #include <string_view>
 
 #include "core/config.h"
+#include "symbolisation/dict_buffer.h"
 #include "symbolisation/dict_format.h"
 
 namespace mesk {
@@ -47,16 +44,16 @@ enum : int16_t {
 
 // Loads the file whole into buf (a text ending with exactly one "\n"), or
 // the part of it up to the end of its last whole line within limit - 2 bytes
-// with the fragment report. Keeps dict_len of the slot in step when buf is
-// one of dict_buf. Callers pass DICT_BUF_SIZE as the limit.
-int16_t upload_a_dictionary(std::string& buf, const std::string& path, int64_t limit, const MESK_CONFIG& c);
+// with the fragment report; buf then names the file as its origin. Callers
+// pass DICT_BUF_SIZE as the limit.
+int16_t upload_a_dictionary(dict_buffer& buf, const std::string& path, int64_t limit, const MESK_CONFIG& c);
 
 // Prepares user dictionary 1 (buf is dict_buf[1]) or 2 (buf is dict_buf[2])
 // before a stream: path becomes program folder + dictionaries folder + name;
 // the file must open for reading and for appending, else its notice, an empty
 // text, and the words source back to the console. A fragment sets the
 // dictionary's bit in *cut_flags.
-void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, std::string& buf, std::string& path,
+void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf, std::string& path,
                                 int16_t* cut_flags);
 
 // Writes a clean file holding only the stamp of the alphabet in the interface
@@ -73,19 +70,20 @@ std::FILE* dictionarist__open_for_adding(const std::string& path);
 // here) to the open file and to the loaded text, when the text does not hold
 // it: 1 added, 0 already present, -1 the text would pass its capacity. With
 // show set, each entry is reported.
-int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, std::string& text, std::string_view entry, int show);
+int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std::string_view entry, int show);
 
 // Adds a symbolised word under its two signs to the dictionary file at path
 // and to its loaded text, unless the text holds the entry already (reported).
 // With report_only (a dictionary loaded as a fragment) nothing is written:
 // presence or absence is only reported. Returns 1.
 int dictionarist__add_one_word_to_dict(const MESK_CONFIG& c, const WORD_ENCYPH& w, const ALPHABET& a,
-                                       std::string& text, const std::string& path, int report_only);
+                                       dict_buffer& text, const std::string& path, int report_only);
 
 // While a session lives, the words added to a dictionary file go through one
 // descriptor opened at the first addition and closed when the session ends,
-// each entry still written at once (a stream adds thousands of words; the
-// file stays in step with the loaded text).
+// each entry still written at once (a stream adds thousands of words: opening
+// the file for each of them makes a stream of a million words about a third
+// slower; the file stays in step with the loaded text).
 class dict_adding_session {
 public:
     dict_adding_session();
@@ -93,10 +91,5 @@ public:
     dict_adding_session(const dict_adding_session&) = delete;
     dict_adding_session& operator=(const dict_adding_session&) = delete;
 };
-
-// The presence test: whether the whole entry occurs anywhere in the text.
-bool dict_holds_entry(const std::string& text, std::string_view entry);
-// Forgets what the keeper knows of a text (call after filling it by other means).
-void dict_text_replaced(const std::string& text);
 
 }  // namespace mesk

@@ -20,52 +20,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_all(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-
-class KeeperTest : public ::testing::Test {
+class KeeperTest : public temp_folder_test {
 protected:
     void SetUp() override {
-        reset_config(0, 2);
-        std::string tmpl = (fs::temp_directory_path() / "mesk-dicts-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(0, 2);
         mesk_c0.folders[FOLDER_DICTS] = "dicts";
         fs::create_directory(dir_ + "/dicts");
-        for (int i = 0; i < DICT_SLOTS; ++i) {
-            dict_buf[i].clear();
-            dict_len[i] = 0;
-        }
+        for (dict_buffer& b : dict_buf) b.clear();
     }
-    void TearDown() override {
-        for (int i = 0; i < DICT_SLOTS; ++i) {
-            dict_buf[i].clear();
-            dict_buf[i].shrink_to_fit();
-            dict_len[i] = 0;
-        }
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { release_dict_buffers(); }
     std::string path(const std::string& name) { return dir_ + "/dicts/" + name; }
     std::string write(const std::string& name, const std::string& content) {
-        std::ofstream(path(name), std::ios::binary) << content;
+        write_file(path(name), content);
         return path(name);
     }
     std::string plain() { return strip_colour_sequences(out.take()); }
 
-    // A word symbolised as the words command does it.
-    WORD_ENCYPH word(const std::string& w, int alphabet) {
-        WORD_ENCYPH e;
-        e.word = w;
-        e.alphabet = static_cast<uint16_t>(alphabet);
-        fill_one_word_encyph(mesk_c0, e);
-        return e;
-    }
-
-    std::string dir_;
     captured_output out;
 };
 
@@ -180,12 +150,12 @@ TEST_F(KeeperTest, PreloadOfTooLargeDictionaryMarksItsCutFlag) {
     EXPECT_NE(unwrapped(plain()).find("проверка наличествования слов будет сделана, но только по конец фрагмента;"),
               std::string::npos);
     // report-only: the absent word is reported, never written
-    const std::string before = read_all(p2);
-    dictionarist__add_one_word_to_dict(mesk_c0, word("zzz", 2), english_modern_alphabet(), dict_buf[2], p2, 1);
+    const std::string before = read_file(p2);
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("zzz", 2), english_modern_alphabet(), dict_buf[2], p2, 1);
     EXPECT_NE(plain().find("--'zzz' во фрагменте не найдено"), std::string::npos);
-    EXPECT_EQ(read_all(p2).size(), before.size());
-    dictionarist__add_one_word_to_dict(mesk_c0, word("zzz", 2), english_modern_alphabet(), dict_buf[1], p1, 0);
-    EXPECT_NE(read_all(p1).find("'zzz'"), std::string::npos) << "the other dictionary keeps its normal mode";
+    EXPECT_EQ(read_file(p2).size(), before.size());
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("zzz", 2), english_modern_alphabet(), dict_buf[1], p1, 0);
+    EXPECT_NE(read_file(p1).find("'zzz'"), std::string::npos) << "the other dictionary keeps its normal mode";
 }
 
 // ---- clean stamped files -----------------------------------------------------------------------------
@@ -193,7 +163,7 @@ TEST_F(KeeperTest, CleanStampedFileOnlyWhenAllowed) {
     std::string stamp;
     dictionarist__dict_header(0, stamp, russian_modern_alphabet(), 1);
     EXPECT_EQ(dictionarist__write_empty_stamped_dict(path("new"), 1, 0), 1);
-    EXPECT_EQ(read_all(path("new")), stamp);
+    EXPECT_EQ(read_file(path("new")), stamp);
     std::string shown = plain();
     EXPECT_NE(shown.find("файл не найден"), std::string::npos);
     EXPECT_NE(shown.find("создан чистый файл"), std::string::npos);
@@ -201,13 +171,13 @@ TEST_F(KeeperTest, CleanStampedFileOnlyWhenAllowed) {
 
     write("kept", "user words\n");
     EXPECT_EQ(dictionarist__write_empty_stamped_dict(path("kept"), 1, 0), 0);
-    EXPECT_EQ(read_all(path("kept")), "user words\n");
+    EXPECT_EQ(read_file(path("kept")), "user words\n");
     EXPECT_NE(plain().find("перезапись файла не была выбрана"), std::string::npos);
 
     mesk_c0.menu_lang_flag = 1;
     EXPECT_EQ(dictionarist__write_empty_stamped_dict(path("kept"), 2, 1), 1);
     dictionarist__dict_header(1, stamp, english_modern_alphabet(), 2);
-    EXPECT_EQ(read_all(path("kept")), stamp) << "written in the interface language";
+    EXPECT_EQ(read_file(path("kept")), stamp) << "written in the interface language";
     // a folder that does not exist: refused, nothing left behind
     EXPECT_EQ(dictionarist__write_empty_stamped_dict(dir_ + "/no/such", 2, 1), 0);
     EXPECT_NE(plain().find("clean file creation is not allowed"), std::string::npos);
@@ -221,12 +191,12 @@ TEST_F(KeeperTest, WordAddedTwiceIsWrittenOnce) {
         dictionarist__write_empty_stamped_dict(p, 1, 1);
         ASSERT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), DICT_LOAD_WHOLE);
         plain();
-        WORD_ENCYPH w = word("слово", 1);
+        WORD_ENCYPH w = symbolised("слово", 1);
         const std::string entry = std::string("(я.") + w.instantial_sign + "|в." + w.stantial_sign + ")--'слово'";
         dictionarist__add_one_word_to_dict(mesk_c0, w, russian_modern_alphabet(), dict_buf[1], p, 0);
         dictionarist__add_one_word_to_dict(mesk_c0, w, russian_modern_alphabet(), dict_buf[1], p, 0);
-        EXPECT_EQ(count_of(read_all(p), entry + "\n"), 1u);
-        EXPECT_EQ(dict_buf[1], read_all(p)) << "the loaded text follows the file";
+        EXPECT_EQ(count_of(read_file(p), entry + "\n"), 1u);
+        EXPECT_EQ(dict_buf[1], read_file(p)) << "the loaded text follows the file";
         EXPECT_EQ(dict_len[1], static_cast<int64_t>(dict_buf[1].size()));
         const std::string shown = plain();
         EXPECT_NE(shown.find(lang ? "--'слово' is added to dictionary   ••• ∆" : "--'слово' добавлено в словарь   ••• ∆"),
@@ -241,20 +211,20 @@ TEST_F(KeeperTest, TheSameFileInBothSlotsGetsAWordOnce) {
     std::string p = write("shared", "(i.1|s.1)--'a'\n");
     upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
     upload_a_dictionary(dict_buf[2], p, DICT_BUF_SIZE, mesk_c0);
-    WORD_ENCYPH w = word("tree", 2);
+    WORD_ENCYPH w = symbolised("tree", 2);
     dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
     dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[2], p, 0);
-    EXPECT_EQ(count_of(read_all(p), "'tree'"), 1u);
-    EXPECT_EQ(dict_buf[2], read_all(p));
+    EXPECT_EQ(count_of(read_file(p), "'tree'"), 1u);
+    EXPECT_EQ(dict_buf[2], read_file(p));
 }
 
 TEST_F(KeeperTest, EntryAfterAFileWithoutFinalNewlineStandsOnItsOwnLine) {
     std::string p = write("nonl", "(i.1|s.1)--'a'");
     upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
-    WORD_ENCYPH w = word("tree", 2);
+    WORD_ENCYPH w = symbolised("tree", 2);
     dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
     const std::string entry = std::string("(i.") + w.instantial_sign + "|s." + w.stantial_sign + ")--'tree'";
-    EXPECT_EQ(read_all(p), "(i.1|s.1)--'a'\n" + entry + "\n");
+    EXPECT_EQ(read_file(p), "(i.1|s.1)--'a'\n" + entry + "\n");
 }
 
 TEST_F(KeeperTest, AddingSessionWritesEachEntryAtOnceAndKeepsInStep) {
@@ -265,32 +235,31 @@ TEST_F(KeeperTest, AddingSessionWritesEachEntryAtOnceAndKeepsInStep) {
     upload_a_dictionary(dict_buf[2], q, DICT_BUF_SIZE, mesk_c0);
     {
         dict_adding_session session;
-        WORD_ENCYPH tree = word("tree", 2), leaf = word("leaf", 2);
+        WORD_ENCYPH tree = symbolised("tree", 2), leaf = symbolised("leaf", 2);
         dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[1], p, 0);
         // written at once, not when the session ends
-        EXPECT_EQ(dict_buf[1], read_all(p));
+        EXPECT_EQ(dict_buf[1], read_file(p));
         dictionarist__add_one_word_to_dict(mesk_c0, leaf, english_modern_alphabet(), dict_buf[1], p, 0);
         dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[1], p, 0);
         dictionarist__add_one_word_to_dict(mesk_c0, leaf, english_modern_alphabet(), dict_buf[2], q, 0);
-        EXPECT_EQ(dict_buf[1], read_all(p));
-        EXPECT_EQ(dict_buf[2], read_all(q));
+        EXPECT_EQ(dict_buf[1], read_file(p));
+        EXPECT_EQ(dict_buf[2], read_file(q));
     }
-    const std::string text = read_all(p);
+    const std::string text = read_file(p);
     EXPECT_EQ(text.rfind("(i.1|s.1)--'a'\n(i.", 0), 0u) << text;
     EXPECT_EQ(count_of(text, "'tree'"), 1u);
     EXPECT_EQ(count_of(text, "'leaf'"), 1u);
-    EXPECT_EQ(count_of(read_all(q), "'leaf'"), 1u);
+    EXPECT_EQ(count_of(read_file(q), "'leaf'"), 1u);
     // after the session an addition opens the file itself again
-    dictionarist__add_one_word_to_dict(mesk_c0, word("root", 2), english_modern_alphabet(), dict_buf[1], p, 0);
-    EXPECT_EQ(dict_buf[1], read_all(p));
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("root", 2), english_modern_alphabet(), dict_buf[1], p, 0);
+    EXPECT_EQ(dict_buf[1], read_file(p));
 }
 
 TEST_F(KeeperTest, AddingSessionReportsAFileThatCannotBeWritten) {
     dict_buf[1] = "(i.1|s.1)--'a'\n";
-    dict_text_replaced(dict_buf[1]);
     captured_output cap;
     dict_adding_session session;
-    dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1],
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("tree", 2), english_modern_alphabet(), dict_buf[1],
                                        dir_ + "/no-such-file", 0);
     EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'a'\n") << "nothing is taken for added";
     EXPECT_EQ(cap.text().find("is added to dictionary"), std::string::npos);
@@ -306,28 +275,27 @@ TEST_F(KeeperTest, FullDiskLeavesNoCutEntryAndIsReportedOnceAStream) {
         file_size_limit full(start.size() + 6);
         dict_adding_session stream;
         for (const char* w : {"adtlev", "tree", "leaf", "root"})
-            dictionarist__add_one_word_to_dict(mesk_c0, word(w, 2), english_modern_alphabet(), dict_buf[1], p, 0);
+            dictionarist__add_one_word_to_dict(mesk_c0, symbolised(w, 2), english_modern_alphabet(), dict_buf[1], p, 0);
     }
-    EXPECT_EQ(read_all(p), start) << "an entry is written whole or not at all";
+    EXPECT_EQ(read_file(p), start) << "an entry is written whole or not at all";
     EXPECT_EQ(dict_buf[1], start) << "nothing is taken for added";
-    const std::string shown = squeezed(plain());
+    const std::string shown = flat(plain());
     EXPECT_EQ(count_of(shown, "was not written: " + std::string(std::strerror(EFBIG))), 1u) << shown;
     EXPECT_EQ(shown.find("no user-access-rights"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("is added to dictionary"), std::string::npos) << shown;
     // the next stream, with room again, adds them
     {
         dict_adding_session stream;
-        dictionarist__add_one_word_to_dict(mesk_c0, word("adtlev", 2), english_modern_alphabet(), dict_buf[1], p, 0);
+        dictionarist__add_one_word_to_dict(mesk_c0, symbolised("adtlev", 2), english_modern_alphabet(), dict_buf[1], p, 0);
     }
-    EXPECT_EQ(read_all(p), dict_buf[1]);
-    EXPECT_EQ(count_of(read_all(p), "'adtlev'\n"), 1u);
+    EXPECT_EQ(read_file(p), dict_buf[1]);
+    EXPECT_EQ(count_of(read_file(p), "'adtlev'\n"), 1u);
 }
 
 TEST_F(KeeperTest, SetEntryOnAFullDiskIsNotCut) {
     const std::string start = "(i.1|s.1)--'a'\n";
     std::string p = write("set", start);
     dict_buf[0] = start;
-    dict_text_replaced(dict_buf[0]);
     std::FILE* f = dictionarist__open_for_adding(p);
     ASSERT_NE(f, nullptr);
     {
@@ -335,7 +303,7 @@ TEST_F(KeeperTest, SetEntryOnAFullDiskIsNotCut) {
         EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[0], "(i.2|s.3)--'longer entry'", 0), -1);
     }
     std::fclose(f);
-    EXPECT_EQ(read_all(p), start);
+    EXPECT_EQ(read_file(p), start);
     EXPECT_EQ(dict_buf[0], start);
 }
 
@@ -351,7 +319,7 @@ TEST_F(KeeperTest, ReadOnlyDictionaryIsStillLookedUpIn) {
     EXPECT_EQ(dict_buf[2], "(i.1|s.1)--'a'\n");
     EXPECT_EQ(cut, DICT_CUT_2);
     EXPECT_EQ(mesk_c0.words_input_source_flag, 2) << "the source stays";
-    const std::string shown = squeezed(plain());
+    const std::string shown = flat(plain());
     EXPECT_NE(shown.find("нет прав доступа на создание и запись словаря"), std::string::npos) << shown;
     EXPECT_NE(shown.find("слова потока будут только сверяться с этим словарём"), std::string::npos) << shown;
     ::chmod(p.c_str(), 0644);
@@ -361,7 +329,7 @@ TEST_F(KeeperTest, WordThatCannotBeWrittenIsReported) {
     // the dictionary's path is a folder: nothing is written, the text stays as it was
     dict_buf[1] = "(i.1|s.1)--'a'\n";
     mesk_c0.menu_lang_flag = 1;
-    dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1], dir_ + "/dicts", 0);
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("tree", 2), english_modern_alphabet(), dict_buf[1], dir_ + "/dicts", 0);
     EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'a'\n");
     EXPECT_NE(unwrapped(plain()).find("was not written: not a regular file"), std::string::npos) << plain();
 }
@@ -370,35 +338,35 @@ TEST_F(KeeperTest, CapacityIsNeverPassed) {
     std::string p = write("full", "");
     // a text one byte short of taking a 20-byte entry
     const std::string entry = "(i.1|s.1)--'abcdef'";  // 19 bytes
-    dict_buf[1].assign(static_cast<size_t>(DICT_BUF_SIZE - 20), 'x');
-    dict_buf[1].back() = '\n';
+    dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 21), 'x') + "\n";
     mesk_c0.menu_lang_flag = 1;
     std::FILE* f = dictionarist__open_for_adding(p);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], entry, 1), -1);
     std::fclose(f);
-    EXPECT_EQ(read_all(p), "");
+    EXPECT_EQ(read_file(p), "");
     EXPECT_EQ(dict_buf[1].size(), static_cast<size_t>(DICT_BUF_SIZE - 20));
     const std::string shown = plain();
     EXPECT_NE(shown.find("> entry «(i.1|s.1)--'abcdef'» can't be added"), std::string::npos) << shown;
     EXPECT_NE(shown.find("dict size is exceeded"), std::string::npos);
-    dict_buf[1].resize(static_cast<size_t>(DICT_BUF_SIZE - 21));
+    dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 21), 'x');
     f = dictionarist__open_for_adding(p);
     EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], entry, 0), 1);
     std::fclose(f);
-    EXPECT_EQ(read_all(p), entry + "\n");
+    EXPECT_EQ(read_file(p), entry + "\n");
     // a word symbolised by the words command meets the same limit
-    dict_buf[1].assign(static_cast<size_t>(DICT_BUF_SIZE - 5), 'x');
-    dictionarist__add_one_word_to_dict(mesk_c0, word("tree", 2), english_modern_alphabet(), dict_buf[1], p, 0);
-    EXPECT_EQ(read_all(p), entry + "\n");
+    dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 5), 'x');
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("tree", 2), english_modern_alphabet(), dict_buf[1], p, 0);
+    EXPECT_EQ(read_file(p), entry + "\n");
     EXPECT_NE(plain().find("dict size is exceeded"), std::string::npos);
 }
 
 TEST_F(KeeperTest, SetEntryWithAnnotationIsAddedWholeAndOnce) {
     std::string p = write("greek", "");
     dictionarist__write_empty_stamped_dict(p, 3, 1);
-    load_file_to_buf(p, dict_buf[0], DICT_BUF_SIZE);
-    dict_text_replaced(dict_buf[0]);
+    std::string loaded;
+    load_file_to_buf(p, loaded, DICT_BUF_SIZE);
+    dict_buf[0].replace(loaded, p);
     const std::string e1 = "(ε.1|π.1)--'αγαθος'-«< (G18)-«ἀγαθός»-[agathós] >»-";
     const std::string e2 = "(ε.1|π.1)--'αγαθος'-«< (G19)-«x»-[y] >»-";
     plain();
@@ -408,7 +376,7 @@ TEST_F(KeeperTest, SetEntryWithAnnotationIsAddedWholeAndOnce) {
         EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[0], e2, 0), round == 0 ? 1 : 0);
         std::fclose(f);
     }
-    const std::string file = read_all(p);
+    const std::string file = read_file(p);
     EXPECT_EQ(count_of(file, e1 + "\n"), 1u);
     EXPECT_EQ(count_of(file, e2 + "\n"), 1u);
     const std::string shown = plain();
@@ -418,11 +386,13 @@ TEST_F(KeeperTest, SetEntryWithAnnotationIsAddedWholeAndOnce) {
 
 // ---- the presence test ------------------------------------------------------------------------------
 TEST_F(KeeperTest, PresenceMeansTheWholeEntryAnywhere) {
-    std::string text = "(я.1|в.1)--'сон'\n"
+    const std::string raw = "(я.1|в.1)--'сон'\n"
                        "note (я.2|в.3)--'дом' inside a longer line\n"
                        "(я.4|в.4)--'лес'-«< annotation >»-\n"
                        "(я.5|в.5)--'конь'\n/: more /:\n >»-\n"
                        "(я.6|в.6)--'край'";  // the last line, not ended
+    dict_buffer text;
+    text = raw;
     struct Case {
         std::string entry;
         bool present;
@@ -441,9 +411,9 @@ TEST_F(KeeperTest, PresenceMeansTheWholeEntryAnywhere) {
     };
     for (const Case& c : cases) EXPECT_EQ(dict_holds_entry(text, c.entry), c.present) << c.entry;
     // a text replaced by other means with the same length is not believed on its old index
-    std::string other = text;
+    std::string other = raw;
     other.replace(0, std::string("(я.1|в.1)--'сон'").size(), "(я.1|в.1)--'сок'");
-    dict_buf[3] = text;
+    dict_buf[3] = raw;
     EXPECT_TRUE(dict_holds_entry(dict_buf[3], "(я.1|в.1)--'сон'"));
     dict_buf[3] = other;
     EXPECT_FALSE(dict_holds_entry(dict_buf[3], "(я.1|в.1)--'сон'"));
@@ -454,15 +424,7 @@ TEST_F(KeeperTest, PresenceAgreesWithAPlainSearch) {
     // the entries of a built-in set, some cut, some doubled, in lines with
     // other text around them; every test entry is checked against a plain search
     std::mt19937 gen(7);
-    const std::string_view set = word_set(4)->text;
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < set.size()) {
-        size_t eol = set.find('\n', at);
-        if (eol == std::string_view::npos) eol = set.size();
-        lines.emplace_back(set.substr(at, eol - at));
-        at = eol + 1;
-    }
+    const std::vector<std::string> lines = lines_of(word_set(4)->text);
     std::string text;
     std::vector<std::string> probes;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -476,13 +438,62 @@ TEST_F(KeeperTest, PresenceAgreesWithAPlainSearch) {
         probes.push_back(l);
         if (l.find("'") != std::string::npos) probes.push_back(l.substr(0, l.find("'", l.find("'") + 1) + 1));
     }
-    // the text grows as a words stream makes it grow: its index follows
-    std::string grown;
+    // texts replaced by longer ones, and a text that grows line by line as a
+    // words stream makes it grow: their indexes follow
+    dict_buffer whole, grown, growing;
+    whole = text;
+    size_t fed = 0;  // the bytes of text whose lines growing has taken
     for (size_t i = 0; i < probes.size(); i += 3) {
         if (i % 99 == 0) grown = text.substr(0, text.size() * i / probes.size());
-        EXPECT_EQ(dict_holds_entry(text, probes[i]), text.find(probes[i]) != std::string::npos) << probes[i];
-        EXPECT_EQ(dict_holds_entry(grown, probes[i]), grown.find(probes[i]) != std::string::npos) << probes[i];
+        while (fed < grown.size()) {
+            const size_t eol = text.find('\n', fed);
+            growing.append_line(std::string_view(text).substr(fed, eol - fed));
+            fed = eol + 1;
+        }
+        EXPECT_EQ(dict_holds_entry(whole, probes[i]), text.find(probes[i]) != std::string::npos) << probes[i];
+        EXPECT_EQ(dict_holds_entry(grown, probes[i]), grown.str().find(probes[i]) != std::string::npos) << probes[i];
+        EXPECT_EQ(dict_holds_entry(growing, probes[i]), growing.str().find(probes[i]) != std::string::npos)
+            << probes[i];
     }
+}
+
+TEST_F(KeeperTest, TextChangedInTheMiddleAtTheSameLengthIsAnsweredFromTheNewText) {
+    // one word in the middle of a long text replaced by another of its
+    // length: the same size, the same first and last bytes
+    std::string before;
+    for (int i = 0; i < 400; ++i) before += "(i.1|s.1)--'w" + std::to_string(1000 + i) + "'\n";
+    const std::string old_entry = "(i.1|s.1)--'w1200'", new_entry = "(i.1|s.1)--'x1200'";
+    std::string after = before;
+    after.replace(after.find(old_entry), old_entry.size(), new_entry);
+    ASSERT_EQ(after.size(), before.size());
+
+    // a slot given the new text after a look-up in the old one
+    dict_buf[3] = before;
+    EXPECT_TRUE(dict_holds_entry(dict_buf[3], old_entry));
+    EXPECT_FALSE(dict_holds_entry(dict_buf[3], new_entry));
+    dict_buf[3] = after;
+    EXPECT_FALSE(dict_holds_entry(dict_buf[3], old_entry));
+    EXPECT_TRUE(dict_holds_entry(dict_buf[3], new_entry));
+
+    // a dictionary file changed and loaded again into the same slot: the new
+    // word, already in the file, is not added again; the old one is added once
+    const std::string p = write("changed", before);
+    ASSERT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), DICT_LOAD_WHOLE);
+    EXPECT_TRUE(dict_holds_entry(dict_buf[1], old_entry));
+    write("changed", after);
+    ASSERT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), DICT_LOAD_WHOLE);
+    for (int round = 0; round < 2; ++round) {
+        std::FILE* f = dictionarist__open_for_adding(p);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], new_entry, 0), 0);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], old_entry, 0), round == 0 ? 1 : 0);
+        std::fclose(f);
+    }
+    const std::string file = read_file(p);
+    EXPECT_EQ(count_of(file, new_entry + "\n"), 1u);
+    EXPECT_EQ(count_of(file, old_entry + "\n"), 1u);
+    EXPECT_EQ(file, after + old_entry + "\n");
+    EXPECT_EQ(dict_buf[1], file) << "the loaded text follows the file";
 }
 
 }  // namespace

@@ -131,11 +131,7 @@ void take_file_name(DICTS_INIT_SETTINGS& st, std::string_view rest) {
     }
     int number = digits.empty() ? 0 : std::stoi(digits);
     const DICT_SET* set = word_set(number);
-    if (!set) {
-        fine_notify("\033[0;31m> нет набора по числу %s", "\033[0;31m> no a set by number %s",
-                    digits.empty() ? std::string("-") : digits);
-        return;
-    }
+    if (!set) return;  // a number that names no set changes nothing
     std::string name(rest.substr(i));
     cut_starting_ending_spaces(name);
     if (name.empty()) {
@@ -196,8 +192,6 @@ write_kind decide(std::string& path, const DICT_SET& set, int n, bool shared, wr
         stamped = a && dict_text_has_stamp_of(dict_buf[0], *a, set.language_id);
         has_words = dict_has_words(dict_buf[0]);
         dict_buf[0].clear();
-        dict_text_replaced(dict_buf[0]);
-        dict_len[0] = 0;
     }
     if (stamped && !has_words) {
         fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nфайл имеет печать словаря, но слов нет\n\n",
@@ -294,8 +288,9 @@ int append_entries(const std::string& path, const std::vector<std::string>& keye
                    const DICT_SET& set, const DICTS_INIT_SETTINGS& st, bool& ok) {
     ok = true;
     int added = 0;
-    int64_t got = load_file_to_buf(path, dict_buf[0], DICT_BUF_SIZE);
-    dict_text_replaced(dict_buf[0]);
+    std::string loaded;
+    int64_t got = load_file_to_buf(path, loaded, DICT_BUF_SIZE);
+    dict_buf[0].replace(std::move(loaded), path);
     std::FILE* f = got > 0 ? dictionarist__open_for_adding(path) : nullptr;
     if (!f) {
         fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана", "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished",
@@ -534,8 +529,6 @@ int dictionarist__write_dd(const std::string& path, const DICT_SET& set, int16_t
         }
     }
     dict_buf[0].clear();
-    dict_text_replaced(dict_buf[0]);
-    dict_len[0] = 0;
     say("\033[0;34m> '\033[0m%s\033[0;34m'\n%d слов записано\n\n", "\033[0;34m> '\033[0m%s\033[0;34m'\n%d words were written\n\n",
         path, count);
     return ok ? 1 : 0;

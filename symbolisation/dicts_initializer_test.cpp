@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/startup.h"
 #include "tests/support/test_support.h"
@@ -16,24 +15,6 @@ namespace mesk {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_all(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-
-std::vector<std::string> lines_of(std::string_view text) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t eol = text.find('\n', at);
-        if (eol == std::string_view::npos) eol = text.size();
-        out.emplace_back(text.substr(at, eol - at));
-        at = eol + 1;
-    }
-    return out;
-}
 
 std::string stamp_of(int alphabet, int lang) {
     std::string s;
@@ -60,25 +41,20 @@ std::string clean_body(int set_number) {
     return body;
 }
 
-class WriterTest : public ::testing::Test {
+class WriterTest : public temp_folder_test {
 protected:
     void SetUp() override {
-        reset_config(0, 2);
-        std::string tmpl = (fs::temp_directory_path() / "mesk-writer-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(0, 2);
         mesk_c0.folders[FOLDER_DICTS] = "dicts";
         fs::create_directory(dir_ + "/dicts");
         st = dicts_initializer_fresh_settings();
     }
     void TearDown() override {
         dict_buf[0].clear();
-        fs::remove_all(dir_);
     }
     std::string path(const std::string& name) { return dir_ + "/dicts/" + name; }
     void write(const std::string& name, const std::string& content) {
-        std::ofstream(path(name), std::ios::binary) << content;
+        write_file(path(name), content);
     }
     // Takes the lines one by one; returns what was shown, without colours and word wraps.
     std::string type(std::initializer_list<const char*> lines) {
@@ -93,7 +69,6 @@ protected:
         return v;
     }
 
-    std::string dir_;
     DICTS_INIT_SETTINGS st;
     captured_output out;
 };
@@ -150,8 +125,9 @@ TEST_F(WriterTest, FileNamesOfSets) {
     EXPECT_EQ(st.file_names[2].str(), "мой-словарь 2");
     type({"nm 2"});
     EXPECT_EQ(st.file_names[2].str(), "инореч-русск-существ");
-    // a number that names no set changes nothing
-    EXPECT_NE(type({"им 9 чужой"}).find("> нет набора по числу 9"), std::string::npos);
+    // a number that names no set changes nothing, and says nothing
+    EXPECT_EQ(type({"им 9 чужой"}), "");
+    EXPECT_EQ(type({"nm чужой"}), "");
     for (int n = 1; n <= WORD_SETS_COUNT; ++n) EXPECT_NE(st.file_names[n].str(), "чужой");
     // a name never leads out of the dictionaries folder
     for (const char* bad : {"им 1 ../x", "им 1 /etc/x", "им 1 a/../../x"}) {
@@ -177,15 +153,15 @@ TEST_F(WriterTest, FileNamesOfSets) {
 // ---- writing ------------------------------------------------------------------------------------
 TEST_F(WriterTest, KeyedSetWrittenCleanInBlocks) {
     const std::string shown = type({"вз 1", "+"});
-    EXPECT_EQ(read_all(path("чист-русск-существ")), stamp_of(1, 0) + clean_body(1));
+    EXPECT_EQ(read_file(path("чист-русск-существ")), stamp_of(1, 0) + clean_body(1));
     EXPECT_NE(shown.find("972 слов записано"), std::string::npos) << shown;
     EXPECT_NE(shown.find("'чистые русские существительные' набор 1 записан"), std::string::npos);
-    EXPECT_EQ(count_of(read_all(path("чист-русск-существ")), ")--'"), 972u);
+    EXPECT_EQ(count_of(read_file(path("чист-русск-существ")), ")--'"), 972u);
 }
 
 TEST_F(WriterTest, AppendAddsOnlyWhatTheDictionaryLacks) {
     type({"вз 1", "+"});
-    const std::string full = read_all(path("чист-русск-существ"));
+    const std::string full = read_file(path("чист-русск-существ"));
     // five entries taken out, a word of the user's own added
     auto lines = lines_of(full);
     std::vector<std::string> removed;
@@ -203,7 +179,7 @@ TEST_F(WriterTest, AppendAddsOnlyWhatTheDictionaryLacks) {
     std::string shown = type({"+"});
     EXPECT_NE(shown.find("в словаре есть слова"), std::string::npos);
     EXPECT_NE(shown.find(" 5 слов записано"), std::string::npos) << shown;
-    const std::string after = read_all(path("чист-русск-существ"));
+    const std::string after = read_file(path("чист-русск-существ"));
     EXPECT_EQ(after.rfind(edited, 0), 0u) << "nothing that was there is lost";
     for (const std::string& r : removed) EXPECT_EQ(count_of(after, r + "\n"), 1u) << r;
     for (const std::string& l : lines_of(word_set(1)->text)) {
@@ -213,11 +189,11 @@ TEST_F(WriterTest, AppendAddsOnlyWhatTheDictionaryLacks) {
     // again: nothing to add
     shown = type({"+"});
     EXPECT_NE(shown.find(" 0 слов записано"), std::string::npos);
-    EXPECT_EQ(read_all(path("чист-русск-существ")), after);
+    EXPECT_EQ(read_file(path("чист-русск-существ")), after);
     // "+!" writes it clean: the user's word goes
     shown = type({"+!"});
     EXPECT_NE(shown.find("набор 1 будет записан начисто"), std::string::npos);
-    EXPECT_EQ(read_all(path("чист-русск-существ")), stamp_of(1, 0) + clean_body(1));
+    EXPECT_EQ(read_file(path("чист-русск-существ")), stamp_of(1, 0) + clean_body(1));
 }
 
 TEST_F(WriterTest, SharedDictionaryReceivesAllItsSets) {
@@ -225,7 +201,7 @@ TEST_F(WriterTest, SharedDictionaryReceivesAllItsSets) {
     std::string shown = type({"общ", "вз 1 2", "+!"});
     EXPECT_NE(shown.find("все наборы одного наречия будут записаны в один общий словарь"), std::string::npos);
     EXPECT_NE(shown.find("набор 2 взят на дозапись"), std::string::npos) << shown;
-    const std::string text = read_all(path(shared));
+    const std::string text = read_file(path(shared));
     EXPECT_EQ(text.rfind(stamp_of(1, 0) + clean_body(1), 0), 0u) << "the first set by the command's mode";
     for (int n : {1, 2}) {
         for (const std::string& l : lines_of(word_set(n)->text)) {
@@ -242,14 +218,14 @@ TEST_F(WriterTest, ConcordanceSetWholeOrEntryByEntry) {
     const std::string file = path("греческ-конкорданс-нов-завета");
     const std::string whole = stamp_of(3, 0) + "\n" + std::string(word_set(5)->text);
     std::string shown = type({"явн", "вз 5", "+"});
-    EXPECT_EQ(read_all(file), whole);
+    EXPECT_EQ(read_file(file), whole);
     EXPECT_NE(shown.find("слова записаны"), std::string::npos);
     EXPECT_NE(shown.find(" 5523 слов записано"), std::string::npos) << shown;
     // a word of the user's own is never erased by "+": entries are added one by one
     write("греческ-конкорданс-нов-завета", whole + "(ε.1|π.1)--'δικο'\n");
     shown = type({"+"});
     EXPECT_NE(shown.find(" 0 слов записано"), std::string::npos);
-    EXPECT_EQ(read_all(file), whole + "(ε.1|π.1)--'δικο'\n");
+    EXPECT_EQ(read_file(file), whole + "(ε.1|π.1)--'δικο'\n");
     // an entry taken out comes back whole, all its lines
     const std::string_view text = word_set(5)->text;
     const size_t second = text.find("\n(", 1) + 1;
@@ -259,10 +235,10 @@ TEST_F(WriterTest, ConcordanceSetWholeOrEntryByEntry) {
     write("греческ-конкорданс-нов-завета", without);
     shown = type({"+"});
     EXPECT_NE(shown.find(" 1 слов записано"), std::string::npos) << shown;
-    EXPECT_EQ(read_all(file), without + first_entry + "\n");
+    EXPECT_EQ(read_file(file), without + first_entry + "\n");
     // "+!" rewrites it whole
     type({"+!"});
-    EXPECT_EQ(read_all(file), whole);
+    EXPECT_EQ(read_file(file), whole);
 }
 
 TEST_F(WriterTest, FileThatIsNoDictionaryOfTheSetIsNeverOverwritten) {
@@ -270,16 +246,16 @@ TEST_F(WriterTest, FileThatIsNoDictionaryOfTheSetIsNeverOverwritten) {
     write("англ-существ-(1)", "more notes\n");
     std::string shown = type({"вз 3", "+"});
     EXPECT_NE(shown.find("файл не пуст, но не имеет печати словаря"), std::string::npos);
-    EXPECT_EQ(read_all(path("англ-существ")), "my own notes\n");
-    EXPECT_EQ(read_all(path("англ-существ-(1)")), "more notes\n");
-    EXPECT_EQ(read_all(path("англ-существ-(2)")), stamp_of(2, 0) + clean_body(3));
+    EXPECT_EQ(read_file(path("англ-существ")), "my own notes\n");
+    EXPECT_EQ(read_file(path("англ-существ-(1)")), "more notes\n");
+    EXPECT_EQ(read_file(path("англ-существ-(2)")), stamp_of(2, 0) + clean_body(3));
     EXPECT_EQ(mesk_c0.filename_dict_1.str(), "англ-существ-(2)") << "the file actually written is used";
     EXPECT_EQ(mesk_c0.alphabet_for_dict_1, 2);
     // a dictionary of another alphabet is no dictionary of this set either
     write("чист-русск-существ", stamp_of(2, 0) + "(i.1|s.1)--'word'\n");
     type({"вз 1", "+"});
-    EXPECT_EQ(read_all(path("чист-русск-существ")), stamp_of(2, 0) + "(i.1|s.1)--'word'\n");
-    EXPECT_EQ(read_all(path("чист-русск-существ-(1)")), stamp_of(1, 0) + clean_body(1));
+    EXPECT_EQ(read_file(path("чист-русск-существ")), stamp_of(2, 0) + "(i.1|s.1)--'word'\n");
+    EXPECT_EQ(read_file(path("чист-русск-существ-(1)")), stamp_of(1, 0) + clean_body(1));
     // a file that cannot be read is not overwritten: its content is unknown
     fs::create_directory(path("инореч-русск-существ"));
     type({"вз 2", "+"});
@@ -293,8 +269,8 @@ TEST_F(WriterTest, EmptyOrStampOnlyFileIsWrittenClean) {
     std::string shown = type({"вз 1 3", "+"});
     EXPECT_NE(shown.find("файл пуст"), std::string::npos);
     EXPECT_NE(shown.find("файл имеет печать словаря, но слов нет"), std::string::npos);
-    EXPECT_EQ(read_all(path("чист-русск-существ")), stamp_of(1, 0) + clean_body(1));
-    EXPECT_EQ(read_all(path("англ-существ")), stamp_of(2, 0) + clean_body(3));
+    EXPECT_EQ(read_file(path("чист-русск-существ")), stamp_of(1, 0) + clean_body(1));
+    EXPECT_EQ(read_file(path("англ-существ")), stamp_of(2, 0) + clean_body(3));
 }
 
 TEST_F(WriterTest, WrittenSetsBecomeTheDictionariesInUse) {
@@ -326,8 +302,8 @@ TEST_F(WriterTest, EnglishInterface) {
     mesk_c0.menu_lang_flag = 1;
     st = dicts_initializer_fresh_settings();
     std::string shown = type({"tk 3 6", "+"});
-    EXPECT_EQ(read_all(path("english-nouns")), stamp_of(2, 1) + clean_body(3));
-    EXPECT_EQ(read_all(path("hebrew-dict-old-testament")), stamp_of(4, 1) + clean_body(6));
+    EXPECT_EQ(read_file(path("english-nouns")), stamp_of(2, 1) + clean_body(3));
+    EXPECT_EQ(read_file(path("hebrew-dict-old-testament")), stamp_of(4, 1) + clean_body(6));
     EXPECT_NE(shown.find("'english nouns' set 3 was written"), std::string::npos) << shown;
     EXPECT_NE(shown.find(" 8674 words were written"), std::string::npos);
     shown = type({"+"});
@@ -395,7 +371,7 @@ TEST_F(WriterTest, StartUpStampCheck) {
     EXPECT_EQ(init_check_one_dict("plain", &alpha), 0);
     EXPECT_NE(type({}).find("does not have proper dict stamp"), std::string::npos);
     EXPECT_EQ(mesk_c0.dict_flag, 0);
-    EXPECT_EQ(read_all(path("plain")), "just text\n");
+    EXPECT_EQ(read_file(path("plain")), "just text\n");
 }
 
 }  // namespace

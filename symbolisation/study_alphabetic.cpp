@@ -9,6 +9,7 @@
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/setters.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/reduction.h"
 #include "symbolisation/study_common.h"
@@ -158,6 +159,7 @@ void go_through_all_abcde_sequences(WORD_ENCYPH& first, const WORD_ENCYPH& last,
     term_write("\033[0m\n\n" + indent + "  ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n\n");
     term_write(print_alphabetic_seq(first, 1, c));
     for (int64_t n = 2;; ++n) {
+        if (output_interrupted()) break;
         if (!iterate_on_word_sequence(first, c)) break;
         fill_one_word_encyph(*c, first);
         if (!distance_between_words_ok(first, last)) break;
@@ -172,8 +174,10 @@ int do_algo__alphabetic(MESK_CONFIG* c) {
         algo_alphabetic__display_menu(c);
         std::string line = read_line(94);
         term_write("\033[0m\n");
-        // the alphabet option of dictionary 1 opens from the options screens
-        if (in_x_match(line, {"al1", "фд1", "ал1", "fk1"})) continue;
+        if (in_x_match(line, {"al1", "фд1", "ал1", "fk1"})) {
+            opt__alphabet_for_dict(1, &c->alphabet_for_dict_1, c);
+            continue;
+        }
         if (go_back(line)) return 0;
         if (line.find('-') != std::string::npos && line.find('+') != std::string::npos) {
             fine_notify("  > что-то не то введено", "  > something is typed incorrectly");

@@ -7,6 +7,7 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/setters.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/calendars.h"
 #include "symbolisation/reduction.h"
@@ -84,6 +85,7 @@ struct walk_state {
     int count;
     uint64_t counter = 1;
     MESK_CONFIG* c;
+    bool stopped = false;  // Ctrl+C: the walk ends at the line it has reached
 };
 
 int64_t natural_bound(const walk_state& w, int unit) {
@@ -108,10 +110,14 @@ void walk_level(walk_state& w, size_t level, bool moved, bool at_last) {
     const bool lowest = level + 1 == w.units.size();
     const int64_t start = moved ? 1 : unit_int(w.first, unit);
     const int64_t bound = at_last ? unit_int(w.last, unit) : natural_bound(w, unit);
-    for (int64_t v = start; v <= bound; ++v) {
+    for (int64_t v = start; v <= bound && !w.stopped; ++v) {
         if (!lowest && v != start) term_write("\n");
         unit_int(w.current, unit) = v;
         if (lowest) {
+            if (output_interrupted()) {
+                w.stopped = true;
+                return;
+            }
             char text[128];
             cal_name_from_ints(w.count, text, sizeof text, &w.current, w.c);
             print_all_crap(&w.counter, unit_label(unit), text, w.c);
@@ -252,6 +258,11 @@ int do_algo__calendaric(MESK_CONFIG* c) {
         term_write("\033[0m\n\n");
         if (go_back(line)) return 0;
         if (line.empty()) return 0;
+        // the three options of the time-names open from here; the keyword then
+        // goes on as the line, which the parser refuses
+        if (in_x_match(line, {"ord", "щкв", "орд", "jhl"})) opt__calendaric_name_order(c);
+        if (in_x_match(line, {"cns", "сты", "срг", "chu"})) opt__calendaric_name_type(c);
+        if (in_x_match(line, {"cdr", "свк", "гдв", "uld"})) opt__calendar(c);
         const size_t dashes = line.find("--");
         if (dashes != std::string::npos && line.find('+') != std::string::npos) {
             fine_notify("  > что-то не то введено", "  > something is typed incorrectly");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "symbolisation/calendars.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -63,8 +64,24 @@ TEST(CalendaricStudy, Refusals) {
     EXPECT_EQ(count_of(back, line_mark), 0u);
     std::string mixed = run_study("1--2+\n");
     EXPECT_NE(mixed.find("something is typed incorrectly"), std::string::npos);
-    std::string keyword = run_study("ord\n");
-    EXPECT_NE(keyword.find("query canceled"), std::string::npos);
+}
+
+// The three keywords open their options; the keyword then goes on as the
+// line, which the parser refuses.
+TEST(CalendaricStudy, KeywordsOpenTheirOptions) {
+    std::string order = run_study("ord\n3\n");
+    EXPECT_EQ(mesk_c0.clndr_name_order_fmt_flag, 3);
+    EXPECT_NE(order.find("chosen calendaric name units order: year.month.day–hour.min.sec.."), std::string::npos);
+    EXPECT_NE(order.find("query canceled"), std::string::npos);
+    run_study("cns\n8\n");
+    EXPECT_EQ(mesk_c0.calendaric_name_type_flag, 8);
+    std::string cal = run_study("гдв\n4\n");
+    EXPECT_EQ(mesk_c0.calendar_flag, 4);
+    EXPECT_EQ(mesk_c0.calendar, &coptic_calendar);
+    EXPECT_NE(cal.find("chosen calendar: Coptic Calendar"), std::string::npos);
+    std::string back = run_study("cdr\nb\n");
+    EXPECT_EQ(mesk_c0.calendar_flag, 2);
+    EXPECT_NE(back.find("query canceled"), std::string::npos);
 }
 
 TEST(CalendaricStudy, EmptyLineEnds) {

@@ -12,6 +12,36 @@ int study_width() { return lay().text_width + 1; }
 
 void study_rule_line() { term_write("\n\033[1;35m_–––––––––––––––––––––––––––––––––––––––––––––––_\n"); }
 
+void study_text_hanging(std::string_view text, int width, float delay) {
+    for (size_t at = 0; at <= text.size();) {
+        const size_t nl = text.find('\n', at);
+        const std::string_view line = text.substr(at, nl == std::string_view::npos ? std::string_view::npos : nl - at);
+        // the colour runs and blanks that lead the line; the blanks become the
+        // prefix of every line it is broken into
+        std::string colours;
+        size_t i = 0, blanks = 0;
+        while (i < line.size()) {
+            if (line[i] == ' ') {
+                ++blanks;
+                ++i;
+            } else if (line[i] == '\033' && i + 1 < line.size() && line[i + 1] == '[') {
+                size_t end = i + 2;
+                while (end < line.size() && !(line[end] >= 0x40 && line[end] <= 0x7E)) ++end;
+                end = end < line.size() ? end + 1 : end;
+                colours.append(line.substr(i, end - i));
+                i = end;
+            } else {
+                break;
+            }
+        }
+        if (i == line.size()) term_write(line);
+        else smooth_print_by_width(0, std::string(blanks, ' '), width, colours + std::string(line.substr(i)), delay);
+        if (nl == std::string_view::npos) break;
+        term_write("\n");
+        at = nl + 1;
+    }
+}
+
 std::string read_study_line(size_t limit, std::string_view punctuation) {
     std::string raw = read_line(4096);
     std::string out;

@@ -16,8 +16,17 @@ int study_width();
 void study_rule_line();
 // A description or menu text at the study indent, paced 0.02 s a sign, in
 // the interface language.
+// The narrow panel has no study indent: a line broken there goes on under
+// its own first sign, not at the screen's edge.
+void study_text_hanging(std::string_view text, int width, float delay);
 template <class... A>
 void study_text(fmt_lit ru, fmt_lit en, A&&... args) {
+    if (scm() == 1) {
+        std::string text;
+        smooth_print_by_width_2(&text, 0, "", 1 << 20, 0.0f, yaz() == 1 ? en : ru, std::forward<A>(args)...);
+        study_text_hanging(text, study_width(), 0.02f);
+        return;
+    }
     smooth_print_by_width_2(nullptr, 0, lay().study_indent.str(), study_width(), 0.02f, yaz() == 1 ? en : ru,
                             std::forward<A>(args)...);
 }

@@ -112,6 +112,7 @@ int do_algo__numeric(MESK_CONFIG*) {
         term_write("\n\n" + indent + " - - - - - - - - - - - - - - - - - - - -\n\n");
         int64_t count = 0;
         for (int64_t n = r.first; n > 0 && n <= r.last; ++n) {
+            if (output_interrupted()) break;
             term_write(algo_numeric__line(n));
             if (++count % 9 == 0) term_write("\n");
             if (n == NUMBER_LIMIT) break;  // the ray ends at the largest number

@@ -27,20 +27,48 @@ TEST(NumericStudy, OneDigitNumberShowsItsDigitAsKroneSign) {
     EXPECT_NE(line.find("|_.\033[0;36m7"), std::string::npos);
 }
 
+// The signs of a two-digit number always agree (its stantial sign r(a, b)
+// and its instantial sign, the sign of a + b, are the same digit), so the
+// colours of disagreeing signs need longer numbers. Worked out by hand:
+struct differing_case {
+    int64_t n;
+    const char* line;  // after the command-screen indent
+};
+
+const differing_case differing_cases[] = {
+    // 110: digit sum 2, so instantial 2 and false 2; triangle 110 / 21 / 3:
+    // stantial 3, unlike the instantial sign (yellow and bright blue); krone
+    // total 2 + 3 + 3 = 8: instantial krone 8, false krone 8; row signs 2 and
+    // 3: stantial krone r(2, 3) = 5
+    {110,
+     "\033[0;32m         110 \033[0;35m --  \033[0;34mя.\033[0;33m2\033[0;34m|в.\033[1;34m3\033[0;34m  "
+     "/\033[0;31m-.\033[0;34m2   \033[0;35m|| \033[0;34m_.\033[0;35m8\033[0;34m|_.\033[0;36m5  "
+     "/\033[0;31m-.\033[0;34m8 \n"},
+    // 99999: digit sum 45, so instantial r(4, 5) = 9, false 9; every row of
+    // the triangle is nines: stantial 9 (bright green, both agree); krone
+    // total 45 + 36 + 27 + 18 + 9 = 135: instantial krone r(r(1, 3), r(3, 5))
+    // = r(4, 8) = 3, false krone 1 + 3 + 5 = 9, unlike it (red); row signs
+    // 9, 9, 9, 9: stantial krone 9
+    {99999,
+     "\033[0;32m       99999 \033[0;35m --  \033[0;34mя.\033[1;32m9\033[0;34m|в.\033[1;32m9\033[0;34m  "
+     "/\033[0;31m-.\033[0;34m9   \033[0;35m|| \033[0;34m_.\033[0;35m3\033[0;34m|_.\033[0;36m9  "
+     "/\033[0;31m-.\033[0;31m9 \n"},
+    // thirteen nines: digit sum 117, so instantial r(r(1, 1), r(1, 7)) =
+    // r(2, 8) = 1, false 1 + 1 + 7 = 9 (red); stantial 9 (yellow and bright
+    // blue); krone total 9 * (13 + 12 + ... + 1) = 819: instantial krone
+    // r(r(8, 1), r(1, 9)) = r(9, 1) = 1, false krone 8 + 1 + 9 = 18 -> 9
+    // (red); row signs 1 (117), then 9 eleven times (108 down to 18): the
+    // triangle of 1999... keeps a 1 in front, so stantial krone 1
+    {9'999'999'999'999,
+     "\033[0;32m    9999999999999 \033[0;35m --  \033[0;34mя.\033[0;33m1\033[0;34m|в.\033[1;34m9\033[0;34m  "
+     "/\033[0;31m-.\033[0;31m9   \033[0;35m|| \033[0;34m_.\033[0;35m1\033[0;34m|_.\033[0;36m1  "
+     "/\033[0;31m-.\033[0;31m9 \n"},
+};
+
 TEST(NumericStudy, DifferingSignsTakeTheirColours) {
     reset_config(0, 2);
-    // 19: digit sum 10 -> instantial 1; triangle 19 -> 10 -> 1: stantial 1; digital root 1
-    // 29: digit sum 11 -> 2; triangle 29 -> 11 -> 2
-    // 38: digit sum 11 -> instantial 2; 3+8 = 11 -> r = 2 ... find one where they differ
-    bool found = false;
-    for (int64_t n = 10; n < 200 && !found; ++n) {
-        std::string l = algo_numeric__line(n);
-        if (l.find("\033[0;33m") != std::string::npos) {
-            found = true;
-            EXPECT_NE(l.find("\033[1;34m"), std::string::npos) << n;
-        }
-    }
-    EXPECT_TRUE(found);
+    for (const differing_case& c : differing_cases)
+        EXPECT_EQ(algo_numeric__line(c.n), std::string(22, ' ') + c.line) << c.n;
 }
 
 struct range_case {

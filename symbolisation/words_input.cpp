@@ -11,12 +11,12 @@
 #include "core/text.h"
 #include "options/express_checks.h"
 #include "options/localisation.h"
+#include "options/option_kit.h"
+#include "options/setters.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/words_stream.h"
 
 namespace mesk {
-
-WORDS_OPTION_SETTERS words_option_setters;
 
 namespace {
 
@@ -150,9 +150,7 @@ void file_notice(const MESK_CONFIG* c, int processed) {
             c->filename_words_to_read);
 }
 
-void option_banner(MESK_CONFIG* c, std::string_view colour) {
-    if (words_option_setters.cmd44menu_optsuccess) words_option_setters.cmd44menu_optsuccess(c, colour);
-}
+void option_banner(MESK_CONFIG* c, std::string_view colour) { opt__fine_cmd44menu_optsuccess(c, colour); }
 
 enum class step { again, process, back, nothing, read_file };
 
@@ -204,29 +202,22 @@ step decide(std::string& line, std::string& buffer, MESK_CONFIG* c) {
     if (in_x_match(line, {"свал", "cdfk", "dump", "вгьз"})) return express_check(c, buffer, 0);
     if (in_x_match(line, {"кон1", "rjy1", "end1", "утв1"})) return express_check(c, buffer, 1);
     if (in_x_match(line, {"кон2", "rjy2", "end2", "утв2"})) return express_check(c, buffer, 2);
-    const WORDS_OPTION_SETTERS& s = words_option_setters;
     for (int k = 1; k <= 2; ++k) {
         const bool first = k == 1;
         if (first ? in_x_match(line, {"al1", "фд1", "ал1", "fk1"}) : in_x_match(line, {"al2", "фд2", "ал2", "fk2"})) {
-            if (s.alphabet_for_dict) {
-                s.alphabet_for_dict(k, first ? &c->alphabet_for_dict_1 : &c->alphabet_for_dict_2, c);
-                option_banner(c, "\033[0;35m");
-            }
+            opt__alphabet_for_dict(k, first ? &c->alphabet_for_dict_1 : &c->alphabet_for_dict_2, c);
+            option_banner(c, "\033[0;35m");
             return step::again;
         }
         if (first ? in_x_match(line, {"dt1", "ве1", "сл1", "ck1"}) : in_x_match(line, {"dt2", "ве2", "сл2", "ck2"})) {
-            if (s.set_name_of_a_dict) {
-                s.set_name_of_a_dict("writable", k, c);
-                option_banner(c, "\033[0;35m");
-            }
+            opt__set_name_of_a_dict("writable", k, c);
+            option_banner(c, "\033[0;35m");
             return step::again;
         }
     }
     if (in_x_match(line, {"vi", "мш", "ви", "db"})) {
-        if (s.words_decyphering_view) {
-            s.words_decyphering_view(c);
-            option_banner(c, "\033[0;34m");
-        }
+        opt__words_decyphering_view(c);
+        option_banner(c, "\033[0;34m");
         return step::again;
     }
     if (in_x_match(line, {"d", "в", "о", "j"})) {
@@ -237,7 +228,7 @@ step decide(std::string& line, std::string& buffer, MESK_CONFIG* c) {
     }
     if (in_x_match(line, {"file", "ашду", "файл", "afqk"})) {
         c->file_source_once = 1;
-        if (s.words_decyphering_source) s.words_decyphering_source(c);
+        opt__words_decyphering_source(c);
         if (c->words_input_source_flag == 1) {
             buffer.clear();
             return step::nothing;
@@ -482,6 +473,10 @@ words_input_result decyph_words_command_input(std::string& buffer, MESK_CONFIG* 
             term_write("\033[0m");
             switch (decide(line, buffer, c)) {
             case step::again:
+                // switches suspended by a cancelled express check come back
+                // before the next line, and the redraw starts on a line of its own
+                restore_suspended(c);
+                term_write("\n");
                 continue;
             case step::back:
                 buffer = line;

@@ -16,18 +16,6 @@ constexpr size_t WORDS_INPUT_LIMIT = 23'999'998;
 // A words file of this many bytes or more is not read.
 constexpr int64_t WORDS_FILE_TOO_LARGE = 23'999'999;
 
-// The option setters that the prompt's keywords open ("al1", "dt1", "vi",
-// "file") and the closing rule shown after them. The options module puts
-// its setters here; an empty slot leaves its keyword without effect.
-struct WORDS_OPTION_SETTERS {
-    void (*alphabet_for_dict)(int dict_number, int* field, MESK_CONFIG* c) = nullptr;
-    void (*set_name_of_a_dict)(std::string_view kind, int dict_number, MESK_CONFIG* c) = nullptr;
-    void (*words_decyphering_view)(MESK_CONFIG* c) = nullptr;
-    void (*words_decyphering_source)(MESK_CONFIG* c) = nullptr;
-    void (*cmd44menu_optsuccess)(MESK_CONFIG* c, std::string_view text) = nullptr;
-};
-extern WORDS_OPTION_SETTERS words_option_setters;
-
 // The command, until a back word, or after one file of the file source.
 void decyph_words_command(MESK_CONFIG* c);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/notices.h"
 #include "tests/support/test_support.h"
@@ -15,53 +14,23 @@ namespace fs = std::filesystem;
 
 using words = std::vector<std::string>;
 
-// The words of the view-1 sheets shown, in order.
-words sheet_words(const std::string& shown) {
-    words out;
-    const std::string open = "\033[0;31m'\033[0;32m";
-    for (size_t at = shown.find(open); at != std::string::npos; at = shown.find(open, at + 1)) {
-        size_t from = at + open.size();
-        out.push_back(shown.substr(from, shown.find("\033[0;31m'", from) - from));
-    }
-    return out;
-}
-
-std::string read_all(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// What a test setter of the words source does when "file" is typed.
-std::string chosen_file;
-void choose_file(MESK_CONFIG* c) {
-    c->filename_words_to_read = chosen_file;
-    c->words_input_source_flag = 2;
-}
-
-class WordsCommand : public ::testing::Test {
+class WordsCommand : public temp_folder_test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-cmd44-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        reset_config(0, 2);
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(0, 2);
         mesk_c0.dict_flag = 0;
         mesk_c0.log_flag = 1;
         mesk_c0.cmd_input = "44";
         fs::create_directory(logs());
-        words_option_setters = WORDS_OPTION_SETTERS{};
         glb_reset();
     }
     void TearDown() override {
-        words_option_setters = WORDS_OPTION_SETTERS{};
         glb_reset();
-        fs::remove_all(dir_);
     }
     std::string logs() const { return dir_ + "/" + mesk_c0.folders[FOLDER_LOGS].str(); }
-    std::string dump() const { return read_all(logs() + "/" + mesk_c0.names_dump_name.str()); }
+    std::string dump() const { return read_file(logs() + "/" + mesk_c0.names_dump_name.str()); }
     void write(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
+        write_file(dir_ + "/" + name, text);
     }
     // Runs the command on the typed lines; end of input ends it too.
     std::string run(const std::string& typed, bool* ended_by_input = nullptr) {
@@ -76,7 +45,6 @@ protected:
         if (ended_by_input) *ended_by_input = ended;
         return cap.take();
     }
-    std::string dir_;
 };
 
 TEST(DigitsToLetters, DigitsBecomeLettersOfTheFirstAlphabet) {
@@ -152,17 +120,29 @@ TEST_F(WordsCommand, AlphabetShownAndBadLettersRefused) {
     EXPECT_EQ(dump(), "");
 }
 
-TEST_F(WordsCommand, OptionKeywordsWithoutSettersDoNothing) {
-    const std::string shown = run("al1\ndt2\nvi\nfile\nb\n");
+TEST_F(WordsCommand, OptionKeywordsOpenTheirSettersAndBackLeavesThemUnchanged) {
+    const MESK_CONFIG before = mesk_c0;
+    const std::string shown = run("al1\nb\ndt2\nb\nvi\nb\nfile\nb\nb\n");
     EXPECT_TRUE(sheet_words(shown).empty());
+    EXPECT_NE(shown.find("алфавит словаря 'первый'"), std::string::npos);
+    EXPECT_NE(shown.find("писный словарь"), std::string::npos);
+    EXPECT_NE(shown.find("вид расшифровки слов"), std::string::npos);
+    EXPECT_NE(shown.find("источник подачи имён"), std::string::npos);
     EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
+    EXPECT_EQ(mesk_c0.alphabet_for_dict_1, before.alphabet_for_dict_1);
+    EXPECT_EQ(mesk_c0.filename_dict_2.str(), before.filename_dict_2.str());
+    EXPECT_EQ(mesk_c0.words_output_view_flag, before.words_output_view_flag);
+}
+
+TEST_F(WordsCommand, ViewKeywordSetsTheViewThroughItsSetter) {
+    run("vi\n3\nb\n");
+    EXPECT_EQ(mesk_c0.words_output_view_flag, 3);
+    EXPECT_EQ(mesk_c0.words_output_view_name.str(), "крона, два ключа");
 }
 
 TEST_F(WordsCommand, OneShotFileReturnsToTheConsole) {
     write("words.txt", "кит\nёж");
-    chosen_file = "words.txt";
-    words_option_setters.words_decyphering_source = choose_file;
-    const std::string shown = run("file\nкот\nb\n");
+    const std::string shown = run("file\n> words.txt\nкот\nb\n");
     EXPECT_EQ(sheet_words(shown), (words{"кит", "ёж", "кот"}));
     EXPECT_NE(shown.find("все слова из файла '\033[0;35mwords.txt\033[0;34m' прочитаны по алфавитам"), std::string::npos);
     EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
@@ -233,7 +213,7 @@ TEST_F(WordsCommand, WordsFileSizeLimit) {
 }
 
 TEST_F(WordsCommand, DumpRecyclingReadsTheDumpOnceAndDoesNotLogItAgain) {
-    std::ofstream(logs() + "/" + mesk_c0.names_dump_name.str()) << "дом кот\nкит\n";
+    write_file(logs() + "/" + mesk_c0.names_dump_name.str(), "дом кот\nкит\n");
     const std::string shown = run("d\nb\n");
     EXPECT_EQ(sheet_words(shown), (words{"дом", "кот", "кит"}));
     EXPECT_NE(shown.find("ПЕРЕРАБОТКА СВАЛКИ ЗАПУЩЕНА"), std::string::npos);
@@ -243,7 +223,7 @@ TEST_F(WordsCommand, DumpRecyclingReadsTheDumpOnceAndDoesNotLogItAgain) {
 }
 
 TEST_F(WordsCommand, ExpressCheckOfTheDumpTakesItsLastWords) {
-    std::ofstream(logs() + "/" + mesk_c0.names_dump_name.str()) << "дом\nкот кит\n";
+    write_file(logs() + "/" + mesk_c0.names_dump_name.str(), "дом\nкот кит\n");
     const std::string shown = run("dump\nb\n");
     EXPECT_NE(shown.find("45 слов с конца из '" + mesk_c0.names_dump_name.str() + "'"), std::string::npos);
     EXPECT_EQ(sheet_words(shown), (words{"дом", "кот", "кит"}));

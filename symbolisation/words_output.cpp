@@ -8,6 +8,7 @@
 #include "core/notices.h"
 #include "core/signs.h"
 #include "core/terminal.h"
+#include "pdf/pdf_documents.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/reduction.h"
 #include "symbolisation/word_encyph.h"
@@ -202,6 +203,17 @@ void words_stream_layout(std::string& out, std::string_view t, std::string_view 
     smooth_layout(out, prefix, width, t);
 }
 
+namespace {
+
+// The words file the stream was read from, for the cover of its document;
+// empty for typed words.
+std::string stream_source_file(const MESK_CONFIG* c) {
+    if (!c->file_source_once && c->words_input_source_flag != 2) return "";
+    return c->back_dump_recycled ? c->names_dump_name.str() : c->filename_words_to_read.str();
+}
+
+}  // namespace
+
 void decyph_words__output_words_stream(MESK_CONFIG* c) {
     if (gl_buf_len > PRINT_OVERFLOW) {
         fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory overflowed");
@@ -217,6 +229,10 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
     std::string piece;
     size_t from = 0;
     while (from < text.size()) {
+        if (output_interrupted()) {
+            term_write("\033[0m\n");
+            break;
+        }
         size_t to = from + PRINT_PIECE < text.size() ? text.find('\n', from + PRINT_PIECE) : std::string::npos;
         to = to == std::string::npos ? text.size() : to + 1;
         piece.clear();
@@ -238,14 +254,18 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
     }
     if (!c->write_to_file) return;
 
-    // The PDF form of a stream is not made yet: a stream asked for in "pdf"
-    // is written as a text file all the same.
-    const std::string extension = ".txt";
+    const bool pdf = c->write_fmt == "pdf";
+    const std::string extension = pdf ? ".pdf" : ".txt";
     const std::string stem = create_path({c->exec_path.str(), folder, c->filename_words_stream.str()});
     btext<8> index = "-1";
     int err = ENAMETOOLONG;
     const bool free_index = !stem.empty() && fill_file_index(index, stem, extension, 1, &err);
     const std::string path = stem + index.str() + extension;
+    if (pdf) {
+        pdf_written_notice(free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path), path);
+        if (!free_index) fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
+        return;
+    }
     if (!free_index || !append_to_file(path, strip_colour_sequences(text), &err)) {
         file_stat_notify(nullptr, path, "words output stream");
         fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));

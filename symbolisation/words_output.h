@@ -1,7 +1,8 @@
 // The sheets of the words stream: a header, one sheet per symbolised word in
 // the chosen words view, and a footer, appended to the global text buffer;
 // then the finished stream printed, and written to a new numbered text file
-// of the name-streams folder when the menu line asked for it with "+".
+// of the name-streams folder, or to a PDF document when the output format is
+// "pdf", when the menu line asked for it with "+".
 #pragma once
 #include <string>
 #include <string_view>

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "core/notices.h"
@@ -16,14 +15,6 @@ namespace mesk {
 namespace {
 
 namespace fs = std::filesystem;
-
-WORD_ENCYPH symbolised(const std::string& word, int alphabet) {
-    WORD_ENCYPH w;
-    w.word = word;
-    w.alphabet = static_cast<uint16_t>(alphabet);
-    fill_one_word_encyph(mesk_c0, w);
-    return w;
-}
 
 // "abc" in the Latin alphabet: siffers 123, rows 123 / 35 / 8 with sums
 // 6, 8, 8 (total 22), reductions 6 and 8, signs 6 (instantial) and 8
@@ -143,22 +134,14 @@ TEST(WordStreamLayout, SameAsTheSmoothPrinter) {
     }
 }
 
-class StreamFiles : public ::testing::Test {
+class StreamFiles : public temp_folder_test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-words-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        reset_config(1, 2);
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(1, 2);
         glb_reset();
     }
-    void TearDown() override {
-        glb_reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { glb_reset(); }
     std::string streams() const { return dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str(); }
-    std::string dir_;
 };
 
 TEST_F(StreamFiles, WithoutPlusNothingIsWrittenButTheFolderIsMade) {
@@ -196,9 +179,7 @@ TEST_F(StreamFiles, ThreeStreamsGoToThreeNumberedFilesWithoutColours) {
     }
     const std::string stem = streams() + "/" + mesk_c0.filename_words_stream.str();
     for (int k = 1; k <= 3; ++k) {
-        std::ifstream in(stem + "-" + std::to_string(k) + ".txt");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text, "stream " + std::to_string(k) + "\n");
+        EXPECT_EQ(read_file(stem + "-" + std::to_string(k) + ".txt"), "stream " + std::to_string(k) + "\n");
     }
     EXPECT_FALSE(fs::exists(stem + "-4.txt"));
     EXPECT_NE(cap.text().find("> file '\033[0;33m" + stem + "-3.txt\033[0;32m' is written successfully"),
@@ -208,7 +189,7 @@ TEST_F(StreamFiles, ThreeStreamsGoToThreeNumberedFilesWithoutColours) {
 TEST_F(StreamFiles, FirstFreeIndexInBothStyles) {
     fs::create_directory(streams());
     const std::string stem = streams() + "/s";
-    for (const char* taken : {"-1.txt", "-2.txt", "-4.txt", "-(1).pdf"}) std::ofstream(stem + taken) << "x";
+    for (const char* taken : {"-1.txt", "-2.txt", "-4.txt", "-(1).pdf"}) write_file(stem + taken, "x");
     btext<8> index = "-1";
     ASSERT_TRUE(fill_file_index(index, stem, ".txt", 1));
     EXPECT_EQ(index.str(), "-3");

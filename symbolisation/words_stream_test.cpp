@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "tests/support/test_support.h"
 #include "symbolisation/alphabets.h"
@@ -36,40 +35,21 @@ std::vector<std::string> cleaned_words(std::string text, const ALPHABET& a1, con
 
 using words = std::vector<std::string>;
 
-// The words of the view-1 sheets of a printed stream, in order.
-words sheet_words(const std::string& shown) {
-    words out;
-    const std::string open = "\033[0;31m'\033[0;32m";
-    for (size_t at = shown.find(open); at != std::string::npos; at = shown.find(open, at + 1)) {
-        size_t from = at + open.size();
-        out.push_back(shown.substr(from, shown.find("\033[0;31m'", from) - from));
-    }
-    return out;
-}
-
-class WordsStream : public ::testing::Test {
+class WordsStream : public temp_folder_test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mesk-stream-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        reset_config(0, 2);
-        mesk_c0.exec_path = dir_ + "/";
+        reset_config_here(0, 2);
         mesk_c0.dict_flag = 0;
         mesk_c0.write_to_file = 0;
         glb_reset();
     }
-    void TearDown() override {
-        glb_reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { glb_reset(); }
     std::string run(std::string text, int* result = nullptr) {
         captured_output cap;
         int r = decyphrate_one_words_stream(&mesk_c0, text);
         if (result) *result = r;
         return cap.take();
     }
-    std::string dir_;
 };
 
 TEST_F(WordsStream, MixedRussianAndEnglishText) {
@@ -272,12 +252,9 @@ protected:
         return s;
     }
     void write(const std::string& name, const std::string& text) {
-        std::ofstream(dicts() + "/" + name, std::ios::binary) << text;
+        write_file(dicts() + "/" + name, text);
     }
-    std::string read(const std::string& name) {
-        std::ifstream in(dicts() + "/" + name, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    std::string read(const std::string& name) { return read_file(dicts() + "/" + name); }
 };
 
 TEST_F(WordsStreamDictionaries, NewWordsAreAddedOnce) {

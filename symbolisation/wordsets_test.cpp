@@ -16,18 +16,6 @@
 namespace mesk {
 namespace {
 
-std::vector<std::string_view> lines_of(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t eol = text.find('\n', at);
-        if (eol == std::string_view::npos) eol = text.size();
-        lines.push_back(text.substr(at, eol - at));
-        at = eol + 1;
-    }
-    return lines;
-}
-
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool ends_with(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
 
@@ -62,7 +50,7 @@ entry parse_entry(std::string_view line) {
 
 std::vector<std::string_view> entry_lines(std::string_view text) {
     std::vector<std::string_view> out;
-    for (std::string_view l : lines_of(text))
+    for (std::string_view l : line_views(text))
         if (l.find(")--'") != std::string_view::npos) out.push_back(l);
     return out;
 }
@@ -153,7 +141,7 @@ TEST(WordSets, NounSetsHoldTwelveEntriesForEveryKeyPairInBlocks) {
     const std::string closer = "`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`-`";
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
-        auto lines = lines_of(word_set(n)->text);
+        auto lines = line_views(word_set(n)->text);
         ASSERT_EQ(lines.size(), 81u * 16u);
         size_t at = 0;
         for (char i = '1'; i <= '9'; ++i)
@@ -230,7 +218,7 @@ TEST(WordSets, LexiconEntriesCarryTheirAnnotationInConcordanceOrder) {
         SCOPED_TRACE(n);
         char prefix = n == 4 ? 'G' : 'H';
         int last = 0;
-        for (std::string_view l : lines_of(word_set(n)->text)) {
+        for (std::string_view l : line_views(word_set(n)->text)) {
             entry e = parse_entry(l);
             ASSERT_TRUE(e.ok) << l;
             ASSERT_TRUE(starts_with(e.rest, "-«< ") && ends_with(e.rest, " >»-")) << l;
@@ -255,8 +243,8 @@ TEST(WordSets, ConcordanceEntriesHaveEveryLabelledLine) {
         const std::vector<std::string> labels = {
             "/: zdq-entry /:", "——: (", "/: жвп-русский-смысл /:", "——: |объяснение| ", "/: zdq-english-sense /:",
             "——: |pronunciation| ", "——: |explanation| ", "——: |etymology| ", "——: |QMT translation| "};
-        auto lines = lines_of(word_set(n)->text);
-        auto lexicon = lines_of(word_set(n - 1)->text);
+        auto lines = line_views(word_set(n)->text);
+        auto lexicon = line_views(word_set(n - 1)->text);
         const size_t per_entry = 1 + labels.size() + (hebrew ? 1 : 0) + 1;
         ASSERT_EQ(lines.size(), lexicon.size() * per_entry);
         for (size_t k = 0; k < lexicon.size(); ++k) {

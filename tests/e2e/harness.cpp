@@ -12,44 +12,25 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 namespace mesk_test {
 
-temp_folder::temp_folder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mesk-e2e-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-}
-
-temp_folder::~temp_folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
-                       int timeout_seconds) {
-    run_options options;
-    options.timeout_seconds = timeout_seconds;
-    return run_program(program, folder, script, options);
-}
-
-run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
-                       const run_options& options) {
-    const int timeout_seconds = options.timeout_seconds;
-    run_result res;
-    res.folder = folder;
-    std::string target = std::string(MESK_BIN_DIR) + "/" + program;
-    std::string link = folder + "/" + program;
+started_program start_program(const std::string& program, const std::string& folder, bool pacing,
+                              const run_options& options) {
+    started_program p;
+    const std::string target = std::string(MESK_BIN_DIR) + "/" + program;
+    const std::string link = folder + "/" + program;
     std::error_code ec;
     if (!std::filesystem::exists(link, ec)) std::filesystem::create_symlink(target, link, ec);
-
     int in_pipe[2], out_pipe[2];
-    if (::pipe(in_pipe) != 0 || ::pipe(out_pipe) != 0) return res;
-    pid_t pid = ::fork();
-    if (pid == 0) {
+    if (::pipe(in_pipe) != 0) return p;
+    if (::pipe(out_pipe) != 0) {
+        ::close(in_pipe[0]);
+        ::close(in_pipe[1]);
+        return p;
+    }
+    p.pid = ::fork();
+    if (p.pid == 0) {
         if (options.stdin_path.empty()) {
             ::dup2(in_pipe[0], 0);
         } else {
@@ -68,7 +49,8 @@ run_result run_program(const std::string& program, const std::string& folder, co
             rlimit limit{static_cast<rlim_t>(options.file_size_limit), static_cast<rlim_t>(options.file_size_limit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        ::setenv("MESK_NO_PACING", "1", 1);
+        if (pacing) ::unsetenv("MESK_NO_PACING");
+        else ::setenv("MESK_NO_PACING", "1", 1);
         ::setenv("LANG", "C.UTF-8", 1);
         ::execl(link.c_str(), link.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
@@ -76,12 +58,33 @@ run_result run_program(const std::string& program, const std::string& folder, co
     ::close(in_pipe[0]);
     ::close(out_pipe[1]);
     ::signal(SIGPIPE, SIG_IGN);
-    ::fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
+    p.in = in_pipe[1];
+    p.out = out_pipe[0];
+    return p;
+}
+
+run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
+                       int timeout_seconds) {
+    run_options options;
+    options.timeout_seconds = timeout_seconds;
+    return run_program(program, folder, script, options);
+}
+
+run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
+                       const run_options& options) {
+    const int timeout_seconds = options.timeout_seconds;
+    run_result res;
+    res.folder = folder;
+    const started_program started = start_program(program, folder, false, options);
+    if (started.pid < 0) return res;
+    const pid_t pid = started.pid;
+    const int to_program = started.in, from_program = started.out;
+    ::fcntl(to_program, F_SETFL, O_NONBLOCK);
 
     size_t written = 0;
     bool in_open = true;
     if (script.empty() || !options.stdin_path.empty()) {
-        ::close(in_pipe[1]);
+        ::close(to_program);
         in_open = false;
     }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
@@ -93,48 +96,31 @@ run_result run_program(const std::string& program, const std::string& folder, co
             ::kill(pid, SIGKILL);
             break;
         }
-        pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {in_open ? in_pipe[1] : -1, POLLOUT, 0}};
+        pollfd fds[2] = {{from_program, POLLIN, 0}, {in_open ? to_program : -1, POLLOUT, 0}};
         ::poll(fds, 2, static_cast<int>(left.count() > 200 ? 200 : left.count()));
         if (fds[0].revents & (POLLIN | POLLHUP)) {
-            ssize_t n = ::read(out_pipe[0], buf, sizeof buf);
+            ssize_t n = ::read(from_program, buf, sizeof buf);
             if (n <= 0) break;
             res.output.append(buf, static_cast<size_t>(n));
         }
         if (in_open && (fds[1].revents & (POLLOUT | POLLERR))) {
-            ssize_t n = ::write(in_pipe[1], script.data() + written, script.size() - written);
+            ssize_t n = ::write(to_program, script.data() + written, script.size() - written);
             if (n > 0) written += static_cast<size_t>(n);
             if (n < 0 && errno != EAGAIN) written = script.size();
             if (written >= script.size()) {
-                ::close(in_pipe[1]);
+                ::close(to_program);
                 in_open = false;
             }
         }
     }
-    if (in_open) ::close(in_pipe[1]);
-    ::close(out_pipe[0]);
+    if (in_open) ::close(to_program);
+    ::close(from_program);
     int wstatus = 0;
     rusage usage{};
     ::wait4(pid, &wstatus, 0, &usage);
     res.max_rss_kb = usage.ru_maxrss;
     if (!res.timed_out && WIFEXITED(wstatus)) res.status = WEXITSTATUS(wstatus);
     return res;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void write_file(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-size_t count_of(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
 }
 
 std::string conf_value(const std::string& text, const std::string& key) {

@@ -1,8 +1,18 @@
 // Runs the real programs in a fresh folder with a script on standard input.
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 
+#include "tests/support/test_support.h"
+
 namespace mesk_test {
+
+// The temporary folder, the file readers and the counter shared with the unit tests.
+using mesk::count_of;
+using mesk::read_file;
+using mesk::temp_folder;
+using mesk::write_file;
 
 struct run_result {
     std::string output;  // everything the program printed
@@ -21,31 +31,28 @@ struct run_options {
     std::string stdin_path;
 };
 
-// A fresh temporary folder; removed with everything in it when destroyed.
-class temp_folder {
-public:
-    temp_folder();
-    ~temp_folder();
-    temp_folder(const temp_folder&) = delete;
-    temp_folder& operator=(const temp_folder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
+// A program started on pipes: its process, the end that writes to its
+// standard input and the end that reads its standard and error output.
+struct started_program {
+    pid_t pid = -1;  // -1 when it could not be started
+    int in = -1;
+    int out = -1;
 };
 
-// Links the built program ("mesk" or "mesk-plain") into folder and runs it
-// there with MESK_NO_PACING=1, feeding script on standard input.
+// Links the built program ("mesk" or "mesk-plain") into folder and starts it
+// there in the C.UTF-8 locale; pacing stays on only when asked.
+// With options, its files are limited in size and its input may be a file.
+started_program start_program(const std::string& program, const std::string& folder, bool pacing = false,
+                              const run_options& options = {});
+
+// Runs the program in folder as start_program does, pacing off, feeding
+// script on standard input.
 run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
                        int timeout_seconds = 60);
 run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
                        const run_options& options);
 
-std::string read_file(const std::string& path);
-void write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
-// How many times the piece occurs in the text (overlaps counted).
-size_t count_of(const std::string& text, const std::string& piece);
 
 // The value of the key line "key: value" of a configuration text, or
 // "<missing>"; and the text with that value replaced (unchanged when absent).

@@ -12,7 +12,7 @@
 #include "tests/e2e/harness.h"
 #include "tests/support/test_support.h"
 
-using mesk::squeezed;
+using mesk::flat;
 
 using namespace mesk_test;
 namespace fs = std::filesystem;
@@ -25,7 +25,7 @@ const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
 const char* SETUPS = "меск-настройки";
 
 bool shows(const run_result& r, const std::string& piece) {
-    return squeezed(r.output).find(squeezed(piece)) != std::string::npos;
+    return flat(r.output).find(flat(piece)) != std::string::npos;
 }
 
 class Reliability : public ::testing::Test {
@@ -87,7 +87,7 @@ TEST_F(Reliability, FullDiskLeavesTheDictionaryWholeAndTheStreamGoesOn) {
     run_result r = again("44\nзюзябра кукуцапль бармаглотище\nb\n0\n", full);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(read_file(dict), before);
-    EXPECT_EQ(count_of(squeezed(r.output), "не дописан: " + std::string(std::strerror(EFBIG))), 1u) << r.output;
+    EXPECT_EQ(count_of(flat(r.output), "не дописан: " + std::string(std::strerror(EFBIG))), 1u) << r.output;
     EXPECT_FALSE(shows(r, "нет прав доступа на создание и запись словаря")) << r.output;
     EXPECT_TRUE(shows(r, "'кукуцапль'")) << r.output;
     EXPECT_TRUE(shows(r, "П О Т В О Р Ы И М Ё Н")) << r.output;
@@ -140,7 +140,7 @@ TEST_F(Reliability, FailedLogWriteIsToldOnce) {
     full.file_size_limit = static_cast<long long>(before.size());
     run_result r = again("0\n", full);
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(count_of(squeezed(r.output), "запись в журнал не удалась"), 1u) << r.output;
+    EXPECT_EQ(count_of(flat(r.output), "запись в журнал не удалась"), 1u) << r.output;
     EXPECT_TRUE(shows(r, std::string("(") + std::strerror(EFBIG) + ")")) << r.output;
     EXPECT_EQ(read_file(launches), before);
 }

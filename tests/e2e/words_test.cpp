@@ -53,14 +53,22 @@ TEST_F(Words, TypedWordsAreSymbolisedAddedAndLogged) {
     ASSERT_EQ(read_file(ru_dict).find("--'зюзябра'"), std::string::npos);
     run_result r = again("44\nЗюзябра, zebrula!\nb\n0\n");
     EXPECT_NE(r.output.find("||          П О Т В О Р Ы   И М Ё Н        ||"), std::string::npos);
-    // the word with its keys on the screen, and the same entry in the dictionary
-    const std::string dict = read_file(ru_dict);
-    size_t at = dict.find("--'зюзябра'\n");
-    ASSERT_NE(at, std::string::npos);
-    const std::string entry = dict.substr(dict.rfind('\n', at) + 1, at + 12 - dict.rfind('\n', at) - 1);
-    EXPECT_NE(r.output.find(entry.substr(0, entry.size() - 1)), std::string::npos) << entry;
-    EXPECT_NE(r.output.find("добавлено в словарь"), std::string::npos);
-    EXPECT_NE(read_file(path("меск-словари/англ-существ")).find("--'zebrula'\n"), std::string::npos);
+    // the word with its keys on the screen, and the same entry in the dictionary.
+    // зюзябра: з 9th letter, ю 32nd, я 33rd, б 2nd, р 18th, а 1st give the
+    // siffers 9596291; digit sum 41, instantial sign r(4, 1) = 5; triangle
+    // 9596291 / 556821 / 12513 / 3764 / 141 / 55 / 1, stantial sign 1
+    const std::string ru_entry = "(я.5|в.1)--'зюзябра'";
+    const std::string sheet_indent(22 + 4, ' ');  // the command indent of the classic page, then the sheet's
+    EXPECT_NE(r.output.find("\n" + sheet_indent + ru_entry + "\n"), std::string::npos) << r.output;
+    EXPECT_NE(read_file(ru_dict).find("\n" + ru_entry + "\n"), std::string::npos);
+    EXPECT_NE(r.output.find("> " + ru_entry + " добавлено в словарь"), std::string::npos);
+    // zebrula: z 26th, e 5th, b 2nd, r 18th, u 21st, l 12th, a 1st give the
+    // siffers 8529331; digit sum 31, instantial sign 4; triangle 8529331 /
+    // 472364 / 29591 / 2551 / 716 / 87 / 6, stantial sign 6
+    const std::string en_entry = "(i.4|s.6)--'zebrula'";
+    EXPECT_NE(r.output.find("\n" + sheet_indent + en_entry + "\n"), std::string::npos);
+    EXPECT_NE(r.output.find("> " + en_entry + " добавлено в словарь"), std::string::npos);
+    EXPECT_NE(read_file(path("меск-словари/англ-существ")).find("\n" + en_entry + "\n"), std::string::npos);
     // the typed line in the daily log and the dump, as typed
     EXPECT_NE(daily_log(path("меск-логи"), "меск-лог").find("'команда 44' ---"), std::string::npos);
     EXPECT_NE(daily_log(path("меск-логи"), "меск-лог").find("Зюзябра, zebrula!\n"), std::string::npos);

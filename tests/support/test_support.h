@@ -1,16 +1,93 @@
-// Helpers for the unit tests: capture what the kit shows, feed input, and
-// put the configuration record into a known state.
+// Helpers for the tests: capture what the kit shows, feed input, put the
+// configuration record into a known state, give a test a folder of its own,
+// and read back what was written or shown.
 #pragma once
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/config.h"
-#include "symbolisation/defaults.h"
 #include "core/terminal.h"
+#include "symbolisation/defaults.h"
+#include "symbolisation/word_encyph.h"
 
 namespace mesk {
+
+// A fresh temporary folder, removed with everything in it when the object
+// goes (a fixture member lives from before SetUp to after TearDown).
+class temp_folder {
+public:
+    temp_folder() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "mesk-test-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = tmpl;
+    }
+    ~temp_folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    temp_folder(const temp_folder&) = delete;
+    temp_folder& operator=(const temp_folder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The whole content of a file, byte for byte ("" when it cannot be read).
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Makes the file hold exactly the text.
+inline void write_file(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The lines of a text, without their newlines (no empty line after a final
+// newline), as views into the text: the text must outlive them.
+inline std::vector<std::string_view> line_views(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t eol = text.find('\n', at);
+        if (eol == std::string_view::npos) eol = text.size();
+        out.push_back(text.substr(at, eol - at));
+        at = eol + 1;
+    }
+    return out;
+}
+
+// The same lines, as copies of their own.
+inline std::vector<std::string> lines_of(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::string_view l : line_views(text)) out.emplace_back(l);
+    return out;
+}
+
+// A local date and time, for the fixed clock.
+inline std::tm date_time(int year, int month, int day, int hour, int min, int sec) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = min;
+    t.tm_sec = sec;
+    return t;
+}
 
 // Captures terminal output for its lifetime.
 class captured_output {
@@ -55,18 +132,6 @@ inline std::string unwrapped(const std::string& text) {
     return out;
 }
 
-// The text with every run of blanks and line ends made one blank: notices
-// wrap anywhere, even inside a long value.
-inline std::string squeezed(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        const bool white = ch == ' ' || ch == '\n';
-        if (white && !out.empty() && out.back() == ' ') continue;
-        out.push_back(white ? ' ' : ch);
-    }
-    return out;
-}
-
 // How many times the piece occurs in the text (overlaps counted).
 inline size_t count_of(const std::string& text, const std::string& piece) {
     size_t n = 0;
@@ -97,6 +162,43 @@ private:
     sighandler_t old_handler_;
 };
 
+// What the notices show, with colours removed and every run of white space
+// (the printer's line breaks and indents) made one blank.
+inline std::string flat(const std::string& shown) {
+    std::string out;
+    for (char ch : strip_colour_sequences(shown)) {
+        bool white = ch == ' ' || ch == '\n';
+        if (white && !out.empty() && out.back() == ' ') continue;
+        out.push_back(white ? ' ' : ch);
+    }
+    return out;
+}
+
+// Whether the captured output shows the piece, line breaks and colours aside.
+inline bool shows(const captured_output& cap, const std::string& piece) {
+    return flat(cap.text()).find(flat(piece)) != std::string::npos;
+}
+
+// The words of the view-1 word sheets in a shown text, in order.
+inline std::vector<std::string> sheet_words(const std::string& shown) {
+    std::vector<std::string> out;
+    const std::string open = "\033[0;31m'\033[0;32m";
+    for (size_t at = shown.find(open); at != std::string::npos; at = shown.find(open, at + 1)) {
+        size_t from = at + open.size();
+        out.push_back(shown.substr(from, shown.find("\033[0;31m'", from) - from));
+    }
+    return out;
+}
+
+// A word symbolised in the alphabet as the words command does it.
+inline WORD_ENCYPH symbolised(const std::string& word, int alphabet) {
+    WORD_ENCYPH w;
+    w.word = word;
+    w.alphabet = static_cast<uint16_t>(alphabet);
+    fill_one_word_encyph(mesk_c0, w);
+    return w;
+}
+
 // The record with the defaults, in the given language and screen mode.
 inline void reset_config(int lang = 0, int mode = 2) {
     mesk_c0 = MESK_CONFIG{};
@@ -107,5 +209,19 @@ inline void reset_config(int lang = 0, int mode = 2) {
     mesk_c0.screen_mode = mode;
     mesk_c0.mesk_version = "0.99.1";
 }
+
+// The fixture of a test that works in a program folder of its own: a fresh
+// temporary folder (dir_), removed after the test with all it holds.
+class temp_folder_test : public ::testing::Test {
+protected:
+    // The record with the defaults (as reset_config), its program folder this test's folder.
+    void reset_config_here(int lang = 0, int mode = 2) {
+        reset_config(lang, mode);
+        mesk_c0.exec_path = dir_ + "/";
+    }
+
+    temp_folder tmp_;
+    std::string dir_ = tmp_.path();
+};
 
 }  // namespace mesk

@@ -1,0 +1,53 @@
+// What the benchmarks of the words stream share: the configuration record of
+// a program folder with the defaults, and the terminal sent to a file.
+#pragma once
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/config.h"
+#include "core/terminal.h"
+#include "symbolisation/defaults.h"
+
+namespace mesk_bench {
+
+// The record with the defaults (Russian, screen mode 2), the program folder
+// given, no writing to files, the two-keys words view.
+inline void reset_program_config(const std::string& folder) {
+    using namespace mesk;
+    mesk_c0 = MESK_CONFIG{};
+    init_mesk_screen_sizing_to_default(&mesk_c0);
+    init_mesk_config_to_default(&mesk_c0);
+    init_symbolisation_defaults(&mesk_c0);
+    mesk_c0.menu_lang_flag = 0;
+    mesk_c0.screen_mode = 2;
+    mesk_c0.exec_path = folder + "/";
+    mesk_c0.write_to_file = 0;
+    mesk_c0.words_output_view_flag = 1;
+}
+
+// Sends standard output to a file for its lifetime.
+class stdout_to_file {
+public:
+    explicit stdout_to_file(const std::string& path) {
+        std::fflush(stdout);
+        saved_ = ::dup(1);
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(file, 1);
+        ::close(file);
+    }
+    ~stdout_to_file() {
+        mesk::term_flush();
+        ::dup2(saved_, 1);
+        ::close(saved_);
+    }
+    stdout_to_file(const stdout_to_file&) = delete;
+    stdout_to_file& operator=(const stdout_to_file&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace mesk_bench

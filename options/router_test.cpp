@@ -1,0 +1,113 @@
+#include "options/router.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "options/localisation.h"
+#include "tests/support/program_folder.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OptionsRouter : public program_folder_test {
+protected:
+    std::string loop(const std::string& typed) { return run(run_options_loop, typed); }
+};
+
+TEST(OptionTable, ThirtySevenRowsWithDistinctAliases) {
+    ASSERT_EQ(option_table().size(), 37u);
+    std::set<std::string_view> seen;
+    for (const OPTION_ROW& row : option_table())
+        for (std::string_view alias : row.aliases) EXPECT_TRUE(seen.insert(alias).second) << alias;
+}
+
+TEST(OptionTable, WholeLineExactMatchInTableOrder) {
+    const auto rows = option_table();
+    const std::pair<const char*, size_t> cases[] = {
+        {"mesk", 0}, {"sw", 1}, {"ши", 1}, {"vid", 4}, {"vi", 19}, {"db", 19}, {"dbl", 4}, {"wn", 9}, {"wxm", 8},
+        {"al1", 17}, {"fk2", 18}, {"цые", 29}, {"цыь", 29}, {"ctq", 32}, {"wdd", 34}, {"rcs", 36}, {"rj,", 31},
+    };
+    for (const auto& [line, index] : cases) {
+        const OPTION_ROW* row = option_row_of(line);
+        ASSERT_NE(row, nullptr) << line;
+        EXPECT_EQ(row, &rows[index]) << line;
+    }
+    for (const char* line : {"sw ", " sw", "SW", "Sw", "al", "al12", "", "v", "0", "b", "mesk1"})
+        EXPECT_EQ(option_row_of(line), nullptr) << "'" << line << "'";
+}
+
+TEST_F(OptionsRouter, ZeroLeavesWithTheReturnNotice) {
+    const std::string shown = loop("0\n");
+    EXPECT_EQ(mesk_c0.cmd_input.str(), "0");
+    EXPECT_EQ(count_of(shown, "> turning back <"), 1u);
+    EXPECT_EQ(count_of(shown, "+   OPTIONS   +"), 1u);
+}
+
+TEST_F(OptionsRouter, BackKeysLeaveBeforeTheRouter) {
+    for (const char* key : {"b\n", "и\n", "B\n", "И\n"}) {
+        const std::string shown = loop(key);
+        EXPECT_EQ(mesk_c0.cmd_input.str(), "b") << key;
+        EXPECT_EQ(shown.find("turning back"), std::string::npos) << key;
+    }
+}
+
+TEST_F(OptionsRouter, LinesStartingWithZeroOrBTurnBackButStay) {
+    const std::string shown = loop("00\nbx\n0\n");
+    EXPECT_EQ(count_of(shown, "> turning back <"), 3u);
+    EXPECT_EQ(count_of(shown, "+   OPTIONS   +"), 3u) << "the overview again after 00 and bx";
+}
+
+TEST_F(OptionsRouter, WrongInputShowsOnlyThePrompt) {
+    const std::string shown = loop("sw \nnothing\n0\n");
+    EXPECT_EQ(count_of(shown, "wrong input. try again"), 2u);
+    EXPECT_EQ(count_of(shown, "+   OPTIONS   +"), 1u);
+    EXPECT_EQ(mesk_c0.screen_mode, 2);
+}
+
+TEST_F(OptionsRouter, OptionSetBannerFollowsEveryRowEvenABack) {
+    const std::string shown = loop("sw\n3\nord\nb\n0\n");
+    EXPECT_EQ(mesk_c0.screen_mode, 3);
+    EXPECT_EQ(count_of(shown, " * >>>"), 4u) << "two banners after each of two rows";
+    EXPECT_EQ(count_of(shown, "+   OPTIONS   +"), 3u);
+}
+
+TEST_F(OptionsRouter, DatesListLeftWithBackChangesNothing) {
+    const std::string before = mesk_c0.filename_list.str();
+    const std::string shown = loop("ctq\nb\n0\n");
+    EXPECT_EQ(mesk_c0.filename_list.str(), before);
+    EXPECT_NE(shown.find(" * >>>"), std::string::npos);
+    EXPECT_EQ(count_of(shown, "+   OPTIONS   +"), 2u);
+    EXPECT_EQ(mesk_c0.cmd_input.str(), "0");
+}
+
+TEST_F(OptionsRouter, SwitchRowsToggleTheirFields) {
+    mesk_c0.w_stream_filter__no_2_letters = 0;
+    mesk_c0.dict_flag = 1;
+    loop("lt2\nпиш\n0\n");
+    EXPECT_EQ(mesk_c0.w_stream_filter__no_2_letters, 1);
+    EXPECT_EQ(mesk_c0.dict_flag, 0);
+}
+
+TEST_F(OptionsRouter, LanguageChangeRenamesFoldersAndTheNextScreensFollow) {
+    fs::create_directory(root_ + "/mesk-logs");
+    const std::string shown = loop("mesk\n1\n0\n");
+    EXPECT_EQ(mesk_c0.menu_lang_flag, 0);
+    EXPECT_TRUE(fs::is_directory(fs::u8path(root_ + "/меск-логи")));
+    EXPECT_FALSE(fs::exists(root_ + "/mesk-logs"));
+    EXPECT_NE(shown.find("+  НАСТРОЙКИ  +"), std::string::npos);
+    EXPECT_NE(shown.find("> возвращаемся <"), std::string::npos);
+}
+
+TEST_F(OptionsRouter, OverviewValuesStandOnTheirOwnLinesInNarrowMode) {
+    mesk_c0.screen_mode = 1;
+    const std::string shown = loop("0\n");
+    EXPECT_NE(shown.find("sw. screen width\n    ---\n     [narrow-panel]"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(": - [narrow-panel]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mesk

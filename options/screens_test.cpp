@@ -1,0 +1,46 @@
+#include "options/screens.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/program_folder.h"
+
+namespace mesk {
+namespace {
+
+class Screens : public program_folder_test {};
+
+TEST_F(Screens, SidesBlockGroupsTokensByPlaneAndMarksPutAll) {
+    mesk_c0.portrait_sides = "put-all  inns-2  tw-1  tr-1  tr-1s  tmrk-note  tnm-vert  ";
+    std::string shown = run([](MESK_CONFIG* c) { display_opt__all_options__portrait_sides_finer2(c, "options-menu"); }, "");
+    EXPECT_NE(shown.find("        1 : inns-2 \n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("        3 : tr-1 tr-1s \n"), std::string::npos);
+    EXPECT_NE(shown.find("        5 : tnm-vert \n"), std::string::npos);
+    EXPECT_NE(shown.find("        + : put-all\n"), std::string::npos);
+    mesk_c0.portrait_sides = "tw-1  ";
+    shown = run([](MESK_CONFIG* c) { display_opt__all_options__portrait_sides_finer2(c, "sides-menu"); }, "");
+    EXPECT_NE(shown.find("  2`——tw-1 \n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  -`——put-all\n"), std::string::npos);
+}
+
+TEST_F(Screens, PortraitSummaryOfCommands55And77) {
+    mesk_c0.portrait_dicts = "24";
+    mesk_c0.portrait_dict_meth_flag = 1;
+    mesk_c0.portrait_dict_extract_noumer = 17;
+    opt__translate_opt_names_to_locale(&mesk_c0);
+    const std::string i = lay().cmd_indent.str();
+    std::string shown = run(display_opt__show_setup_vals_cmd_55_77, "");
+    EXPECT_NE(shown.find(i + ": 'vid' overall view    : whole optional view\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(i + ": 'ppl' portrait planes :  /:6 /:4 /:5 /:1 /:2 /:3 \n"), std::string::npos);
+    const std::string dicts = shown.substr(shown.find("'ssn' names sources"));
+    EXPECT_NE(dicts.find(i + "  2 : " + mesk_c0.filename_portrait_dict_2.str() + "\n"), std::string::npos);
+    EXPECT_EQ(dicts.find(i + "  1 : "), std::string::npos) << "dictionary 1 is not chosen";
+    EXPECT_NE(shown.find(i + ":  '--> 'wn' word number : «17»"), std::string::npos);
+    mesk_c0.portrait_dict_meth_flag = 2;
+    opt__translate_opt_names_to_locale(&mesk_c0);
+    shown = run(display_opt__show_setup_vals_cmd_55_77, "");
+    EXPECT_NE(shown.find(": 'wxm' extraction way  : chained random"), std::string::npos);
+    EXPECT_EQ(shown.find("word number"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mesk

@@ -1,0 +1,68 @@
+// Whole PDF documents, each made in one call: a libharu document with the
+// embedded font, a cover, the body text, a contents page where the document
+// has one and a back cover, the document information, the owner password of
+// the configuration with its permission value, saved to the caller's path.
+// A failure of libharu never ends the program: the document is freed,
+// nothing is left at the path and the builder returns false.
+#pragma once
+#include <hpdf.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/config.h"
+#include "pdf/pdf_covers.h"
+
+namespace mesk {
+
+// The words-stream document. from_file names the words file the stream was
+// read from, empty for typed words.
+bool pdf__make_pdf_of_words_stream(std::string_view from_file, std::string_view body, const MESK_CONFIG* c,
+                                   const std::string& path);
+// The names-found document of the dictionary search: the query heading and
+// the dictionary digit (1 and 2 the dictionaries, 3 and 4 the read-only ones).
+bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view body, const MESK_CONFIG* c,
+                                  const std::string& path);
+// The document of an information text: its title, its number ("71"), its
+// date line, the text, and the titles its contents page lists.
+bool pdf__make_pdf_of_text(std::string_view title, std::string_view number, std::string_view date_text,
+                           std::string_view body, const std::vector<std::string_view>& contents, const MESK_CONFIG* c,
+                           const std::string& path);
+
+// What the portrait document needs of a portrait.
+struct PDF_PORTRAIT {
+    std::string heading;                   // the title of the document
+    std::string name;                      // the portrayed name
+    std::string timemark_units;            // the time-mark, unit by unit
+    std::vector<PDF_CONTENTS_LINE> sides;  // the drawn sides with their pages
+};
+// The portrait document: cover and back cover when pdf__cover_flag is set, a
+// contents page when pdf__contents_flag is set, and the portrait text.
+bool pdf__make_pdf_of_portrait(const PDF_PORTRAIT& p, const MESK_CONFIG* c, std::string_view body,
+                               const std::string& path);
+// The one-part document: only the body, a fixed title and the subject.
+bool pdf__make_pdf_for_document(std::string_view subject, std::string_view body, const MESK_CONFIG* c,
+                                const std::string& path);
+
+// The notice of a document: "file was written successfully" or "file was not
+// written", with the path.
+void pdf_written_notice(bool written, const std::string& path);
+
+// ---- the pieces of every builder ----------------------------------------------
+// Single-page layout, UTF-8 encoding and the embedded font, loaded through a
+// private temporary file that is always removed. False when libharu failed.
+bool pdf__init_doc_setup(HPDF_Doc doc, HPDF_Font* font);
+// Author, creator, title, subject and keywords; title and subject lose their
+// colour runs and are cut to 191 and 299 bytes at a whole sign.
+void pdf__set_doc_info(HPDF_Doc doc, std::string_view title, std::string_view subject);
+// Dates of the form "dd.mm.yyyy", at 00:00:00 without a time-zone offset.
+void pdf__set_create_date(HPDF_Doc doc, std::string_view date);
+void pdf__set_modify_date(HPDF_Doc doc, std::string_view date);
+// Information, the fixed dates, the passwords and permission, then the save:
+// through a temporary file in the same folder renamed into place. False
+// when anything failed; nothing is then left at the path.
+bool pdf__fine_doc_creation(HPDF_Doc doc, const MESK_CONFIG* c, const std::string& path, std::string_view title,
+                            std::string_view subject, std::string_view date);
+
+}  // namespace mesk
