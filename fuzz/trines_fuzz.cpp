@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < n; ++i) {
         const std::string t = slots[i].str();
         check(t.size() == 3 && t[0] >= '0' && t[2] <= '9' && t[0] < t[1] && t[1] < t[2]);
-        for (int j = 0; j < i; ++j) check(!(slots[j] == slots[i]));
+        for (int j = 0; j < i; ++j) check(slots[j].str() != t);
         if (i) list += ", ";
         list += t;
     }
     list += "'";
     btext<4> again[TRINES_MAX];
     check(load_trines_structure(list, again) == n);
-    for (int i = 0; i < n; ++i) check(again[i] == slots[i]);
+    for (int i = 0; i < n; ++i) check(again[i].str() == slots[i].str());
     return 0;
 }
