@@ -74,6 +74,7 @@ bool program_path_fits(std::string_view program) {
 
 int mesk_main(int argc, char** argv, bool plain) {
     terminal_init(plain);
+    take_over_signals();
     MESK_CONFIG* c = &mesk_c0;
     const char* loc = std::setlocale(LC_ALL, "");
     locale_name = loc ? loc : "";

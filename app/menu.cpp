@@ -8,17 +8,18 @@
 #include "core/info_viewer.h"
 #include "core/notices.h"
 #include "core/prompts.h"
+#include "core/signs.h"
+#include "core/terminal.h"
+#include "core/text.h"
 #include "info/info_menu.h"
 #include "options/localisation.h"
 #include "options/router.h"
+#include "portraits/portrait_command.h"
 #include "symbolisation/close_look.h"
 #include "symbolisation/study_alphabetic.h"
 #include "symbolisation/study_calendaric.h"
 #include "symbolisation/study_numeric.h"
 #include "symbolisation/words_input.h"
-#include "core/signs.h"
-#include "core/terminal.h"
-#include "core/text.h"
 
 namespace mesk {
 
@@ -55,7 +56,7 @@ void run_information(MESK_CONFIG*) { display_info_7_submenu(); }
 const MENU_COMMAND menu_commands[] = {
     {{"44", "hn", "рт", "яи", "zb"}, true, 1, "ять речевые имена", "heed speech names", run_words_command,
      after_command::nothing},
-    {{"55", "dp", "вз", "лч", "kx"}, true, 1, "облечь времь", "draw time-portrait", nullptr,
+    {{"55", "dp", "вз", "лч", "kx"}, true, 1, "облечь времь", "draw time-portrait", time_portrait_command,
      after_command::return_notice},
     {{"33", "sl", "ыд", "ро", "hj"}, true, 0, "два облекания", "two symbolisations", do_algo__close_look__cmd,
      after_command::return_notice},
@@ -77,11 +78,6 @@ const MENU_COMMAND* menu_command_of(std::string_view text) {
     return nullptr;
 }
 
-std::string pad_by_mode(int m1, int m2, int m3) {
-    int m = scm();
-    return std::string(m == 1 ? m1 : m == 2 ? m2 : m3, ' ');
-}
-
 std::string repeat(std::string_view piece, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += piece;
@@ -92,7 +88,7 @@ void line(std::string_view text) { term_write(text); }
 
 void display_menu__print_a_header() {
     const std::string indent = lay().menu_indent.str();
-    const std::string pad = pad_by_mode(12, 37, 64);
+    const std::string pad(by_mode(12, 37, 64), ' ');
     const char* word = yaz() == 1 ? "\033[1;32mM\033[1;31m.\033[1;36mE\033[1;31m.\033[1;32mS\033[1;31m.\033[1;36mK"
                                   : "\033[1;32mМ\033[1;31m.\033[1;36mЕ\033[1;31m.\033[1;32mС\033[1;31m.\033[1;36mК";
     line(indent + pad + "       " + word + "       \033[0m\n");
@@ -121,7 +117,7 @@ void display_menu__print_enfo() {
 
 void display_menu__print_cmds_hd() {
     const std::string indent = lay().menu_indent.str();
-    const std::string at = indent + pad_by_mode(24, 34, 49);
+    const std::string at = indent + std::string(by_mode(24, 34, 49), ' ');
     line(at + ".---------------------.\n");
     line(at + "| ----- " + (yaz() == 1 ? "comande" : "управки") + " ----- |\n");
     line(at + "'---------------------'\n");
@@ -197,12 +193,7 @@ void apply_plus_rule(MESK_CONFIG* c) {
         return;
     }
     c->write_to_file = 1;
-    size_t cut = text.size();
-    while (cut > 0) {
-        --cut;
-        if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80) break;
-    }
-    c->cmd_input = text.substr(0, cut);
+    c->cmd_input = text.substr(0, last_sign_start(text));
 }
 
 // The words command ends with its own notices: the completion of a file

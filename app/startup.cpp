@@ -42,8 +42,6 @@ void startup_line(fmt_lit ru, fmt_lit en, A&&... args) {
 // A file name in a start-up line: green in the blue line.
 std::string file_name_shown(std::string_view name) { return "\033[0;32m" + std::string(name) + "\033[0;34m"; }
 
-int by_mode(int m1, int m2, int m3) { return scm() == 1 ? m1 : scm() == 2 ? m2 : m3; }
-
 // The terms of use, in Russian and then in English.
 void show_terms_of_use_in_both_languages() {
     const INFO_ENTRY& e = mesk_nf()[6].entries[1];

@@ -6,17 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace mesk {
+#include "core/signs.h"
 
-// Length of the longest prefix of text that fits in limit bytes without
-// ending inside a UTF-8 sign.
-inline size_t utf8_fit(std::string_view text, size_t limit) {
-    if (text.size() <= limit) return text.size();
-    size_t n = limit;
-    // step back over continuation bytes to the start of the cut sign
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    return n;
-}
+namespace mesk {
 
 template <size_t N>
 class btext {

@@ -20,6 +20,10 @@ int scm() {
     return (m >= 1 && m <= 3) ? m : 2;
 }
 
+int by_mode(int narrow, int classic, int extended, int mode) {
+    return mode == 1 ? narrow : mode == 2 ? classic : extended;
+}
+
 const SCREEN_LAYOUT& lay() { return mesk_c0.screen_layouts[scm()]; }
 
 namespace {

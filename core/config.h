@@ -73,6 +73,8 @@ struct MESK_CONFIG {
     short file_source_once = 0;
     short experimental_mode = 0;
     short portrait_dict_status[5] = {};
+    btext<1024> last_date_text;   // the last time-name parsed at the portrait prompt, as typed
+    btext<1024> dates_dump_pick;  // the date the dates-dump check picked
     btext<12> mesk_version;
     int menu_lang_flag = 0;
     btext<96> menu_lang_name;
@@ -159,6 +161,10 @@ enum : int {
 // Interface language (0 Russian, 1 English) and screen mode (1..3) of mesk_c0.
 int yaz();
 int scm();
+// The value of a screen mode, the current one unless given: the first for the
+// narrow panel (1), the second for the classic page (2), the third for the
+// extended screen (3).
+int by_mode(int narrow, int classic, int extended, int mode = scm());
 // The layout block of the current screen mode.
 const SCREEN_LAYOUT& lay();
 

@@ -85,6 +85,18 @@ TEST(ConfigRecord, ModeAndLanguageStayInRange) {
     EXPECT_EQ(yaz(), 0);
 }
 
+TEST(ConfigRecord, ByModeFollowsTheScreenMode) {
+    reset_config();
+    for (int mode : {1, 2, 3}) {
+        mesk_c0.screen_mode = static_cast<decltype(mesk_c0.screen_mode)>(mode);
+        EXPECT_EQ(by_mode(10, 20, 30), mode * 10);
+        EXPECT_EQ(by_mode(10, 20, 30, 1), 10);  // a mode given wins
+    }
+    mesk_c0.screen_mode = 0;  // out of range: the classic page
+    EXPECT_EQ(by_mode(10, 20, 30), 20);
+    reset_config();
+}
+
 TEST(BoundedText, CutsAtWholeSign) {
     btext<6> t = "абв";  // 6 bytes: only two signs fit in 5
     EXPECT_EQ(t, "аб");

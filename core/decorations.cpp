@@ -76,8 +76,6 @@ int mode_of(const MESK_CONFIG* c) {
 
 const SCREEN_LAYOUT& layout_of(const MESK_CONFIG* c) { return c->screen_layouts[mode_of(c)]; }
 
-int by_mode(int mode, int m1, int m2, int m3) { return mode == 1 ? m1 : mode == 2 ? m2 : m3; }
-
 bool has_mode(const MESK_CONFIG* c, char digit) { return c->mesk_workmods.str().find(digit) != std::string::npos; }
 
 std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
@@ -115,7 +113,7 @@ pr_args quote_layout() {
     pr_args a;
     pr_args_init(&a);
     a.margin = static_cast<short>(lay().quote_margin.size() + (m == 1 ? 0 : 7));
-    a.width = static_cast<short>(by_mode(m, 46, 58, 60));
+    a.width = static_cast<short>(by_mode(46, 58, 60, m));
     a.delay = 0.015f;
     return a;
 }
@@ -295,12 +293,12 @@ void the_first_welcome(MESK_CONFIG* c) {
     pr_args_init(&a);
     a.width = static_cast<short>(l.text_width + 1);
     a.delay = 0.009f;
-    a.margin = static_cast<short>(base + by_mode(m, -13, -1, -1));
+    a.margin = static_cast<short>(base + by_mode(-13, -1, -1, m));
     std::string version = std::string("\033[1;32m0.99.1\033[0;34m | ") +
                           (en ? "\033[0;34mcommon edition" : "\033[0;34mобычное издание");
     mesk_fine_printer(nullptr, "\033[1;35m             %s\n\n\033[0;34m %s   \n %s   \n\n\n", a,
                       en ? "M E S K" : " М Е С К ", underline("—", 32, version), centred(32, version));
-    a.margin = static_cast<short>(base + by_mode(m, -9, 7, 7));
+    a.margin = static_cast<short>(base + by_mode(-9, 7, 7, m));
     mesk_fine_printer(nullptr, "\033[0;34m\n-----------------\n\033[0;32m\n    %s    \n\033[0;34m\n-----------------\n", a,
                       en ? "hi there!" : " привет! ");
     init_fine_slow_loading(c);
@@ -315,7 +313,7 @@ void init_fine_slow_loading(MESK_CONFIG* c) {
     pr_args_init(&a);
     a.width = static_cast<short>(l.text_width + 1);
     a.delay = 45.0f;
-    a.margin = static_cast<short>(base + by_mode(mode_of(c), -7, 9, 9));
+    a.margin = static_cast<short>(base + by_mode(-7, 9, 9, mode_of(c)));
     term_write("\n");
     mesk_fine_printer(nullptr, "\033[1;35m*  \033[1;31m*  \033[1;33m*  \033[1;32m*  \033[1;34m* \033[0m\n\n", a);
 }
@@ -363,9 +361,9 @@ void display_startup_styled_finery(MESK_CONFIG* c) {
     if (last) {
         int m = mode_of(c);
         term_write("\n\n");
-        smooth_print(blanks(by_mode(m, 19, 30, 32)), 0.369f);
+        smooth_print(blanks(by_mode(19, 30, 32, m)), 0.369f);
         term_write(layout_of(c).quote_margin.str() + last + "___\033[0;32m");
-        smooth_print(blanks(by_mode(m, 19, 32, 35)), 0.369f);
+        smooth_print(blanks(by_mode(19, 32, 35, m)), 0.369f);
         term_write("\033[0m ");
         wait_for_enter();
     }

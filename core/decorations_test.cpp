@@ -177,7 +177,7 @@ struct certain_case {
 
 class CertainQuote : public Decorations, public ::testing::WithParamInterface<certain_case> {};
 
-TEST_P(CertainQuote, NumbersTheQuoteInTheInterfaceLanguage) {
+TEST_P(CertainQuote, IsNumberedInTheLanguage) {
     const certain_case& c = GetParam();
     reset_config(c.lang, c.mode);
     QUOTESET s = make_set("q", 12);

@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(FileTree, NumbersRunAcrossSubFoldersInPrintedOrderAndLookupFindsTheSameFile) {
+TEST_F(FileTree, NumbersRunAcrossSubFoldersAndLookupFindsTheSameFile) {
     file("top-a");
     file("top-b");
     file("sub/inner-1");

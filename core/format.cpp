@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/signs.h"
+
 namespace mesk {
 
 std::string parg_as_decimal(const parg& a) {
@@ -36,6 +38,35 @@ std::string parg_as_text(const parg& a) {
     case parg::real: return parg_as_real(a);
     }
     return {};
+}
+
+directive read_directive(std::string_view fmt, size_t i, const parg_list& args, size_t& next_arg) {
+    const char d = fmt[i + 1];
+    if (d != 'd' && d != 'f' && d != 'c' && d != 's') {
+        const size_t n = run_at(fmt, i + 1).bytes;
+        return {directive::literal, 1 + n, std::string(fmt.substr(i + 1, n)), 0};
+    }
+    if (next_arg >= args.size()) return {directive::missing, 2, {}, 0};
+    const parg& a = args[next_arg++];
+    if (d == 's') return {directive::inserted, 2, parg_as_text(a), 0};
+    std::string s = d == 'd' ? parg_as_decimal(a) : d == 'f' ? parg_as_real(a) : parg_as_char(a);
+    const int columns = d == 'c' ? 1 : static_cast<int>(s.size());
+    return {directive::shown, 2, std::move(s), columns};
+}
+
+std::string expand_directives(std::string_view fmt, const parg_list& args) {
+    std::string out;
+    size_t next_arg = 0;
+    for (size_t i = 0; i < fmt.size();) {
+        if (fmt[i] == '%' && i + 1 < fmt.size()) {
+            directive d = read_directive(fmt, i, args, next_arg);
+            out += d.text;
+            i += d.bytes;
+        } else {
+            out += fmt[i++];
+        }
+    }
+    return out;
 }
 
 }  // namespace mesk

@@ -47,6 +47,31 @@ struct parg {
 
 using parg_list = std::vector<parg>;
 
+// The one reader of the printers' directives. A format holds "%d"
+// (decimal), "%f" (two decimals), "%c" (one byte) and "%s" (a text), each
+// taking the next argument; "%" before any other sign drops the "%" and
+// shows that sign ("%%" shows "%"). A directive whose argument is missing
+// shows nothing.
+struct directive {
+    enum kind_t {
+        shown,     // text is the argument as the directive shows it
+        inserted,  // text is an inserted text ("%s"), for the printer to lay out
+        literal,   // text is the sign after the "%"
+        missing,   // no argument left: nothing is shown
+    } kind;
+    size_t bytes;      // bytes of the format it takes
+    std::string text;
+    int columns;       // columns of a shown argument ("%c" one, else its bytes)
+};
+
+// The directive at fmt[i], a "%" with at least one byte after it; next_arg
+// is the index of the next argument and moves past the one taken.
+directive read_directive(std::string_view fmt, size_t i, const parg_list& args, size_t& next_arg);
+
+// The format with its directives replaced, nothing laid out: inserted texts
+// go in as they are.
+std::string expand_directives(std::string_view fmt, const parg_list& args);
+
 // How each directive shows its argument, whatever kind was passed.
 std::string parg_as_decimal(const parg& a);
 std::string parg_as_real(const parg& a);

@@ -48,9 +48,9 @@ void filter_colors_out(std::string& text, size_t length) {
     out.reserve(end);
     for (size_t i = 0; i < end;) {
         // a run cut by the length goes whole: nothing of a sequence is left
-        if (text[i] == '\033' && i + 1 < text.size() && text[i + 1] == '[') {
-            size_t n = (i + 3 < text.size() && text[i + 2] == '0' && text[i + 3] == 'm') ? 4 : 7;
-            i += n;
+        const sign_run r = run_at(text, i);
+        if (r.colour) {
+            i += r.bytes;
             continue;
         }
         out.push_back(text[i++]);
@@ -73,8 +73,6 @@ void put(std::string* dst, std::string_view bytes) {
     if (dst) dst->append(bytes);
     else term_write(bytes);
 }
-
-bool is_blank_or_nl(char c) { return c == ' ' || c == '\n'; }
 
 struct smooth_state {
     std::string* dst;
@@ -111,40 +109,24 @@ void smooth_run(const smooth_state& st, int start_column, std::string_view fmt, 
             }
         }
         if (args && fmt[i] == '%' && i + 1 < fmt.size()) {
-            char d = fmt[i + 1];
-            const parg* p = nullptr;
-            if ((d == 'd' || d == 'f' || d == 'c' || d == 's') && argi < args->size()) p = &(*args)[argi++];
-            if (d == 's') {
-                if (p) {
-                    std::string s = parg_as_text(*p);
-                    int inner_start = (i != 0 && col == 0) ? -1 : col;
-                    smooth_run(st, inner_start, s, nullptr);
-                    col += visible_signs(s);
-                }
-                i += 2;
-            } else if (d == 'd' || d == 'f' || d == 'c') {
-                if (p) {
-                    std::string s = d == 'd' ? parg_as_decimal(*p) : d == 'f' ? parg_as_real(*p) : parg_as_char(*p);
-                    if (!st.dst) pace(pause_us);
-                    put(st.dst, s);
-                    col += d == 'c' ? 1 : static_cast<int>(s.size());
-                }
-                i += 2;
-            } else {
-                sign_run r = run_at(fmt, i + 1);
+            directive d = read_directive(fmt, i, *args, argi);
+            if (d.kind == directive::inserted) {
+                int inner_start = (i != 0 && col == 0) ? -1 : col;
+                smooth_run(st, inner_start, d.text, nullptr);
+                col += visible_signs(d.text);
+            } else if (d.kind != directive::missing) {
                 if (!st.dst) pace(pause_us);
-                put(st.dst, fmt.substr(i + 1, r.bytes));
-                i += 1 + r.bytes;
+                put(st.dst, d.text);
+                col += d.columns;
             }
+            i += d.bytes;
         } else {
             unsigned char b = static_cast<unsigned char>(fmt[i]);
             sign_run r = run_at(fmt, i);
             if (b == '\n') {
                 col = 0;
             } else if (b == ' ') {
-                bool may_wrap = i != 0 && !is_blank_or_nl(fmt[i - 1]) && i + 1 < fmt.size() &&
-                                !is_blank_or_nl(fmt[i + 1]) && limit / 3 < col && col <= limit;
-                if (may_wrap && !end_met_in_window(fmt, i, col, limit)) {
+                if (wraps_at_blank(fmt, i, col, limit / 3 + 1, limit)) {
                     put(st.dst, " \n");
                     write_prefix();
                     col = 0;
@@ -244,17 +226,12 @@ void notice_v(notice_kind k, fmt_lit ru, const fmt_lit* en, const parg_list& arg
 // ---- fixed messages ------------------------------------------------------------------------
 namespace {
 
-std::string blanks_by_mode(int m1, int m2, int m3) {
-    int m = scm();
-    return std::string(m == 1 ? m1 : m == 2 ? m2 : m3, ' ');
-}
-
 int text_width() { return lay().text_width; }
 
 }  // namespace
 
 void fine_press_ENTER() {
-    std::string prefix = blanks_by_mode(7, 25, 48);
+    std::string prefix(by_mode(7, 25, 48), ' ');
     smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "\n");
     if (yaz() == 1) smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "  [  press ENTER to continue  ]  ");
     else smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "  [  нажми ENTER и продолжим  ]  ");
@@ -265,7 +242,7 @@ void fine_press_ENTER() {
 }
 
 void fine_success() {
-    std::string prefix = blanks_by_mode(7, 25, 48);
+    std::string prefix(by_mode(7, 25, 48), ' ');
     smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "\n");
     pace(200000);
     const char* word = yaz() == 1 ? "^ ------ >  \033[0;32m SUCCESS \033[0;35m  < ------ ^"
@@ -291,7 +268,7 @@ void fine_wrong_input_msg() {
 }
 
 void fine_return_back_msg() {
-    std::string prefix = blanks_by_mode(16, 36, 55);
+    std::string prefix(by_mode(16, 36, 55), ' ');
     smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f,
                             "\n\n\033[0;33m%s\n\n\033[0;36m     ' , '   \n\033[0;36m      . .   \n\033[0;36m       '   \n"
                             "\033[0m\n\n",
@@ -321,12 +298,12 @@ std::string_view exit_saying(int lang, int k) { return sayings[lang == 1 ? 1 : 0
 
 void fine_exitance_pt1() {
     bool dark = mesk_c0.mesk_workmods.str().find('4') != std::string::npos;
-    std::string farewell_prefix = blanks_by_mode(6, 34, 72);
-    std::string saying_prefix = blanks_by_mode(8, 36, 74);
+    std::string farewell_prefix(by_mode(6, 34, 72), ' ');
+    std::string saying_prefix(by_mode(8, 36, 74), ' ');
     const std::string& prefix = dark ? saying_prefix : farewell_prefix;
     smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 1.5f, "\n");
     if (dark) {
-        int w = scm() == 1 ? 43 : scm() == 2 ? 74 : 111;
+        int w = by_mode(43, 74, 111);
         int k = mesk_rand() % 6;
         smooth_print_by_width_2(nullptr, 0, prefix, w, 1.5f, "\033[0;31m%s\033[0m\n\n", exit_saying(yaz(), k));
     } else if (yaz() == 1) {
@@ -341,7 +318,7 @@ void fine_exitance_pt1() {
 }
 
 void fine_exitance_pt2() {
-    std::string prefix = blanks_by_mode(6, 34, 72);
+    std::string prefix(by_mode(6, 34, 72), ' ');
     if (yaz() == 1)
         smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.5f,
                                 "\033[0;32m parameters saved to '\033[0;34m%s\033[0;32m' \n\n", mesk_c0.user_config_name);

@@ -16,6 +16,10 @@ TEST(SignCounting, ColourRunsAndNewlines) {
     EXPECT_EQ(signs_in_multibyte_s("a\x80" "b"), 2);
     // a sign cut by the end of the text is never read past
     EXPECT_EQ(signs_in_multibyte_s(std::string_view("\xD0", 1)), 1);
+    // a broken lead byte is one sign and never swallows the sign after it
+    EXPECT_EQ(signs_in_multibyte_s("\xD0" "a"), 2);
+    std::string d;
+    EXPECT_EQ(print_x_signs_from_mbyte_s(&d, 1, "\xD0" "ab"), 1);
 }
 
 TEST(SignCounting, TakesFirstSignsWithTheirColours) {
@@ -67,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         smooth_case{"no_wrap_in_first_third", 0, "", 30, "ab cdefghijklmnopqrstuvwxyz0123456",
                     "ab cdefghijklmnopqrstuvwxyz012\n3456"},
         smooth_case{"no_newline_when_ending_at_limit", 0, "", 4, "abcd", "abcd"},
+        // a broken lead byte is one sign: the newline after it still starts a line
+        smooth_case{"broken_byte_before_newline", 0, "> ", 10, "\xD0\nab", "> \xD0\n> ab"},
+        smooth_case{"broken_bytes_take_their_columns", 0, "", 4, "\xD0" "abcd", "\xD0" "abc\nd"},
         smooth_case{"empty", 0, "> ", 10, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

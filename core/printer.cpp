@@ -54,6 +54,12 @@ bool is_blank_or_nl(char c) { return c == ' ' || c == '\n'; }
 
 }  // namespace
 
+bool wraps_at_blank(std::string_view t, size_t i, int col, int min_col, int limit) {
+    const bool between_words =
+        i != 0 && !is_blank_or_nl(t[i - 1]) && i + 1 < t.size() && !is_blank_or_nl(t[i + 1]);
+    return between_words && col >= min_col && col <= limit && !end_met_in_window(t, i, col, limit);
+}
+
 bool end_met_in_window(std::string_view t, size_t i, int col, int limit) {
     int counted = 0;
     size_t j = i;
@@ -92,39 +98,23 @@ void fine_print(std::string* dst, std::string_view fmt, pr_args a, const parg_li
     const long pause_us = static_cast<long>(3000 * a.delay);
     int col = a.start_column;
     size_t argi = 0;
-    auto next_arg = [&]() -> const parg* { return (args && argi < args->size()) ? &(*args)[argi++] : nullptr; };
 
     size_t i = 0;
     while (i < fmt.size()) {
         if (args && fmt[i] == '%' && i + 1 < fmt.size()) {
-            char d = fmt[i + 1];
-            if (d == 'd' || d == 'f' || d == 'c') {
-                const parg* p = next_arg();
-                if (p) {
-                    std::string s = d == 'd' ? parg_as_decimal(*p) : d == 'f' ? parg_as_real(*p) : parg_as_char(*p);
-                    if (!dst) pace(pause_us);
-                    put(dst, s);
-                    col += d == 'c' ? 1 : static_cast<int>(s.size());
-                }
-                i += 2;
-            } else if (d == 's') {
-                const parg* p = next_arg();
-                if (p) {
-                    std::string s = parg_as_text(*p);
-                    pr_args inner = a;
-                    inner.start_column = static_cast<short>(col);
-                    fine_print(dst, s, inner, nullptr);
-                    a.start_column = 0;
-                    if (a.width > 0) col += visible_signs(s) % a.width;
-                }
-                i += 2;
-            } else {
-                // "%" before any other sign: the sign alone, no column
-                sign_run r = run_at(fmt, i + 1);
+            directive d = read_directive(fmt, i, *args, argi);
+            if (d.kind == directive::inserted) {
+                pr_args inner = a;
+                inner.start_column = static_cast<short>(col);
+                fine_print(dst, d.text, inner, nullptr);
+                a.start_column = 0;
+                if (a.width > 0) col += visible_signs(d.text) % a.width;
+            } else if (d.kind != directive::missing) {
                 if (!dst) pace(pause_us);
-                put(dst, fmt.substr(i + 1, r.bytes));
-                i += 1 + r.bytes;
+                put(dst, d.text);
+                col += d.columns;
             }
+            i += d.bytes;
         } else {
             unsigned char b = static_cast<unsigned char>(fmt[i]);
             sign_run r = run_at(fmt, i);
@@ -132,9 +122,7 @@ void fine_print(std::string* dst, std::string_view fmt, pr_args a, const parg_li
             if (b == '\n') {
                 col = 0;
             } else if (b == ' ') {
-                bool may_wrap = i != 0 && !is_blank_or_nl(fmt[i - 1]) && i + 1 < fmt.size() &&
-                                !is_blank_or_nl(fmt[i + 1]) && col >= 4 && col <= a.width;
-                if (may_wrap && !end_met_in_window(fmt, i, col, a.width)) {
+                if (wraps_at_blank(fmt, i, col, 4, a.width)) {
                     put(dst, " \n");
                     col = 0;
                     ++i;

@@ -40,7 +40,14 @@ int mesk_fine_printer(std::string* dst, fmt_lit fmt, pr_args a, A&&... args) {
     return mesk_fine_printer_v(dst, fmt, a, parg_list{parg(std::forward<A>(args))...});
 }
 
-// The word-wrap look-ahead shared by the printers: true when, from the blank
+// The word-wrap rule shared by the printers: the line breaks at the blank at
+// byte i of t when the blank stands between two words (neither neighbour a
+// blank or a newline, not the first or the last byte), the column is at
+// least min_col and at most limit, and the next word would end at or past
+// the limit.
+bool wraps_at_blank(std::string_view t, size_t i, int col, int min_col, int limit);
+
+// The word-wrap look-ahead of that rule: true when, from the blank
 // at byte i, another blank, a newline or the end of the text comes while
 // column + counted signs stays below the limit (the next word fits).
 bool end_met_in_window(std::string_view t, size_t i, int col, int limit);

@@ -124,6 +124,30 @@ TEST(PrArgs, ModifKeepsWhatIsNotGiven) {
     EXPECT_EQ(a.width, 40);
 }
 
+TEST(WordWrap, BreaksAtABlankBetweenWordsWhenTheNextWordReachesTheLimit) {
+    struct wrap_case {
+        const char* text;
+        size_t at;
+        int col, min_col, limit;
+        bool breaks;
+    };
+    const wrap_case cases[] = {
+        {"word next", 4, 4, 4, 8, true},    // "next" would end past the limit
+        {"word next", 4, 4, 4, 9, true},    // ... or exactly at it
+        {"word next", 4, 4, 4, 10, false},  // it fits
+        {"word next", 4, 3, 4, 8, false},   // too early in the line
+        {"word next", 4, 9, 4, 8, false},   // already past the limit
+        {"word  next", 4, 4, 4, 8, false},  // two blanks
+        {"word\n next", 5, 4, 4, 8, false},
+        {" word", 0, 4, 4, 5, false},       // the first byte
+        {"word ", 4, 4, 4, 5, false},       // the last byte
+        {"a \033[0;31mbcdefg", 1, 4, 4, 8, true},  // a colour run never ends a word
+        {"a \033[0;31mbc", 1, 4, 4, 8, false},
+    };
+    for (const wrap_case& c : cases)
+        EXPECT_EQ(wraps_at_blank(c.text, c.at, c.col, c.min_col, c.limit), c.breaks) << c.text << " " << c.limit;
+}
+
 TEST(Utf8SignSize, ByLeadByte) {
     captured_output cap;
     EXPECT_EQ(utf8_sign_size('a'), 1);

@@ -41,7 +41,7 @@ bool input_ended_by_signal = false;
 extern "C" void on_interrupt(int) { interrupt_signalled = 1; }
 extern "C" void on_end_request(int) { end_signalled = 1; }
 
-void install_signal_handlers() {
+void install_signal_handlers_now() {
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = 0;  // no restart: a read waiting at a prompt returns at once
@@ -89,8 +89,9 @@ void emit_plain(std::string_view bytes) {
 void terminal_init(bool plain) {
     plain_mode = plain;
     pacing_on = pacing_from_environment();
-    install_signal_handlers();
 }
+
+void take_over_signals() { install_signal_handlers_now(); }
 
 bool output_interrupted() {
     if (end_signalled) throw end_of_input();

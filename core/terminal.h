@@ -15,9 +15,11 @@ struct end_of_input : std::exception {
     const char* what() const noexcept override { return "end of input"; }
 };
 
-// Called once by each entry point, before anything is shown; it also takes
-// over Ctrl+C, SIGTERM and SIGHUP.
+// Called once by each entry point, before anything is shown.
 void terminal_init(bool plain);
+// Called by the programs' entry: Ctrl+C, SIGTERM and SIGHUP are taken over
+// (below) instead of ending the process at once.
+void take_over_signals();
 // Asked by a long output before each line: true once after a Ctrl+C (the
 // output stops and its command's prompt comes back). Throws end_of_input
 // when SIGTERM or SIGHUP asked the program to end. At a prompt, any of the

@@ -269,7 +269,7 @@ std::vector<std::string> versions_in(std::string_view text) {
     return found;
 }
 
-TEST(InfoTexts, VersionHistoryNamesTheSameVersionsInBothLanguagesUpToTheCurrentOne) {
+TEST(InfoTexts, VersionHistoryAgreesInBothLanguagesUpToTheCurrent) {
     std::vector<std::string> ru = versions_in(mesk__tx_VHIST().text[0]);
     std::vector<std::string> en = versions_in(mesk__tx_VHIST().text[1]);
     EXPECT_EQ(ru, en);

@@ -15,8 +15,6 @@ std::string repeat(std::string_view piece, int n) {
     return s;
 }
 
-int by_mode(int m1, int m2, int m3) { return scm() == 1 ? m1 : scm() == 2 ? m2 : m3; }
-
 // The older smooth printer at the options prompt indent and option width.
 void prompt_line(std::string_view text, float delay) {
     smooth_print_by_width(0, lay().opts_prompt_indent.str(), lay().text_width, text, delay);

@@ -1,7 +1,5 @@
 #include "pdf/pdf_layout.h"
 
-#include <algorithm>
-
 #include "core/bounded_text.h"
 #include "core/signs.h"
 #include "core/terminal.h"
@@ -21,20 +19,17 @@ constexpr float LABEL_LEFT = 1154, LABEL_TOP = 2278, LABEL_RIGHT = 1566, LABEL_B
 constexpr int BREAK_FROM = 30;
 constexpr int BREAK_TO = PDF_LINE_SIGNS - 1;
 
-// Bytes of the run at byte i: a colour run "\033[" is 4 bytes when its fourth
-// byte is "m" and 7 otherwise, never past the end; a lone escape byte is one.
-size_t escape_run_size(std::string_view t, size_t i) {
-    const size_t rest = t.size() - i;
-    if (rest < 2 || t[i + 1] != '[') return 1;
-    const size_t n = (rest >= 4 && t[i + 3] == 'm') ? 4 : 7;
-    return std::min(n, rest);
-}
+// Bytes of the colour run at byte i (an escape byte), by the one rule of
+// colour runs; never past the end.
+size_t escape_run_size(std::string_view t, size_t i) { return run_at(t, i).bytes; }
 
-// Bytes of the sign at byte i, never past the end; 0 for a byte that cannot
-// begin a sign (a stray continuation byte), which is skipped unseen.
+// Bytes of the sign at byte i; 0 for a byte that begins no whole sign (a
+// stray continuation byte, a lead byte without its continuation bytes),
+// which is skipped unseen so that the font's encoder only ever gets whole
+// signs.
 size_t sign_size(std::string_view t, size_t i) {
-    const int n = lead_size(static_cast<unsigned char>(t[i]));
-    return std::min(static_cast<size_t>(n), t.size() - i);
+    const utf8_sign g = sign_at(t, i);
+    return g.cp < 0 ? 0 : g.bytes;
 }
 
 bool is_gap(char ch) { return ch == ' ' || ch == '\n'; }

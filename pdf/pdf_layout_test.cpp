@@ -149,6 +149,15 @@ TEST(PdfFlow, ColourRunsTakeNoColumnAndAreHandedOnOnlyWhenFollowed) {
     EXPECT_EQ(plain.pages[0], s.pages[0]);
 }
 
+TEST(PdfFlow, BrokenBytesAreSkippedAndNeverSwallowTheNextSign) {
+    // a lead byte without its continuation, a stray continuation byte, an
+    // overlong form and a sign cut by the end: only whole signs reach the page
+    recording_sink s = flow("a\xD0" "b\x80" "c\xC0\x80" "дx\xE2\x82");
+    ASSERT_EQ(s.pages.size(), 1u);
+    ASSERT_EQ(s.pages[0].size(), 1u);
+    EXPECT_EQ(s.pages[0][0], "abcдx");
+}
+
 TEST(PdfFlow, CutColourRunAtTheEndIsNeverReadPast) {
     for (const std::string tail : {"\033", "\033[", "\033[0", "\033[0;3", "\033[1;31"}) {
         recording_sink s = flow("ab" + tail);

@@ -5,11 +5,14 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <type_traits>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "core/config.h"
 #include "core/data.h"
+#include "core/signs.h"
 
 namespace mesk {
 
@@ -160,28 +163,6 @@ const std::array<ALPHABET, ALPHABETS_COUNT + 1>& alphabet_table() {
     return table;
 }
 
-// The answers of the three look-ups below for the signs met so far, one table
-// per alphabet record of the table (they never change): symbolisation asks
-// them for every letter of every word, and the texts they search are long.
-struct sign_answers {
-    int16_t number = -1;
-    int8_t siffer = -1;
-    int8_t member = -1;
-};
-
-std::unordered_map<uint64_t, sign_answers>* answers_of(const ALPHABET& a, std::string_view sign, uint64_t* key) {
-    if (sign.size() > 7) return nullptr;
-    const auto& table = alphabet_table();
-    std::less<const ALPHABET*> before;
-    if (before(&a, &table[1]) || before(&table[ALPHABETS_COUNT], &a)) return nullptr;
-    static std::array<std::unordered_map<uint64_t, sign_answers>, ALPHABETS_COUNT + 1> answers;
-    uint64_t k = 0;
-    std::memcpy(&k, sign.data(), sign.size());
-    k |= static_cast<uint64_t>(sign.size()) << 56;
-    *key = k;
-    return &answers[static_cast<size_t>(&a - &table[0])];
-}
-
 bool has_sign_searched(const ALPHABET& a, std::string_view sign) {
     return a.all_letters.str().find(sign) != std::string::npos || a.all_capitals.str().find(sign) != std::string::npos;
 }
@@ -203,6 +184,18 @@ int sign_siffer_searched(const ALPHABET& a, std::string_view sign) {
     return siffer;
 }
 
+// The index of a record of the table, built at first use; null for any
+// other record.
+const sign_index* table_index(const ALPHABET& a) {
+    const auto& table = alphabet_table();
+    std::less<const ALPHABET*> before;
+    if (before(&a, &table[1]) || before(&table[ALPHABETS_COUNT], &a)) return nullptr;
+    static std::array<std::unique_ptr<sign_index>, ALPHABETS_COUNT + 1> indexes;
+    auto& slot = indexes[static_cast<size_t>(&a - &table[0])];
+    if (!slot) slot = std::make_unique<sign_index>(a);
+    return slot.get();
+}
+
 }  // namespace
 
 const ALPHABET* alphabet_by_number(int n) {
@@ -210,34 +203,109 @@ const ALPHABET* alphabet_by_number(int n) {
     return &alphabet_table()[n];
 }
 
+// The look-ups answer a single sign of a table record from its index, and
+// anything else (a text of several signs, a broken byte, a record outside
+// the table) by searching the record's texts.
 bool alphabet_has_sign(const ALPHABET& a, std::string_view sign) {
     if (sign.empty()) return false;
-    uint64_t key = 0;
-    auto* answers = answers_of(a, sign, &key);
-    if (!answers) return has_sign_searched(a, sign);
-    sign_answers& x = (*answers)[key];
-    if (x.member < 0) x.member = has_sign_searched(a, sign) ? 1 : 0;
-    return x.member == 1;
+    const sign_index* x = table_index(a);
+    const int32_t cp = x ? single_sign(sign) : -1;
+    if (cp < 0) return has_sign_searched(a, sign);
+    return (x->get(cp).flags & SIGN_MEMBER) != 0;
 }
 
 int alphabet_sign_number(const ALPHABET& a, std::string_view sign) {
     if (sign.empty()) return 0;
-    uint64_t key = 0;
-    auto* answers = answers_of(a, sign, &key);
-    if (!answers) return sign_number_searched(a, sign);
-    sign_answers& x = (*answers)[key];
-    if (x.number < 0) x.number = static_cast<int16_t>(sign_number_searched(a, sign));
-    return x.number;
+    const sign_index* x = table_index(a);
+    const int32_t cp = x ? single_sign(sign) : -1;
+    if (cp < 0) return sign_number_searched(a, sign);
+    const sign_info s = x->get(cp);
+    return s.letter ? s.letter : s.ligature ? a.ligature_weights[s.ligature] : 0;
 }
 
 int alphabet_sign_siffer(const ALPHABET& a, std::string_view sign) {
     if (sign.empty()) return 0;
-    uint64_t key = 0;
-    auto* answers = answers_of(a, sign, &key);
-    if (!answers) return sign_siffer_searched(a, sign);
-    sign_answers& x = (*answers)[key];
-    if (x.siffer < 0) x.siffer = static_cast<int8_t>(sign_siffer_searched(a, sign));
-    return x.siffer;
+    const sign_index* x = table_index(a);
+    const int32_t cp = x ? single_sign(sign) : -1;
+    if (cp < 0) return sign_siffer_searched(a, sign);
+    return x->get(cp).siffer;
+}
+
+// ---- the sign index ---------------------------------------------------------------
+
+namespace {
+
+// Positional forms of a letter that the ligature normaliser leaves as typed:
+// Greek σ beside the letter ς, the Hebrew final letters, Syriac final semkath.
+constexpr int32_t POSITIONAL_FORMS[] = {0x03C3, 0x05DA, 0x05DD, 0x05DF, 0x05E3, 0x05E5, 0x0724};
+
+}  // namespace
+
+sign_info& sign_index::at(int32_t cp) {
+    int32_t& p = page_of_[static_cast<size_t>(cp >> 8)];
+    if (p < 0) {
+        p = static_cast<int32_t>(pages_.size());
+        pages_.emplace_back();
+    }
+    return pages_[static_cast<size_t>(p)][static_cast<size_t>(cp & 0xFF)];
+}
+
+template <class F>
+void sign_index::each_sign(std::string_view text, F mark) {
+    for (size_t i = 0; i < text.size();) {
+        const utf8_sign g = sign_at(text, i);
+        if (g.cp >= 0) mark(at(g.cp));
+        i += g.bytes;
+    }
+}
+
+sign_index::sign_index(const ALPHABET& a) {
+    auto part = [](sign_info& s) { s.flags |= SIGN_PART; };
+    // a slot of one sign: its flags, and its number when no slot before it
+    // gave one (extra_if_first is added then too)
+    auto slot = [this](int32_t cp, uint8_t flags, auto number, int k, uint8_t extra_if_first) {
+        if (cp < 0) return;
+        sign_info& s = at(cp);
+        s.flags |= flags;
+        if (!(s.*number)) {
+            s.*number = static_cast<std::remove_reference_t<decltype(s.*number)>>(k);
+            s.flags |= extra_if_first;
+        }
+    };
+    for (int k = 1; k <= a.letter_count && k < ALPHABET_MAX_LETTERS; ++k) {
+        each_sign(a.letters[k].str(), part);
+        each_sign(a.capitals[k].str(), part);
+        const int32_t small = single_sign(a.letters[k].str());
+        if (small < 0) letters_not_single_ = true;
+        slot(small, SIGN_SMALL_LETTER, &sign_info::letter, k, 0);
+        slot(single_sign(a.capitals[k].str()), SIGN_CAPITAL, &sign_info::letter, k, 0);
+    }
+    for (int k = 1; k <= a.ligature_count && k < ALPHABET_MAX_LIGATURES; ++k) {
+        each_sign(a.ligatures[k].str(), part);
+        each_sign(a.capital_ligatures[k].str(), part);
+        slot(single_sign(a.ligatures[k].str()), SIGN_LIGATURE, &sign_info::ligature, k, 0);
+        slot(single_sign(a.capital_ligatures[k].str()), SIGN_LIGATURE | SIGN_CAPITAL, &sign_info::ligature, k,
+             SIGN_LIG_CAPITAL);
+    }
+    for (int32_t cp : POSITIONAL_FORMS)
+        if (get(cp).ligature) at(cp).flags |= SIGN_POSITIONAL;
+    auto member = [](sign_info& s) { s.flags |= SIGN_MEMBER; };
+    each_sign(a.all_letters.str(), member);
+    each_sign(a.all_capitals.str(), member);
+    for (int l = 1; l <= 9; ++l) {
+        auto in_group = [l](sign_info& s) { s.siffer = static_cast<uint8_t>(l); };
+        each_sign(a.siffer_groups[l].str(), in_group);
+        each_sign(a.capital_siffer_groups[l].str(), in_group);
+    }
+}
+
+const sign_index& sign_index_of(const ALPHABET& a) {
+    if (const sign_index* x = table_index(a)) return *x;
+    static std::map<const ALPHABET*, sign_index> others;
+    auto it = others.find(&a);
+    if (it == others.end()) return others.emplace(&a, sign_index(a)).first->second;
+    it->second = sign_index(a);
+    return it->second;
 }
 
 std::string_view alphabet_dict_name(const MESK_CONFIG* c, int alphabet, int lang) {

@@ -3,8 +3,10 @@
 // data/alphabets/, read once at first use into constant records; everything
 // else reaches them by number through MESK_CONFIG::alphabets.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/bounded_text.h"
 
@@ -60,6 +62,53 @@ int alphabet_sign_number(const ALPHABET& a, std::string_view sign);
 // The siffer of a sign: the last group l (1..9) whose group or capital group
 // text holds it; 0 when it stands in no group.
 int alphabet_sign_siffer(const ALPHABET& a, std::string_view sign);
+
+// ---- what an alphabet makes of one sign ------------------------------------------
+// One index a record, by code point, built once for the records of the table:
+// the words stream asks it for every sign of every word, symbolisation for
+// every letter, and the texts it replaces searching through are long.
+enum : uint8_t {
+    SIGN_PART = 1,          // occurs in one of the letters, capitals or ligatures
+    SIGN_SMALL_LETTER = 2,  // is one of the letters 1..count
+    SIGN_CAPITAL = 4,       // is a capital or a capital ligature
+    SIGN_LIGATURE = 8,      // is a ligature or a capital ligature
+    SIGN_LIG_CAPITAL = 16,  // its ligature is matched in the capital form only
+    SIGN_POSITIONAL = 32,   // a positional form, kept as typed
+    SIGN_MEMBER = 64,       // stands in the all-letters or all-capitals text
+};
+
+struct sign_info {
+    uint8_t flags = 0;
+    uint8_t letter = 0;     // the first k whose letter or capital it is
+    uint8_t siffer = 0;     // the last group 1..9 whose text holds it
+    uint16_t ligature = 0;  // the first k whose ligature or capital ligature it is
+};
+
+class sign_index {
+public:
+    explicit sign_index(const ALPHABET& a);
+    // The facts of a code point; none for -1 (a broken byte).
+    sign_info get(int32_t cp) const {
+        if (cp < 0 || cp > 0x10FFFF) return {};
+        int32_t p = page_of_[static_cast<size_t>(cp >> 8)];
+        return p < 0 ? sign_info{} : pages_[static_cast<size_t>(p)][static_cast<size_t>(cp & 0xFF)];
+    }
+    // A letter slot of more than one sign: letter tests fall back to text search.
+    bool letters_not_single() const { return letters_not_single_; }
+
+private:
+    sign_info& at(int32_t cp);
+    template <class F>
+    void each_sign(std::string_view text, F mark);
+
+    std::vector<int32_t> page_of_ = std::vector<int32_t>(0x1100, -1);  // pages of 256 code points
+    std::vector<std::array<sign_info, 256>> pages_;
+    bool letters_not_single_ = false;
+};
+
+// The index of a record: kept for the records of the table, built afresh
+// for any other record (its letters may have changed since).
+const sign_index& sign_index_of(const ALPHABET& a);
 
 // Default dictionary file name of an alphabet (1..54) in a language, from the
 // record's table of alphabets; empty for a number that names no alphabet.

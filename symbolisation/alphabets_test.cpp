@@ -220,6 +220,33 @@ TEST_P(EveryAlphabet, LookUpsGiveNumberAndSifferOfEverySign) {
     }
 }
 
+// A record outside the table is answered by searching its texts; the
+// records of the table by their sign index. Both give the same answers, for
+// every sign the record holds and for signs it does not.
+TEST_P(EveryAlphabet, IndexAnswersAsTheTextsDo) {
+    const auto copy = std::make_unique<ALPHABET>(a());
+    std::set<std::string> signs = {"a", "Z", "я", "Ж", "ς", "ש", "0", "\xD0", "\x80", "\xC0\x80", "ab", "аб"};
+    auto add_signs_of = [&](std::string_view text) {
+        for (size_t i = 0; i < text.size();) {
+            size_t n = sign_at(text, i).bytes;
+            signs.emplace(text.substr(i, n));
+            i += n;
+        }
+    };
+    add_signs_of(a().all_letters.str());
+    add_signs_of(a().all_capitals.str());
+    for (int l = 0; l < SIFFER_GROUPS; ++l) {
+        add_signs_of(a().siffer_groups[l].str());
+        add_signs_of(a().capital_siffer_groups[l].str());
+    }
+    for (const std::string& s : signs) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(alphabet_has_sign(a(), s), alphabet_has_sign(*copy, s));
+        EXPECT_EQ(alphabet_sign_number(a(), s), alphabet_sign_number(*copy, s));
+        EXPECT_EQ(alphabet_sign_siffer(a(), s), alphabet_sign_siffer(*copy, s));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, EveryAlphabet, ::testing::ValuesIn(expected_alphabets),
                          [](const ::testing::TestParamInfo<expected_alphabet>& info) {
                              return "alphabet_" + std::to_string(info.param.number);

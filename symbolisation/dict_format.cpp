@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/config_files.h"
 #include "core/notices.h"
+#include "core/signs.h"
 #include "symbolisation/alphabets.h"
 
 namespace mesk {
@@ -27,14 +28,6 @@ std::string left_7(std::string_view s) {
     std::string out(s.substr(0, 7));
     out.resize(7, ' ');
     return out;
-}
-
-// Cuts a text to at most n bytes without splitting a UTF-8 sign.
-void cut_at_sign(std::string& s, size_t n) {
-    if (s.size() <= n) return;
-    size_t at = n;
-    while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
-    s.resize(at);
 }
 
 bool holds(std::string_view text, std::string_view pattern) {
@@ -97,7 +90,7 @@ std::string& dictionarist__dict_header(int16_t lang, std::string& dst, const ALP
     s += RULE;
     s += "'-----------------------------------------------'\n";
     s += "'==============================================='\n";
-    cut_at_sign(s, STAMP_BUF_SIZE - 1);
+    s.resize(utf8_fit(s, STAMP_BUF_SIZE - 1));
     dst = std::move(s);
     return dst;
 }

@@ -21,28 +21,9 @@ namespace {
 // ---- direct prints -------------------------------------------------------------
 // The keeper's running reports are printed as they are, without wrapping or
 // pacing; typed text only ever comes in through "%s".
-std::string substitute(std::string_view fmt, const parg_list& args) {
-    std::string out;
-    size_t k = 0;
-    for (size_t i = 0; i < fmt.size(); ++i) {
-        if (fmt[i] != '%' || i + 1 >= fmt.size()) {
-            out += fmt[i];
-            continue;
-        }
-        char d = fmt[++i];
-        if (d == '%') {
-            out += '%';
-        } else if (k < args.size()) {
-            const parg& a = args[k++];
-            out += d == 'c' ? parg_as_char(a) : d == 'd' ? parg_as_decimal(a) : parg_as_text(a);
-        }
-    }
-    return out;
-}
-
 template <class... A>
 void direct(fmt_lit ru, fmt_lit en, A&&... args) {
-    term_write(substitute((yaz() == 1 ? en : ru).view(), parg_list{parg(std::forward<A>(args))...}));
+    term_write(expand_directives((yaz() == 1 ? en : ru).view(), parg_list{parg(std::forward<A>(args))...}));
 }
 
 // The indent of the keeper's reports: the command screen's, 6 signs shorter

@@ -8,6 +8,7 @@
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/printer.h"
+#include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "symbolisation/alphabets.h"
@@ -17,8 +18,6 @@
 namespace mesk {
 
 namespace {
-
-int by_mode(int m1, int m2, int m3) { return scm() == 1 ? m1 : scm() == 2 ? m2 : m3; }
 
 // The writer's screens stand at this margin, their frames this wide.
 int screen_margin() { return by_mode(1, 5, 30); }
@@ -554,8 +553,7 @@ int w_extractor__from_dictbuf_x_w_by_keys(int n, std::string_view text, int alph
             size_t q = line.find('\'');
             std::string_view word = q == std::string_view::npos ? std::string_view() : line.substr(q + 1);
             // without its last sign
-            while (!word.empty() && (static_cast<unsigned char>(word.back()) & 0xC0) == 0x80) word.remove_suffix(1);
-            if (!word.empty()) word.remove_suffix(1);
+            if (!word.empty()) word = word.substr(0, last_sign_start(word));
             out.emplace_back(word);
         }
         at = end >= text.size() ? std::string_view::npos : text.find(key, end);

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/notices.h"
+#include "core/signs.h"
 #include "core/terminal.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/reduction.h"
@@ -46,17 +47,16 @@ std::string read_study_line(size_t limit, std::string_view punctuation) {
     std::string raw = read_line(4096);
     std::string out;
     for (size_t i = 0; i < raw.size();) {
-        unsigned char b = static_cast<unsigned char>(raw[i]);
-        size_t n = 1;
-        bool ok = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
-                  punctuation.find(static_cast<char>(b)) != std::string_view::npos;
-        if (b == 0xD0 || b == 0xD1) {  // the lead bytes of the Cyrillic letters
-            n = 2;
-            ok = i + 1 < raw.size();
-        }
-        if (!ok || out.size() + n > limit) break;
-        out.append(raw, i, n);
-        i += n;
+        const utf8_sign g = sign_at(raw, i);
+        const int32_t c = g.cp;
+        // Latin letters, digits, the punctuation asked for, and the signs of
+        // the two Cyrillic lead bytes 0xD0 and 0xD1
+        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                  (c >= 0 && c < 0x80 && punctuation.find(static_cast<char>(c)) != std::string_view::npos) ||
+                  (c >= 0x400 && c <= 0x47F);
+        if (!ok || out.size() + g.bytes > limit) break;
+        out.append(raw, i, g.bytes);
+        i += g.bytes;
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/notices.h"
+#include "core/signs.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/reduction.h"
 
@@ -11,23 +12,13 @@ namespace mesk {
 
 namespace {
 
-// Bytes of the UTF-8 sign that starts at text[i]: its lead byte and the
-// continuation bytes that follow it (a stray byte is a sign of its own).
-size_t sign_length(std::string_view text, size_t i) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t want = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    size_t n = 1;
-    while (n < want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    return n;
-}
-
-// Step 1: the letters, at most 63; a longer word is reported and cut.
+// The letters, at most 63; a longer word is reported and cut.
 void split_letters(WORD_ENCYPH& w) {
     std::string_view word = w.word;
     size_t at = 0;
     int count = 0;
     while (at < word.size() && count < WORD_MAX_LETTERS) {
-        size_t n = sign_length(word, at);
+        size_t n = sign_at(word, at).bytes;
         w.letters[count] = word.substr(at, n);
         at += n;
         ++count;
@@ -46,7 +37,7 @@ const ALPHABET* alphabet_of(const MESK_CONFIG& c, int n) {
     return c.alphabets[n] ? c.alphabets[n] : alphabet_by_number(n);
 }
 
-// Step 2: the preset alphabet, else that of dictionary 1 or of dictionary 2
+// The alphabet: the preset one, else that of dictionary 1 or of dictionary 2
 // when it holds the first letter.
 const ALPHABET* choose_alphabet(const MESK_CONFIG& c, WORD_ENCYPH& w) {
     if (w.alphabet != 0) return alphabet_of(c, w.alphabet);
@@ -60,7 +51,7 @@ const ALPHABET* choose_alphabet(const MESK_CONFIG& c, WORD_ENCYPH& w) {
     return nullptr;
 }
 
-// Steps 6 and 7: the triangle of the siffer text, its row sums and reductions.
+// The triangle of the siffer text, its row sums and reductions.
 void build_tritrix(WORD_ENCYPH& w) {
     std::string_view siffers = w.siffer_text();
     std::memcpy(w.tritrix[0], siffers.data(), siffers.size());
@@ -87,7 +78,8 @@ std::string_view WORD_ENCYPH::tritrix_row(int r) const {
 void fill_one_word_encyph(const MESK_CONFIG& c, WORD_ENCYPH& w) {
     split_letters(w);
     const ALPHABET* a = choose_alphabet(c, w);
-    // Steps 3 and 4. Ligatures are weighed over the whole ligature list, so
+    // Each letter's weight (its number in the alphabet) and siffer (its
+    // digit). Ligatures are weighed over the whole ligature list, so
     // that a ligature numbered above the letter count (Greek σ, most Hebrew
     // forms) weighs as its letter instead of 0; signs do not depend on it.
     for (int j = 0; j < w.count; ++j) {
@@ -97,7 +89,7 @@ void fill_one_word_encyph(const MESK_CONFIG& c, WORD_ENCYPH& w) {
     }
     w.weights[w.count] = 0;
     w.siffers[w.count] = '\0';
-    // Step 5.
+    // The word's three signs, from its siffer text.
     std::string_view siffers = w.siffer_text();
     w.stantial_sign = static_cast<char>(obj_sign_of_str(siffers) + '0');
     w.instantial_sign = static_cast<char>(subj_sign_of_str(siffers) + '0');

@@ -187,6 +187,22 @@ TEST_F(WordEncyph, ForeignLetterEndsTheSifferText) {
     EXPECT_EQ(w->stantial_sign, '3');
 }
 
+TEST_F(WordEncyph, BrokenBytesAreLettersOfTheirOwn) {
+    // a three-byte sign cut after two bytes: two broken letters, and the
+    // letter after them stays whole
+    auto w = encyph("ab\xE2\x82" "c", 2);
+    ASSERT_EQ(w->count, 5);
+    EXPECT_EQ(w->letters[2].str(), "\xE2");
+    EXPECT_EQ(w->letters[3].str(), "\x82");
+    EXPECT_EQ(w->letters[4].str(), "c");
+    EXPECT_EQ(w->weights[4], 3);
+    EXPECT_EQ(w->siffer_text(), "12");
+    w = encyph("\xD0" "я", 1);
+    ASSERT_EQ(w->count, 2);
+    EXPECT_EQ(w->letters[1].str(), "я");
+    EXPECT_EQ(w->weights[1], 33);
+}
+
 TEST_F(WordEncyph, EmptyWordGivesAnEmptyRecord) {
     auto w = encyph("", 2);
     EXPECT_EQ(w->count, 0);

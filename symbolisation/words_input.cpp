@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/run_log.h"
+#include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "options/express_checks.h"
@@ -66,7 +67,7 @@ bool digits_and_blanks_only(std::string_view s) {
 
 bool has_listed_letter(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
-        size_t n = words_sign_length(s, i);
+        size_t n = sign_at(s, i).bytes;
         if (LETTERS_LIST.find(s.substr(i, n)) != std::string_view::npos) return true;
         i += n;
     }
@@ -407,8 +408,7 @@ void decyph_words__show_alphabet(int alphabet, MESK_CONFIG* c) {
     }
     t += "\033[0;34m|————————————————————————————————————— ' ' '\n";
     t += "\n\n\n\n";
-    const int mode = scm();
-    const std::string prefix(mode == 1 ? 2 : mode == 2 ? 23 : 44, ' ');
+    const std::string prefix(by_mode(2, 23, 44), ' ');
     smooth_print_by_width_2(nullptr, 0, prefix, lay().text_width + 3, 0.019f, "%s", t);
 }
 

@@ -1,14 +1,12 @@
 #include "symbolisation/words_stream.h"
 
 #include <algorithm>
-#include <array>
-#include <functional>
-#include <map>
 #include <unordered_map>
 #include <memory>
 #include <vector>
 
 #include "core/notices.h"
+#include "core/signs.h"
 #include "core/terminal.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_keeper.h"
@@ -23,167 +21,6 @@ constexpr size_t WORD_BYTES_MAX = 510;      // a longer word is trimmed
 constexpr size_t WORD_BYTES_KEPT = 511;
 constexpr size_t FILTER_WORD_MAX = 503;     // filter 6 refuses longer words
 constexpr size_t STREAM_POSITION_MAX = 24'000'000;
-
-// ---- signs -------------------------------------------------------------------------
-
-// The code point of the strict UTF-8 sign at text[i] and its length, or -1
-// (length 1) for a byte that begins no whole sign: a stray continuation
-// byte, an overlong form, a surrogate or a cut sequence.
-int32_t decode_sign(std::string_view t, size_t i, size_t* length) {
-    const unsigned char b0 = static_cast<unsigned char>(t[i]);
-    *length = 1;
-    if (b0 < 0x80) return b0;
-    int n;
-    int32_t cp;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        n = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        n = 3;
-        cp = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        n = 4;
-        cp = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        return -1;
-    }
-    if (i + n > t.size()) return -1;
-    for (int k = 1; k < n; ++k) {
-        const unsigned char b = static_cast<unsigned char>(t[i + k]);
-        if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return -1;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    *length = static_cast<size_t>(n);
-    return cp;
-}
-
-// The code point of a text that is exactly one sign, else -1.
-int32_t single_sign(std::string_view s) {
-    if (s.empty()) return -1;
-    size_t n;
-    int32_t cp = decode_sign(s, 0, &n);
-    return n == s.size() ? cp : -1;
-}
-
-// ---- what an alphabet makes of a sign -----------------------------------------------
-
-enum : uint8_t {
-    SIGN_PART = 1,          // occurs in one of the letters, capitals or ligatures
-    SIGN_SMALL_LETTER = 2,  // is one of the letters 1..count
-    SIGN_CAPITAL = 4,       // is a capital or a capital ligature
-    SIGN_LIGATURE = 8,      // is a ligature or a capital ligature
-    SIGN_LIG_CAPITAL = 16,  // its ligature is matched in the capital form only
-    SIGN_POSITIONAL = 32,   // a positional form, kept as typed
-};
-
-struct sign_info {
-    uint8_t flags = 0;
-    uint8_t letter = 0;     // the first k whose letter or capital it is
-    uint16_t ligature = 0;  // the first k whose ligature or capital ligature it is
-};
-
-// Positional forms of a letter that the ligature normaliser leaves as typed:
-// Greek σ beside the letter ς, the Hebrew final letters, Syriac final semkath.
-constexpr int32_t POSITIONAL_FORMS[] = {0x03C3, 0x05DA, 0x05DD, 0x05DF, 0x05E3, 0x05E5, 0x0724};
-
-// A table of sign facts by code point, in pages of 256, for one alphabet.
-struct sign_index {
-    std::vector<int32_t> page_of = std::vector<int32_t>(0x1100, -1);
-    std::vector<std::array<sign_info, 256>> pages;
-    // A letter slot of more than one sign: letter tests fall back to text search.
-    bool letters_not_single = false;
-
-    sign_info get(int32_t cp) const {
-        if (cp < 0 || cp > 0x10FFFF) return {};
-        int32_t p = page_of[static_cast<size_t>(cp >> 8)];
-        return p < 0 ? sign_info{} : pages[static_cast<size_t>(p)][static_cast<size_t>(cp & 0xFF)];
-    }
-    sign_info& at(int32_t cp) {
-        int32_t& p = page_of[static_cast<size_t>(cp >> 8)];
-        if (p < 0) {
-            p = static_cast<int32_t>(pages.size());
-            pages.emplace_back();
-        }
-        return pages[static_cast<size_t>(p)][static_cast<size_t>(cp & 0xFF)];
-    }
-    void mark_parts(std::string_view slot) {
-        for (size_t i = 0; i < slot.size();) {
-            size_t n;
-            int32_t cp = decode_sign(slot, i, &n);
-            if (cp >= 0) at(cp).flags |= SIGN_PART;
-            i += n;
-        }
-    }
-};
-
-sign_index build_index(const ALPHABET& a) {
-    sign_index x;
-    for (int k = 1; k <= a.letter_count && k < ALPHABET_MAX_LETTERS; ++k) {
-        x.mark_parts(a.letters[k]);
-        x.mark_parts(a.capitals[k]);
-        int32_t small = single_sign(a.letters[k]);
-        int32_t capital = single_sign(a.capitals[k]);
-        if (small < 0) x.letters_not_single = true;
-        if (small >= 0) {
-            sign_info& s = x.at(small);
-            s.flags |= SIGN_SMALL_LETTER;
-            if (!s.letter) s.letter = static_cast<uint8_t>(k);
-        }
-        if (capital >= 0) {
-            sign_info& s = x.at(capital);
-            s.flags |= SIGN_CAPITAL;
-            if (!s.letter) s.letter = static_cast<uint8_t>(k);
-        }
-    }
-    for (int k = 1; k <= a.ligature_count && k < ALPHABET_MAX_LIGATURES; ++k) {
-        x.mark_parts(a.ligatures[k]);
-        x.mark_parts(a.capital_ligatures[k]);
-        int32_t small = single_sign(a.ligatures[k]);
-        int32_t capital = single_sign(a.capital_ligatures[k]);
-        if (small >= 0) {
-            sign_info& s = x.at(small);
-            s.flags |= SIGN_LIGATURE;
-            if (!s.ligature) s.ligature = static_cast<uint16_t>(k);
-        }
-        if (capital >= 0) {
-            sign_info& s = x.at(capital);
-            s.flags |= SIGN_LIGATURE | SIGN_CAPITAL;
-            if (!s.ligature) {
-                s.ligature = static_cast<uint16_t>(k);
-                s.flags |= SIGN_LIG_CAPITAL;
-            }
-        }
-    }
-    for (int32_t cp : POSITIONAL_FORMS) {
-        sign_info s = x.get(cp);
-        if (s.ligature) x.at(cp).flags |= SIGN_POSITIONAL;
-    }
-    return x;
-}
-
-// The index of an alphabet: built once for the records of the alphabet
-// table, built afresh for any other record.
-const sign_index& index_of(const ALPHABET& a) {
-    static std::array<std::unique_ptr<sign_index>, ALPHABETS_COUNT + 1> table_indexes;
-    static std::map<const ALPHABET*, sign_index> other_indexes;
-    const ALPHABET* first = alphabet_by_number(1);
-    const ALPHABET* last = alphabet_by_number(ALPHABETS_COUNT);
-    std::less_equal<const ALPHABET*> le;
-    if (le(first, &a) && le(&a, last)) {
-        const int n = static_cast<int>(&a - first) + 1;
-        if (alphabet_by_number(n) == &a) {
-            auto& slot = table_indexes[static_cast<size_t>(n)];
-            if (!slot) slot = std::make_unique<sign_index>(build_index(a));
-            return *slot;
-        }
-    }
-    return other_indexes[&a] = build_index(a);
-}
 
 const ALPHABET* alphabet_of(const MESK_CONFIG* c, int n) {
     if (n < 1 || n > ALPHABETS_COUNT) return nullptr;
@@ -213,8 +50,9 @@ struct word_facts {
 word_facts facts_of(std::string_view word, const sign_index& x) {
     word_facts f;
     for (size_t i = 0; i < word.size();) {
-        size_t n;
-        const sign_info s = x.get(decode_sign(word, i, &n));
+        const utf8_sign g = sign_at(word, i);
+        const sign_info s = x.get(g.cp);
+        const size_t n = g.bytes;
         if (!s.letter && !s.ligature) f.fits = false;
         if (s.flags & SIGN_LIGATURE) f.ligatures = true;
         if (s.flags & SIGN_CAPITAL) f.capitals = true;
@@ -226,8 +64,9 @@ word_facts facts_of(std::string_view word, const sign_index& x) {
 
 bool fits(std::string_view word, const sign_index& x) {
     for (size_t i = 0; i < word.size();) {
-        size_t n;
-        const sign_info s = x.get(decode_sign(word, i, &n));
+        const utf8_sign g = sign_at(word, i);
+        const sign_info s = x.get(g.cp);
+        const size_t n = g.bytes;
         if (!s.letter && !s.ligature) return false;
         i += n;
     }
@@ -235,23 +74,15 @@ bool fits(std::string_view word, const sign_index& x) {
 }
 
 // The first bytes of a text, at most n, cut at a whole sign.
-std::string_view head_of(std::string_view text, size_t n) {
-    if (text.size() <= n) return text;
-    size_t end = 0;
-    while (end < text.size()) {
-        size_t len = words_sign_length(text, end);
-        if (end + len > n) break;
-        end += len;
-    }
-    return text.substr(0, end);
-}
+std::string_view head_of(std::string_view text, size_t n) { return text.substr(0, utf8_fit(text, n)); }
 
 void capitals_to_small(std::string& word, const ALPHABET& a, const sign_index& x) {
     std::string out;
     out.reserve(word.size() + 8);
     for (size_t i = 0; i < word.size();) {
-        size_t n;
-        const sign_info s = x.get(decode_sign(word, i, &n));
+        const utf8_sign g = sign_at(word, i);
+        const sign_info s = x.get(g.cp);
+        const size_t n = g.bytes;
         if (s.letter) out += a.letters[s.letter].str();
         else if (s.ligature) out += a.ligatures[s.ligature].str();
         else out.append(word, i, n);
@@ -264,8 +95,9 @@ void ligatures_to_letters(std::string& word, const ALPHABET& a, const sign_index
     std::string out;
     out.reserve(word.size());
     for (size_t i = 0; i < word.size();) {
-        size_t n;
-        const sign_info s = x.get(decode_sign(word, i, &n));
+        const utf8_sign g = sign_at(word, i);
+        const sign_info s = x.get(g.cp);
+        const size_t n = g.bytes;
         const int weight = s.ligature ? a.ligature_weights[s.ligature] : 0;
         if (s.letter || !s.ligature || (s.flags & SIGN_POSITIONAL) || weight < 1 || weight > a.letter_count) {
             // letters, positional forms and signs of no letter stay as typed
@@ -346,16 +178,10 @@ std::string indent_line(const char* colour, std::string_view tail) {
 
 }  // namespace
 
-size_t words_sign_length(std::string_view text, size_t i) {
-    size_t n;
-    decode_sign(text, i, &n);
-    return n;
-}
-
 // ---- tests of one word ---------------------------------------------------------------
 
 int word_fits_azb(const MESK_CONFIG*, std::string_view word, const ALPHABET& a) {
-    return fits(word, index_of(a)) ? 1 : 0;
+    return fits(word, sign_index_of(a)) ? 1 : 0;
 }
 
 int azbset_is_in_word(std::string_view word, const btext<8>* letters, int count) {
@@ -364,16 +190,16 @@ int azbset_is_in_word(std::string_view word, const btext<8>* letters, int count)
     return 0;
 }
 
-int w_has_ligatures(std::string_view word, const ALPHABET& a) { return facts_of(word, index_of(a)).ligatures ? 1 : 0; }
+int w_has_ligatures(std::string_view word, const ALPHABET& a) { return facts_of(word, sign_index_of(a)).ligatures ? 1 : 0; }
 
-int w_has_capitals(std::string_view word, const ALPHABET& a) { return facts_of(word, index_of(a)).capitals ? 1 : 0; }
+int w_has_capitals(std::string_view word, const ALPHABET& a) { return facts_of(word, sign_index_of(a)).capitals ? 1 : 0; }
 
 void subfilter_w__manage_capitals(const MESK_CONFIG*, std::string& word, const ALPHABET& a) {
-    capitals_to_small(word, a, index_of(a));
+    capitals_to_small(word, a, sign_index_of(a));
 }
 
 void subfilter_w__manage_ligatures(const MESK_CONFIG*, std::string& word, const ALPHABET& a) {
-    ligatures_to_letters(word, a, index_of(a));
+    ligatures_to_letters(word, a, sign_index_of(a));
 }
 
 // ---- the filters ----------------------------------------------------------------------
@@ -397,16 +223,17 @@ void filter_out__active_dicts_keys(std::string& text, const ALPHABET& a1, const 
 }
 
 void filter_out__all_nonletter_signs(std::string& text, const ALPHABET& a1, const ALPHABET& a2) {
-    const sign_index& x1 = index_of(a1);
-    const sign_index& x2 = index_of(a2);
+    const sign_index& x1 = sign_index_of(a1);
+    const sign_index& x2 = sign_index_of(a2);
     for (size_t i = 0; i < text.size();) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
         if (b == ' ') {
             ++i;
             continue;
         }
-        size_t n;
-        const int32_t cp = decode_sign(text, i, &n);
+        const utf8_sign g = sign_at(text, i);
+        const int32_t cp = g.cp;
+        const size_t n = g.bytes;
         if (cp >= 0 && ((x1.get(cp).flags | x2.get(cp).flags) & SIGN_PART)) {
             i += n;
             continue;
@@ -434,7 +261,7 @@ void filter_out__all_words_of_only_x_letters(int x, std::string& text) {
         size_t end = i;
         int signs = 0;
         while (end < text.size() && text[end] != ' ') {
-            end += words_sign_length(text, end);
+            end += sign_at(text, end).bytes;
             ++signs;
         }
         if (signs == x) std::fill(text.begin() + static_cast<std::ptrdiff_t>(i),
@@ -445,8 +272,8 @@ void filter_out__all_words_of_only_x_letters(int x, std::string& text) {
 
 void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG* c, std::string& text,
                                                               const ALPHABET& a1, const ALPHABET& a2) {
-    const sign_index& x1 = index_of(a1);
-    const sign_index& x2 = index_of(a2);
+    const sign_index& x1 = sign_index_of(a1);
+    const sign_index& x2 = sign_index_of(a2);
     std::string out;
     out.reserve(text.size() + 16);
     std::string word;
@@ -486,9 +313,9 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
             out += w;
             continue;
         }
-        const bool small1 = x1.letters_not_single ? azbset_is_in_word(w, a1.letters, a1.letter_count) != 0
+        const bool small1 = x1.letters_not_single() ? azbset_is_in_word(w, a1.letters, a1.letter_count) != 0
                                                   : f1.small_letters;
-        const bool small2 = x2.letters_not_single ? azbset_is_in_word(w, a2.letters, a2.letter_count) != 0
+        const bool small2 = x2.letters_not_single() ? azbset_is_in_word(w, a2.letters, a2.letter_count) != 0
                                                   : f2.small_letters;
         const bool presence1 = f1.ligatures || f1.capitals || small1;
         const bool presence2 = f2.ligatures || f2.capitals || small2;
@@ -545,8 +372,8 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         glb_reset();
         return 0;
     }
-    const sign_index& x1 = index_of(*a1);
-    const sign_index& x2 = index_of(*a2);
+    const sign_index& x1 = sign_index_of(*a1);
+    const sign_index& x2 = sign_index_of(*a2);
     auto w = std::make_unique<WORD_ENCYPH>();
     known_words known;
     known_word fresh;

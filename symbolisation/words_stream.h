@@ -60,8 +60,4 @@ void subfilter_w__manage_capitals(const MESK_CONFIG* c, std::string& word, const
 // longer one is refused and the word kept.
 void subfilter_w__manage_ligatures(const MESK_CONFIG* c, std::string& word, const ALPHABET& a);
 
-// The byte length of the sign at text[i]: a lead byte with all its
-// continuation bytes; a byte that begins no whole sign is one byte alone.
-size_t words_sign_length(std::string_view text, size_t i);
-
 }  // namespace mesk

@@ -142,4 +142,12 @@ bool file_exists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
+std::string daily_log(const std::string& logs, const std::string& prefix) {
+    for (const auto& e : std::filesystem::directory_iterator(logs)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix + "-2", 0) == 0) return read_file(e.path().string());
+    }
+    return {};
+}
+
 }  // namespace mesk_test

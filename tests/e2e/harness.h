@@ -53,6 +53,9 @@ run_result run_program(const std::string& program, const std::string& folder, co
                        const run_options& options);
 
 bool file_exists(const std::string& path);
+// The text of the daily log in the logs folder: the one file whose name is
+// the prefix followed by "-2" (a year); empty when there is none.
+std::string daily_log(const std::string& logs, const std::string& prefix);
 
 // The value of the key line "key: value" of a configuration text, or
 // "<missing>"; and the text with that value replaced (unchanged when absent).

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/scenario.h"
 #include "tests/support/pdf_tools.h"
 
 using namespace mesk_test;
@@ -12,8 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* EN_FIRST_START = "2\ntk 3 1\n+\nb\n0\n";
-const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
 
 std::string tool(const std::string& command) { return mesk_pdf_tools::tool_output(command); }
 
@@ -24,29 +23,14 @@ bool have_tools() {
 
 using mesk_pdf_tools::info_field;
 
-class Pdf : public ::testing::Test {
+class Pdf : public program_scenario {
 protected:
+    Pdf() : program_scenario("mesk") {}
     void SetUp() override {
         if (!have_tools()) GTEST_SKIP() << "poppler-utils or qpdf missing";
     }
-    void start(const char* first_start) {
-        run_result r = run_program("mesk", dir_.path(), first_start);
-        ASSERT_EQ(r.status, 0) << r.output;
-    }
-    std::string path(const std::string& rest) const { return dir_.path() + "/" + rest; }
-    void set_option(const std::string& config, const std::string& key, const std::string& value) {
-        write_file(path(config), replace_value(read_file(path(config)), key, value));
-    }
-    run_result again(const std::string& script, const char* program = "mesk") {
-        run_result r = run_program(program, dir_.path(), "\n" + script);
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_FALSE(r.timed_out);
-        return r;
-    }
-    temp_folder dir_;
 };
 
-const char* EN_CONFIG = "mesk-setups/mesk-user-config";
 
 }  // namespace
 

@@ -5,45 +5,14 @@
 #include <fstream>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/scenario.h"
 
 using namespace mesk_test;
 namespace fs = std::filesystem;
 
 namespace {
 
-// First start writing the clean Russian nouns and the English nouns, which
-// become dictionaries 1 and 2 (Russian interface) or 2 and 1 (English).
-const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
-const char* EN_FIRST_START = "2\ntk 3 1\n+\nb\n0\n";
-
-void set_option(const std::string& config, const std::string& key, const std::string& value) {
-    write_file(config, replace_value(read_file(config), key, value));
-}
-
-// The text of the daily log (the one file of the logs folder named so).
-std::string daily_log(const std::string& logs, const std::string& prefix) {
-    for (const auto& e : fs::directory_iterator(logs)) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind(prefix + "-2", 0) == 0) return read_file(e.path().string());
-    }
-    return {};
-}
-
-class Words : public ::testing::Test {
-protected:
-    void start(const char* first_start) {
-        run_result r = run_program("mesk-plain", dir_.path(), first_start);
-        ASSERT_EQ(r.status, 0) << r.output;
-    }
-    std::string path(const std::string& rest) const { return dir_.path() + "/" + rest; }
-    run_result again(const std::string& script, const char* program = "mesk-plain") {
-        run_result r = run_program(program, dir_.path(), "\n" + script);
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_FALSE(r.timed_out);
-        return r;
-    }
-    temp_folder dir_;
-};
+class Words : public program_scenario {};
 
 }  // namespace
 
@@ -109,7 +78,7 @@ TEST_F(Words, PlusWritesNumberedFilesWithoutColours) {
 
 TEST_F(Words, ScreenModesAndViews) {
     start(RU_FIRST_START);
-    const std::string config = path("меск-настройки/меск-настрой");
+    const std::string config = RU_CONFIG;
     set_option(config, "screen_mode", "1");
     set_option(config, "words_output_view_flag", "3");
     run_result r = again("44\nкот\nb\n0\n");
@@ -125,7 +94,7 @@ TEST_F(Words, ScreenModesAndViews) {
 
 TEST_F(Words, WordsFileChosenInTheOptionsIsReadOnceAndTheCommandEnds) {
     start(RU_FIRST_START);
-    const std::string config = path("меск-настройки/меск-настрой");
+    const std::string config = RU_CONFIG;
     set_option(config, "words_input_source_flag", "2");
     write_file(path("меск_читает"), "сорока ворона\nгалка\n");
     run_result r = again("44\n\n0\n");

@@ -1,0 +1,319 @@
+#include "portraits/portrait_output.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/files.h"
+#include "core/frames.h"
+#include "core/notices.h"
+#include "core/terminal.h"
+#include "core/text.h"
+
+namespace mesk {
+
+std::array<uint16_t, 26> chap_flags{};
+
+namespace {
+
+bool portrait_cut = false;
+
+std::string two_d(int v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%2d", v);
+    return b;
+}
+
+bool english(const MESK_CONFIG* c) { return c->menu_lang_flag == 1; }
+
+// ---- stand-ins of the planes that are not built yet ---------------------------
+
+void side_not_built_yet(const TIME_PORTRAIT*, const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
+    std::string line = english(c) ? std::string("\n\033[0;33m  < plane ") + side.plane + ", side '" + side.en +
+                                        "': not built yet >\033[0m\n"
+                                  : std::string("\n\033[0;33m  < плоскость ") + side.plane + ", черта '" + side.ru +
+                                        "': ещё не построена >\033[0m\n";
+    portrait_append(line);
+}
+
+void plane_x_square_view_not_built_yet(const TIME_PORTRAIT*, const MESK_CONFIG* c) {
+    portrait_append(english(c) ? "\n\033[0;33m  < plane X, the square view: not built yet >\033[0m\n"
+                               : "\n\033[0;33m  < плоскость X, квадратный вид: ещё не построена >\033[0m\n");
+}
+
+void trines_view_5_6(const TIME_PORTRAIT*, const MESK_CONFIG*, const PORTRAIT_SIDE& side) {
+    const bool five = std::string_view(side.en) == "tr-5";
+    portrait_append(five ? "\033[0;31m\n\n\n  < trines :: view-5 :: is not implemented yet >  \n\n\n\033[0m"
+                         : "\033[0;31m\n\n\n  < trines :: view-6 :: is not implemented yet >  \n\n\n\033[0m");
+}
+
+void time_mark_note(const TIME_PORTRAIT*, const MESK_CONFIG*, const PORTRAIT_SIDE&) {
+    portrait_append("\033[0;31m\n\n\n  < plane 4 :: time-mark note view :: temporarily unavailable >  \n\n\n\033[0m");
+}
+
+// The sides of the planes in the order they are drawn.
+const PORTRAIT_SIDE portrait_sides[] = {
+    {'1', "ины-1", "inns-1", 0, true, false, side_not_built_yet},
+    {'1', "ины-2", "inns-2", 1, true, false, side_not_built_yet},
+    {'1', "ины-имена", "inns-names", 2, true, false, side_not_built_yet},
+    {'1', "ины-табл-стад", "inns-stag-tab", 3, true, true, side_not_built_yet},
+    {'1', "ины-матр-стад", "inns-stag-mtx", 4, true, false, side_not_built_yet},
+    {'2', "пары-1", "tw-1", 5, true, true, side_not_built_yet},
+    {'2', "пары-общ", "tw-note", 6, true, true, side_not_built_yet},
+    {'2', "пары-пп", "tw-charge", 7, true, true, side_not_built_yet},
+    {'3', "тр-1", "tr-1", 8, true, false, side_not_built_yet},
+    {'3', "тр-1с", "tr-1s", 9, true, false, side_not_built_yet},
+    {'3', "тр-2", "tr-2", 10, true, false, side_not_built_yet},
+    {'3', "тр-2с", "tr-2s", 11, true, false, side_not_built_yet},
+    {'3', "тр-3", "tr-3", 12, true, false, side_not_built_yet},
+    {'3', "тр-3с", "tr-3s", 13, true, false, side_not_built_yet},
+    {'3', "тр-4", "tr-4", 14, true, false, side_not_built_yet},
+    {'3', "тр-5", "tr-5", -1, false, false, trines_view_5_6},
+    {'3', "тр-6", "tr-6", -1, false, false, trines_view_5_6},
+    {'4', "времь-1", "tmrk-1", 17, true, false, side_not_built_yet},
+    {'4', "времь-назв", "tmrk-named", 18, true, false, side_not_built_yet},
+    {'4', "времь-прим", "tmrk-note", -1, false, false, time_mark_note},
+    {'5', "врмн-1", "tnm-1", 20, true, false, side_not_built_yet},
+    {'5', "врмн-прим", "tnm-note", 23, true, false, side_not_built_yet},
+    {'5', "врмн-им-вр", "tnm-vr-nm", 21, true, false, side_not_built_yet},
+    {'5', "врмн-им-кр", "tnm-kr-nm", 22, true, false, side_not_built_yet},
+    {'5', "врмн-гориз", "tnm-hor", 24, true, false, side_not_built_yet},
+    {'5', "врмн-верт", "tnm-vert", 25, true, false, side_not_built_yet},
+};
+
+bool planes_hold(const MESK_CONFIG* c, char digit) { return c->portrait_planes.str().find(digit) != std::string::npos; }
+
+void side_heading(const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
+    portrait_append(std::string("\033[0;32m\n * ") + (english(c) ? "name of side option" : "имя черты") +
+                    ": \"\033[0;31m" + (english(c) ? side.en : side.ru) + "\033[0;32m\" \n\033[0m");
+}
+
+// The last trine index the trine sides draw, by the trine set.
+int last_trine_index(const MESK_CONFIG* c) {
+    switch (c->portrait_trines_set__flag) {
+    case 1: return 19;
+    case 2: return 119;
+    case 3: return std::min(c->trines_count, 120) - 1;
+    default: return -1;
+    }
+}
+
+std::string rule_of_pairs() {
+    std::string r;
+    for (int i = 0; i < 45; ++i) r += "- ";
+    return r;
+}
+
+std::string green_rule() { return "\033[0;32m" + std::string(scm() == 1 ? 43 : 82, '-') + "\033[0m"; }
+
+std::string named_time(const TIME_PORTRAIT* p) {
+    return std::string("\033[0;34m[ \033[0;35m") + p->cndrc_name.text.str() + "\033[0;34m ]\033[0m";
+}
+
+// Inns in the order of the linear views: 1..9, then 0.
+constexpr int LINEAR_ORDER[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+
+int largest_power(const TIME_PORTRAIT* p) {
+    int top = 0;
+    for (const INN& inn : p->inns) top = std::max(top, inn.pwr);
+    return top;
+}
+
+// Shows the whole buffer at once, laid out as the printer lays it out, a
+// few lines at a time so that Ctrl+C can stop a long portrait. False when
+// it was stopped.
+bool print_portrait_buffer() {
+    std::string laid;
+    smooth_layout(laid, lay().output_indent.str(), lay().output_width, global_buf);
+    constexpr int LINES_AT_ONCE = 64;
+    size_t from = 0;
+    while (from < laid.size()) {
+        size_t to = from;
+        for (int n = 0; n < LINES_AT_ONCE && to < laid.size(); ++n) {
+            const size_t nl = laid.find('\n', to);
+            to = nl == std::string::npos ? laid.size() : nl + 1;
+        }
+        term_write(std::string_view(laid).substr(from, to - from));
+        from = to;
+        if (from < laid.size() && output_interrupted()) {
+            term_write("\033[0m\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool portrait_append(std::string_view text) {
+    const int64_t stored = glb_append(text);
+    if (stored != static_cast<int64_t>(text.size())) portrait_cut = true;
+    return !portrait_cut;
+}
+
+void portrait_output_begin() { portrait_cut = false; }
+
+bool portrait_overflown() { return portrait_cut || gl_buf_len >= GLOBAL_BUF_OVERFLOW; }
+
+bool side_selected(std::string_view sides, const PORTRAIT_SIDE& side) {
+    return sides.find(side.ru) != std::string_view::npos || sides.find(side.en) != std::string_view::npos;
+}
+
+void create_pdf_page_binding(uint16_t* slot) {
+    const int lines = count_chars(std::string_view(global_buf).substr(0, static_cast<size_t>(gl_buf_len)), '\n');
+    *slot = static_cast<uint16_t>(lines / 52 + 1);
+}
+
+void prtrt_constr___SHORT_INITIALS(const TIME_PORTRAIT* p) {
+    const bool en = mesk_c0.menu_lang_flag == 1;
+    char age[64];
+    std::snprintf(age, sizeof age, "%.1f", static_cast<double>(p->initials.age));
+    portrait_append(std::string("\n\033[0;36m••• ••• ••• \033[0;33m") + (en ? "   name" : "    имя") +
+                    "\033[0;31m > \033[0;35m" + p->initials.name.str() + "\033[0m \n\033[0;32m-------------\033[0;34m" +
+                    (en ? "marker" : " времь") + "\033[0;31m . \033[0m" + p->initials.time_mark_line.str() +
+                    "\033[0;31m .. \033[0;34m" + (en ? "    age" : "возраст") + " \033[0;32m: \033[0;31m" + age +
+                    "\033[0m \n");
+}
+
+void short_initials(const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
+    if (planes_hold(c, '0')) prtrt_constr___SHORT_INITIALS(p);
+}
+
+void decyph_one_date__portrait_constructor(TIME_PORTRAIT* p, MESK_CONFIG* c) {
+    const std::string sides = c->portrait_sides.str();
+    const bool put_all = sides.find("put-all") != std::string::npos || sides.find("дать-все") != std::string::npos;
+    const bool pdf = c->write_fmt == "pdf";
+    if (planes_hold(c, '6')) plane_x_square_view_not_built_yet(p, c);
+    for (char plane : {'1', '2', '3', '4', '5'}) {
+        if (!planes_hold(c, plane)) continue;
+        if (plane != '2') short_initials(p, c);
+        const int last_trine = plane == '3' ? last_trine_index(c) : -1;
+        (void)last_trine;  // the trine sides draw trines 0..last_trine
+        for (const PORTRAIT_SIDE& side : portrait_sides) {
+            if (side.plane != plane || !(put_all || side_selected(sides, side))) continue;
+            if (pdf && side.chap >= 0) create_pdf_page_binding(&chap_flags[side.chap]);
+            if (put_all && side.heading) side_heading(c, side);
+            if (side.initials_first) short_initials(p, c);
+            side.draw(p, c, side);
+        }
+    }
+}
+
+void decyph_one_date__portrait__linear_quantities(const TIME_PORTRAIT* p) {
+    std::string t = "\n\n" + named_time(p) + "    ";
+    for (int q = 0; q < 10; ++q) {
+        const int d = LINEAR_ORDER[q];
+        const char* colour = d == 0 ? BLUE : d <= 3 ? GREEN_B : d <= 6 ? YELLOW : CYAN_B;
+        if (d == 0) t += "\033[0;36m :\033[0;35m|\033[0;36m: ";
+        t += colour + two_d(p->inns[d].pwr) + "\033[0;31m. ";
+        if (d >= 1 && d <= 8) t += "\033[0m :: ";
+    }
+    t += "\033[0m\n\n";
+    portrait_append(t);
+}
+
+void decyph_one_date__portrait__linear_strokes(const TIME_PORTRAIT* p) {
+    std::string t = "\n\n";
+    const int top = largest_power(p);
+    for (int from = 0; from < top; from += 6) {
+        for (int q = 0; q < 10; ++q) {
+            const int d = LINEAR_ORDER[q];
+            const INN& inn = p->inns[d];
+            t += q == 0 ? "|" : "  |";
+            if (inn.pwr == 0) {
+                t += d == 0 ? "- " : "-      ";
+            } else if (inn.pwr <= from) {
+                t += "-     ";
+            } else {
+                const int n = std::min(6, inn.pwr - from);
+                std::string strokes(static_cast<size_t>(n), inn.p_sign);
+                if (d != 0) strokes.append(static_cast<size_t>(6 - n), ' ');
+                t += (d == 0 ? MAGENTA : GREEN_B) + strokes + RESET;
+            }
+        }
+        t += "\n";
+    }
+    t += std::string(MAGENTA) + rule_of_pairs() + "\n" + BLUE + rule_of_pairs() + "\n" + RESET;
+    portrait_append(t);
+}
+
+void decyph_one_date__portrait__linear_combined(const TIME_PORTRAIT* p) {
+    std::string t = "\n";
+    t += green_rule();
+    t += "\n> " + named_time(p) + "  " + p->initials.name.str() + " :  \n\n";
+    const int top = largest_power(p);
+    for (int from = 0; from < top; from += 6) {
+        for (int q = 0; q < 10; ++q) {
+            const int d = LINEAR_ORDER[q];
+            const INN& inn = p->inns[d];
+            const bool first = q == 0;
+            if (inn.pwr == 0) {
+                t += first ? "-" : "  -";
+                if (d != 0) t += "      ";
+            } else if (inn.pwr <= from) {
+                t += first ? " " : "   ";
+                if (d != 0) t += "      ";
+            } else {
+                const int n = std::min(6, inn.pwr - from);
+                std::string strokes(static_cast<size_t>(n), inn.p_sign);
+                if (d != 0) strokes.append(static_cast<size_t>(6 - n), ' ');
+                t += std::string(first ? "|" : "  |") + GREEN_B + strokes + RESET;
+            }
+        }
+        t += "\n";
+    }
+    for (int q = 0; q < 10; ++q) t += q == 0 ? "*      " : q == 9 ? "  *" : "  *      ";
+    t += "\n";
+    for (int q = 0; q < 10; ++q) t += (q == 0 ? "[" : "  [") + two_d(p->inns[LINEAR_ORDER[q]].pwr) + "]";
+    t += "\n\n" + green_rule() + "\n";
+    portrait_append(t);
+}
+
+std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c) {
+    if (!c->write_to_file) return {};
+    const std::string folder = c->folders[FOLDER_PORTRAITS].str();
+    if (c->writing_style == 3) {
+        const CLNDR_NAME& n = p->cndrc_name;
+        const std::string stem = n.day.str() + "-" + n.month.str() + "-" + n.year.str() + "-" +
+                                 format_namestring_to_suit_path(p->initials.name.str(), 256);
+        std::string path = create_path({c->exec_path.str(), folder, stem + ".txt"});
+        for (int k = 1; !path.empty() && is_regular_file(path); ++k) {
+            fine_notify("> '%s' файл уже существует\nимя нового файла будет означено числом",
+                        "> '%s' file already exists\nnew file name will be indexed", path);
+            path = create_path({c->exec_path.str(), folder, stem + "-(" + std::to_string(k) + ").txt"});
+        }
+        return path;
+    }
+    const std::string line = c->cmd_input.str();
+    std::string file = c->filename_decyph_1by1.str();
+    if (in_x_match(line, {"77", "дл", "cg"})) file = c->cmd77_file.str();
+    else if (in_x_match(line, {"66", "дд", "ll"})) file = c->cmd66_file.str();
+    return create_path({c->exec_path.str(), folder, file});
+}
+
+int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
+    portrait_output_begin();
+    if (c->view_flag == 1) decyph_one_date__portrait__linear_quantities(p);
+    else if (c->view_flag == 2) decyph_one_date__portrait__linear_strokes(p);
+    else if (c->view_flag == 3) decyph_one_date__portrait__linear_combined(p);
+    else decyph_one_date__portrait_constructor(p, c);
+
+    if (portrait_overflown()) {
+        fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory had overflown");
+        glb_reset();
+        portrait_output_begin();
+        return 1;
+    }
+    const bool shown_whole = print_portrait_buffer();
+    const std::string text = strip_colour_sequences(global_buf);
+    glb_reset();
+    if (!shown_whole || !c->write_to_file) return 1;
+    const std::string path = decyph_one_date__portrait__prep_path(p, c);
+    if (path.empty() || !append_to_file(path, text)) {
+        file_stat_notify(nullptr, path, "time portrait output");
+        return 1;
+    }
+    fine_notify("\033[0;32m> '%s' файл успешно записан", "\033[0;32m> '%s' file is written successfully", path);
+    return 1;
+}
+
+}  // namespace mesk

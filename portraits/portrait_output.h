@@ -1,0 +1,53 @@
+// The output of a filled time-portrait: the linear views 1 to 3, the
+// constructor of views 4 to 6 (the planes and their sides in their fixed
+// order), the one print of the whole portrait and its colour-free copy in
+// a text file of the time-portraits folder.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/config.h"
+#include "portraits/portrait.h"
+
+namespace mesk {
+
+// Page numbers of the portrait sides for the contents page of a PDF portrait.
+extern std::array<uint16_t, 26> chap_flags;
+
+// Appends to the global text buffer; false (and the portrait is marked cut)
+// when the text did not fit whole. Every renderer of a portrait appends
+// through here, so that a cut portrait is never printed nor written.
+bool portrait_append(std::string_view text);
+// Forgets an earlier cut (at the start of each portrait).
+void portrait_output_begin();
+// Whether the portrait in the buffer was cut or has reached the overflow mark.
+bool portrait_overflown();
+
+int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c);
+void decyph_one_date__portrait_constructor(TIME_PORTRAIT* p, MESK_CONFIG* c);
+void decyph_one_date__portrait__linear_quantities(const TIME_PORTRAIT* p);
+void decyph_one_date__portrait__linear_strokes(const TIME_PORTRAIT* p);
+void decyph_one_date__portrait__linear_combined(const TIME_PORTRAIT* p);
+// The one-line heading of planes and some sides, when the planes hold "0".
+void short_initials(const TIME_PORTRAIT* p, const MESK_CONFIG* c);
+void prtrt_constr___SHORT_INITIALS(const TIME_PORTRAIT* p);
+void create_pdf_page_binding(uint16_t* slot);
+// The output file path; empty when no file is asked for or the path is refused.
+std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c);
+
+// The keyword of a side (Russian, English) as the sides text names it.
+struct PORTRAIT_SIDE {
+    char plane;                 // '1'..'5'
+    const char* ru;
+    const char* en;
+    int chap;                   // its chap_flags slot, -1 for none
+    bool heading;               // put-all draws its heading
+    bool initials_first;        // the one-line heading comes before it
+    void (*draw)(const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE& side);
+};
+// Whether the sides text selects a side (a substring test in either language).
+bool side_selected(std::string_view sides, const PORTRAIT_SIDE& side);
+
+}  // namespace mesk

@@ -1,0 +1,233 @@
+#include "portraits/portrait_output.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/terminal.h"
+#include "portraits/portrait_command.h"
+#include "portraits/speech_names.h"
+#include "symbolisation/dict_buffer.h"
+#include "tests/support/test_support.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PortraitOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_config(0, 2);
+        glb_reset();
+        for (auto& b : dict_buf) b.clear();
+        dir_ = fs::temp_directory_path() / ("mesk-portrait-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / mesk_c0.folders[FOLDER_PORTRAITS].str());
+        mesk_c0.exec_path = dir_.string() + "/";
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        glb_reset();
+    }
+    std::unique_ptr<TIME_PORTRAIT> portrait_of(const char* line) {
+        CLNDR_NAME rec;
+        EXPECT_GT(parse_calendaric_name(line, &rec, &mesk_c0), 0);
+        auto p = new_time_portrait(rec, &mesk_c0);
+        fill_time_portrait(p.get(), &mesk_c0);
+        return p;
+    }
+    std::string plain_buffer() { return strip_colour_sequences(global_buf); }
+    fs::path dir_;
+    captured_output out_;
+};
+
+TEST_F(PortraitOutput, ViewOneQuantities) {
+    auto p = portrait_of("15.05.1990 Анна");
+    decyph_one_date__portrait__linear_quantities(p.get());
+    EXPECT_EQ(plain_buffer(),
+              "\n\n[ 15.05.1990 ]     7.  ::  4.  ::  4.  ::  0.  ::  4.  ::  3.  ::  1.  ::  3.  ::  8.  :|:  2. \n\n");
+}
+
+TEST_F(PortraitOutput, ViewTwoStrokes) {
+    auto p = portrait_of("15.05.1990 Анна");
+    decyph_one_date__portrait__linear_strokes(p.get());
+    const std::string rule = [] {
+        std::string r;
+        for (int i = 0; i < 45; ++i) r += "- ";
+        return r;
+    }();
+    EXPECT_EQ(plain_buffer(),
+              "\n\n"
+              "|111111  |2222    |3333    |-        |5555    |666     |7       |888     |999999  |00\n"
+              "|1       |-       |-       |-        |-       |-       |-       |-       |99      |-     \n" +
+                  rule + "\n" + rule + "\n");
+}
+
+TEST_F(PortraitOutput, ViewThreeCombined) {
+    auto p = portrait_of("15.05.1990 Анна");
+    decyph_one_date__portrait__linear_combined(p.get());
+    const std::string rule(82, '-');
+    EXPECT_EQ(plain_buffer(),
+              "\n" + rule + "\n> [ 15.05.1990 ]  Анна :  \n\n"
+              "|111111  |2222    |3333    -        |5555    |666     |7       |888     |999999  |00\n"
+              "|1                         -                                            |99       \n"
+              "*        *        *        *        *        *        *        *        *        *\n"
+              "[ 7]  [ 4]  [ 4]  [ 0]  [ 4]  [ 3]  [ 1]  [ 3]  [ 8]  [ 2]\n\n" +
+                  rule + "\n");
+}
+
+TEST_F(PortraitOutput, PlanesAreDrawnInTheirFixedOrder) {
+    auto p = portrait_of("15.05.1990 Анна");
+    mesk_c0.portrait_planes = "321";
+    decyph_one_date__portrait_constructor(p.get(), &mesk_c0);
+    const std::string text = plain_buffer();
+    const size_t one = text.find("плоскость 1"), two = text.find("плоскость 2"), three = text.find("плоскость 3");
+    ASSERT_NE(one, std::string::npos);
+    ASSERT_NE(two, std::string::npos);
+    ASSERT_NE(three, std::string::npos);
+    EXPECT_LT(one, two);
+    EXPECT_LT(two, three);
+    EXPECT_EQ(text.find("плоскость X"), std::string::npos);
+    // the default sides: tr-1s selects tr-1 as well, each drawn once
+    EXPECT_EQ(count_of(text, "черта 'тр-1'"), 1u);
+    EXPECT_EQ(count_of(text, "черта 'тр-1с'"), 1u);
+    EXPECT_EQ(count_of(text, "черта 'тр-2"), 0u);
+}
+
+TEST_F(PortraitOutput, PutAllDrawsEverySideAfterItsHeading) {
+    auto p = portrait_of("15.05.1990 Анна");
+    mesk_c0.portrait_planes = "5";
+    mesk_c0.portrait_sides = "put-all  ";
+    decyph_one_date__portrait_constructor(p.get(), &mesk_c0);
+    const std::string text = plain_buffer();
+    EXPECT_EQ(count_of(text, "\n * имя черты: \""), 6u);
+    EXPECT_NE(text.find("\n * имя черты: \"врмн-верт\" \n"), std::string::npos);
+    // planes 3 and 4 put all: no heading before tr-5, tr-6 and tmrk-note
+    glb_reset();
+    mesk_c0.portrait_planes = "34";
+    decyph_one_date__portrait_constructor(p.get(), &mesk_c0);
+    const std::string more = plain_buffer();
+    EXPECT_EQ(count_of(more, "\n * имя черты: \""), 7u + 2u);
+    EXPECT_NE(more.find("\n\n\n  < trines :: view-5 :: is not implemented yet >  \n\n\n"), std::string::npos);
+    EXPECT_NE(more.find("\n\n\n  < plane 4 :: time-mark note view :: temporarily unavailable >  \n\n\n"), std::string::npos);
+}
+
+TEST_F(PortraitOutput, ShortInitialsWhenThePlanesHoldZero) {
+    auto p = portrait_of("15.05.1990 Анна");
+    mesk_c0.portrait_planes = "01";
+    mesk_c0.portrait_sides = "inns-1  ";
+    decyph_one_date__portrait_constructor(p.get(), &mesk_c0);
+    const std::string text = plain_buffer();
+    EXPECT_EQ(text.find("\n••• ••• •••     имя > Анна \n-------------"), 0u) << text;
+    EXPECT_NE(text.find(" времь .  xx'xx' [xx:xx:xx] --- 15.05.1990  .. возраст : "), std::string::npos) << text;
+}
+
+TEST_F(PortraitOutput, ViewsFourAndFiveKeepThePlanesText) {
+    CLNDR_NAME rec;
+    ASSERT_GT(parse_calendaric_name("15.05.1990 Анна", &rec, &mesk_c0), 0);
+    mesk_c0.portrait_planes = " /:3 ";
+    for (int view : {4, 5}) {
+        mesk_c0.view_flag = view;
+        out_.take();
+        decyphrate_one_chronomark(&mesk_c0, rec);
+        EXPECT_EQ(mesk_c0.portrait_planes, " /:3 ");
+        const std::string shown = strip_colour_sequences(out_.take());
+        EXPECT_NE(shown.find("плоскость X"), std::string::npos);
+        EXPECT_EQ(shown.find("плоскость 3"), std::string::npos);
+        EXPECT_EQ(shown.find("плоскость 1") != std::string::npos, view == 5);
+    }
+}
+
+TEST_F(PortraitOutput, PlanesWithEDrawNothing) {
+    CLNDR_NAME rec;
+    ASSERT_GT(parse_calendaric_name("15.05.1990 Анна", &rec, &mesk_c0), 0);
+    mesk_c0.portrait_planes = "645e";
+    out_.take();
+    decyphrate_one_chronomark(&mesk_c0, rec);
+    EXPECT_EQ(out_.text(), "");
+}
+
+TEST_F(PortraitOutput, FileNamesOfTheSeparateStyle) {
+    mesk_c0.write_to_file = 1;
+    mesk_c0.writing_style = 3;
+    const std::string folder = dir_.string() + "/" + mesk_c0.folders[FOLDER_PORTRAITS].str() + "/";
+    auto year_only = portrait_of("1990 Анна");
+    EXPECT_EQ(decyph_one_date__portrait__prep_path(year_only.get(), &mesk_c0), folder + "--1990-Анна.txt");
+    auto four = portrait_of("15.05.1990 Анна Мария, Петровна Иванова");
+    EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0), folder + "15-05-1990-Анна-Мария-Петровна.txt");
+
+    std::ofstream(folder + "15-05-1990-Анна-Мария-Петровна.txt") << "x";
+    std::ofstream(folder + "15-05-1990-Анна-Мария-Петровна-(1).txt") << "x";
+    EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0), folder + "15-05-1990-Анна-Мария-Петровна-(2).txt");
+    EXPECT_EQ(count_of(out_.text(), "файл уже существует"), 2u);
+
+    mesk_c0.write_to_file = 0;
+    EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0), "");
+}
+
+TEST_F(PortraitOutput, TheTogetherStyleFollowsTheMenuLine) {
+    mesk_c0.write_to_file = 1;
+    mesk_c0.writing_style = 1;
+    const std::string folder = dir_.string() + "/" + mesk_c0.folders[FOLDER_PORTRAITS].str() + "/";
+    auto p = portrait_of("15.05.1990 Анна");
+    for (const char* line : {"55", "вз", "23"}) {
+        mesk_c0.cmd_input = line;
+        EXPECT_EQ(decyph_one_date__portrait__prep_path(p.get(), &mesk_c0), folder + mesk_c0.filename_decyph_1by1.str());
+    }
+    mesk_c0.cmd_input = "77";
+    mesk_c0.cmd77_file = "lists-out";
+    EXPECT_EQ(decyph_one_date__portrait__prep_path(p.get(), &mesk_c0), folder + mesk_c0.cmd77_file.str());
+}
+
+TEST_F(PortraitOutput, TheFileCopyIsColourFreeAndAppended) {
+    mesk_c0.write_to_file = 1;
+    mesk_c0.writing_style = 1;
+    mesk_c0.view_flag = 1;
+    mesk_c0.cmd_input = "55";
+    auto p = portrait_of("15.05.1990 Анна");
+    decyph_one_date__output_portrait(p.get(), &mesk_c0);
+    decyph_one_date__output_portrait(p.get(), &mesk_c0);
+    EXPECT_EQ(mesk_c0.write_fmt, "txt");
+    const std::string path = dir_.string() + "/" + mesk_c0.folders[FOLDER_PORTRAITS].str() + "/" +
+                             mesk_c0.filename_decyph_1by1.str();
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(count_of(text, "[ 15.05.1990 ]     7."), 2u);
+    EXPECT_EQ(text.find('\033'), std::string::npos);
+    EXPECT_NE(out_.text().find("\033[0;35m15.05.1990"), std::string::npos);  // the terminal copy has its colours
+    EXPECT_NE(out_.text().find("файл успешно записан"), std::string::npos);
+    EXPECT_EQ(gl_buf_len, 0);
+}
+
+TEST_F(PortraitOutput, AnUnwritableFolderIsReported) {
+    mesk_c0.write_to_file = 1;
+    mesk_c0.writing_style = 3;
+    mesk_c0.view_flag = 1;
+    fs::remove_all(dir_ / mesk_c0.folders[FOLDER_PORTRAITS].str());
+    auto p = portrait_of("15.05.1990 Анна");
+    decyph_one_date__output_portrait(p.get(), &mesk_c0);
+    EXPECT_NE(out_.text().find("time portrait output: сбой открытия или создания файла"), std::string::npos);
+    EXPECT_EQ(out_.text().find("успешно записан"), std::string::npos);
+}
+
+TEST_F(PortraitOutput, ACutPortraitIsNeitherPrintedNorWritten) {
+    mesk_c0.write_to_file = 1;
+    mesk_c0.writing_style = 1;
+    mesk_c0.view_flag = 1;
+    mesk_c0.cmd_input = "55";
+    auto p = portrait_of("15.05.1990 Анна");
+    global_buf.assign(static_cast<size_t>(GLOBAL_BUF_SIZE - 10), 'x');
+    gl_buf_len = static_cast<int>(global_buf.size());
+    out_.take();
+    decyph_one_date__output_portrait(p.get(), &mesk_c0);
+    EXPECT_NE(out_.text().find("> вычислительная память переполнена"), std::string::npos);
+    EXPECT_EQ(out_.text().find("xxxxxxxxxx"), std::string::npos);
+    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_FALSE(fs::exists(dir_ / mesk_c0.folders[FOLDER_PORTRAITS].str() / mesk_c0.filename_decyph_1by1.str()));
+}
+
+}  // namespace
+}  // namespace mesk
