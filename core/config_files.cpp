@@ -111,7 +111,7 @@ const std::vector<conf_key>& conf_keys() {
         CONF_FILE("working-files", filename_decyph_1by1),
         CONF_FILE("working-files", filename_list),
 
-        // "1" together or "3" separately; a 2 is refused where it is read
+        // 3 separately, 1 together (any other value writes together)
         CONF_INT_IN("printing-setup", writing_style, 1, 3),
         CONF_TXT("printing-setup", writing_style_name),
         CONF_TXT("printing-setup", write_fmt),

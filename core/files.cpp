@@ -454,8 +454,11 @@ bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, in
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             *err = n < 0 ? errno : ENOSPC;
-            if (done > 0 && ::ftruncate(fd, static_cast<off_t>(old_size)) != 0) {
-                // the cut could not be taken back; the reason of the write stands
+            // the part that went in is taken back: no cut entry stays behind
+            // (should that fail too, the reason of the write is the one told)
+            if (done > 0) {
+                const int cut = ::ftruncate(fd, static_cast<off_t>(old_size));
+                (void)cut;
             }
             return false;
         }
