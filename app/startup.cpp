@@ -108,7 +108,8 @@ void load_and_update_config(MESK_CONFIG* c, const std::string& name, bool is_bas
     // the names follow the language the files hold (it may have been changed
     // by hand), and the file is saved under its name in that language
     opt__translate_opt_names_to_locale(c);
-    save_mesk_active_config_as(is_base ? c->base_config_name.str() : c->user_config_name.str(), c);
+    // a file kept read-only by its user is loaded but not updated
+    if (!save_mesk_active_config_as(is_base ? c->base_config_name.str() : c->user_config_name.str(), c)) return;
     term_write("\n");
     startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1",
                  file_name_shown(name));

@@ -110,6 +110,8 @@ TEST_F(Reliability, ReadOnlyAndLinkedConfigurationFiles) {
     EXPECT_NE(read_file(base).find("# kept by hand\n"), std::string::npos);
     EXPECT_EQ(fs::status(base).permissions(), fs::perms(0444));
     EXPECT_TRUE(shows(r, "файл настроек 'меск-устой' только для чтения и не перезаписан")) << r.output;
+    EXPECT_FALSE(shows(r, "'меск-устой' загружен и обновлён до версии 0.99.1")) << r.output;
+    EXPECT_TRUE(shows(r, "'меск-настрой' загружен и обновлён до версии 0.99.1")) << r.output;
     EXPECT_TRUE(fs::is_symlink(setups("меск-настрой")));
     EXPECT_EQ(conf_value(read_file(user_target), "mesk_username"), "Тот Самый");
     EXPECT_EQ(conf_value(read_file(user_target), "mesk_version"), "0.99.1");
