@@ -299,7 +299,9 @@ bool find_conf_value(std::string_view text, std::string_view key, std::string_vi
             if (start < text.size() && text[start] == ' ') ++start;
             size_t end = text.find('\n', start);
             if (end == std::string_view::npos) end = text.size();
-            if (end > start && text[end - 1] == '\r') --end;
+            // every carriage return at the end goes: a value saved and read
+            // again stays the same
+            while (end > start && text[end - 1] == '\r') --end;
             *value = text.substr(start, end - start);
             return true;
         }

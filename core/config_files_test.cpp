@@ -476,10 +476,16 @@ TEST_F(ConfigFiles, FirstOccurrenceWins) {
 
 TEST_F(ConfigFiles, ValueEdges) {
     // carriage returns of a file saved elsewhere, a value at the very end
-    put("меск-настрой", "mesk_username: Анна \r\nscreen_mode: 3\r\nportrait_planes:\nwrite_fmt: pdf");
+    put("меск-настрой",
+        "mesk_username: Анна \r\nscreen_mode: 3\r\nportrait_planes:\nview_name: вид\r\r\r\nwrite_fmt: pdf");
     captured_output cap;
     load_mesk_config_from_file("меск-настрой", &mesk_c0);
     EXPECT_EQ(mesk_c0.mesk_username, "Анна ");
+    EXPECT_EQ(mesk_c0.view_name, "вид");  // not one "\r" a load, so a saved value reads back the same
+    // nor a "\r" that the cut to the field's width leaves at the end
+    put("меск-настрой", "screen_mode_name: " + std::string(62, 'a') + "\r\r\rX\n");
+    load_mesk_config_from_file("меск-настрой", &mesk_c0);
+    EXPECT_EQ(mesk_c0.screen_mode_name, std::string(62, 'a'));
     EXPECT_EQ(mesk_c0.screen_mode, 3);
     EXPECT_EQ(mesk_c0.portrait_planes, "");  // an empty value never reaches the next line
     EXPECT_EQ(mesk_c0.write_fmt, "pdf");
