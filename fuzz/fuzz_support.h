@@ -4,8 +4,10 @@
 // libFuzzer drives it, and with the normal compiler replay_main.cpp runs it
 // over each file of the target's seed corpus (the tests do so).
 #pragma once
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,8 +21,9 @@
 
 namespace mesk_fuzz {
 
-// A program folder of the fuzzing run, made once, removed at exit (its name
-// kept in plain bytes, which outlive every object the exit destroys).
+// A program folder of the fuzzing run, "mesk-fuzz-<process id>", made once
+// and removed at exit. libFuzzer may end a run without the exit handlers,
+// so the folders of runs whose process is gone are removed at the start.
 inline const std::string& program_folder() {
     static char made[4096];
     static const std::string folder = [] {
@@ -29,14 +32,22 @@ inline const std::string& program_folder() {
         const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
                                                           : std::filesystem::temp_directory_path();
-        std::string tmpl = (base / "mesk-fuzz-XXXXXX").string();
-        if (tmpl.size() >= sizeof made || !::mkdtemp(tmpl.data())) std::abort();
-        tmpl.copy(made, tmpl.size());
+        for (const auto& e : std::filesystem::directory_iterator(base, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("mesk-fuzz-", 0) != 0) continue;
+            const long pid = std::atol(name.c_str() + 10);
+            if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(e.path(), ec);
+        }
+        const std::string path = (base / ("mesk-fuzz-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(path, ec);
+        if (path.size() >= sizeof made || !std::filesystem::is_directory(path, ec)) std::abort();
+        path.copy(made, path.size());
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(made, ec);
         });
-        return tmpl + "/";
+        return path + "/";
     }();
     return folder;
 }
