@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -156,8 +157,14 @@ TEST_F(PortraitCommand, DictionariesAreReadWithTheirStamps) {
     EXPECT_EQ(mesk_c0.portrait_dict_status[2], 0);
     EXPECT_EQ(mesk_c0.portrait_dict_status[3], 0);
     EXPECT_EQ(mesk_c0.portrait_dict_status[4], 0);
-    EXPECT_NE(shown.find("d2' не имеет верной печати словаря"), std::string::npos);
-    EXPECT_NE(shown.find("d3' словарь не загружен"), std::string::npos);
+    // the notices wrap the paths wherever their length (the process id in
+    // the folder's name) puts the line end: compared without blanks and breaks
+    auto bare = [](std::string s) {
+        s.erase(std::remove_if(s.begin(), s.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), s.end());
+        return s;
+    };
+    EXPECT_NE(bare(shown).find(bare("d2' не имеет верной печати словаря")), std::string::npos) << shown;
+    EXPECT_NE(bare(shown).find(bare("d3' словарь не загружен")), std::string::npos) << shown;
     EXPECT_NE(shown.find("' словарь не загружен"), std::string::npos);
     EXPECT_TRUE(dict_buf[3].empty());
     EXPECT_EQ(dict_len[1], static_cast<int64_t>(dict_buf[1].size()));

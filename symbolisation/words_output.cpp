@@ -1,5 +1,6 @@
 #include "symbolisation/words_output.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -50,13 +51,18 @@ void key_pair(std::string& out, std::string_view a, char s, std::string_view b, 
     out += "\033[0;34m)";
 }
 
-void two_keys_line(std::string& out, const WORD_ENCYPH& w, std::string_view a, std::string_view b) {
+void two_keys_line(std::string& out, std::string_view word, char instantial, char stantial, std::string_view a,
+                   std::string_view b) {
     out += MARGIN;
     out += "\033[0;34m";
-    key_pair(out, a, w.instantial_sign, b, w.stantial_sign);
+    key_pair(out, a, instantial, b, stantial);
     out += "--\033[0;31m'\033[0;32m";
-    out += w.word.str();
+    out += word;
     out += "\033[0;31m'\n";
+}
+
+void two_keys_line(std::string& out, const WORD_ENCYPH& w, std::string_view a, std::string_view b) {
+    two_keys_line(out, w.word.str(), w.instantial_sign, w.stantial_sign, a, b);
 }
 
 // The colour of a row's reduction: the first row bold magenta, the row of
@@ -161,11 +167,16 @@ bool decyph_words__word_encyph_starter(const MESK_CONFIG* c) {
 }
 
 std::string words_sheet(const MESK_CONFIG* c, const WORD_ENCYPH& w, int view) {
-    const ALPHABET* a = alphabet_of(c, w.alphabet);
-    const std::string instance = a ? a->instance_key_letter.str() : std::string();
-    const std::string stance = a ? a->stance_key_letter.str() : std::string();
     std::string out;
     out.reserve(256);
+    append_words_sheet(out, c, w, view);
+    return out;
+}
+
+void append_words_sheet(std::string& out, const MESK_CONFIG* c, const WORD_ENCYPH& w, int view) {
+    const ALPHABET* a = alphabet_of(c, w.alphabet);
+    const std::string_view instance = a ? a->instance_key_letter.str() : std::string_view();
+    const std::string_view stance = a ? a->stance_key_letter.str() : std::string_view();
     switch (view) {
     case WORDS_VIEW_TWO_KEYS_CODE:
         two_keys_line(out, w, instance, stance);
@@ -184,7 +195,16 @@ std::string words_sheet(const MESK_CONFIG* c, const WORD_ENCYPH& w, int view) {
         two_keys_line(out, w, instance, stance);
         break;
     }
-    return out;
+}
+
+bool words_sheet_from_signs(int view) {
+    return view != WORDS_VIEW_TWO_KEYS_CODE && view != WORDS_VIEW_KRONE && view != WORDS_VIEW_KRONE_FALSITUDE;
+}
+
+void append_two_keys_sheet(std::string& out, const ALPHABET* a, std::string_view word, char instantial,
+                           char stantial) {
+    two_keys_line(out, word, instantial, stantial, a ? a->instance_key_letter.str() : std::string_view(),
+                  a ? a->stance_key_letter.str() : std::string_view());
 }
 
 bool decyph_words__word_encyphrage_constructor(const MESK_CONFIG* c, const WORD_ENCYPH& w) {
@@ -229,14 +249,18 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
     if (!c->write_to_file) return;
 
     const bool pdf = c->write_fmt == "pdf";
-    const std::string path = numbered_output_path(c, FOLDER_STREAMS, c->filename_words_stream.str(), pdf ? ".pdf" : ".txt");
+    int err = ENAMETOOLONG;
+    const std::string path =
+        numbered_output_path(c, FOLDER_STREAMS, c->filename_words_stream.str(), pdf ? ".pdf" : ".txt", &err);
     const bool free_index = !path.empty();
     if (pdf) {
         pdf_written_notice(free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path), path);
+        if (!free_index) fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
         return;
     }
-    if (!free_index || !append_to_file(path, strip_colour_sequences(text))) {
+    if (!free_index || !append_to_file(path, strip_colour_sequences(text), &err)) {
         file_stat_notify(nullptr, path, "words output stream");
+        fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
         return;
     }
     if (yaz() == 1)
@@ -276,25 +300,38 @@ void ensure_output_folder(MESK_CONFIG* c, int folder) {
 }
 
 std::string numbered_output_path(const MESK_CONFIG* c, int folder, std::string_view file_name,
-                                 std::string_view extension) {
+                                 std::string_view extension, int* err) {
     const std::string stem = create_path({c->exec_path.str(), c->folders[folder].str(), file_name});
     btext<8> index = "-1";
-    if (stem.empty() || !fill_file_index(index, stem, extension, 1)) return {};
+    if (stem.empty() || !fill_file_index(index, stem, extension, 1, err)) return {};
     return stem + index.str() + std::string(extension);
 }
 
-bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style) {
-    for (long n = 1;; ++n) {
+bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style, int* err) {
+    int local = 0;
+    if (!err) err = &local;
+    for (long n = 1; n <= FILE_INDEX_MAX; ++n) {
         std::string text(style == 2 ? "-(" : "-");
         text += std::to_string(n);
         if (style == 2) text += ')';
-        if (text.size() > btext<8>::capacity) return false;
         std::string path = std::string(stem) + text + std::string(extension);
-        if (path.size() > 1023) return false;
+        if (text.size() > btext<8>::capacity || path.size() > 1023) {
+            *err = ENAMETOOLONG;
+            return false;
+        }
         index = text;
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec) && !ec) return true;
+        const bool taken = std::filesystem::exists(path, ec);
+        // a path that cannot even be looked at (too long a name, no right)
+        // will not do better with another index
+        if (ec) {
+            *err = ec.value();
+            return false;
+        }
+        if (!taken) return true;
     }
+    *err = EEXIST;
+    return false;
 }
 
 }  // namespace mesk

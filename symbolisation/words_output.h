@@ -12,6 +12,7 @@
 
 namespace mesk {
 
+struct ALPHABET;
 struct WORD_ENCYPH;
 
 // The words views (words_output_view_flag).
@@ -31,6 +32,14 @@ bool decyph_words__word_encyphrage_constructor(const MESK_CONFIG* c, const WORD_
 bool decyph_words__word_encyph_finaler();
 // The sheet of one word in a view, as the constructor appends it.
 std::string words_sheet(const MESK_CONFIG* c, const WORD_ENCYPH& w, int view);
+// The same sheet appended to out.
+void append_words_sheet(std::string& out, const MESK_CONFIG* c, const WORD_ENCYPH& w, int view);
+// Whether the sheets of the view are built from a word's text and two signs
+// alone (the two-keys line), so that append_two_keys_sheet gives them.
+bool words_sheet_from_signs(int view);
+// The two-keys sheet of a word in the alphabet (nullptr: no key letters).
+void append_two_keys_sheet(std::string& out, const ALPHABET* a, std::string_view word, char instantial,
+                           char stantial);
 
 // Prints the buffer, writes it to the next numbered file when writing was
 // asked, and empties the buffer.
@@ -43,14 +52,18 @@ bool print_laid_out(std::string_view text, std::string_view prefix, int width);
 // is missing.
 void ensure_output_folder(MESK_CONFIG* c, int folder);
 // The path of the first free numbered file "<name>-N<extension>" of an
-// output folder; empty when no index is free.
+// output folder; empty when no index is free (the reason in *err).
 std::string numbered_output_path(const MESK_CONFIG* c, int folder, std::string_view file_name,
-                                 std::string_view extension);
+                                 std::string_view extension, int* err = nullptr);
 
 // Sets index to the first of "-1", "-2", ... (style 1) or "-(1)", "-(2)", ...
-// (style 2) for which stem + index + extension names no file. False when
-// every index that fits the field, or the path limit, is taken.
-bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style);
+// (style 2) for which stem + index + extension names no file. The search is
+// bounded: false, with the reason in *err, when the folder cannot be looked
+// in (a name too long, no right), the path limit is passed, or the first
+// FILE_INDEX_MAX indexes are all taken.
+constexpr long FILE_INDEX_MAX = 99999;
+bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style,
+                     int* err = nullptr);
 
 // The text as the smooth printer lays it out on the terminal without pacing
 // (the line prefix before every line, long lines wrapped at the width),
