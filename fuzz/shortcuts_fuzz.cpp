@@ -9,6 +9,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "options/express_checks.h"
+#include "options/localisation.h"
 #include "options/shortcuts.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/calendars.h"
@@ -53,6 +54,9 @@ void check_options() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk_fuzz;
     begin();
+    // the names and the planes in their normal forms, as start-up leaves them
+    static const bool localised = (opt__translate_opt_names_to_locale(&mesk_c0), true);
+    (void)localised;
     if (size > 8192) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
