@@ -42,14 +42,8 @@ std::string workmodes_as_typed(std::string_view text) {
 
 int file_name_refusal(std::string_view name, size_t max_bytes) {
     if (name.empty()) return 3;
-    if (name[0] == '/') return 1;
-    size_t at = 0;
-    while (at <= name.size()) {
-        size_t end = name.find('/', at);
-        if (end == std::string_view::npos) end = name.size();
-        if (name.substr(at, end - at) == "..") return 1;
-        at = end + 1;
-    }
+    // the rule the configuration loader applies to stored names as well
+    if (!file_name_stays_below(name)) return 1;
     if (name.size() > max_bytes) return 2;
     return 0;
 }

@@ -1,7 +1,0 @@
-#include "options/shortcuts_standin.h"
-
-namespace mesk {
-
-int shortcuts_check__cmd_45(std::string_view, MESK_CONFIG*) { return 0; }
-
-}  // namespace mesk
