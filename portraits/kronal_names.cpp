@@ -179,7 +179,9 @@ std::string names_tree_panel(const KRONAL_NAMES& t, const krone_signs& k) {
 }  // namespace
 
 kronal_parse_result parse_kronal_names_text(std::string_view text, KRONAL_NAMES* t) {
+    // the text ends at its first NUL byte, so that none reaches a name
     text = text.substr(0, KRONAL_NAMES_READ);
+    text = text.substr(0, text.find('\0'));
     size_t at = 0;
     for (int code = 1; code <= KRONAL_CODES; ++code) {
         const std::string mark = mark_of(code);

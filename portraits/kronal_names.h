@@ -32,7 +32,8 @@ struct kronal_parse_result {
 // Reads a names text: for codes 01 to 36 in order, the mark "[NN]---'" is
 // searched from where the previous name ended and the text up to the next
 // "'" is the name (cut to its slot). A mark without its closing "'" counts
-// as missing. Only the first KRONAL_NAMES_READ bytes are read.
+// as missing. Only the first KRONAL_NAMES_READ bytes are read, and the text
+// ends at a NUL byte.
 kronal_parse_result parse_kronal_names_text(std::string_view text, KRONAL_NAMES* t);
 
 // Fills the table from "from-file" (the kronal names file of the settings

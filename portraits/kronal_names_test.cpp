@@ -74,6 +74,7 @@ TEST_F(KronalNames, MalformedTextsFailAtTheirMark) {
         {std::string(4'095, ' ') + sample(), 1},       // the marks lie past the bytes read
         {"[01]---", 1},
         {"[01]---'", 1},
+        {std::string("[01]---'a\0b'", 13) + sample().substr(sample().find("[02]")), 1},  // the text ends at a NUL
     };
     for (const auto& c : cases) {
         KRONAL_NAMES t;
