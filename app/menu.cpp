@@ -14,6 +14,7 @@
 #include "info/info_menu.h"
 #include "options/localisation.h"
 #include "options/router.h"
+#include "portraits/lists_command.h"
 #include "portraits/portrait_command.h"
 #include "symbolisation/close_look.h"
 #include "symbolisation/study_alphabetic.h"
@@ -69,6 +70,9 @@ const MENU_COMMAND menu_commands[] = {
     {{"11", "op", "щз", "оп", "jg"}, true, 0, "настройки", "options", run_options_command, after_command::nothing},
     {{"0", "q", "Q", "й", "Й"}, true, 0, "выход", "quit", run_exit, after_command::nothing},
     {{"7", "7", "7", "7", "7"}, false, 0, "", "", run_information, after_command::return_notice},
+    // The date lists command is routed but not drawn: the menu keeps its eight lines.
+    {{"77", "cg", "сп", "дл", "lk"}, false, 1, "картотека времени", "time cartotheque", date_lists_command,
+     after_command::return_notice},
 };
 
 // The command a line names exactly, or null.

@@ -16,6 +16,7 @@ std::array<uint16_t, 26> chap_flags{};
 namespace {
 
 bool portrait_cut = false;
+bool print_stopped = false;  // Ctrl+C stopped the last portrait's printing
 
 std::string two_d(int v) {
     char b[16];
@@ -290,8 +291,11 @@ std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CO
     return create_path({c->exec_path.str(), folder, file});
 }
 
+bool portrait_print_stopped() { return print_stopped; }
+
 int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     portrait_output_begin();
+    print_stopped = false;
     if (c->view_flag == 1) decyph_one_date__portrait__linear_quantities(p);
     else if (c->view_flag == 2) decyph_one_date__portrait__linear_strokes(p);
     else if (c->view_flag == 3) decyph_one_date__portrait__linear_combined(p);
@@ -304,6 +308,7 @@ int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
         return 1;
     }
     const bool shown_whole = print_portrait_buffer();
+    print_stopped = !shown_whole;
     const std::string text = strip_colour_sequences(global_buf);
     glb_reset();
     if (!shown_whole || !c->write_to_file) return 1;

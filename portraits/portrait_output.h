@@ -24,6 +24,9 @@ bool portrait_append(std::string_view text);
 void portrait_output_begin();
 // Whether the portrait in the buffer was cut or has reached the overflow mark.
 bool portrait_overflown();
+// Whether Ctrl+C stopped the printing of the last portrait (a run of many
+// portraits stops with it).
+bool portrait_print_stopped();
 
 int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c);
 void decyph_one_date__portrait_constructor(TIME_PORTRAIT* p, MESK_CONFIG* c);

@@ -1,0 +1,8 @@
+#include "options/shortcuts.h"
+
+namespace mesk {
+
+int opts__shortcuts_check__allover(std::string_view, MESK_CONFIG*) { return 0; }
+int opts__shortcuts_check__cmd_77(std::string_view, MESK_CONFIG*) { return 0; }
+
+}  // namespace mesk
