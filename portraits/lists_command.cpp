@@ -188,15 +188,17 @@ std::vector<int> range_of(long long a, long long b, int top) {
 
 std::vector<int> all_entries() { return range_of(1, LIST_ENTRIES_MAX, LIST_ENTRIES_MAX); }
 
-// Adds the rows of one query; false when the whole selection is cancelled.
-bool parse_query(std::string_view q, LEXEMS& rows) {
+enum query_result { parsed, cancelled, full_rows };
+
+// Adds the rows of one query.
+query_result parse_query(std::string_view q, LEXEMS& rows) {
     const size_t colon = q.find(':');
     const size_t dash = q.find('-', colon == std::string_view::npos ? 0 : colon);
     std::vector<int> lists;
     std::vector<int> entries;
     bool ranged = true;
     if (colon == std::string_view::npos && dash == std::string_view::npos) {
-        if (!query_lists(q, true, lists)) return false;
+        if (!query_lists(q, true, lists)) return cancelled;
         entries = all_entries();
     } else if (colon == std::string_view::npos) {
         const long long a = digits_number(q.substr(0, dash)), b = digits_number(q.substr(dash + 1));
@@ -206,7 +208,7 @@ bool parse_query(std::string_view q, LEXEMS& rows) {
             fine_notify("\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в файле, равное \033[0;32m90",
                         "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists in one file is \033[0;32m90",
                         shown);
-            return false;
+            return cancelled;
         }
         lists = range_of(a, b, LISTS_MAX);
         entries = all_entries();
@@ -224,13 +226,10 @@ bool parse_query(std::string_view q, LEXEMS& rows) {
         }
     }
     for (int n : lists) {
-        if (static_cast<int>(rows.size()) == LISTS_MAX) {
-            too_many_queries();
-            return true;
-        }
+        if (static_cast<int>(rows.size()) == LISTS_MAX) return full_rows;
         rows.push_back({n, entries, ranged});
     }
-    return true;
+    return parsed;
 }
 
 // ---- the command line and help pages ---------------------------------------------------------
@@ -373,11 +372,15 @@ bool parse_all_lexems(LEXEMS& selection, std::string_view queries, const CARTOTH
         return false;
     }
     for (std::string_view q : parts) {
-        if (!parse_query(q, selection)) {
+        const query_result r = parse_query(q, selection);
+        if (r == cancelled) {
             selection.clear();
             return false;
         }
-        if (static_cast<int>(selection.size()) == LISTS_MAX) break;
+        if (r == full_rows) {  // the rows past the table's room are refused
+            too_many_queries();
+            break;
+        }
     }
     return true;
 }
