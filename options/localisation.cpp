@@ -43,8 +43,11 @@ std::string portrait_planes_normal_form(std::string_view planes) {
     constexpr size_t max_digits = (field::capacity - 1) / 4;
     std::string out = " ";
     size_t digits = 0;
+    const bool sheet = planes.find_first_of("eE") != std::string_view::npos;
+    constexpr std::string_view sheet_signs = "eEACcSN";
     for (char ch : planes) {
-        if (ch < '0' || ch > '9') continue;
+        const bool kept = (ch >= '0' && ch <= '9') || (sheet && sheet_signs.find(ch) != std::string_view::npos);
+        if (!kept) continue;
         if (digits == max_digits) break;
         out += "/:";
         out += ch;

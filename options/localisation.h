@@ -18,7 +18,9 @@ void opt__translate_opt_names_to_locale(MESK_CONFIG* c);
 
 // The planes text in its normal form: a blank, then "/:", the digit and a
 // blank for every digit of the text in its order; at most as many digits as
-// the planes field holds in this form.
+// the planes field holds in this form. While the text holds the switch of
+// the encypherage sheet ("e" or "E"), the switch and the sheet's section
+// letters ("A", "C", "c", "S", "N") are kept in the same form.
 std::string portrait_planes_normal_form(std::string_view planes);
 
 // The sides text rebuilt in a language: every side whose token (in either

@@ -558,7 +558,10 @@ TEST(PlanesNormalForm, Cases) {
         {"12", " /:1 /:2 "},
         {"789", " /:7 /:8 /:9 "},
         {" /:6 /:4 ", " /:6 /:4 "},
-        {"e12E", " /:1 /:2 "},
+        // the switch of the encypherage sheet keeps itself and the sheet's section letters
+        {"e12E", " /:e /:1 /:2 /:E "},
+        {"6e A x C c S N 9", " /:6 /:e /:A /:C /:c /:S /:N /:9 "},
+        {"ACN12", " /:1 /:2 "},
         {"стр 5", " /:5 "},
         {"", " "},
         {"abc", " "},

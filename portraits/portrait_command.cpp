@@ -16,6 +16,7 @@
 #include "options/portrait_setters.h"
 #include "options/screens.h"
 #include "options/setters.h"
+#include "portraits/encypherage.h"
 #include "portraits/portrait.h"
 #include "portraits/portrait_output.h"
 #include "portraits/speech_names.h"
@@ -290,7 +291,8 @@ int draw_portrait__handle_input(int* status, CLNDR_NAME* rec, MESK_CONFIG* c) {
 
 int decyphrate_one_chronomark(MESK_CONFIG* c, const CLNDR_NAME& rec) {
     const std::string planes = c->portrait_planes.str();
-    if (planes.find_first_of("eE") != std::string::npos) return 1;
+    // the planes switch draws the date's encypherage sheet in place of the portrait
+    if (planes.find_first_of("eE") != std::string::npos) return decyph_one_date__encyphrage(c, rec);
     std::unique_ptr<TIME_PORTRAIT> p;
     try {
         p = new_time_portrait(rec, c);

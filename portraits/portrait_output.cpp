@@ -119,23 +119,28 @@ int largest_power(const TIME_PORTRAIT* p) {
     return top;
 }
 
-// Shows the whole buffer at once, laid out as the printer lays it out, a
-// few lines at a time so that Ctrl+C can stop a long portrait. False when
-// it was stopped.
+// Shows the whole buffer at once, laid out as the printer lays it out. False
+// when it was stopped.
 bool print_portrait_buffer() {
     std::string laid;
     smooth_layout(laid, lay().output_indent.str(), lay().output_width, global_buf);
+    return print_interruptibly(laid);
+}
+
+}  // namespace
+
+bool print_interruptibly(std::string_view text) {
     constexpr int LINES_AT_ONCE = 64;
     size_t from = 0;
-    while (from < laid.size()) {
+    while (from < text.size()) {
         size_t to = from;
-        for (int n = 0; n < LINES_AT_ONCE && to < laid.size(); ++n) {
-            const size_t nl = laid.find('\n', to);
-            to = nl == std::string::npos ? laid.size() : nl + 1;
+        for (int n = 0; n < LINES_AT_ONCE && to < text.size(); ++n) {
+            const size_t nl = text.find('\n', to);
+            to = nl == std::string_view::npos ? text.size() : nl + 1;
         }
-        term_write(std::string_view(laid).substr(from, to - from));
+        term_write(text.substr(from, to - from));
         from = to;
-        if (from < laid.size() && output_interrupted()) {
+        if (from < text.size() && output_interrupted()) {
             term_write("\033[0m\n");
             return false;
         }
@@ -143,7 +148,12 @@ bool print_portrait_buffer() {
     return true;
 }
 
-}  // namespace
+std::string together_style_file(const MESK_CONFIG* c) {
+    const std::string line = c->cmd_input.str();
+    if (in_x_match(line, {"77", "дл", "cg"})) return c->cmd77_file.str();
+    if (in_x_match(line, {"66", "дд", "ll"})) return c->cmd66_file.str();
+    return c->filename_decyph_1by1.str();
+}
 
 bool portrait_append(std::string_view text) {
     const int64_t stored = glb_append(text);
@@ -284,11 +294,7 @@ std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CO
         }
         return path;
     }
-    const std::string line = c->cmd_input.str();
-    std::string file = c->filename_decyph_1by1.str();
-    if (in_x_match(line, {"77", "дл", "cg"})) file = c->cmd77_file.str();
-    else if (in_x_match(line, {"66", "дд", "ll"})) file = c->cmd66_file.str();
-    return create_path({c->exec_path.str(), folder, file});
+    return create_path({c->exec_path.str(), folder, together_style_file(c)});
 }
 
 bool portrait_print_stopped() { return print_stopped; }

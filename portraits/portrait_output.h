@@ -28,6 +28,13 @@ bool portrait_overflown();
 // portraits stops with it).
 bool portrait_print_stopped();
 
+// Shows a text a few lines at a time, so that Ctrl+C can stop a long
+// portrait or sheet (and its file copy). False when it was stopped.
+bool print_interruptibly(std::string_view text);
+// The fixed file of writing style 1, by the main-menu line that started the
+// command: the output file of command 77 or 66, else the single portraits file.
+std::string together_style_file(const MESK_CONFIG* c);
+
 int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c);
 void decyph_one_date__portrait_constructor(TIME_PORTRAIT* p, MESK_CONFIG* c);
 void decyph_one_date__portrait__linear_quantities(const TIME_PORTRAIT* p);

@@ -141,13 +141,20 @@ TEST_F(PortraitOutput, ViewsFourAndFiveKeepThePlanesText) {
     }
 }
 
-TEST_F(PortraitOutput, PlanesWithEDrawNothing) {
+TEST_F(PortraitOutput, PlanesWithEDrawTheEncypherageSheetInstead) {
     CLNDR_NAME rec;
     ASSERT_GT(parse_calendaric_name("15.05.1990 Анна", &rec, &mesk_c0), 0);
     mesk_c0.portrait_planes = "645e";
     out_.take();
     decyphrate_one_chronomark(&mesk_c0, rec);
-    EXPECT_EQ(out_.text(), "");
+    const std::string shown = strip_colour_sequences(out_.text());
+    // the sections the planes name (6, 4, 5), and nothing of a portrait
+    EXPECT_NE(shown.find("  VI.  ГЛАВНАЯ ЧЕРТА\n\n  вершина треугольника : '3'\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("IV.  БИ-КОМПОНЕНТНЫЕ ЧЕРТЫ"), std::string::npos);
+    EXPECT_NE(shown.find("V.  СОЦИАЛЬНОЕ ПОЗИЦИОНИРОВАНИЕ"), std::string::npos);
+    EXPECT_EQ(shown.find("III."), std::string::npos);
+    EXPECT_EQ(shown.find("плоскость"), std::string::npos);
+    EXPECT_EQ(gl_buf_len, 0);
 }
 
 TEST_F(PortraitOutput, FileNamesOfTheSeparateStyle) {
