@@ -16,7 +16,7 @@ std::array<uint16_t, 26> chap_flags{};
 namespace {
 
 bool portrait_cut = false;
-bool print_stopped = false;  // Ctrl+C stopped the last portrait's printing
+bool print_stopped = false;  // Ctrl+C stopped the last interruptible print
 
 std::string two_d(int v) {
     char b[16];
@@ -142,9 +142,11 @@ bool print_interruptibly(std::string_view text) {
         from = to;
         if (from < text.size() && output_interrupted()) {
             term_write("\033[0m\n");
+            print_stopped = true;
             return false;
         }
     }
+    print_stopped = false;
     return true;
 }
 
@@ -301,7 +303,6 @@ bool portrait_print_stopped() { return print_stopped; }
 
 int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     portrait_output_begin();
-    print_stopped = false;
     if (c->view_flag == 1) decyph_one_date__portrait__linear_quantities(p);
     else if (c->view_flag == 2) decyph_one_date__portrait__linear_strokes(p);
     else if (c->view_flag == 3) decyph_one_date__portrait__linear_combined(p);
@@ -314,7 +315,6 @@ int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
         return 1;
     }
     const bool shown_whole = print_portrait_buffer();
-    print_stopped = !shown_whole;
     const std::string text = strip_colour_sequences(global_buf);
     glb_reset();
     if (!shown_whole || !c->write_to_file) return 1;
