@@ -21,13 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_program.h"
 #include "core/config.h"
 #include "core/terminal.h"
 #include "portraits/date_lists.h"
 #include "portraits/lists_command.h"
 #include "portraits/portrait_command.h"
-#include "symbolisation/defaults.h"
-#include "symbolisation/dicts_initializer.h"
 #include "symbolisation/timenames.h"
 
 namespace fs = std::filesystem;
@@ -62,26 +61,11 @@ std::string list_of_300() {
 
 int main() {
     using namespace mesk;
-    ::setenv("MESK_NO_PACING", "1", 1);
-    terminal_init(false);
-    init_mesk_screen_sizing_to_default(&mesk_c0);
-    init_mesk_config_to_default(&mesk_c0);
-    init_symbolisation_defaults(&mesk_c0);
-    mesk_c0.screen_mode = 2;
-    mesk_c0.log_flag = 0;
+    std::string sink;
+    const fs::path work = mesk_bench::portrait_bench_folder("lists", sink);
+    fs::create_directories(work / mesk_c0.folders[FOLDER_LISTS].str());
     mesk_c0.write_to_file = 0;
     mesk_c0.cmd_input = "77";
-    const fs::path work = fs::temp_directory_path() / ("mesk-lists-bench-" + std::to_string(::getpid()));
-    fs::create_directories(work / mesk_c0.folders[FOLDER_DICTS].str());
-    fs::create_directories(work / mesk_c0.folders[FOLDER_LISTS].str());
-    mesk_c0.exec_path = work.string() + "/";
-
-    std::string sink;
-    term_capture(&sink);
-    auto st = dicts_initializer_fresh_settings();
-    dicts_initializer_take_line(st, "вз 1 3 5 7");
-    dicts_initializer_take_line(st, "+");
-    sink.clear();
 
     const std::string list = list_of_300();
     if (!write_buf_to_file(list, lists_file_path(&mesk_c0))) return 2;

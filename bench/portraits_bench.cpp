@@ -20,12 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_program.h"
 #include "core/config.h"
 #include "core/files.h"
 #include "core/terminal.h"
 #include "portraits/portrait_command.h"
-#include "symbolisation/defaults.h"
-#include "symbolisation/dicts_initializer.h"
 
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
@@ -51,24 +50,8 @@ double median(std::vector<double> v) {
 
 int main() {
     using namespace mesk;
-    ::setenv("MESK_NO_PACING", "1", 1);
-    terminal_init(false);
-    init_mesk_screen_sizing_to_default(&mesk_c0);
-    init_mesk_config_to_default(&mesk_c0);
-    init_symbolisation_defaults(&mesk_c0);
-    mesk_c0.screen_mode = 2;
-    mesk_c0.log_flag = 0;
-    const fs::path work = fs::temp_directory_path() / ("mesk-portraits-bench-" + std::to_string(::getpid()));
-    fs::create_directories(work / mesk_c0.folders[FOLDER_DICTS].str());
-    mesk_c0.exec_path = work.string() + "/";
-
     std::string sink;
-    term_capture(&sink);
-    auto st = dicts_initializer_fresh_settings();
-    dicts_initializer_take_line(st, "вз 1 3 5 7");
-    dicts_initializer_take_line(st, "+");
-    mesk_c0.portrait_dicts = "1234";
-    sink.clear();
+    const fs::path work = mesk_bench::portrait_bench_folder("portraits", sink);
 
     std::vector<std::string> paths;
     uintmax_t bytes = 0;
