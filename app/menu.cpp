@@ -17,6 +17,7 @@
 #include "portraits/lists_command.h"
 #include "portraits/portrait_command.h"
 #include "symbolisation/close_look.h"
+#include "symbolisation/search_command.h"
 #include "symbolisation/study_alphabetic.h"
 #include "symbolisation/study_calendaric.h"
 #include "symbolisation/study_numeric.h"
@@ -47,6 +48,7 @@ struct MENU_COMMAND {
 };
 
 void run_words_command(MESK_CONFIG* c);
+void run_search_command(MESK_CONFIG* c);
 void run_options_command(MESK_CONFIG* c);
 void run_exit(MESK_CONFIG* c) { c->cmd_input = "0"; }
 void run_information(MESK_CONFIG*) { display_info_7_submenu(); }
@@ -70,6 +72,9 @@ const MENU_COMMAND menu_commands[] = {
     {{"11", "op", "щз", "оп", "jg"}, true, 0, "настройки", "options", run_options_command, after_command::nothing},
     {{"0", "q", "Q", "й", "Й"}, true, 0, "выход", "quit", run_exit, after_command::nothing},
     {{"7", "7", "7", "7", "7"}, false, 0, "", "", run_information, after_command::return_notice},
+    // the dictionary search: "sn" (search names), "ни" (наиск имён)
+    {{"45", "sn", "ыт", "ни", "yb"}, false, 1, "наиск имён", "search names", run_search_command,
+     after_command::nothing},
     // The date lists command is routed but not drawn: the menu keeps its eight lines.
     {{"77", "cg", "сп", "дл", "lk"}, false, 1, "картотека времени", "time cartotheque", date_lists_command,
      after_command::return_notice},
@@ -207,6 +212,16 @@ void run_words_command(MESK_CONFIG* c) {
     const bool file_reject = c->cmd_input == "b-file-reject";
     if (c->words_input_source_flag == 2 && !file_reject) fine_command_completion();
     if (file_reject) fine_press_ENTER();
+    fine_return_back_msg();
+}
+
+// Command 45 ends with the return notice, or, left with "44", runs the
+// words command as the main menu does.
+void run_search_command(MESK_CONFIG* c) {
+    if (search_in_dict_command(c) == search_exit::words_command) {
+        run_words_command(c);
+        return;
+    }
     fine_return_back_msg();
 }
 

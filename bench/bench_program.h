@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -30,33 +31,6 @@ inline void reset_program_config(const std::string& folder) {
     mesk_c0.words_output_view_flag = 1;
 }
 
-// The portrait benchmarks' program folder: a fresh folder named by the tag
-// in the temporary folder, the record at its defaults (Russian, classic
-// screen, no log) with its program folder there, and the four portrait
-// dictionaries (slots 1234) written from the built-in sets 1, 3, 5 and 7.
-// The terminal goes to sink from here on, unpaced.
-inline std::filesystem::path portrait_bench_folder(const std::string& tag, std::string& sink) {
-    using namespace mesk;
-    ::setenv("MESK_NO_PACING", "1", 1);
-    terminal_init(false);
-    init_mesk_screen_sizing_to_default(&mesk_c0);
-    init_mesk_config_to_default(&mesk_c0);
-    init_symbolisation_defaults(&mesk_c0);
-    mesk_c0.screen_mode = 2;
-    mesk_c0.log_flag = 0;
-    const std::filesystem::path work =
-        std::filesystem::temp_directory_path() / ("mesk-" + tag + "-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(work / mesk_c0.folders[FOLDER_DICTS].str());
-    mesk_c0.exec_path = work.string() + "/";
-    term_capture(&sink);
-    auto st = dicts_initializer_fresh_settings();
-    dicts_initializer_take_line(st, "вз 1 3 5 7");
-    dicts_initializer_take_line(st, "+");
-    mesk_c0.portrait_dicts = "1234";
-    sink.clear();
-    return work;
-}
-
 // Sends standard output to a file for its lifetime.
 class stdout_to_file {
 public:
@@ -78,5 +52,32 @@ public:
 private:
     int saved_ = -1;
 };
+
+// Pacing off, the terminal set up and its output collected in sink, the
+// record with the defaults (screen mode 2, no log) in a fresh temporary
+// program folder named after the benchmark, and the built-in sets of the
+// writer's line (such as "вз 1 3 5 7") written and taken into use. Returns
+// the folder; the caller removes it.
+inline std::filesystem::path program_folder_with_sets(const std::string& name, const char* sets_line,
+                                                      std::string& sink) {
+    using namespace mesk;
+    ::setenv("MESK_NO_PACING", "1", 1);
+    terminal_init(false);
+    init_mesk_screen_sizing_to_default(&mesk_c0);
+    init_mesk_config_to_default(&mesk_c0);
+    init_symbolisation_defaults(&mesk_c0);
+    mesk_c0.screen_mode = 2;
+    mesk_c0.log_flag = 0;
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(work / mesk_c0.folders[FOLDER_DICTS].str());
+    mesk_c0.exec_path = work.string() + "/";
+    term_capture(&sink);
+    auto st = dicts_initializer_fresh_settings();
+    dicts_initializer_take_line(st, sets_line);
+    dicts_initializer_take_line(st, "+");
+    sink.clear();
+    return work;
+}
 
 }  // namespace mesk_bench

@@ -62,7 +62,8 @@ std::string list_of_300() {
 int main() {
     using namespace mesk;
     std::string sink;
-    const fs::path work = mesk_bench::portrait_bench_folder("lists", sink);
+    const fs::path work = mesk_bench::program_folder_with_sets("mesk-lists-bench", "вз 1 3 5 7", sink);
+    mesk_c0.portrait_dicts = "1234";
     fs::create_directories(work / mesk_c0.folders[FOLDER_LISTS].str());
     mesk_c0.write_to_file = 0;
     mesk_c0.cmd_input = "77";

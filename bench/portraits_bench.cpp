@@ -25,6 +25,8 @@
 #include "core/files.h"
 #include "core/terminal.h"
 #include "portraits/portrait_command.h"
+#include "symbolisation/defaults.h"
+#include "symbolisation/dicts_initializer.h"
 
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
@@ -51,7 +53,8 @@ double median(std::vector<double> v) {
 int main() {
     using namespace mesk;
     std::string sink;
-    const fs::path work = mesk_bench::portrait_bench_folder("portraits", sink);
+    const fs::path work = mesk_bench::program_folder_with_sets("mesk-portraits-bench", "вз 1 3 5 7", sink);
+    mesk_c0.portrait_dicts = "1234";
 
     std::vector<std::string> paths;
     uintmax_t bytes = 0;

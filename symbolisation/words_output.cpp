@@ -223,42 +223,14 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
     text.swap(global_buf);
     glb_reset();
 
-    // Printed without pacing, in large pieces cut at line ends.
-    const std::string prefix = lay().cmd_indent.str();
-    std::string piece;
-    size_t from = 0;
-    while (from < text.size()) {
-        if (output_interrupted()) {
-            term_write("\033[0m\n");
-            break;
-        }
-        size_t to = from + PRINT_PIECE < text.size() ? text.find('\n', from + PRINT_PIECE) : std::string::npos;
-        to = to == std::string::npos ? text.size() : to + 1;
-        piece.clear();
-        std::string_view part(text.data() + from, to - from);
-        words_stream_layout(piece, part, prefix, lay().output_width);
-        // every piece after the first starts a fresh line whose prefix the
-        // previous piece has already written
-        if (from != 0) piece.erase(0, prefix.size());
-        if (to < text.size()) piece += prefix;
-        term_write(piece);
-        from = to;
-    }
+    print_laid_out(text, lay().cmd_indent.str(), lay().output_width);
 
-    const std::string folder = c->folders[FOLDER_STREAMS].str();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(create_path({c->exec_path.str(), folder}), ec)) {
-        term_write("\n");
-        make_dir_in_exec_folder(folder, c);
-    }
+    ensure_output_folder(c, FOLDER_STREAMS);
     if (!c->write_to_file) return;
 
     const bool pdf = c->write_fmt == "pdf";
-    const std::string extension = pdf ? ".pdf" : ".txt";
-    const std::string stem = create_path({c->exec_path.str(), folder, c->filename_words_stream.str()});
-    btext<8> index = "-1";
-    const bool free_index = !stem.empty() && fill_file_index(index, stem, extension, 1);
-    const std::string path = stem + index.str() + extension;
+    const std::string path = numbered_output_path(c, FOLDER_STREAMS, c->filename_words_stream.str(), pdf ? ".pdf" : ".txt");
+    const bool free_index = !path.empty();
     if (pdf) {
         pdf_written_notice(free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path), path);
         return;
@@ -271,6 +243,44 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
         term_write("\033[0;32m > file '\033[0;33m" + path + "\033[0;32m' is written successfully \n");
     else
         term_write("\033[0;32m > файл '\033[0;33m" + path + "\033[0;32m' успешно записан \n");
+}
+
+bool print_laid_out(std::string_view text, std::string_view prefix, int width) {
+    std::string piece;
+    size_t from = 0;
+    while (from < text.size()) {
+        if (output_interrupted()) {
+            term_write("\033[0m\n");
+            return false;
+        }
+        size_t to = from + PRINT_PIECE < text.size() ? text.find('\n', from + PRINT_PIECE) : std::string::npos;
+        to = to == std::string::npos ? text.size() : to + 1;
+        piece.clear();
+        words_stream_layout(piece, text.substr(from, to - from), prefix, width);
+        // every piece after the first starts a fresh line whose prefix the
+        // previous piece has already written
+        if (from != 0) piece.erase(0, prefix.size());
+        if (to < text.size()) piece += prefix;
+        term_write(piece);
+        from = to;
+    }
+    return true;
+}
+
+void ensure_output_folder(MESK_CONFIG* c, int folder) {
+    const std::string name = c->folders[folder].str();
+    std::error_code ec;
+    if (std::filesystem::is_directory(create_path({c->exec_path.str(), name}), ec)) return;
+    term_write("\n");
+    make_dir_in_exec_folder(name, c);
+}
+
+std::string numbered_output_path(const MESK_CONFIG* c, int folder, std::string_view file_name,
+                                 std::string_view extension) {
+    const std::string stem = create_path({c->exec_path.str(), c->folders[folder].str(), file_name});
+    btext<8> index = "-1";
+    if (stem.empty() || !fill_file_index(index, stem, extension, 1)) return {};
+    return stem + index.str() + std::string(extension);
 }
 
 bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style) {

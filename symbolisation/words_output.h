@@ -36,6 +36,17 @@ std::string words_sheet(const MESK_CONFIG* c, const WORD_ENCYPH& w, int view);
 // asked, and empties the buffer.
 void decyph_words__output_words_stream(MESK_CONFIG* c);
 
+// Prints a long text laid out under the prefix at the width, without
+// pacing, in large pieces cut at line ends; false when Ctrl+C stopped it.
+bool print_laid_out(std::string_view text, std::string_view prefix, int width);
+// Makes an output folder of the program folder (FOLDER_STREAMS, ...) when it
+// is missing.
+void ensure_output_folder(MESK_CONFIG* c, int folder);
+// The path of the first free numbered file "<name>-N<extension>" of an
+// output folder; empty when no index is free.
+std::string numbered_output_path(const MESK_CONFIG* c, int folder, std::string_view file_name,
+                                 std::string_view extension);
+
 // Sets index to the first of "-1", "-2", ... (style 1) or "-(1)", "-(2)", ...
 // (style 2) for which stem + index + extension names no file. False when
 // every index that fits the field, or the path limit, is taken.
