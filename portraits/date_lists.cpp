@@ -295,7 +295,8 @@ int parse_one_date_from_list(std::string_view entry, CLNDR_NAME* rec, const MESK
 bool append_new_list(std::string_view name, MESK_CONFIG* c) {
     std::string path, text;
     if (!read_for_change(path, text, c)) return false;
-    if (walk_lists(text).lists.count() >= LISTS_MAX) {
+    const int before = walk_lists(text).lists.count();
+    if (before >= LISTS_MAX) {
         fine_notify("\033[0;31m> в файле уже (90) списков; новый список не добавлен",
                     "\033[0;31m> the file already holds (90) lists; the new list is not added");
         return false;
@@ -304,6 +305,12 @@ bool append_new_list(std::string_view name, MESK_CONFIG* c) {
     std::string_view header = english(c) ? LIST_HEADER_EN : LIST_HEADER_RU;
     text += "\n" + std::string(header) + kept + "]:\n" + std::string(LIST_UPPER_BORDER) + "\n" +
             std::string(LIST_LOWER_BORDER) + "\n\n";
+    if (walk_lists(text).lists.count() != before + 1) {
+        // a broken or overfull list earlier in the file stops the reading before it
+        fine_notify("\033[0;31m> чтение списков файла останавливается раньше; новый список не был бы виден, не добавляю",
+                    "\033[0;31m> the reading of the file's lists stops before it; the new list would not be seen, not added");
+        return false;
+    }
     if (!write_buf_to_file(text, path)) {
         fine_notify("\033[0;31m> ошибка: не могу создать или открыть файл списков",
                     "\033[0;31m> error creating or opening the file with lists");

@@ -263,6 +263,13 @@ TEST_F(DateLists, AppendingAListAndItsRefusals) {
     put(many);
     EXPECT_FALSE(append_new_list("ninety-first", &mesk_c0));
     EXPECT_EQ(text(), many);
+    // a broken list stops the reading before a new list could be seen
+    const std::string broken = list_text("a", 1) + "* dates schedule --- [b]:\n- 1990 : x \n";
+    put(broken);
+    out_.take();
+    EXPECT_FALSE(append_new_list("c", &mesk_c0));
+    EXPECT_TRUE(shows(out_, "the new list would not be seen, not added"));
+    EXPECT_EQ(text(), broken);
 }
 
 TEST_F(DateLists, AMissingFileIsCreatedEmpty) {

@@ -600,7 +600,7 @@ void add_date_to_list_subcmd(std::string& line, CARTOTHEQUE& lists, LISTS_MARKER
             } else if (in_x_match_len2(typed, {"nl:", "тд:", "нс:", "yc:"})) {
                 if (add_new_list_to_file_subcmd(typed, c)) {
                     load_all_lists_from_file(lists, markers, c);
-                    n = lists.count();
+                    n = lists.count();  // the new list is the last one read
                     list_changed(n, lists, c);
                 }
             } else {
