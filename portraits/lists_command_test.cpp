@@ -301,5 +301,15 @@ TEST_F(ListsCommand, NewListsAndTheListsFileOption) {
     EXPECT_NE(other.find("  список н.1 :: \"другой\" \n"), std::string::npos) << other;
 }
 
+TEST_F(ListsCommand, SettingsAndOptionScreensFromThePrompt) {
+    const std::string shown = run("св\nвид\n1\nwn\n7\nb\n");
+    EXPECT_NE(shown.find("'ктк' картотека        : lists"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("'вид' вид просмотра"), std::string::npos);
+    EXPECT_EQ(mesk_c0.view_flag, 1);
+    EXPECT_EQ(mesk_c0.portrait_dict_extract_noumer, 7);
+    // the closing rule of an option set inside the command, after each of the two
+    EXPECT_EQ(count_of(shown, " " + std::string(69, '_') + " \n"), 2u);
+}
+
 }  // namespace
 }  // namespace mesk
