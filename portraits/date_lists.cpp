@@ -25,17 +25,37 @@ size_t find_at_line_start(std::string_view text, std::string_view piece, size_t 
     return std::string_view::npos;
 }
 
-// The nearer of the two list headers (each beginning a line) at or after from.
-size_t find_header(std::string_view text, size_t from, size_t* header_size) {
-    const size_t ru = find_at_line_start(text, LIST_HEADER_RU, from);
-    const size_t en = find_at_line_start(text, LIST_HEADER_EN, from);
-    if (ru <= en) {
-        *header_size = LIST_HEADER_RU.size();
-        return ru;
+// Finds the list headers (each beginning a line) from left to right. Each
+// language's next header is remembered, so that a file of one language is
+// not searched to its end for the other at every list.
+class header_finder {
+public:
+    explicit header_finder(std::string_view text) : text_(text) {}
+    // The nearer of the two headers at or after from (npos when none), and
+    // the size of its fixed text.
+    size_t next(size_t from, size_t* header_size) {
+        const size_t ru = cached(ru_, LIST_HEADER_RU, from), en = cached(en_, LIST_HEADER_EN, from);
+        *header_size = ru <= en ? LIST_HEADER_RU.size() : LIST_HEADER_EN.size();
+        return std::min(ru, en);
     }
-    *header_size = LIST_HEADER_EN.size();
-    return en;
-}
+
+private:
+    struct slot {
+        size_t searched_from = 0;
+        size_t found = 0;
+        bool valid = false;
+    };
+    size_t cached(slot& s, std::string_view header, size_t from) {
+        if (!s.valid || from < s.searched_from || (s.found != std::string_view::npos && s.found < from)) {
+            s.found = find_at_line_start(text_, header, from);
+            s.searched_from = from;
+            s.valid = true;
+        }
+        return s.found;
+    }
+    std::string_view text_;
+    slot ru_, en_;
+};
 
 std::string_view without_cr(std::string_view s) {
     if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
@@ -57,10 +77,11 @@ struct lists_walk {
 // other line is passed over by both.
 lists_walk walk_lists(std::string_view text) {
     lists_walk w;
+    header_finder headers(text);
     size_t pos = 0;
     for (;;) {
         size_t header_size = 0;
-        const size_t header = find_header(text, pos, &header_size);
+        const size_t header = headers.next(pos, &header_size);
         if (header == std::string_view::npos) break;
         const int number = w.lists.count() + 1;
         if (number > LISTS_MAX) {
@@ -72,7 +93,7 @@ lists_walk walk_lists(std::string_view text) {
         const size_t body = eol == std::string_view::npos ? text.size() : eol + 1;
         const size_t lower = find_at_line_start(text, LIST_LOWER_BORDER, body);
         size_t next_size = 0;
-        const size_t next = find_header(text, body, &next_size);
+        const size_t next = headers.next(body, &next_size);
         if (eol == std::string_view::npos || lower == std::string_view::npos ||
             (next != std::string_view::npos && next < lower)) {
             // a header without its lower border ends the reading of lists
