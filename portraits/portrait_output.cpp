@@ -8,6 +8,9 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "portraits/plane_1.h"
+#include "portraits/plane_2.h"
+#include "portraits/plane_x.h"
 
 namespace mesk {
 
@@ -36,11 +39,6 @@ void side_not_built_yet(const TIME_PORTRAIT*, const MESK_CONFIG* c, const PORTRA
     portrait_append(line);
 }
 
-void plane_x_square_view_not_built_yet(const TIME_PORTRAIT*, const MESK_CONFIG* c) {
-    portrait_append(english(c) ? "\n\033[0;33m  < plane X, the square view: not built yet >\033[0m\n"
-                               : "\n\033[0;33m  < плоскость X, квадратный вид: ещё не построена >\033[0m\n");
-}
-
 void trines_view_5_6(const TIME_PORTRAIT*, const MESK_CONFIG*, const PORTRAIT_SIDE& side) {
     const bool five = std::string_view(side.en) == "tr-5";
     portrait_append(five ? "\033[0;31m\n\n\n  < trines :: view-5 :: is not implemented yet >  \n\n\n\033[0m"
@@ -53,14 +51,39 @@ void time_mark_note(const TIME_PORTRAIT*, const MESK_CONFIG*, const PORTRAIT_SID
 
 // The sides of the planes in the order they are drawn.
 const PORTRAIT_SIDE portrait_sides[] = {
-    {'1', "ины-1", "inns-1", 0, true, false, side_not_built_yet},
-    {'1', "ины-2", "inns-2", 1, true, false, side_not_built_yet},
-    {'1', "ины-имена", "inns-names", 2, true, false, side_not_built_yet},
-    {'1', "ины-табл-стад", "inns-stag-tab", 3, true, true, side_not_built_yet},
-    {'1', "ины-матр-стад", "inns-stag-mtx", 4, true, false, side_not_built_yet},
-    {'2', "пары-1", "tw-1", 5, true, true, side_not_built_yet},
-    {'2', "пары-общ", "tw-note", 6, true, true, side_not_built_yet},
-    {'2', "пары-пп", "tw-charge", 7, true, true, side_not_built_yet},
+    {'1', "ины-1", "inns-1", 0, true, false,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__3_names_direct_list(p->inns, c->zi_flag);
+     }},
+    {'1', "ины-2", "inns-2", 1, true, false,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__3_names_indirect_list(p->inns, c->zi_flag);
+     }},
+    {'1', "ины-имена", "inns-names", 2, true, false,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__name_tablets(p->inns, c->portrait__names_num_for_sides, c->portrait_dict_extract_noumer,
+                                           c->zi_flag);
+     }},
+    {'1', "ины-табл-стад", "inns-stag-tab", 3, true, true,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__growth_table(p->inns, c->zi_flag);
+     }},
+    {'1', "ины-матр-стад", "inns-stag-mtx", 4, true, false,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___inns__growth_list(p->inns, c->zi_flag);
+     }},
+    {'2', "пары-1", "tw-1", 5, true, true,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___twine__all_twines_by_inn(p->inns, c->zi_flag);
+     }},
+    {'2', "пары-общ", "tw-note", 6, true, true,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___twine__twines_summary(p->inns, c->zi_flag);
+     }},
+    {'2', "пары-пп", "tw-charge", 7, true, true,
+     [](const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE&) {
+         prtrt_constr___twine__tablets_of_overloads(p->inns, c->zi_flag);
+     }},
     {'3', "тр-1", "tr-1", 8, true, false, side_not_built_yet},
     {'3', "тр-1с", "tr-1s", 9, true, false, side_not_built_yet},
     {'3', "тр-2", "tr-2", 10, true, false, side_not_built_yet},
@@ -195,7 +218,7 @@ void decyph_one_date__portrait_constructor(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     const std::string sides = c->portrait_sides.str();
     const bool put_all = sides.find("put-all") != std::string::npos || sides.find("дать-все") != std::string::npos;
     const bool pdf = c->write_fmt == "pdf";
-    if (planes_hold(c, '6')) plane_x_square_view_not_built_yet(p, c);
+    if (planes_hold(c, '6')) plane_x__draw(p, c);
     for (char plane : {'1', '2', '3', '4', '5'}) {
         if (!planes_hold(c, plane)) continue;
         if (plane != '2') short_initials(p, c);

@@ -84,13 +84,14 @@ TEST_F(PortraitOutput, PlanesAreDrawnInTheirFixedOrder) {
     mesk_c0.portrait_planes = "321";
     decyph_one_date__portrait_constructor(p.get(), &mesk_c0);
     const std::string text = plain_buffer();
-    const size_t one = text.find("плоскость 1"), two = text.find("плоскость 2"), three = text.find("плоскость 3");
+    const size_t one = text.find("частота потворов в кроне времени"),
+                 two = text.find("сведения о краевых инах и двуинах кроны времени"), three = text.find("плоскость 3");
     ASSERT_NE(one, std::string::npos);
     ASSERT_NE(two, std::string::npos);
     ASSERT_NE(three, std::string::npos);
     EXPECT_LT(one, two);
     EXPECT_LT(two, three);
-    EXPECT_EQ(text.find("плоскость X"), std::string::npos);
+    EXPECT_EQ(text.find("облик временных потворов осты"), std::string::npos);
     // the default sides: tr-1s selects tr-1 as well, each drawn once
     EXPECT_EQ(count_of(text, "черта 'тр-1'"), 1u);
     EXPECT_EQ(count_of(text, "черта 'тр-1с'"), 1u);
@@ -135,9 +136,9 @@ TEST_F(PortraitOutput, ViewsFourAndFiveKeepThePlanesText) {
         decyphrate_one_chronomark(&mesk_c0, rec);
         EXPECT_EQ(mesk_c0.portrait_planes, " /:3 ");
         const std::string shown = strip_colour_sequences(out_.take());
-        EXPECT_NE(shown.find("плоскость X"), std::string::npos);
+        EXPECT_NE(shown.find("облик временных потворов осты"), std::string::npos);
         EXPECT_EQ(shown.find("плоскость 3"), std::string::npos);
-        EXPECT_EQ(shown.find("плоскость 1") != std::string::npos, view == 5);
+        EXPECT_EQ(shown.find("частота потворов в кроне времени") != std::string::npos, view == 5);
     }
 }
 

@@ -76,7 +76,8 @@ TEST_F(Portraits, EveryScreenModeAndAlias) {
 TEST_F(Portraits, TheDefaultViewDrawsThePlanesInOrder) {
     start(RU_FIRST_START);
     run_result r = again("55\n15.05.1990 Анна\nb\n0\n");
-    const size_t x = r.output.find("плоскость X"), one = r.output.find("плоскость 1"), five = r.output.find("плоскость 5");
+    const size_t x = r.output.find("облик временных потворов осты"),
+                 one = r.output.find("частота потворов в кроне времени"), five = r.output.find("плоскость 5");
     ASSERT_NE(x, std::string::npos) << r.output;
     ASSERT_NE(one, std::string::npos);
     ASSERT_NE(five, std::string::npos);

@@ -1,0 +1,68 @@
+#include "portraits/plane_text.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "core/frames.h"
+#include "core/notices.h"
+
+namespace mesk::plane_text {
+
+int line_limit() { return narrow() ? 48 : 89; }
+bool narrow() { return scm() == 1; }
+bool english() { return mesk_c0.menu_lang_flag == 1; }
+
+std::string sf(const char* fmt, ...) {
+    va_list a;
+    va_start(a, fmt);
+    va_list b;
+    va_copy(b, a);
+    const int n = std::vsnprintf(nullptr, 0, fmt, a);
+    va_end(a);
+    std::string out;
+    if (n > 0) {
+        std::vector<char> buf(static_cast<size_t>(n) + 1);
+        std::vsnprintf(buf.data(), buf.size(), fmt, b);
+        out.assign(buf.data(), static_cast<size_t>(n));
+    }
+    va_end(b);
+    return out;
+}
+
+std::string rep(std::string_view unit, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += unit;
+    return out;
+}
+
+std::string blanks(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
+
+int signs(std::string_view text) { return signs_in_multibyte_s(text); }
+
+std::string first_signs(std::string_view text, int n) {
+    std::string out;
+    print_x_signs_from_mbyte_s(&out, n < 0 ? 0 : n, text);
+    return out;
+}
+
+std::string fit(std::string_view name, int cells) {
+    if (signs(name) <= cells) return std::string(name);
+    return first_signs(name, cells > 1 ? cells - 1 : 0) + "…";
+}
+
+std::string inn_label(char sign, bool zero_sign) {
+    if (sign == '0' && zero_sign) return ZERO_SIGN;
+    return std::string(1, sign);
+}
+
+void out(std::string_view text) { glb_append(text); }
+
+void prec(std::string_view text) { prec_frame_append(text); }
+
+void flush_prec_frame() {
+    out(prec_frame);
+    clear_prec_frame();
+}
+
+}  // namespace mesk::plane_text
