@@ -163,6 +163,7 @@ std::vector<std::string_view> split_queries(std::string_view text) {
 bool query_lists(std::string_view part, bool cancel_all, std::vector<int>& out) {
     for (const std::string& token : create_char_arr_of_digs_only_tokens(part)) {
         const long long n = number_of(token);
+        if (n == 0) continue;  // "00" names no list
         if (n <= LISTS_MAX) {
             out.push_back(static_cast<int>(n));
             continue;

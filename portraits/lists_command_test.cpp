@@ -81,6 +81,7 @@ TEST_F(Selection, TheFourFormsOfAQuery) {
         {"2: 298-999", {{2, {298, 299, 300}}}},  // a range stops at the last slot
         {"2: 7 0 9", {{2, {7}}}},                 // a lone 0 ends the numbers
         {"1,,2,", {{1, {}}, {2, {}}}},
+        {"00 2, 0-0, 00: 1", {{2, {}}}},         // no list 0
     };
     for (const Case& c : cases) EXPECT_EQ(rows(c.text), c.rows) << c.text;
 }
