@@ -113,4 +113,36 @@ private:
     std::vector<double> zipf_;
 };
 
+// A stream where nearly every word is new: random Russian and English words
+// of 3 to 9 small letters drawn evenly from the 33 and the 26 letters,
+// blank-separated, a newline now and then. A dictionary fed with it gets
+// almost every word added. The same seed and count give the same text.
+class new_words_workload {
+public:
+    explicit new_words_workload(uint32_t seed) : gen_(seed) {}
+
+    std::string text(size_t count) {
+        static constexpr const char* RU[] = {"а", "б", "в", "г", "д", "е", "ё", "ж", "з", "и", "й",
+                                             "к", "л", "м", "н", "о", "п", "р", "с", "т", "у", "ф",
+                                             "х", "ц", "ч", "ш", "щ", "ъ", "ы", "ь", "э", "ю", "я"};
+        std::string out;
+        out.reserve(count * 12);
+        for (size_t k = 0; k < count; ++k) {
+            if (k > 0) out += (k % 97 == 0) ? '\n' : ' ';
+            const bool russian = pick(2) == 0;
+            const size_t length = 3 + pick(7);
+            for (size_t i = 0; i < length; ++i) {
+                if (russian) out += RU[pick(33)];
+                else out += static_cast<char>('a' + pick(26));
+            }
+        }
+        out += '\n';
+        return out;
+    }
+
+private:
+    size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(gen_); }
+    std::mt19937 gen_;
+};
+
 }  // namespace mesk_bench

@@ -3,6 +3,7 @@
 // stored record), and never cuts a UTF-8 sign in two.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,15 @@ public:
     // Copies the text, cut at a whole sign when it is too long; returns false when cut.
     bool assign(std::string_view s) {
         size_t n = utf8_fit(s, capacity);
-        // through a copy: the source may be this field's own text
-        text_ = std::string(s.substr(0, n));
+        // a source inside this field's own text goes through a copy; any
+        // other is copied into the memory the field already holds
+        const auto from = reinterpret_cast<std::uintptr_t>(s.data());
+        const auto own = reinterpret_cast<std::uintptr_t>(text_.data());
+        if (from >= own && from <= own + text_.size()) text_ = std::string(s.substr(0, n));
+        else {
+            text_.clear();
+            text_.append(s.data(), n);
+        }
         return n == s.size();
     }
     btext& operator=(std::string_view s) { assign(s); return *this; }

@@ -308,6 +308,8 @@ const sign_index& sign_index_of(const ALPHABET& a) {
     return it->second;
 }
 
+const sign_index* table_sign_index(const ALPHABET& a) { return table_index(a); }
+
 std::string_view alphabet_dict_name(const MESK_CONFIG* c, int alphabet, int lang) {
     if (alphabet < 1 || alphabet > ALPHABETS_COUNT) return {};
     const ALPHABET* a = c->alphabets[alphabet];

@@ -109,6 +109,8 @@ private:
 // The index of a record: kept for the records of the table, built afresh
 // for any other record (its letters may have changed since).
 const sign_index& sign_index_of(const ALPHABET& a);
+// The kept index of a record of the table; nullptr for any other record.
+const sign_index* table_sign_index(const ALPHABET& a);
 
 // Default dictionary file name of an alphabet (1..54) in a language, from the
 // record's table of alphabets; empty for a number that names no alphabet.

@@ -102,6 +102,12 @@ bool dict_entry_index::holds(std::string_view text, std::string_view entry) {
     return text.find(entry, indexed_upto_) != std::string_view::npos;
 }
 
+void dict_entry_index::prefetch(std::string_view entry) const {
+    const size_t sig = signature_length(entry);
+    if (sig == 0 || slots_.empty()) return;
+    __builtin_prefetch(&slots_[mix(hash_of(entry.substr(0, sig))) & (slots_.size() - 1)]);
+}
+
 // Indexes the whole lines added to the text since the last look-up.
 void dict_entry_index::follow(std::string_view text) {
     size_t last_nl = text.rfind('\n');

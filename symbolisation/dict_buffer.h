@@ -32,6 +32,8 @@ public:
     // Whether the whole entry occurs in text, indexing first the whole lines
     // of text that were added since the last look-up.
     bool holds(std::string_view text, std::string_view entry);
+    // Brings the slot a look-up of the entry starts at into the cache.
+    void prefetch(std::string_view entry) const;
 
 private:
     struct slot {
@@ -84,6 +86,9 @@ public:
 
     // The presence test: whether the whole entry occurs anywhere in the text.
     friend bool dict_holds_entry(const dict_buffer& text, std::string_view entry);
+    // A hint that the entry will be looked up soon: a stream asks it a word
+    // ahead, so that the look-up finds its part of the index in the cache.
+    friend void dict_prefetch_entry(const dict_buffer& text, std::string_view entry) { text.index_.prefetch(entry); }
     friend bool operator==(const dict_buffer& b, std::string_view s) { return b.text_ == s; }
     friend std::ostream& operator<<(std::ostream& os, const dict_buffer& b);
 

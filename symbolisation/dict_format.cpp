@@ -134,8 +134,10 @@ int16_t dictionarist__find_any_header_in_dict(std::string_view text, std::string
 
 bool dict_has_words(std::string_view text) { return text.find(DICT_ENTRY_MARK) != std::string_view::npos; }
 
-std::string dict_search_key(const ALPHABET& a, char instantial, char stantial) {
-    std::string k = "(";
+namespace {
+
+void append_search_key(std::string& k, const ALPHABET& a, char instantial, char stantial) {
+    k += '(';
     k += a.instance_key_letter.str();
     k += '.';
     k += instantial;
@@ -144,14 +146,26 @@ std::string dict_search_key(const ALPHABET& a, char instantial, char stantial) {
     k += '.';
     k += stantial;
     k += ")--'";
+}
+
+}  // namespace
+
+std::string dict_search_key(const ALPHABET& a, char instantial, char stantial) {
+    std::string k;
+    append_search_key(k, a, instantial, stantial);
     return k;
 }
 
 std::string dict_entry_line(const ALPHABET& a, char instantial, char stantial, std::string_view word) {
-    std::string e = dict_search_key(a, instantial, stantial);
-    e += word;
-    e += '\'';
+    std::string e;
+    dict_append_entry_line(e, a, instantial, stantial, word);
     return e;
+}
+
+void dict_append_entry_line(std::string& out, const ALPHABET& a, char instantial, char stantial, std::string_view word) {
+    append_search_key(out, a, instantial, stantial);
+    out += word;
+    out += '\'';
 }
 
 }  // namespace mesk

@@ -51,5 +51,7 @@ bool dict_has_words(std::string_view text);
 std::string dict_search_key(const ALPHABET& a, char instantial, char stantial);
 // A plain entry line without its newline: "(%s.%c|%s.%c)--'%s'".
 std::string dict_entry_line(const ALPHABET& a, char instantial, char stantial, std::string_view word);
+// The same line appended to out.
+void dict_append_entry_line(std::string& out, const ALPHABET& a, char instantial, char stantial, std::string_view word);
 
 }  // namespace mesk

@@ -270,28 +270,32 @@ int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std
 namespace {
 
 // The running report of one word: "> (i.N|s.N)--'word'" and its verdict, in
-// the frame colour with the word in its own colour. Built directly: a stream
-// reports every word it meets.
-void word_report(const char* frame, const char* word_colour, const std::string& indent, const ALPHABET& a,
-                 const WORD_ENCYPH& w, const std::string& quoted, const char* tail_ru, const char* tail_en) {
-    std::string r;
-    r.reserve(160 + indent.size() + quoted.size());
+// the frame colour with the word in its own colour. Built directly, in one
+// buffer kept from word to word: a stream reports every word it meets.
+void word_report(const char* frame, const char* word_colour, const ALPHABET& a, char instantial, char stantial,
+                 std::string_view word, const char* tail_ru, const char* tail_en) {
+    static std::string r;
+    std::string_view indent = lay().cmd_indent.str();
+    if (scm() != 1) indent.remove_suffix(std::min<size_t>(indent.size(), 6));
+    r.clear();
     r += frame;
     r += '\n';
     r += indent;
     r += "> (";
     r += a.instance_key_letter.str();
     r += ".\033[0;33m";
-    r += w.instantial_sign;
+    r += instantial;
     r += frame;
     r += '|';
     r += a.stance_key_letter.str();
     r += ".\033[1;36m";
-    r += w.stantial_sign;
+    r += stantial;
     r += frame;
     r += ")--";
     r += word_colour;
-    r += quoted;
+    r += '\'';
+    r += word;
+    r += '\'';
     r += frame;
     r += yaz() == 1 ? tail_en : tail_ru;
     term_write(r);
@@ -363,42 +367,43 @@ dict_adding_session::~dict_adding_session() {
 
 int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH& w, const ALPHABET& a,
                                        dict_buffer& text, const std::string& path, int report_only) {
-    const std::string word = w.word.str();
-    const std::string entry = dict_entry_line(a, w.instantial_sign, w.stantial_sign, word);
-    std::string quoted;
-    quoted.reserve(word.size() + 2);
-    quoted += '\'';
-    quoted += word;
-    quoted += '\'';
-    const std::string indent = report_indent();
-    if (dict_holds_entry(text, entry)) {
+    dictionarist__add_word_entry(a, w.word, w.instantial_sign, w.stantial_sign, text, path, report_only, false);
+    return 1;
+}
+
+bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char instantial, char stantial,
+                                  dict_buffer& text, const std::string& path, int report_only, bool known_present) {
+    static std::string entry;
+    entry.clear();
+    if (!known_present) dict_append_entry_line(entry, a, instantial, stantial, word);
+    if (known_present || dict_holds_entry(text, entry)) {
         if (report_only)
-            word_report("\033[0;32m", "\033[0;34m", indent, a, w, quoted, " есть во фрагменте словаря \n",
+            word_report("\033[0;32m", "\033[0;34m", a, instantial, stantial, word, " есть во фрагменте словаря \n",
                         " takes place in the fragment \n");
         else
-            word_report("\033[0;32m", "\033[0;34m", indent, a, w, quoted, " уже есть в словаре \n",
+            word_report("\033[0;32m", "\033[0;34m", a, instantial, stantial, word, " уже есть в словаре \n",
                         " is already in dictionary \n");
-        return 1;
+        return true;
     }
     if (report_only) {
-        word_report("\033[0;34m", "\033[1;32m", indent, a, w, quoted,
+        word_report("\033[0;34m", "\033[1;32m", a, instantial, stantial, word,
                     " во фрагменте не найдено   \033[0;33m•••   \033[1;31mX\n",
                     " was not found in the fragment   \033[0;33m•••   \033[1;31mX\n");
-        return 1;
+        return false;
     }
     if (!fits(text, entry)) {
         report_capacity(entry);
-        return 1;
+        return false;
     }
     if (!append_entry_to_file(path, entry)) {
         report_cannot_write(path);
-        return 1;
+        return false;
     }
-    word_report("\033[0;34m", "\033[1;32m", indent, a, w, quoted, " добавлено в словарь   ••• \033[1;32m∆\n",
+    word_report("\033[0;34m", "\033[1;32m", a, instantial, stantial, word, " добавлено в словарь   ••• \033[1;32m∆\n",
                 " is added to dictionary   ••• \033[1;32m∆\n");
     text.append_line(entry);
     follow_in_other_slots(text, path, entry);
-    return 1;
+    return true;
 }
 
 }  // namespace mesk

@@ -78,6 +78,13 @@ int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std
 // presence or absence is only reported. Returns 1.
 int dictionarist__add_one_word_to_dict(const MESK_CONFIG& c, const WORD_ENCYPH& w, const ALPHABET& a,
                                        dict_buffer& text, const std::string& path, int report_only);
+// The same for a word given by its text and its two signs. With
+// known_present the caller knows the text holds the entry (it held it at an
+// earlier call in the same stream, and a stream's texts only grow): the
+// presence test is skipped, the report is the same. True when the text holds
+// the entry afterwards.
+bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char instantial, char stantial,
+                                  dict_buffer& text, const std::string& path, int report_only, bool known_present);
 
 // While a session lives, the words added to a dictionary file go through one
 // descriptor opened at the first addition and closed when the session ends,

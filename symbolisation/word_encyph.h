@@ -51,4 +51,10 @@ struct WORD_ENCYPH {
 // alphabet stays 0 and the word gets no siffers: every sign is "0".
 void fill_one_word_encyph(const MESK_CONFIG& c, WORD_ENCYPH& w);
 
+// Clears a filled record for its next word, keeping its word text: as a
+// fresh record, but only the part its last word used is touched (a filled
+// record is all zero past its letters), so a stream of many words pays for
+// its short words only.
+void clear_word_encyph(WORD_ENCYPH& w);
+
 }  // namespace mesk

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "core/config.h"
+#include "core/signs.h"
+#include "symbolisation/alphabets.h"
+#include "symbolisation/reduction.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -28,6 +33,121 @@ protected:
         mesk_c0.alphabet_for_dict_2 = 2;  // Latin
     }
 };
+
+// The plain symbolisation the fast one replaces: every letter looked up
+// through the alphabet's own routines, the signs from the string routines,
+// the triangle from the row builder.
+void plain_fill(const MESK_CONFIG& c, WORD_ENCYPH& w) {
+    std::string_view word = w.word;
+    size_t at = 0;
+    int count = 0;
+    while (at < word.size() && count < WORD_MAX_LETTERS) {
+        size_t n = sign_at(word, at).bytes;
+        w.letters[count] = word.substr(at, n);
+        at += n;
+        ++count;
+    }
+    w.letters[count].clear();
+    w.count = static_cast<uint16_t>(count);
+    if (at < word.size()) w.word.assign(word.substr(0, at));
+    const ALPHABET* a = nullptr;
+    if (w.alphabet != 0) {
+        a = alphabet_by_number(w.alphabet);
+    } else {
+        for (int n : {c.alphabet_for_dict_1, c.alphabet_for_dict_2}) {
+            const ALPHABET* b = alphabet_by_number(n);
+            if (b && alphabet_has_sign(*b, w.letters[0])) {
+                w.alphabet = static_cast<uint16_t>(n);
+                a = b;
+                break;
+            }
+        }
+    }
+    for (int j = 0; j < w.count; ++j) {
+        w.weights[j] = a ? static_cast<uint16_t>(alphabet_sign_number(*a, w.letters[j])) : 0;
+        int siffer = a ? alphabet_sign_siffer(*a, w.letters[j]) : 0;
+        w.siffers[j] = siffer ? static_cast<char>('0' + siffer) : '\0';
+    }
+    w.weights[w.count] = 0;
+    w.siffers[w.count] = '\0';
+    std::string_view siffers = w.siffer_text();
+    w.stantial_sign = static_cast<char>(obj_sign_of_str(siffers) + '0');
+    w.instantial_sign = static_cast<char>(subj_sign_of_str(siffers) + '0');
+    w.false_sign = static_cast<char>(false_symbolisation_sign_of_str(siffers) + '0');
+    std::memcpy(w.tritrix[0], siffers.data(), siffers.size());
+    create_tritrix(&w.tritrix[0][0], WORD_SLOTS);
+    for (int r = 0; r < WORD_SLOTS && w.tritrix[r][0] != '\0'; ++r)
+        for (char d : w.tritrix_row(r)) {
+            w.row_sums[r] = static_cast<uint16_t>(w.row_sums[r] + (d - '0'));
+            w.total = static_cast<uint16_t>(w.total + (d - '0'));
+        }
+    w.total_reduction = static_cast<char>(simple_sinduct_integer(w.total) + '0');
+    for (int r = 0; r + 1 < WORD_SLOTS && w.row_sums[r + 1] != 0; ++r)
+        w.row_reductions[r] = static_cast<char>(simple_sinduct_integer(w.row_sums[r]) + '0');
+}
+
+// Every field of two records, the letter texts as texts.
+void expect_same_record(const WORD_ENCYPH& fast, const WORD_ENCYPH& plain) {
+    ASSERT_EQ(fast.word, plain.word.str());
+    ASSERT_EQ(fast.count, plain.count);
+    for (int i = 0; i < WORD_SLOTS; ++i) ASSERT_EQ(fast.letters[i], plain.letters[i].str()) << "letter " << i;
+    ASSERT_EQ(0, std::memcmp(fast.siffers, plain.siffers, sizeof fast.siffers));
+    ASSERT_EQ(0, std::memcmp(fast.weights, plain.weights, sizeof fast.weights));
+    ASSERT_EQ(0, std::memcmp(fast.tritrix, plain.tritrix, sizeof fast.tritrix));
+    ASSERT_EQ(0, std::memcmp(fast.row_sums, plain.row_sums, sizeof fast.row_sums));
+    ASSERT_EQ(0, std::memcmp(fast.row_reductions, plain.row_reductions, sizeof fast.row_reductions));
+    ASSERT_EQ(fast.alphabet, plain.alphabet);
+    ASSERT_EQ(fast.instantial_sign, plain.instantial_sign);
+    ASSERT_EQ(fast.stantial_sign, plain.stantial_sign);
+    ASSERT_EQ(fast.false_sign, plain.false_sign);
+    ASSERT_EQ(fast.total, plain.total);
+    ASSERT_EQ(fast.total_reduction, plain.total_reduction);
+}
+
+// Random words of up to 70 signs over the letters, capitals and ligatures of
+// two alphabets and a few foreign signs and broken bytes, symbolised fast
+// (in one record cleared between words, as the stream does) and plainly (in
+// a fresh record), preset or by the first letter: the records agree.
+TEST_F(WordEncyph, FastFillAgreesWithThePlainOneOnRandomWords) {
+    std::mt19937 gen(4242);
+    auto pick = [&](size_t n) { return static_cast<size_t>(gen() % n); };
+    const std::string foreign[] = {"-", "1", "ß", "\xE2\x82", "\xD0", "\xFF", "ж", "ς", "σ", "ך", " "};
+    auto fast = std::make_unique<WORD_ENCYPH>();
+    auto plain = std::make_unique<WORD_ENCYPH>();
+    const int pairs[][2] = {{1, 2}, {3, 4}, {2, 7}, {12, 54}, {19, 20}, {29, 46}};
+    for (int round = 0; round < 6000; ++round) {
+        const int* pair = pairs[round % 6];
+        mesk_c0.alphabet_for_dict_1 = pair[0];
+        mesk_c0.alphabet_for_dict_2 = pair[1];
+        std::string word;
+        const size_t length = pick(8) == 0 ? 55 + pick(16) : pick(13);
+        for (size_t i = 0; i < length; ++i) {
+            const ALPHABET& a = *alphabet_by_number(pair[pick(2)]);
+            switch (pick(8)) {
+            case 0: word += a.capitals[1 + pick(a.letter_count)].str(); break;
+            case 1: if (a.ligature_count) word += a.ligatures[1 + pick(a.ligature_count)].str(); break;
+            case 2: if (a.ligature_count) word += a.capital_ligatures[1 + pick(a.ligature_count)].str(); break;
+            case 3: if (pick(4) == 0) word += foreign[pick(std::size(foreign))]; break;
+            default: word += a.letters[1 + pick(a.letter_count)].str(); break;
+            }
+        }
+        const int preset = pick(3) == 0 ? pair[pick(2)] : 0;
+        SCOPED_TRACE(word);
+        clear_word_encyph(*fast);
+        fast->word = word;
+        fast->alphabet = static_cast<uint16_t>(preset);
+        *plain = WORD_ENCYPH{};
+        plain->word = word;
+        plain->alphabet = static_cast<uint16_t>(preset);
+        {
+            captured_output quiet;  // the trimming notice of long words
+            fill_one_word_encyph(mesk_c0, *fast);
+            plain_fill(mesk_c0, *plain);
+        }
+        expect_same_record(*fast, *plain);
+        if (HasFatalFailure()) return;
+    }
+}
 
 TEST_F(WordEncyph, AbcIsTheWorkedExample) {
     auto w = encyph("abc");

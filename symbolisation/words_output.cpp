@@ -50,13 +50,18 @@ void key_pair(std::string& out, std::string_view a, char s, std::string_view b, 
     out += "\033[0;34m)";
 }
 
-void two_keys_line(std::string& out, const WORD_ENCYPH& w, std::string_view a, std::string_view b) {
+void two_keys_line(std::string& out, std::string_view word, char instantial, char stantial, std::string_view a,
+                   std::string_view b) {
     out += MARGIN;
     out += "\033[0;34m";
-    key_pair(out, a, w.instantial_sign, b, w.stantial_sign);
+    key_pair(out, a, instantial, b, stantial);
     out += "--\033[0;31m'\033[0;32m";
-    out += w.word.str();
+    out += word;
     out += "\033[0;31m'\n";
+}
+
+void two_keys_line(std::string& out, const WORD_ENCYPH& w, std::string_view a, std::string_view b) {
+    two_keys_line(out, w.word.str(), w.instantial_sign, w.stantial_sign, a, b);
 }
 
 // The colour of a row's reduction: the first row bold magenta, the row of
@@ -161,11 +166,16 @@ bool decyph_words__word_encyph_starter(const MESK_CONFIG* c) {
 }
 
 std::string words_sheet(const MESK_CONFIG* c, const WORD_ENCYPH& w, int view) {
-    const ALPHABET* a = alphabet_of(c, w.alphabet);
-    const std::string instance = a ? a->instance_key_letter.str() : std::string();
-    const std::string stance = a ? a->stance_key_letter.str() : std::string();
     std::string out;
     out.reserve(256);
+    append_words_sheet(out, c, w, view);
+    return out;
+}
+
+void append_words_sheet(std::string& out, const MESK_CONFIG* c, const WORD_ENCYPH& w, int view) {
+    const ALPHABET* a = alphabet_of(c, w.alphabet);
+    const std::string_view instance = a ? a->instance_key_letter.str() : std::string_view();
+    const std::string_view stance = a ? a->stance_key_letter.str() : std::string_view();
     switch (view) {
     case WORDS_VIEW_TWO_KEYS_CODE:
         two_keys_line(out, w, instance, stance);
@@ -184,7 +194,16 @@ std::string words_sheet(const MESK_CONFIG* c, const WORD_ENCYPH& w, int view) {
         two_keys_line(out, w, instance, stance);
         break;
     }
-    return out;
+}
+
+bool words_sheet_from_signs(int view) {
+    return view != WORDS_VIEW_TWO_KEYS_CODE && view != WORDS_VIEW_KRONE && view != WORDS_VIEW_KRONE_FALSITUDE;
+}
+
+void append_two_keys_sheet(std::string& out, const ALPHABET* a, std::string_view word, char instantial,
+                           char stantial) {
+    two_keys_line(out, word, instantial, stantial, a ? a->instance_key_letter.str() : std::string_view(),
+                  a ? a->stance_key_letter.str() : std::string_view());
 }
 
 bool decyph_words__word_encyphrage_constructor(const MESK_CONFIG* c, const WORD_ENCYPH& w) {

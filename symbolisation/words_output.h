@@ -12,6 +12,7 @@
 
 namespace mesk {
 
+struct ALPHABET;
 struct WORD_ENCYPH;
 
 // The words views (words_output_view_flag).
@@ -31,6 +32,14 @@ bool decyph_words__word_encyphrage_constructor(const MESK_CONFIG* c, const WORD_
 bool decyph_words__word_encyph_finaler();
 // The sheet of one word in a view, as the constructor appends it.
 std::string words_sheet(const MESK_CONFIG* c, const WORD_ENCYPH& w, int view);
+// The same sheet appended to out.
+void append_words_sheet(std::string& out, const MESK_CONFIG* c, const WORD_ENCYPH& w, int view);
+// Whether the sheets of the view are built from a word's text and two signs
+// alone (the two-keys line), so that append_two_keys_sheet gives them.
+bool words_sheet_from_signs(int view);
+// The two-keys sheet of a word in the alphabet (nullptr: no key letters).
+void append_two_keys_sheet(std::string& out, const ALPHABET* a, std::string_view word, char instantial,
+                           char stantial);
 
 // Prints the buffer, writes it to the next numbered file when writing was
 // asked, and empties the buffer.

@@ -1,7 +1,11 @@
 #include "symbolisation/words_stream.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "symbolisation/alphabets.h"
+#include "symbolisation/dict_format.h"
 #include "symbolisation/dict_keeper.h"
 #include "symbolisation/word_encyph.h"
 #include "symbolisation/words_output.h"
@@ -46,6 +51,27 @@ struct word_facts {
     bool capitals = false;
     bool small_letters = false;
 };
+
+// What the word is to each of two alphabets, in one pass.
+void facts_of_both(std::string_view word, const sign_index& x1, const sign_index& x2, word_facts& f1,
+                   word_facts& f2) {
+    f1 = f2 = word_facts{};
+    for (size_t i = 0; i < word.size();) {
+        const utf8_sign g = sign_at(word, i);
+        const sign_info s1 = x1.get(g.cp);
+        const sign_info s2 = x2.get(g.cp);
+        const uint8_t flags1 = s1.flags, flags2 = s2.flags;
+        if (!s1.letter && !s1.ligature) f1.fits = false;
+        if (!s2.letter && !s2.ligature) f2.fits = false;
+        f1.ligatures |= (flags1 & SIGN_LIGATURE) != 0;
+        f2.ligatures |= (flags2 & SIGN_LIGATURE) != 0;
+        f1.capitals |= (flags1 & SIGN_CAPITAL) != 0;
+        f2.capitals |= (flags2 & SIGN_CAPITAL) != 0;
+        f1.small_letters |= (flags1 & SIGN_SMALL_LETTER) != 0;
+        f2.small_letters |= (flags2 & SIGN_SMALL_LETTER) != 0;
+        i += g.bytes;
+    }
+}
 
 word_facts facts_of(std::string_view word, const sign_index& x) {
     word_facts f;
@@ -114,57 +140,175 @@ void ligatures_to_letters(std::string& word, const ALPHABET& a, const sign_index
     word.swap(out);
 }
 
-// Clears a word record for its next alphabet, keeping its word. The record
-// is all zero past the letters of its last word (symbolisation writes no
-// further), so only that part is cleared.
-void clear_keeping_word(WORD_ENCYPH& w) {
-    const size_t used = std::min<size_t>(static_cast<size_t>(w.count) + 1, WORD_SLOTS);
-    for (size_t i = 0; i < used; ++i) w.letters[i].clear();
-    std::fill_n(w.siffers, used, '\0');
-    std::fill_n(w.weights, used, uint16_t{0});
-    std::fill_n(&w.tritrix[0][0], used * WORD_SLOTS, '\0');
-    std::fill_n(w.row_sums, used, uint16_t{0});
-    std::fill_n(w.row_reductions, used, '\0');
-    w.count = 0;
-    w.instantial_sign = w.stantial_sign = w.false_sign = 0;
-    w.alphabet = 0;
-    w.total = 0;
-    w.total_reduction = 0;
+// Asks for large pages over a large buffer: its records are reached at
+// random, and with small pages nearly every reach misses the address cache.
+void large_pages(const void* data, size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t LARGE = uintptr_t{2} << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + LARGE - 1) & ~(LARGE - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(LARGE - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
 }
 
 // The words of a stream repeat: each word is tested and symbolised once,
-// and what it gives in each alphabet (its signs and its sheet) is kept for
-// the next time it comes. The memory this takes is bounded; past the bound
-// new words are symbolised each time.
-struct known_word {
-    struct in_alphabet {
-        bool fits = false;
-        char instantial = 0;
-        char stantial = 0;
-        char false_sign = 0;
-        std::string sheet;
-    };
-    in_alphabet in[2];
-};
-
-class known_words {
+// and what it gives is kept for the next time it comes: whether it fits
+// each alphabet, its signs there, whether its entry is known to stand in
+// that dictionary, and its sheets when the view needs more than the signs.
+// The records lie one after another in one arena (a head, the word, the
+// sheets), found through an open-addressing table of their places; nothing
+// is allocated a word. The memory this takes is bounded; past the bound new
+// words are symbolised each time.
+class word_memo {
 public:
-    const known_word* find(const std::string& word) const {
-        auto it = words_.find(word);
-        return it == words_.end() ? nullptr : &it->second;
+    struct facts {
+        uint8_t fits = 0;       // bit k - 1: the word fits alphabet k
+        uint8_t in_dict = 0;    // bit k - 1: its entry stands in dictionary k
+        char signs[2][3] = {};  // in alphabet k: instantial, stantial, false
+        uint32_t sheet_bytes[2] = {};
+    };
+    static constexpr size_t NONE = static_cast<size_t>(-1);
+
+    explicit word_memo(size_t bound) : bound_(bound) {}
+
+    // The place of the word's record, or NONE.
+    size_t find(std::string_view word, uint64_t h) const {
+        if (slots_.empty()) return NONE;
+        const size_t mask = slots_.size() - 1;
+        const uint32_t tag = static_cast<uint32_t>(h >> 32);
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const slot s = slots_[i];
+            if (s.place == 0) return NONE;
+            if (s.tag != tag) continue;
+            const size_t at = (static_cast<size_t>(s.place) - 1) * ALIGN;
+            const head hd = head_at(at);
+            if (hd.word_bytes == word.size() && std::memcmp(arena_.data() + at + sizeof(head), word.data(), word.size()) == 0)
+                return at;
+        }
     }
-    void keep(const std::string& word, known_word&& k) {
-        const size_t size = word.size() + k.in[0].sheet.size() + k.in[1].sheet.size() + 96;
-        if (bytes_ + size > MEMORY_BOUND) return;
-        bytes_ += size;
-        words_.emplace(word, std::move(k));
+    // Brings the word's slot (the hash of a word some words ahead) into the cache.
+    void prefetch_slot(uint64_t h) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[h & (slots_.size() - 1)]);
+    }
+    // Brings the record the word's first slot names into the cache (its
+    // slot prefetched a word before).
+    void prefetch_record(uint64_t h) const {
+        if (slots_.empty()) return;
+        const slot s = slots_[h & (slots_.size() - 1)];
+        if (s.place != 0 && s.tag == static_cast<uint32_t>(h >> 32))
+            __builtin_prefetch(arena_.data() + (static_cast<size_t>(s.place) - 1) * ALIGN);
+    }
+    facts facts_at(size_t at) const { return head_at(at).f; }
+    std::string_view sheet(size_t at, int k) const {
+        const head hd = head_at(at);
+        size_t from = at + sizeof(head) + hd.word_bytes;
+        if (k == 2) from += hd.f.sheet_bytes[0];
+        return {arena_.data() + from, hd.f.sheet_bytes[k - 1]};
+    }
+    void mark_in_dict(size_t at, int k) {
+        head hd = head_at(at);
+        hd.f.in_dict = static_cast<uint8_t>(hd.f.in_dict | (1u << (k - 1)));
+        std::memcpy(arena_.data() + at, &hd, sizeof hd);
+    }
+    // Keeps the word's record when the bound allows.
+    void keep(std::string_view word, uint64_t h, const facts& f, std::string_view sheet1, std::string_view sheet2) {
+        const size_t bytes = record_bytes(word.size() + sheet1.size() + sheet2.size());
+        const size_t slot_bytes = (count_ + 1) * 2 > slots_.size() ? 2 * sizeof(slot) * std::max<size_t>(slots_.size(), 512)
+                                                                   : sizeof(slot) * slots_.size();
+        if (arena_.size() + bytes + slot_bytes > bound_) return;
+        if (arena_.capacity() == 0) {
+            arena_.reserve(bound_);  // touched only as it fills
+            large_pages(arena_.data(), arena_.capacity());
+        }
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        const size_t at = arena_.size();
+        head hd{};
+        hd.hash = h;
+        hd.word_bytes = static_cast<uint32_t>(word.size());
+        hd.f = f;
+        hd.f.sheet_bytes[0] = static_cast<uint32_t>(sheet1.size());
+        hd.f.sheet_bytes[1] = static_cast<uint32_t>(sheet2.size());
+        const char* raw = reinterpret_cast<const char*>(&hd);
+        arena_.insert(arena_.end(), raw, raw + sizeof hd);
+        arena_.insert(arena_.end(), word.begin(), word.end());
+        arena_.insert(arena_.end(), sheet1.begin(), sheet1.end());
+        arena_.insert(arena_.end(), sheet2.begin(), sheet2.end());
+        arena_.resize(at + bytes);
+        place(h, static_cast<uint32_t>(at / ALIGN + 1));
+        ++count_;
     }
 
 private:
-    static constexpr size_t MEMORY_BOUND = 64u << 20;
-    std::unordered_map<std::string, known_word> words_;
-    size_t bytes_ = 0;
+    static constexpr size_t ALIGN = 8;
+    struct head {
+        uint64_t hash;
+        uint32_t word_bytes;
+        facts f;
+    };
+    struct slot {
+        uint32_t tag = 0;    // the high half of the word's hash
+        uint32_t place = 0;  // 1 + the record's place / ALIGN; 0: an empty slot
+    };
+
+    head head_at(size_t at) const {
+        head hd;
+        std::memcpy(&hd, arena_.data() + at, sizeof hd);
+        return hd;
+    }
+    void place(uint64_t h, uint32_t place) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = h & mask;
+        while (slots_[i].place != 0) i = (i + 1) & mask;
+        slots_[i] = {static_cast<uint32_t>(h >> 32), place};
+    }
+    // Twice the slots, placed anew in the order of the records (the arena
+    // is read straight through).
+    void grow() {
+        slots_.assign(std::max<size_t>(slots_.size() * 2, 1024), slot{});
+        for (size_t at = 0; at < arena_.size();) {
+            const head hd = head_at(at);
+            place(hd.hash, static_cast<uint32_t>(at / ALIGN + 1));
+            at += record_bytes(hd.word_bytes + hd.f.sheet_bytes[0] + hd.f.sheet_bytes[1]);
+        }
+    }
+    static size_t record_bytes(size_t tail) { return (sizeof(head) + tail + ALIGN - 1) / ALIGN * ALIGN; }
+
+    size_t bound_;
+    std::vector<char> arena_;
+    std::vector<slot> slots_;
+    size_t count_ = 0;
 };
+
+size_t memo_bound = WORDS_STREAM_MEMORY_DEFAULT;
+
+// A word of the stream read ahead of its turn: the blank-separated word
+// that starts before the stream's last position, cut to 511 bytes when
+// longer than 510, and its hash.
+struct word_ahead {
+    bool present = false;
+    bool too_long = false;
+    std::string_view word;
+    uint64_t hash = 0;
+};
+
+void read_word(const std::string& text, size_t& at, word_ahead& a) {
+    while (at < text.size() && at < STREAM_POSITION_MAX && text[at] == ' ') ++at;
+    if (at >= text.size() || at >= STREAM_POSITION_MAX) {
+        a = word_ahead{};
+        return;
+    }
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    a.present = true;
+    a.word = std::string_view(text.data() + at, end - at);
+    at = end;
+    a.too_long = a.word.size() > WORD_BYTES_MAX;
+    if (a.too_long) a.word = head_of(a.word, WORD_BYTES_KEPT);
+    a.hash = std::hash<std::string_view>{}(a.word);
+}
 
 bool buffer_overflowed(bool appended_whole) { return !appended_whole || gl_buf_len >= GLOBAL_BUF_OVERFLOW; }
 
@@ -176,7 +320,180 @@ std::string indent_line(const char* colour, std::string_view tail) {
     return std::string(colour) + "\n" + lay().cmd_indent.str() + std::string(tail);
 }
 
+// One stream's run through its words, in the order they come. A word met
+// before is answered from the memo; a new word is symbolised in each
+// alphabet it fits, reported to the dictionaries and kept. The words are
+// read three ahead of the one at work: the memo's slot of the third word
+// ahead and the record of the second are brought into the cache, and the
+// next word, when short and new, is symbolised and its look-up in the
+// dictionary index hinted, so that each finds what it looks up in the cache. Only words
+// of at most 63 bytes are symbolised ahead: their symbolisation prints no
+// notice, so nothing is shown out of turn.
+class stream_run {
+public:
+    stream_run(const MESK_CONFIG* c, const ALPHABET& a1, const ALPHABET& a2, bool dictionarist,
+               std::array<const std::string*, 2> paths, std::array<int, 2> report_only)
+        : c_(c), alphabet_{&a1, &a2}, index_{&sign_index_of(a1), &sign_index_of(a2)}, dictionarist_(dictionarist),
+          paths_(paths), report_only_(report_only), view_(c->words_output_view_flag),
+          from_signs_(words_sheet_from_signs(view_)), memo_(memo_bound), w_(std::make_unique<WORD_ENCYPH>()) {}
+
+    // False when the sheets buffer overflowed.
+    bool all_words(const std::string& text) {
+        word_ahead ahead[3];
+        size_t read_at = 0;
+        for (word_ahead& a : ahead) read_word(text, read_at, a);
+        for (const word_ahead& a : ahead) memo_.prefetch_slot(a.hash);
+        for (int k = 0; ahead[k].present; k = (k + 1) % 3) {
+            const word_ahead cur = ahead[k];
+            read_word(text, read_at, ahead[k]);
+            memo_.prefetch_slot(ahead[k].hash);
+            const word_ahead& next = ahead[(k + 1) % 3];
+            memo_.prefetch_record(ahead[(k + 2) % 3].hash);
+            if (cur.too_long)
+                fine_notify("\033[0;31m> слишком длинная последовательность, усечена до 512 байт",
+                            "\033[0;31m> too lengthy sequence, was trimmed to fit 512 bytes");
+            if (!one_word(cur, next)) return false;
+        }
+        return true;
+    }
+
+private:
+    // What symbolisation made of a new word in each alphabet it fits.
+    struct prepared {
+        const char* at = nullptr;  // the word's place in the text
+        word_memo::facts f;
+        std::string sheet[2];
+        std::string word[2];  // the word as symbolised (cut past 63 letters)
+        bool done[2] = {};
+    };
+
+    bool one_word(const word_ahead& cur, const word_ahead& next) {
+        const std::string_view word = cur.word;
+        const size_t seen = memo_.find(word, cur.hash);
+        if (seen != word_memo::NONE) {
+            prepare_ahead(next);
+            return seen_word(word, seen);
+        }
+        std::swap(now_, ahead_);
+        if (now_.at != word.data()) start(now_, word);
+        prepare_ahead(next);
+        return new_word(word, cur.hash);
+    }
+
+    void start(prepared& p, std::string_view word) {
+        p.at = word.data();
+        p.f = word_memo::facts{};
+        if (fits(word, *index_[0])) p.f.fits |= 1;
+        if (fits(word, *index_[1])) p.f.fits |= 2;
+        p.done[0] = p.done[1] = false;
+    }
+
+    // Symbolises the word in alphabet k (1 or 2) into p.
+    void symbolise(prepared& p, std::string_view word, int k) {
+        WORD_ENCYPH& w = *w_;
+        clear_word_encyph(w);
+        w.word = word;
+        w.alphabet = static_cast<uint16_t>(k == 1 ? c_->alphabet_for_dict_1 : c_->alphabet_for_dict_2);
+        fill_one_word_encyph(*c_, w);
+        char* signs = p.f.signs[k - 1];
+        signs[0] = w.instantial_sign;
+        signs[1] = w.stantial_sign;
+        signs[2] = w.false_sign;
+        p.sheet[k - 1].clear();
+        append_words_sheet(p.sheet[k - 1], c_, w, view_);
+        p.word[k - 1].assign(w.word.str());
+        p.done[k - 1] = true;
+    }
+
+    // The next word, when it is short, new to the memo and not this one:
+    // symbolised now, and its dictionary look-ups hinted.
+    void prepare_ahead(const word_ahead& next) {
+        ahead_.at = nullptr;
+        if (!next.present || next.too_long || next.word.size() > WORD_MAX_LETTERS) return;
+        if (memo_.find(next.word, next.hash) != word_memo::NONE) return;
+        start(ahead_, next.word);
+        for (int k = 1; k <= 2; ++k) {
+            if (!(ahead_.f.fits & (1u << (k - 1)))) continue;
+            symbolise(ahead_, next.word, k);
+            if (dictionarist_) {
+                entry_.clear();
+                dict_append_entry_line(entry_, *alphabet_[k - 1], ahead_.f.signs[k - 1][0], ahead_.f.signs[k - 1][1],
+                                       next.word);
+                dict_prefetch_entry(dict_buf[static_cast<size_t>(k)], entry_);
+            }
+        }
+    }
+
+    bool seen_word(std::string_view word, size_t seen) {
+        const word_memo::facts f = memo_.facts_at(seen);
+        bool whole = true;
+        for (int k = 1; k <= 2; ++k) {
+            const unsigned bit = 1u << (k - 1);
+            if (!(f.fits & bit)) continue;
+            const char* signs = f.signs[k - 1];
+            if (dictionarist_ && add_to_dict(k, word, signs, (f.in_dict & bit) != 0) && !(f.in_dict & bit))
+                memo_.mark_in_dict(seen, k);
+            std::string_view kept = memo_.sheet(seen, k);
+            if (from_signs_) {
+                scratch_.clear();
+                append_two_keys_sheet(scratch_, alphabet_[k - 1], word, signs[0], signs[1]);
+                kept = scratch_;
+            }
+            whole = glb_append(kept) == static_cast<int64_t>(kept.size()) && whole;
+        }
+        return !buffer_overflowed(whole);
+    }
+
+    // Symbolised in each alphabet in turn (unless it was ahead), reported
+    // to that dictionary, its sheet appended; then kept.
+    bool new_word(std::string_view word, uint64_t h) {
+        prepared& p = now_;
+        bool whole = true, keep = true;
+        for (int k = 1; k <= 2; ++k) {
+            const unsigned bit = 1u << (k - 1);
+            if (!(p.f.fits & bit)) continue;
+            if (!p.done[k - 1]) symbolise(p, word, k);
+            // a word cut by symbolisation is reported each time it comes
+            if (p.word[k - 1] != word) keep = false;
+            if (dictionarist_ && add_to_dict(k, p.word[k - 1], p.f.signs[k - 1], false))
+                p.f.in_dict = static_cast<uint8_t>(p.f.in_dict | bit);
+            const std::string& sheet = p.sheet[k - 1];
+            whole = glb_append(sheet) == static_cast<int64_t>(sheet.size()) && whole;
+        }
+        if (keep) {
+            const bool fits1 = p.f.fits & 1, fits2 = p.f.fits & 2;
+            memo_.keep(word, h, p.f, from_signs_ || !fits1 ? std::string_view() : p.sheet[0],
+                       from_signs_ || !fits2 ? std::string_view() : p.sheet[1]);
+        }
+        return !buffer_overflowed(whole);
+    }
+
+    bool add_to_dict(int k, std::string_view word, const char* signs, bool known_present) {
+        return dictionarist__add_word_entry(*alphabet_[k - 1], word, signs[0], signs[1], dict_buf[static_cast<size_t>(k)],
+                                            *paths_[static_cast<size_t>(k - 1)],
+                                            report_only_[static_cast<size_t>(k - 1)], known_present);
+    }
+
+    const MESK_CONFIG* c_;
+    const ALPHABET* alphabet_[2];
+    const sign_index* index_[2];
+    bool dictionarist_;
+    std::array<const std::string*, 2> paths_;
+    std::array<int, 2> report_only_;
+    int view_;
+    bool from_signs_;
+    word_memo memo_;
+    std::unique_ptr<WORD_ENCYPH> w_;
+    prepared now_, ahead_;
+    std::string entry_, scratch_;
+};
+
 }  // namespace
+
+size_t set_words_stream_memory(size_t bytes) {
+    std::swap(memo_bound, bytes);
+    return bytes;
+}
 
 // ---- tests of one word ---------------------------------------------------------------
 
@@ -297,8 +614,8 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
             out.append(w.size(), ' ');
             continue;
         }
-        const word_facts f1 = facts_of(w, x1);
-        const word_facts f2 = facts_of(w, x2);
+        word_facts f1, f2;
+        facts_of_both(w, x1, x2, f1, f2);
         if (!f1.fits && !f2.fits) {
             fine_notify_no_nl(
                 "\033[0;31m  > смесь букв из выбранных алфавитов в '\033[0m%s\033[0;31m';\n    ряд исключён.\033[0m\n",
@@ -356,6 +673,9 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     }
     // additions of the whole stream go through one descriptor a dictionary
     dict_adding_session adding;
+    // the sheets of a long stream take their room at once: the buffer is
+    // never copied as it grows, and holds memory only where written
+    global_buf.reserve(static_cast<size_t>(GLOBAL_BUF_SIZE));
     const int report_only1 = (cut_flags & DICT_CUT_1) ? 1 : 0;
     const int report_only2 = (cut_flags & DICT_CUT_2) ? 1 : 0;
 
@@ -372,71 +692,11 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         glb_reset();
         return 0;
     }
-    const sign_index& x1 = sign_index_of(*a1);
-    const sign_index& x2 = sign_index_of(*a2);
-    auto w = std::make_unique<WORD_ENCYPH>();
-    known_words known;
-    known_word fresh;
-    std::string word;
-    for (size_t i = 0; i < text.size() && i < STREAM_POSITION_MAX;) {
-        if (text[i] == ' ') {
-            ++i;
-            continue;
-        }
-        size_t end = text.find(' ', i);
-        if (end == std::string::npos) end = text.size();
-        word.assign(text, i, end - i);
-        i = end;
-        if (word.size() > WORD_BYTES_MAX) {
-            fine_notify("\033[0;31m> слишком длинная последовательность, усечена до 512 байт",
-                        "\033[0;31m> too lengthy sequence, was trimmed to fit 512 bytes");
-            word.resize(head_of(word, WORD_BYTES_KEPT).size());
-        }
-        const known_word* seen = known.find(word);
-        if (!seen) {
-            fresh = known_word{};
-            fresh.in[0].fits = fits(word, x1);
-            fresh.in[1].fits = fits(word, x2);
-        }
-        const known_word& facts = seen ? *seen : fresh;
-        bool whole = true;
-        bool keep = !seen;
-        for (int k = 1; k <= 2; ++k) {
-            const known_word::in_alphabet& f = facts.in[k - 1];
-            if (!f.fits) continue;
-            const ALPHABET& a = k == 1 ? *a1 : *a2;
-            // a known word needs its record only for the dictionarist
-            if (!seen || dictionarist) {
-                clear_keeping_word(*w);
-                w->word = word;
-                w->alphabet = static_cast<uint16_t>(k == 1 ? n1 : n2);
-            }
-            if (seen) {
-                w->instantial_sign = f.instantial;
-                w->stantial_sign = f.stantial;
-                w->false_sign = f.false_sign;
-            } else {
-                fill_one_word_encyph(*c, *w);
-                known_word::in_alphabet& g = fresh.in[k - 1];
-                g.instantial = w->instantial_sign;
-                g.stantial = w->stantial_sign;
-                g.false_sign = w->false_sign;
-                g.sheet = words_sheet(c, *w, c->words_output_view_flag);
-                // a word cut by symbolisation is reported each time it comes
-                if (!(w->word == word)) keep = false;
-            }
-            if (dictionarist)
-                dictionarist__add_one_word_to_dict(*c, *w, a, dict_buf[static_cast<size_t>(k)], k == 1 ? path1 : path2,
-                                                   k == 1 ? report_only1 : report_only2);
-            const std::string& sheet = f.sheet;
-            whole = glb_append(sheet) == static_cast<int64_t>(sheet.size()) && whole;
-        }
-        if (keep) known.keep(word, std::move(fresh));
-        if (buffer_overflowed(whole)) {
-            overflow_notice();
-            glb_reset();
-            return 0;
-        }
+    stream_run run(c, *a1, *a2, dictionarist, {&path1, &path2}, {report_only1, report_only2});
+    if (!run.all_words(text)) {
+        overflow_notice();
+        glb_reset();
+        return 0;
     }
     if (dictionarist && scm() != 1) {
         term_write(indent_line("\033[0;31m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '"));

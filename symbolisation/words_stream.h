@@ -5,6 +5,7 @@
 // alphabet's dictionary when the dictionarist is on, and its sheet appended
 // to the global text buffer, which is printed (and written) at the end.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,13 @@ struct ALPHABET;
 // 1 when the whole stream was processed and output, 0 when it stopped: a
 // dictionary without the stamp of its alphabet, or the text buffer full.
 int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text);
+
+// The memory a stream may keep of the words it has met, so that a word that
+// comes again is neither symbolised nor looked up in its dictionary again.
+// With 0 nothing is kept: every word is symbolised and looked up each time
+// it comes, which gives the same output more slowly. Returns the bound before.
+constexpr size_t WORDS_STREAM_MEMORY_DEFAULT = 48u << 20;
+size_t set_words_stream_memory(size_t bytes);
 
 // ---- the filters, in the order the stream runs them ------------------------------
 // Pasted dictionary entries lose their key letters: "(" or "|" with a key

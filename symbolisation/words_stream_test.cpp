@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "tests/support/test_support.h"
 #include "symbolisation/alphabets.h"
@@ -294,6 +295,71 @@ TEST_F(WordsStreamDictionaries, DictionaryLoadedAsAFragmentOnlyReports) {
     EXPECT_NE(shown.find("'кот'\033[0;34m во фрагменте не найдено"), std::string::npos);
     EXPECT_EQ(fs::file_size(dicts() + "/ru"), big.size());
     EXPECT_EQ(read("en"), stamp(2) + "(i.8|s.5)--'dog'\n");
+}
+
+// A stream that keeps what it learnt of the words it has met gives the same
+// output as one that symbolises and looks up every word each time it comes:
+// random streams of repeating words (capitals, words of both alphabets and
+// of neither, words past 63 letters and past 510 bytes) in every view, with
+// the dictionaries on and off, some entries in them from the start, and the
+// kept memory unbounded, none, or too small for every word.
+TEST_F(WordsStreamDictionaries, KeptWordsGiveTheSameOutputAsPlainOnes) {
+    std::mt19937 gen(2412);
+    auto pick = [&](size_t n) { return static_cast<size_t>(gen() % n); };
+    const ALPHABET& ru = russian_modern_alphabet();
+    const ALPHABET& en = english_modern_alphabet();
+    auto random_word = [&]() {
+        std::string w;
+        const size_t kind = pick(20);
+        const size_t length = kind == 0 ? 60 + pick(10) : kind == 1 ? 300 : 1 + pick(9);
+        const ALPHABET& a = pick(2) ? ru : en;
+        for (size_t i = 0; i < length; ++i) {
+            const int k = 1 + static_cast<int>(pick(a.letter_count));
+            w += pick(6) == 0 ? a.capitals[k].str() : a.letters[k].str();
+        }
+        if (kind == 2) w += "mix";
+        if (kind == 3) w += "-2";
+        return w;
+    };
+    const size_t old_bound = set_words_stream_memory(WORDS_STREAM_MEMORY_DEFAULT);
+    for (int round = 0; round < 24; ++round) {
+        std::vector<std::string> vocabulary(40);
+        for (auto& w : vocabulary) w = random_word();
+        std::string text, warm_up;
+        for (int i = 0; i < 300; ++i) (pick(9) == 0 ? text += ",\n" : text += ' ') += vocabulary[pick(vocabulary.size())];
+        for (int i = 0; i < 10; ++i) (warm_up += ' ') += vocabulary[pick(vocabulary.size())];
+        const int view = 1 + round % 4;
+        const bool dictionaries = round % 3 != 2;
+        const int capitals = 1 + round / 4 % 2;
+        const size_t bounds[] = {WORDS_STREAM_MEMORY_DEFAULT, 0, 3000};
+        std::string shown[3], ru_file[3], en_file[3];
+        for (int b = 0; b < 3; ++b) {
+            reset_config_here(round % 2, 2);
+            mesk_c0.write_to_file = 0;
+            mesk_c0.dict_flag = dictionaries ? 1 : 0;
+            mesk_c0.filename_dict_1 = "ru";
+            mesk_c0.filename_dict_2 = "en";
+            mesk_c0.words_output_view_flag = view;
+            mesk_c0.w_stream__capital_letters_mng = capitals;
+            write("ru", stamp(1));
+            write("en", stamp(2));
+            // the warm-up stream puts some of the words in the dictionaries
+            set_words_stream_memory(0);
+            run(warm_up);
+            set_words_stream_memory(bounds[b]);
+            shown[b] = run(text);
+            ru_file[b] = read("ru");
+            en_file[b] = read("en");
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (int b : {0, 2}) {
+            EXPECT_EQ(shown[b], shown[1]);
+            EXPECT_EQ(ru_file[b], ru_file[1]);
+            EXPECT_EQ(en_file[b], en_file[1]);
+        }
+        EXPECT_FALSE(sheet_words(shown[1]).empty());
+    }
+    set_words_stream_memory(old_bound);
 }
 
 }  // namespace
