@@ -49,6 +49,27 @@ void mesk_exit_in_order(MESK_CONFIG* c) {
     term_flush();
 }
 
+// The program folder and file name must fit their fields whole: a cut path
+// would put the working folders somewhere else. The language is not known
+// yet, so the refusal speaks both.
+bool program_path_fits(std::string_view program) {
+    const size_t slash = program.rfind('/');
+    const size_t folder = slash == std::string_view::npos ? 0 : slash + 1;
+    const size_t name = program.size() - folder;
+    if (folder < decltype(MESK_CONFIG::exec_path)::capacity + 1 && name < decltype(MESK_CONFIG::exec_name)::capacity + 1)
+        return true;
+    term_write("\033[0;31m> путь к программе слишком длинный (" + std::to_string(program.size()) +
+               " байт): папка программы вмещает не больше " +
+               std::to_string(decltype(MESK_CONFIG::exec_path)::capacity) + " байт, имя — " +
+               std::to_string(decltype(MESK_CONFIG::exec_name)::capacity) + "; работа прервана\n");
+    term_write("> the program path is too long (" + std::to_string(program.size()) +
+               " bytes): the program folder may hold at most " +
+               std::to_string(decltype(MESK_CONFIG::exec_path)::capacity) + " bytes, its name " +
+               std::to_string(decltype(MESK_CONFIG::exec_name)::capacity) + "; work stopped\033[0m\n");
+    term_flush();
+    return false;
+}
+
 }  // namespace
 
 int mesk_main(int argc, char** argv, bool plain) {
@@ -58,8 +79,12 @@ int mesk_main(int argc, char** argv, bool plain) {
     const char* loc = std::setlocale(LC_ALL, "");
     locale_name = loc ? loc : "";
     const char* program = (argc > 0 && argv[0]) ? argv[0] : "";
-    c->exec_path = program;
-    c->exec_name = program;
+    if (!program_path_fits(program)) return 1;
+    // the folder (with its last "/") and the name, each whole in its field
+    const std::string_view whole(program);
+    const size_t slash = whole.rfind('/');
+    c->exec_path = slash == std::string_view::npos ? std::string_view() : whole.substr(0, slash + 1);
+    c->exec_name = slash == std::string_view::npos ? whole : whole.substr(slash + 1);
     mesk_srand(seed_ymd_hms());
     alloc_global_buffers();
 

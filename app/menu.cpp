@@ -14,6 +14,7 @@
 #include "info/info_menu.h"
 #include "options/localisation.h"
 #include "options/router.h"
+#include "options/shortcuts.h"
 #include "portraits/lists_command.h"
 #include "portraits/portrait_command.h"
 #include "symbolisation/close_look.h"
@@ -242,6 +243,7 @@ void menu_command_router(MESK_CONFIG* c) {
     apply_plus_rule(c);
     const std::string text = c->cmd_input.str();
 
+    if (opts__shortcuts_check__allover(text, c)) return;
     if (in_x_match(text, {"vr", "мк", "ст", "cn"})) {
         print_quote("not-styled", "", c);
         return;

@@ -108,7 +108,8 @@ void load_and_update_config(MESK_CONFIG* c, const std::string& name, bool is_bas
     // the names follow the language the files hold (it may have been changed
     // by hand), and the file is saved under its name in that language
     opt__translate_opt_names_to_locale(c);
-    save_mesk_active_config_as(is_base ? c->base_config_name.str() : c->user_config_name.str(), c);
+    // a file kept read-only by its user is loaded but not updated
+    if (!save_mesk_active_config_as(is_base ? c->base_config_name.str() : c->user_config_name.str(), c)) return;
     term_write("\n");
     startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1",
                  file_name_shown(name));
@@ -187,6 +188,10 @@ void init_create_fine_today_timestamp(const char* digit, const char* dot) {
 
 void init_mesk_folders(MESK_CONFIG* c) {
     for (int i = FOLDER_LOGS; i <= FOLDER_SETUPS; ++i) make_dir_in_exec_folder(c->folders[i].str(), c);
+    // the temporary files of a save that was killed half-way are not kept
+    remove_stale_temporaries(c->exec_path.empty() ? std::string(".") : c->exec_path.str());
+    for (int i = FOLDER_LOGS; i <= FOLDER_SETUPS; ++i)
+        remove_stale_temporaries(create_path({c->exec_path.str(), c->folders[i].str()}));
 }
 
 void init_mesk_output_files(MESK_CONFIG* c) {
@@ -203,6 +208,13 @@ void init_MESK_sample(const std::string& path, std::string_view text) {
     std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     if (is_regular_file(path)) {
         fine_servcz("\033[0;34m> '%s' .. есть ", "\033[0;34m> '%s' .. exists ", name);
+        return;
+    }
+    if (path_present(path)) {
+        // a folder (or anything but a file) under the sample's name: it is
+        // the user's, so it stays, and start-up goes on without the sample
+        fine_servcz("\033[0;31m> '%s' .. не обычный файл; образец не записан ",
+                    "\033[0;31m> '%s' .. is not a regular file; the sample is not written ", name);
         return;
     }
     if (!write_file_whole(path, text)) {
@@ -266,7 +278,7 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     // the program's place, version and the settings before any file is read
     clear_out_exec_path(c);
     std::string name = c->exec_name.str();
-    clear_out_exec_name(name);
+    if (name.find('/') != std::string::npos) clear_out_exec_name(name);
     c->exec_name = name;
     c->mesk_version = MESK_CONFIG_VERSION;
     sketcher();

@@ -25,24 +25,28 @@ struct conf_key {
     key_kind kind;
     int MESK_CONFIG::*int_field;
     long long lo, hi;  // accepted integer values
+    bool file_name;    // a text that names a file below its working folder
     std::string_view (*get_text)(const MESK_CONFIG&);
     int (*load_text)(std::string_view text, std::string_view key, MESK_CONFIG&);
 };
 
-constexpr long long ANY_LO = -2147483648LL;
 constexpr long long ANY_HI = 2147483647LL;
 
-#define CONF_INT(sec, f) conf_key{sec, #f, key_kind::integer, &MESK_CONFIG::f, ANY_LO, ANY_HI, nullptr, nullptr}
-#define CONF_INT_IN(sec, f, lo, hi) conf_key{sec, #f, key_kind::integer, &MESK_CONFIG::f, lo, hi, nullptr, nullptr}
-#define CONF_TXT(sec, f)                                                                                   \
+#define CONF_INT_IN(sec, f, lo, hi) \
+    conf_key{sec, #f, key_kind::integer, &MESK_CONFIG::f, lo, hi, false, nullptr, nullptr}
+#define CONF_SWITCH(sec, f) CONF_INT_IN(sec, f, 0, 1)
+#define CONF_TEXT_KIND(sec, f, is_file)                                                                    \
     conf_key{sec,                                                                                          \
              #f,                                                                                           \
              key_kind::text,                                                                               \
              nullptr,                                                                                      \
              0,                                                                                            \
              0,                                                                                            \
+             is_file,                                                                                      \
              [](const MESK_CONFIG& c) -> std::string_view { return c.f; },                                 \
              [](std::string_view t, std::string_view k, MESK_CONFIG& c) { return load_one_conf_param(t, k, &c.f); }}
+#define CONF_TXT(sec, f) CONF_TEXT_KIND(sec, f, false)
+#define CONF_FILE(sec, f) CONF_TEXT_KIND(sec, f, true)
 
 const std::vector<conf_key>& conf_keys() {
     static const std::vector<conf_key> keys = {
@@ -52,79 +56,82 @@ const std::vector<conf_key>& conf_keys() {
         CONF_TXT("overall-setup", screen_mode_name),
         CONF_TXT("overall-setup", mesk_workmods),
         CONF_TXT("overall-setup", mesk_workmods_name),
-        CONF_INT("overall-setup", log_flag),
+        CONF_SWITCH("overall-setup", log_flag),
 
         CONF_TXT("portrait-setup", mesk_username),
         CONF_TXT("portrait-setup", mesk_userdate),
-        CONF_INT("portrait-setup", mesk_udate_order_flag),
-        CONF_INT("portrait-setup", view_flag),
+        CONF_INT_IN("portrait-setup", mesk_udate_order_flag, 1, 3),
+        CONF_INT_IN("portrait-setup", view_flag, 1, 6),
         CONF_TXT("portrait-setup", view_name),
         CONF_TXT("portrait-setup", portrait_planes),
         CONF_TXT("portrait-setup", portrait_sides),
         CONF_TXT("portrait-setup", portrait_dicts),
-        CONF_TXT("portrait-setup", filename_portrait_dict_1),
-        CONF_TXT("portrait-setup", filename_portrait_dict_2),
-        CONF_TXT("portrait-setup", filename_portrait_dict_3),
-        CONF_TXT("portrait-setup", filename_portrait_dict_4),
-        CONF_INT("portrait-setup", portrait_dict_meth_flag),
+        CONF_FILE("portrait-setup", filename_portrait_dict_1),
+        CONF_FILE("portrait-setup", filename_portrait_dict_2),
+        CONF_FILE("portrait-setup", filename_portrait_dict_3),
+        CONF_FILE("portrait-setup", filename_portrait_dict_4),
+        CONF_INT_IN("portrait-setup", portrait_dict_meth_flag, 1, 3),
         CONF_TXT("portrait-setup", portrait_dict_meth_name),
-        CONF_INT("portrait-setup", portrait_dict_extract_noumer),
-        CONF_INT("portrait-setup", portrait_trines_set__flag),
+        CONF_INT_IN("portrait-setup", portrait_dict_extract_noumer, 0, ANY_HI),
+        CONF_INT_IN("portrait-setup", portrait_trines_set__flag, 1, 3),
         CONF_TXT("portrait-setup", portrait_trines_set__name),
-        conf_key{"portrait-setup", "trines_manual_set", key_kind::trines, nullptr, 0, 0, nullptr, nullptr},
-        CONF_INT("portrait-setup", portrait__names_num_for_sides),
-        CONF_TXT("portrait-setup", filename_kronal_names),
-        CONF_INT("portrait-setup", zi_flag),
+        conf_key{"portrait-setup", "trines_manual_set", key_kind::trines, nullptr, 0, 0, false, nullptr, nullptr},
+        CONF_INT_IN("portrait-setup", portrait__names_num_for_sides, 0, 4000),
+        CONF_FILE("portrait-setup", filename_kronal_names),
+        CONF_SWITCH("portrait-setup", zi_flag),
 
-        CONF_INT("calendars-setup", clndr_name_order_fmt_flag),
+        CONF_INT_IN("calendars-setup", clndr_name_order_fmt_flag, 1, 3),
         CONF_TXT("calendars-setup", clndr_name_order_fmt_name),
-        CONF_INT("calendars-setup", calendaric_name_type_flag),
+        CONF_INT_IN("calendars-setup", calendaric_name_type_flag, 7, 8),
         CONF_TXT("calendars-setup", calendaric_name_type_name),
-        CONF_INT("calendars-setup", calendar_flag),
+        CONF_INT_IN("calendars-setup", calendar_flag, 1, 4),
         CONF_TXT("calendars-setup", calendar_name),
 
         CONF_INT_IN("alphabets-setup", alphabet_for_dict_1, 1, ALPHABETS_COUNT),
         CONF_INT_IN("alphabets-setup", alphabet_for_dict_2, 1, ALPHABETS_COUNT),
 
-        CONF_INT("words-setup", words_output_view_flag),
+        CONF_INT_IN("words-setup", words_output_view_flag, 1, 4),
         CONF_TXT("words-setup", words_output_view_name),
-        CONF_INT("words-setup", words_input_source_flag),
+        CONF_INT_IN("words-setup", words_input_source_flag, 1, 2),
         CONF_TXT("words-setup", words_input_source_name),
-        CONF_TXT("words-setup", filename_words_to_read),
-        CONF_INT("words-setup", dict_flag),
-        CONF_INT("words-setup", w_stream_filter__no_1_letters),
-        CONF_INT("words-setup", w_stream_filter__no_2_letters),
-        CONF_INT("words-setup", w_stream__capital_letters_mng),
+        CONF_FILE("words-setup", filename_words_to_read),
+        CONF_SWITCH("words-setup", dict_flag),
+        CONF_SWITCH("words-setup", w_stream_filter__no_1_letters),
+        CONF_SWITCH("words-setup", w_stream_filter__no_2_letters),
+        CONF_INT_IN("words-setup", w_stream__capital_letters_mng, 1, 2),
         CONF_TXT("words-setup", w_stream__capital_letters_mng_name),
 
-        CONF_TXT("dicts-setup", filename_dict_1),
-        CONF_TXT("dicts-setup", filename_dict_2),
-        CONF_TXT("dicts-setup", filename_readonly_dict_1),
-        CONF_TXT("dicts-setup", filename_readonly_dict_2),
+        CONF_FILE("dicts-setup", filename_dict_1),
+        CONF_FILE("dicts-setup", filename_dict_2),
+        CONF_FILE("dicts-setup", filename_readonly_dict_1),
+        CONF_FILE("dicts-setup", filename_readonly_dict_2),
 
-        CONF_TXT("working-files", filename_words_stream),
-        CONF_TXT("working-files", filename_words_found),
-        CONF_TXT("working-files", filename_decyph_1by1),
-        CONF_TXT("working-files", filename_list),
+        CONF_FILE("working-files", filename_words_stream),
+        CONF_FILE("working-files", filename_words_found),
+        CONF_FILE("working-files", filename_decyph_1by1),
+        CONF_FILE("working-files", filename_list),
 
-        CONF_INT("printing-setup", writing_style),
+        // 3 separately, 1 together (any other value writes together)
+        CONF_INT_IN("printing-setup", writing_style, 1, 3),
         CONF_TXT("printing-setup", writing_style_name),
         CONF_TXT("printing-setup", write_fmt),
-        CONF_INT("printing-setup", pdf__color_scheme_flag),
+        CONF_INT_IN("printing-setup", pdf__color_scheme_flag, 1, 3),
         CONF_TXT("printing-setup", pdf__color_scheme_name),
-        CONF_INT("printing-setup", pdf__cover_flag),
-        CONF_INT("printing-setup", pdf__contents_flag),
+        CONF_SWITCH("printing-setup", pdf__cover_flag),
+        CONF_SWITCH("printing-setup", pdf__contents_flag),
         CONF_TXT("printing-setup", pdf__owner_password),
 
-        CONF_INT("miscellaneous", words_counter_flag),
+        CONF_SWITCH("miscellaneous", words_counter_flag),
         CONF_TXT("miscellaneous", dicts_to_search),
     };
     return keys;
 }
 
-#undef CONF_INT
 #undef CONF_INT_IN
+#undef CONF_SWITCH
+#undef CONF_TEXT_KIND
 #undef CONF_TXT
+#undef CONF_FILE
 
 constexpr const char* SETUPS_RU = "меск-настройки";
 constexpr const char* SETUPS_EN = "mesk-setups";
@@ -139,9 +146,11 @@ std::string setups_path(const MESK_CONFIG* c, std::string_view name) {
     return create_path({c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name});
 }
 
+// Something stands under the name, readable or not: a file that cannot be
+// read is still there, and must not be taken for absent and written over.
 int exists_in(const MESK_CONFIG* c, std::string_view folder, std::string_view name) {
     if (folder.empty() || name.empty()) return 0;
-    return file_exist({c->exec_path.str(), folder, name});
+    return path_present(create_path({c->exec_path.str(), folder, name})) ? 1 : 0;
 }
 
 // "'147, 258, ...'": the manual trines as one quoted list.
@@ -179,6 +188,35 @@ bool int_value(std::string_view text, std::string_view key, long long lo, long l
     if (!find_conf_value(text, key, &v) || !plain_decimal(v, &n) || n < lo || n > hi) return false;
     *out = static_cast<int>(n);
     return true;
+}
+
+// A refused value: the key, the value as it stands and the accepted range.
+void conf_value_refused_notice(std::string_view key, std::string_view value, long long lo, long long hi) {
+    const std::string range = std::to_string(lo) + ".." + std::to_string(hi);
+    fine_initlz("\033[0;31m     : настройка '%s' отвергнута: значение '%s' вне допустимых %s ",
+                "\033[0;31m     : parameter '%s' refused: value '%s' is outside %s ", key, value, range);
+    fine_initlz("\033[0;31m     : оставлена прежняя установка ", "\033[0;31m     : the previous value is kept ");
+}
+
+void conf_file_name_refused_notice(std::string_view key, std::string_view value) {
+    fine_initlz("\033[0;31m     : настройка '%s' отвергнута: имя файла '%s' выводит из своей ветки ",
+                "\033[0;31m     : parameter '%s' refused: file name '%s' leads out of its folder ", key, value);
+    fine_initlz("\033[0;31m     : оставлена прежняя установка ", "\033[0;31m     : the previous value is kept ");
+}
+
+// A file name key: refused (with its notice) when it would lead out of its
+// working folder.
+int load_file_name_param(std::string_view text, const conf_key& k, MESK_CONFIG& c) {
+    std::string_view value;
+    if (!find_conf_value(text, k.key, &value)) {
+        conf_key_missing_notice(k.key);
+        return 0;
+    }
+    if (!file_name_stays_below(value)) {
+        conf_file_name_refused_notice(k.key, value);
+        return 0;
+    }
+    return k.load_text(text, k.key, c);
 }
 
 // Reads a configuration file without a word on the terminal; false when it
@@ -239,6 +277,14 @@ int save_mesk_active_config_as(std::string_view name, const MESK_CONFIG* c) {
                     "\033[0;31m     : config-file '%s' was not loaded, so it is not overwritten ", name);
         return 0;
     }
+    if (path_present(path) && (!is_regular_file(path) || is_read_only_file(path))) {
+        // made read-only by the user (or no file at all): left as it is; the
+        // settings hold for this session
+        fine_initlz("\033[0;31m     : файл настроек '%s' только для чтения и не перезаписан; установки действуют до выхода ",
+                    "\033[0;31m     : config-file '%s' is read-only and not overwritten; the settings hold until exit ",
+                    name);
+        return 0;
+    }
     save_mesk_config_to_file(path, c);
     return 1;
 }
@@ -253,7 +299,9 @@ bool find_conf_value(std::string_view text, std::string_view key, std::string_vi
             if (start < text.size() && text[start] == ' ') ++start;
             size_t end = text.find('\n', start);
             if (end == std::string_view::npos) end = text.size();
-            if (end > start && text[end - 1] == '\r') --end;
+            // every carriage return at the end goes: a value saved and read
+            // again stays the same
+            while (end > start && text[end - 1] == '\r') --end;
             *value = text.substr(start, end - start);
             return true;
         }
@@ -272,20 +320,27 @@ void conf_key_missing_notice(std::string_view key) {
 }
 
 int load_one_conf_param(std::string_view text, std::string_view key, int* int_field, long long lo, long long hi) {
+    std::string_view value;
+    if (!find_conf_value(text, key, &value)) {
+        conf_key_missing_notice(key);
+        return 0;
+    }
     if (int_value(text, key, lo, hi, int_field)) return 1;
-    conf_key_missing_notice(key);
+    conf_value_refused_notice(key, value, lo, hi);
     return 0;
 }
 
 int load_mesk_config_from_file(std::string_view name, MESK_CONFIG* c) {
     std::string path = setups_path(c, name);
     std::string text;
-    if (!is_regular_file(path)) {
+    if (!path_present(path)) {
         load_file_to_buf(path, text, CONF_FILE_LIMIT + 1);  // gives the no-file notice
         return 0;
     }
+    // a file that stands there but cannot be read (no right, a folder, a link
+    // that leads nowhere) is reported and never written over
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || st.st_size != 0) {
+    if (!is_regular_file(path) || ::stat(path.c_str(), &st) != 0 || st.st_size != 0) {
         if (load_file_to_buf(path, text, CONF_FILE_LIMIT + 1) <= 0) {
             unloadable_files().insert(path);
             fine_initlz("\033[0;31m     : файл настроек '%s' не загружен и не будет перезаписан ",
@@ -298,7 +353,10 @@ int load_mesk_config_from_file(std::string_view name, MESK_CONFIG* c) {
     for (const conf_key& k : conf_keys()) {
         switch (k.kind) {
         case key_kind::integer: load_one_conf_param(text, k.key, &(c->*k.int_field), k.lo, k.hi); break;
-        case key_kind::text: k.load_text(text, k.key, *c); break;
+        case key_kind::text:
+            if (k.file_name) load_file_name_param(text, k, *c);
+            else k.load_text(text, k.key, *c);
+            break;
         case key_kind::trines: {
             btext<1024> scratch;
             if (load_one_conf_param(text, k.key, &scratch))
@@ -361,6 +419,9 @@ int any_def_conf_exist() {
 
 int init_mesk_bkup_config_file(MESK_CONFIG* c, std::string_view name, int* backup_made) {
     if (!exists_in(c, c->folders[FOLDER_SETUPS], name)) return 0;
+    // a file that cannot be read is not copied: it will not be rewritten either
+    std::string head;
+    if (!read_file_head(setups_path(c, name), 1, head)) return 0;
     btext<12> version;
     get_mesk_version_value_from_config(c, name, &version);
     if (version == MESK_CONFIG_VERSION) return 0;

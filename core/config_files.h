@@ -71,8 +71,8 @@ int init_mesk_bkup_config_file(MESK_CONFIG* c, std::string_view name, int* backu
 
 // ---- inside the loader ------------------------------------------------------
 // The value of the key when a line of text starts with "key:"; the first
-// such line wins; the blank after the colon and a trailing "\r" are not
-// part of the value. False when there is no such line.
+// such line wins; the blank after the colon and the "\r" at its end are
+// not part of the value. False when there is no such line.
 bool find_conf_value(std::string_view text, std::string_view key, std::string_view* value);
 // Prints the two missing-key notices for key.
 void conf_key_missing_notice(std::string_view key);
@@ -84,7 +84,11 @@ int load_one_conf_param(std::string_view text, std::string_view key, btext<N>* t
         conf_key_missing_notice(key);
         return 0;
     }
-    text_field->assign(value);
+    // cut to its field, a value may end in "\r" it did not end in: that goes
+    // too, as the reading of the saved file would drop it
+    std::string_view kept = value.substr(0, utf8_fit(value, btext<N>::capacity));
+    while (!kept.empty() && kept.back() == '\r') kept.remove_suffix(1);
+    text_field->assign(kept);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -253,7 +254,7 @@ void fill_distinct(MESK_CONFIG* c) {
     c->filename_portrait_dict_4 = "p4";
     c->portrait_dict_meth_flag = 3;
     c->portrait_dict_meth_name = "random:";
-    c->portrait_dict_extract_noumer = -17;
+    c->portrait_dict_extract_noumer = 17;
     c->portrait_trines_set__flag = 3;
     c->portrait_trines_set__name = "manual trines";
     c->trines_count = 4;
@@ -475,10 +476,16 @@ TEST_F(ConfigFiles, FirstOccurrenceWins) {
 
 TEST_F(ConfigFiles, ValueEdges) {
     // carriage returns of a file saved elsewhere, a value at the very end
-    put("меск-настрой", "mesk_username: Анна \r\nscreen_mode: 3\r\nportrait_planes:\nwrite_fmt: pdf");
+    put("меск-настрой",
+        "mesk_username: Анна \r\nscreen_mode: 3\r\nportrait_planes:\nview_name: вид\r\r\r\nwrite_fmt: pdf");
     captured_output cap;
     load_mesk_config_from_file("меск-настрой", &mesk_c0);
     EXPECT_EQ(mesk_c0.mesk_username, "Анна ");
+    EXPECT_EQ(mesk_c0.view_name, "вид");  // not one "\r" a load, so a saved value reads back the same
+    // nor a "\r" that the cut to the field's width leaves at the end
+    put("меск-настрой", "screen_mode_name: " + std::string(62, 'a') + "\r\r\rX\n");
+    load_mesk_config_from_file("меск-настрой", &mesk_c0);
+    EXPECT_EQ(mesk_c0.screen_mode_name, std::string(62, 'a'));
     EXPECT_EQ(mesk_c0.screen_mode, 3);
     EXPECT_EQ(mesk_c0.portrait_planes, "");  // an empty value never reaches the next line
     EXPECT_EQ(mesk_c0.write_fmt, "pdf");
@@ -540,8 +547,10 @@ TEST_P(RefusedValues, KeepTheFieldAndAreNamed) {
     captured_output cap;
     EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
     expect_saved_fields_equal(mesk_c0, before);
-    EXPECT_TRUE(shows(cap, std::string("'") + rc.key + ":' не найдена в файле настроек"))
-        << cap.text();
+    // refused, with its key, and not taken for a missing key
+    EXPECT_TRUE(shows(cap, std::string("настройка '") + rc.key + "' отвергнута: значение")) << cap.text();
+    EXPECT_TRUE(shows(cap, "оставлена прежняя установка")) << cap.text();
+    EXPECT_FALSE(shows(cap, std::string("'") + rc.key + ":' не найдена в файле настроек")) << cap.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -556,20 +565,72 @@ INSTANTIATE_TEST_SUITE_P(
                       refused_case{"view_flag:  5", "view_flag"}, refused_case{"view_flag: +5", "view_flag"},
                       refused_case{"view_flag: 5 ", "view_flag"}, refused_case{"zi_flag: -", "zi_flag"},
                       refused_case{"calendar_flag: 99999999999", "calendar_flag"},
-                      refused_case{"calendar_flag: 2147483648", "calendar_flag"}));
+                      refused_case{"calendar_flag: 2147483648", "calendar_flag"},
+                      refused_case{"calendar_flag: 5", "calendar_flag"},
+                      refused_case{"log_flag: 2", "log_flag"}, refused_case{"view_flag: 7", "view_flag"},
+                      refused_case{"view_flag: 123456789012345678901234567890", "view_flag"},
+                      refused_case{"calendaric_name_type_flag: 6", "calendaric_name_type_flag"},
+                      refused_case{"words_input_source_flag: 3", "words_input_source_flag"},
+                      refused_case{"words_output_view_flag: 0", "words_output_view_flag"},
+                      refused_case{"portrait__names_num_for_sides: 4001", "portrait__names_num_for_sides"},
+                      refused_case{"portrait_dict_extract_noumer: -1", "portrait_dict_extract_noumer"},
+                      refused_case{"w_stream__capital_letters_mng: 3", "w_stream__capital_letters_mng"},
+                      refused_case{"pdf__color_scheme_flag: 4", "pdf__color_scheme_flag"},
+                      refused_case{"mesk_udate_order_flag: 0", "mesk_udate_order_flag"}));
+
+TEST_F(ConfigFiles, RefusedValueNoticeInEnglish) {
+    fresh_record(1);
+    put("mesk-user-config", "screen_mode: 7\n");
+    captured_output cap;
+    load_mesk_config_from_file("mesk-user-config", &mesk_c0);
+    EXPECT_TRUE(shows(cap, ": parameter 'screen_mode' refused: value '7' is outside 1..3")) << cap.text();
+    EXPECT_TRUE(shows(cap, ": the previous value is kept")) << cap.text();
+    EXPECT_EQ(mesk_c0.screen_mode, 2);
+}
+
+// File names read from a file obey the rule of the setters: below their
+// folder, never absolute nor with a ".." part.
+TEST_F(ConfigFiles, FileNamesLeadingOutOfTheirFolderAreRefused) {
+    const char* keys[] = {"filename_dict_1", "filename_dict_2", "filename_words_stream", "filename_words_to_read",
+                          "filename_list", "filename_kronal_names", "filename_portrait_dict_3",
+                          "filename_readonly_dict_2", "filename_words_found", "filename_decyph_1by1"};
+    for (const char* bad : {"../../victim", "/etc/passwd", "sub/../../x", "..", "a/..", ""}) {
+        std::string text;
+        for (const char* k : keys) text += std::string(k) + ": " + bad + "\n";
+        put("меск-настрой", text);
+        MESK_CONFIG before = mesk_c0;
+        captured_output cap;
+        EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
+        expect_saved_fields_equal(mesk_c0, before);
+        for (const char* k : keys)
+            EXPECT_TRUE(shows(cap, std::string("настройка '") + k + "' отвергнута: имя файла")) << bad << " " << k;
+    }
+    // a file below its folder is taken, ".." inside a name is no part
+    put("меск-настрой", "filename_dict_1: свои/словарь..1\nfilename_words_stream: поток.txt\n");
+    captured_output cap;
+    load_mesk_config_from_file("меск-настрой", &mesk_c0);
+    EXPECT_EQ(mesk_c0.filename_dict_1, "свои/словарь..1");
+    EXPECT_EQ(mesk_c0.filename_words_stream, "поток.txt");
+    EXPECT_FALSE(shows(cap, "отвергнута")) << cap.text();
+}
 
 TEST_F(ConfigFiles, RangeEdgesAreAccepted) {
     put("меск-настрой",
         "menu_lang_flag: 1\nscreen_mode: 1\nalphabet_for_dict_1: 54\nalphabet_for_dict_2: 1\n"
-        "calendar_flag: -2147483648\nview_flag: 2147483647\n");
+        "calendar_flag: 4\nview_flag: 6\nportrait__names_num_for_sides: 4000\n"
+        "portrait_dict_extract_noumer: 2147483647\ncalendaric_name_type_flag: 7\n");
     captured_output cap;
     load_mesk_config_from_file("меск-настрой", &mesk_c0);
     EXPECT_EQ(mesk_c0.menu_lang_flag, 1);
     EXPECT_EQ(mesk_c0.screen_mode, 1);
     EXPECT_EQ(mesk_c0.alphabet_for_dict_1, 54);
     EXPECT_EQ(mesk_c0.alphabet_for_dict_2, 1);
-    EXPECT_EQ(mesk_c0.calendar_flag, -2147483647 - 1);
-    EXPECT_EQ(mesk_c0.view_flag, 2147483647);
+    EXPECT_EQ(mesk_c0.calendar_flag, 4);
+    EXPECT_EQ(mesk_c0.view_flag, 6);
+    EXPECT_EQ(mesk_c0.portrait__names_num_for_sides, 4000);
+    EXPECT_EQ(mesk_c0.portrait_dict_extract_noumer, 2147483647);
+    EXPECT_EQ(mesk_c0.calendaric_name_type_flag, 7);
+    EXPECT_FALSE(shows(cap, "отвергнута")) << cap.text();
 }
 
 // ---- files that cannot be loaded ------------------------------------------------------
@@ -605,6 +666,56 @@ TEST_F(ConfigFiles, OverLimitFileIsNeitherLoadedNorOverwritten) {
     EXPECT_TRUE(shows(cap, "не загружен, поэтому не перезаписан"));
     // another file is still written
     EXPECT_EQ(save_mesk_active_config_as("меск-устой", &mesk_c0), 1);
+}
+
+TEST_F(ConfigFiles, FileThatCannotBeReadIsNeverWrittenOver) {
+    // a folder in the file's place stands for a file this user cannot read
+    // (a test run as root reads every file whatever its mode)
+    fs::create_directory(path("меск-настройки", "меск-настрой"));
+    EXPECT_EQ(config_exist("меск-настрой"), 1) << "it is there, though unreadable";
+    captured_output cap;
+    EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 0);
+    EXPECT_TRUE(shows(cap, "не загружен и не будет перезаписан")) << cap.text();
+    EXPECT_EQ(save_mesk_active_config_as("меск-настрой", &mesk_c0), 0);
+    EXPECT_TRUE(fs::is_directory(path("меск-настройки", "меск-настрой")));
+    if (::geteuid() != 0) {
+        // and a file without the right to read it, where the mode tells
+        put("меск-устой", "screen_mode: 3\n");
+        ::chmod(path("меск-настройки", "меск-устой").c_str(), 0);
+        EXPECT_EQ(load_mesk_config_from_file("меск-устой", &mesk_c0), 0);
+        EXPECT_EQ(save_mesk_active_config_as("меск-устой", &mesk_c0), 0);
+        ::chmod(path("меск-настройки", "меск-устой").c_str(), 0644);
+        EXPECT_EQ(get("меск-устой"), "screen_mode: 3\n");
+    }
+}
+
+TEST_F(ConfigFiles, ReadOnlyFileIsLeftAsTheUserMadeIt) {
+    put("меск-настрой", "screen_mode: 3\n");
+    const std::string p = path("меск-настройки", "меск-настрой");
+    ::chmod(p.c_str(), 0444);
+    captured_output cap;
+    EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
+    EXPECT_EQ(mesk_c0.screen_mode, 3) << "its settings hold for the session";
+    EXPECT_EQ(save_mesk_active_config_as("меск-настрой", &mesk_c0), 0);
+    EXPECT_EQ(get("меск-настрой"), "screen_mode: 3\n");
+    EXPECT_EQ(fs::status(p).permissions(), fs::perms(0444));
+    EXPECT_TRUE(shows(cap, "файл настроек 'меск-настрой' только для чтения и не перезаписан")) << cap.text();
+}
+
+TEST_F(ConfigFiles, RewriteKeepsTheModeAndALink) {
+    fs::create_directory(dir_ + "/elsewhere");
+    std::ofstream(dir_ + "/elsewhere/mine", std::ios::binary) << "screen_mode: 1\n";
+    ::chmod((dir_ + "/elsewhere/mine").c_str(), 0600);
+    fs::create_symlink(dir_ + "/elsewhere/mine", path("меск-настройки", "меск-настрой"));
+    captured_output cap;
+    ASSERT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
+    ASSERT_EQ(save_mesk_active_config_as("меск-настрой", &mesk_c0), 1);
+    EXPECT_TRUE(fs::is_symlink(path("меск-настройки", "меск-настрой")));
+    std::ifstream in(dir_ + "/elsewhere/mine", std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), mesk_config_text(&mesk_c0));
+    EXPECT_EQ(fs::status(dir_ + "/elsewhere/mine").permissions(), fs::perms(0600));
 }
 
 TEST_F(ConfigFiles, EmptyFileLoadsAsAllMissingAndIsRewritten) {
@@ -670,8 +781,10 @@ TEST_F(ConfigFiles, ExistenceInTheCurrentSettingsFolder) {
     mesk_c0.folders[FOLDER_SETUPS] = "mesk-setups";
     EXPECT_EQ(config_exist("mesk-base-config"), 1);
     EXPECT_EQ(config_exist("меск-устой"), 0);
+    // whatever stands under the name counts, readable or not, so that it is
+    // never taken for absent and written over
     fs::create_directory(path("mesk-setups", "dir-not-file"));
-    EXPECT_EQ(config_exist("dir-not-file"), 0);
+    EXPECT_EQ(config_exist("dir-not-file"), 1);
 }
 
 TEST_F(ConfigFiles, AnyOfTheFourNamesInEitherFolder) {

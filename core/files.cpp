@@ -1,10 +1,13 @@
 #include "core/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -242,19 +245,22 @@ int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
 void create_empty_file(std::string_view program_folder, std::string_view folder, std::string_view name) {
     std::string path = create_path({program_folder, folder, name});
     if (is_regular_file(path)) {
-        if (std::FILE* f = std::fopen(path.c_str(), "r")) {
-            std::fclose(f);
-            fine_servcz("\033[0;34m> '%s' .. есть ", "\033[0;34m> '%s' .. exists ", name);
-            return;
-        }
+        fine_servcz("\033[0;34m> '%s' .. есть ", "\033[0;34m> '%s' .. exists ", name);
+        return;
     }
-    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
-    if (f) {
-        std::fclose(f);
+    int err = 0;
+    int fd = open_for_appending(path, &err);
+    if (fd >= 0) {
+        ::close(fd);
         fine_servcz("\033[0;32m> '%s' .. создан ", "\033[0;32m> '%s' .. created ", name);
         return;
     }
-    int err = errno;
+    if (err == NOT_REGULAR_FILE) {
+        // a folder or a named pipe in its place: reported, and start-up goes on
+        fine_servcz("\033[0;31m> '%s' .. не обычный файл, пропущен ", "\033[0;31m> '%s' .. is not a regular file, skipped ",
+                    name);
+        return;
+    }
     fine_servcz("\033[0;31m> файл '%s' невозможно создать, код исхода(%d) ",
                 "\033[0;31m> file '%s' can't be created, errno(%d) ", name, err);
     fine_servcz("\033[0;31m      | подробности об ошибке: %s", "\033[0;31m      | error details: %s", std::strerror(err));
@@ -308,38 +314,171 @@ void bkup_txt_file(std::string_view program_folder, std::string_view folder, std
                 name);
 }
 
+namespace {
+
+constexpr std::string_view TEMP_MARK = ".tmp-";
+constexpr size_t TEMP_RANDOM = 6;  // the XXXXXX of mkstemp
+
+// The file a whole-file write goes to: the path itself, or the target of a
+// symbolic link (so that the link stays a link). Empty when a link leads
+// nowhere.
+std::string write_target(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(PATH_MAX, '\0');
+    if (!::realpath(path.c_str(), target.data())) return {};
+    target.resize(std::strlen(target.c_str()));
+    return target;
+}
+
+}  // namespace
+
+bool path_present(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
+
+bool is_read_only_file(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool file_name_stays_below(std::string_view name) {
+    if (name.empty() || name[0] == '/') return false;
+    size_t at = 0;
+    while (at <= name.size()) {
+        size_t slash = name.find('/', at);
+        if (slash == std::string_view::npos) slash = name.size();
+        if (name.substr(at, slash - at) == "..") return false;
+        at = slash + 1;
+    }
+    return true;
+}
+
+std::string failure_reason(int err) {
+    if (err == NOT_REGULAR_FILE) return yaz() == 1 ? "not a regular file" : "не обычный файл";
+    return std::strerror(err);
+}
+
+int remove_stale_temporaries(const std::string& folder_path) {
+    int removed = 0;
+    DIR* d = folder_path.empty() ? nullptr : ::opendir(folder_path.c_str());
+    if (!d) return 0;
+    while (dirent* e = ::readdir(d)) {
+        std::string_view name(e->d_name);
+        size_t mark = name.rfind(TEMP_MARK);
+        if (mark == std::string_view::npos || mark == 0 || name.size() != mark + TEMP_MARK.size() + TEMP_RANDOM) continue;
+        std::string_view tail = name.substr(mark + TEMP_MARK.size());
+        if (!std::all_of(tail.begin(), tail.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); }))
+            continue;
+        std::string path = folder_path + "/" + std::string(name);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
+}
+
 bool write_file_whole(const std::string& path, std::string_view content) {
     if (path.empty()) return false;
-    std::string tmp = path + ".tmp-XXXXXX";
+    const std::string target = write_target(path);
+    if (target.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    if (existed && is_read_only_file(target)) {
+        errno = EACCES;
+        return false;
+    }
+    std::string tmp = target + std::string(TEMP_MARK) + "XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
-    size_t done = 0;
-    bool ok = true;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
+    int err = 0;
+    bool ok = write_whole_or_nothing(fd, content, 0, &err);
+    mode_t mode;
+    if (existed) {
+        mode = old.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
     }
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
-    int err = errno;
+    ::fchmod(fd, mode);
+    if (ok && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) return true;
+    if (ok) err = errno;
     ::unlink(tmp.c_str());
     errno = err;
     return false;
 }
 
-bool append_to_file(const std::string& path, std::string_view content) {
-    if (path.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return false;
-    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    if (std::fclose(f) != 0) ok = false;
+int open_for_appending(const std::string& path, int* err) {
+    if (path.empty()) {
+        *err = ENOENT;
+        return -1;
+    }
+    // O_NONBLOCK: a named pipe with no reader fails at once instead of waiting
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *err = errno == ENXIO || errno == EISDIR ? NOT_REGULAR_FILE : errno;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *err = NOT_REGULAR_FILE;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, int* err) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *err = n < 0 ? errno : ENOSPC;
+            // the part that went in is taken back: no cut entry stays behind
+            // (should that fail too, the reason of the write is the one told)
+            if (done > 0) {
+                const int cut = ::ftruncate(fd, static_cast<off_t>(old_size));
+                (void)cut;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool append_to_file(const std::string& path, std::string_view content, int* err) {
+    int local = 0;
+    if (!err) err = &local;
+    int fd = open_for_appending(path, err);
+    if (fd < 0) return false;
+    struct stat st {};
+    const int64_t old_size = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+    bool ok = write_whole_or_nothing(fd, content, old_size, err);
+    if (::close(fd) != 0 && ok) {
+        *err = errno;
+        ok = false;
+    }
     return ok;
 }
 

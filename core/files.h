@@ -55,11 +55,41 @@ void bkup_txt_file(std::string_view program_folder, std::string_view folder, std
 std::string backup_path_of(const std::string& path, std::string_view suffix);
 
 // Writes a whole file through a temporary file in the same folder renamed
-// into place, so that a failed write never leaves a cut file. False (and
-// errno set) when it could not be written.
+// into place, so that a failed write never leaves a cut file. A symbolic
+// link is written through to its target, an existing file keeps its mode,
+// and a file the user made read-only (or that is no regular file) is left
+// alone. False (and errno set) when it could not be written.
 bool write_file_whole(const std::string& path, std::string_view content);
-// Appends to a file, creating it; false when it could not be written.
-bool append_to_file(const std::string& path, std::string_view content);
+// Appends to a file, creating it. The bytes go in whole or not at all: a
+// short write is taken back to the file's old length. A path that is no
+// regular file (a folder, a named pipe) is never opened for writing, so
+// nothing waits for a reader. False when it could not be written, with the
+// reason in *err (an errno value, or NOT_REGULAR_FILE).
+bool append_to_file(const std::string& path, std::string_view content, int* err = nullptr);
+// Opens a file for appending (created when absent) without ever blocking:
+// a descriptor, or -1 with the reason in *err.
+int open_for_appending(const std::string& path, int* err);
+// Writes all the bytes to the descriptor; on a failure the file is cut back
+// to old_size and the reason is in *err.
+bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, int* err);
+// The reason code of a path that exists but is no regular file.
+constexpr int NOT_REGULAR_FILE = -1;
+// The reason of a failure, in the interface language for NOT_REGULAR_FILE,
+// the system's own text otherwise.
+std::string failure_reason(int err);
+
 bool is_regular_file(const std::string& path);
+// Something (a file, a folder, a link, a pipe) stands at the path.
+bool path_present(const std::string& path);
+// A file the user may not or did not want written: no write right, or no
+// write bit in its mode at all (the test holds for every user).
+bool is_read_only_file(const std::string& path);
+// A name typed or stored for a file of a working folder: relative, below
+// that folder (no absolute path, no ".." part), not empty.
+bool file_name_stays_below(std::string_view name);
+// The temporary files of whole-file writes ("<name>.tmp-XXXXXX") left in
+// the folder by a run that was killed during a save are removed; the count
+// removed.
+int remove_stale_temporaries(const std::string& folder_path);
 
 }  // namespace mesk

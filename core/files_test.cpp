@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "tests/support/test_support.h"
@@ -188,6 +190,106 @@ TEST_F(FilesTest, StatNotice) {
     captured_output cap;
     EXPECT_EQ(file_stat_notify(nullptr, "/x/y", "log"), 0);
     EXPECT_NE(cap.text().find("> log: error creating or opening file:"), std::string::npos) << cap.text();
+}
+
+// ---- writing without loss -----------------------------------------------------------------
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+TEST_F(FilesTest, AppendOnAFullDiskLeavesTheFileAsItWas) {
+    const std::string path = dir_ + "/dict";
+    write("dict", "(i.1|s.1)--'a'\n");
+    int err = 0;
+    {
+        file_size_limit full(20);
+        EXPECT_FALSE(append_to_file(path, "(i.9|s.8)--'adtlev'\n", &err));
+    }
+    EXPECT_EQ(err, EFBIG);
+    EXPECT_EQ(slurp(path), "(i.1|s.1)--'a'\n");  // no cut entry
+    EXPECT_EQ(failure_reason(EFBIG), std::strerror(EFBIG));
+    EXPECT_TRUE(append_to_file(path, "(i.9|s.8)--'adtlev'\n", &err));
+    EXPECT_EQ(slurp(path), "(i.1|s.1)--'a'\n(i.9|s.8)--'adtlev'\n");
+}
+
+TEST_F(FilesTest, NoRegularFileIsNeverOpenedForWriting) {
+    // a named pipe with no reader would make an open for appending wait
+    const std::string fifo = dir_ + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    fs::create_directory(dir_ + "/folder");
+    for (const std::string& path : {fifo, dir_ + "/folder"}) {
+        int err = 0;
+        EXPECT_FALSE(append_to_file(path, "x", &err)) << path;
+        EXPECT_EQ(err, NOT_REGULAR_FILE) << path;
+        EXPECT_FALSE(write_file_whole(path, "x")) << path;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_directory(dir_ + "/folder"));
+    EXPECT_EQ(failure_reason(NOT_REGULAR_FILE), "not a regular file");
+    // at start-up, an empty log file's place taken by them is reported and passed
+    fs::create_directory(dir_ + "/logs");
+    ASSERT_EQ(::mkfifo((dir_ + "/logs/launches").c_str(), 0666), 0);
+    fs::create_directory(dir_ + "/logs/dump");
+    captured_output cap;
+    create_empty_file(mesk_c0.exec_path.str(), "logs", "launches");
+    create_empty_file(mesk_c0.exec_path.str(), "logs", "dump");
+    EXPECT_EQ(count_of(cap.text(), ".. is not a regular file, skipped"), 2u) << cap.text();
+}
+
+TEST_F(FilesTest, WholeWriteKeepsTheModeAndWritesThroughALink) {
+    const std::string path = dir_ + "/conf";
+    write("conf", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(write_file_whole(path, "new"));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+
+    fs::create_directory(dir_ + "/kept");
+    write("kept/target", "old");
+    fs::create_symlink(dir_ + "/kept/target", dir_ + "/link");
+    ASSERT_TRUE(write_file_whole(dir_ + "/link", "through"));
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/link"));
+    EXPECT_EQ(slurp(dir_ + "/kept/target"), "through");
+}
+
+TEST_F(FilesTest, ReadOnlyFileIsNotRewrittenEvenByRoot) {
+    const std::string path = dir_ + "/conf";
+    write("conf", "mine");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_TRUE(is_read_only_file(path));
+    EXPECT_FALSE(write_file_whole(path, "other"));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(slurp(path), "mine");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_FALSE(is_read_only_file(path));
+    EXPECT_FALSE(is_read_only_file(dir_ + "/absent"));
+}
+
+TEST_F(FilesTest, StaleTemporariesOfWholeWritesAreRemoved) {
+    write("меск-устой", "kept");
+    write("меск-устой.tmp-Ab3xY9", "left by a kill");
+    write("словарь.tmp-000000", "left by a kill");
+    write("notes.tmp-12345", "not ours: five signs");
+    write("notes.tmp-1234567", "not ours: seven signs");
+    write(".tmp-abcdef", "not ours: no name before");
+    write("notes.tmp-ab_def", "not ours: not letters or digits");
+    fs::create_directory(dir_ + "/d.tmp-ABCDEF");
+    EXPECT_EQ(remove_stale_temporaries(dir_), 2);
+    EXPECT_FALSE(fs::exists(dir_ + "/меск-устой.tmp-Ab3xY9"));
+    EXPECT_FALSE(fs::exists(dir_ + "/словарь.tmp-000000"));
+    for (const char* kept : {"меск-устой", "notes.tmp-12345", "notes.tmp-1234567", ".tmp-abcdef", "notes.tmp-ab_def",
+                             "d.tmp-ABCDEF"})
+        EXPECT_TRUE(fs::exists(dir_ + "/" + kept)) << kept;
+    EXPECT_EQ(remove_stale_temporaries(dir_ + "/absent"), 0);
+}
+
+TEST(Paths, FileNamesStayBelowTheirFolder) {
+    for (const char* good : {"словарь", "sub/file", "a..b", "..a", "a/..b/c", "./file", "file.txt"})
+        EXPECT_TRUE(file_name_stays_below(good)) << good;
+    for (const char* bad : {"", "/etc/passwd", "..", "../x", "../../victim", "a/../../b", "a/..", "a//../b"})
+        EXPECT_FALSE(file_name_stays_below(bad)) << bad;
 }
 
 }  // namespace

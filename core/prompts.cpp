@@ -44,7 +44,7 @@ void set_stringy_option(std::string_view width_text, std::string& value) {
     } while (c == ' ' || c == '\n');
     std::string got;
     while (c >= 0 && c != '\n') {
-        got.push_back(static_cast<char>(c));
+        if (got.size() <= width) got.push_back(static_cast<char>(c));  // the rest is dropped as it comes
         c = term_getc();
     }
     value = got.substr(0, utf8_fit(got, width));
@@ -63,8 +63,10 @@ int set_inty_option(int* value) {
         digits.push_back(static_cast<char>(c));
         c = term_getc();
     }
+    // digits past what an integer can hold are read and dropped (the value
+    // is clamped below), so an endless number costs no memory
     while (c >= '0' && c <= '9') {
-        digits.push_back(static_cast<char>(c));
+        if (digits.size() < 24) digits.push_back(static_cast<char>(c));
         c = term_getc();
     }
     bool ok = !digits.empty() && digits != "-" && digits != "+";
@@ -74,7 +76,7 @@ int set_inty_option(int* value) {
         term_write("\n\033[0m");
         return 0;
     }
-    long long v = std::atoll(digits.c_str());
+    long long v = std::strtoll(digits.c_str(), nullptr, 10);
     if (v > 2147483647LL) v = 2147483647LL;
     if (v < -2147483647LL - 1) v = -2147483647LL - 1;
     *value = static_cast<int>(v);

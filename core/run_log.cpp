@@ -1,10 +1,15 @@
 #include "core/run_log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "core/dates.h"
 #include "core/files.h"
+#include "core/notices.h"
 
 namespace mesk {
 namespace {
@@ -22,15 +27,36 @@ std::string divider_line() {
 // "<title> --- DD/MM/YYYY - [ hh:mm:ss ]\n"
 std::string titled_time(std::string_view title) { return std::string(title) + " ---" + time_line(0); }
 
+// A failed write to a log is told once a session, so that a full disk does
+// not drown every command in notices.
+bool log_write_failure_told = false;
+
 // Appends the text to a file of the logs folder; a file that cannot be
-// opened is reported under the label and false comes back.
+// opened is reported under the label and false comes back. A failed write
+// leaves the log as it was (the entry is taken back whole).
 bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view label, std::string_view text) {
     std::string path = create_path({c->exec_path.str(), c->folders[FOLDER_LOGS].str(), file});
-    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "ab");
-    if (!file_stat_notify(f, path, label)) return false;
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    return true;
+    int err = 0;
+    int fd = open_for_appending(path, &err);
+    if (fd < 0) {
+        file_stat_notify(nullptr, path, label);
+        return false;
+    }
+    struct stat st {};
+    const int64_t old_size = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+    bool ok = write_whole_or_nothing(fd, text, old_size, &err);
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok && !log_write_failure_told) {
+        log_write_failure_told = true;
+        fine_notify2("\033[0;31m> %s: запись в журнал не удалась (%s); сбои журнала до выхода больше не сообщаются\n'%s'",
+                     "\033[0;31m> %s: the log could not be written (%s); further log failures of this session are "
+                     "not reported\n'%s'",
+                     label, failure_reason(err), path);
+    }
+    return ok;
 }
 
 }  // namespace

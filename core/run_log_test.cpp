@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "core/dates.h"
@@ -156,6 +158,26 @@ TEST_F(RunLog, FailedDailyLogStopsTheWriter) {
     write_log_cmd_55(&mesk_c0, "01.01.2000", "Имя");
     EXPECT_TRUE(shows(cap, "> command 55, daily dates log:"));
     EXPECT_FALSE(fs::exists(dir_ + "/меск-логи/меск-свалка-времок"));
+}
+
+TEST_F(RunLog, FailedWriteOnAFullDiskIsToldOnceASession) {
+    // the only test that meets a failed log write: the notice is told once a run
+    {
+        std::ofstream(dir_ + "/меск-логи/меск-лог-запусков") << "old\n";
+    }
+    captured_output cap;
+    {
+        file_size_limit full(4);
+        write_log_launch_or_finish(1, &mesk_c0);
+        write_log_cmd_44(&mesk_c0, "слова");
+        write_log_launch_or_finish(2, &mesk_c0);
+    }
+    EXPECT_EQ(log("меск-лог-запусков"), "old\n") << "nothing cut is left in a log";
+    EXPECT_EQ(log("меск-лог-2026-01-07"), "");
+    const std::string shown = flat(cap.text());
+    EXPECT_EQ(count_of(shown, "запись в журнал не удалась"), 1u) << shown;
+    EXPECT_TRUE(shows(cap, "> log sessions: запись в журнал не удалась (" + std::string(std::strerror(EFBIG)) + ")"))
+        << shown;
 }
 
 TEST_F(RunLog, MissingLogsFolderIsReportedAndTheProgramGoesOn) {

@@ -146,12 +146,18 @@ int next_byte() {
     }
     // a Ctrl+C left over from an output that has ended meant that output
     interrupt_signalled = 0;
-    unsigned char c;
-    ssize_t n;
+    // read in blocks: every byte of standard input comes through here
+    static unsigned char block[65536];
+    static size_t have = 0, at = 0;
     for (;;) {
         if (input_ended_by_signal || end_signalled) break;
-        n = ::read(STDIN_FILENO, &c, 1);
-        if (n == 1) return c;
+        if (at < have) return block[at++];
+        ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
+        if (n > 0) {
+            have = static_cast<size_t>(n);
+            at = 0;
+            continue;
+        }
         if (n == 0 || errno != EINTR) return -1;
         // Ctrl+C at a prompt ends the program in order, as the end of input does
         if (interrupt_signalled) input_ended_by_signal = true;
@@ -167,8 +173,11 @@ std::string read_line(size_t max_bytes) {
     std::string line;
     int c = next_byte();
     if (c < 0) throw end_of_input();
+    // one byte past the limit tells where the last whole sign ends; the
+    // rest is dropped as it comes, so a line without an end costs no memory
+    const size_t keep = max_bytes + 1;
     while (c >= 0 && c != '\n') {
-        line.push_back(static_cast<char>(c));
+        if (line.size() < keep) line.push_back(static_cast<char>(c));
         c = next_byte();
     }
     line.resize(utf8_fit(line, max_bytes));

@@ -1,15 +1,20 @@
 #include "options/express_checks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "core/files.h"
 #include "core/notices.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "options/setters.h"
 
 namespace mesk {
 
 namespace {
 
+constexpr int64_t DATES_DUMP_LIMIT = 7'999'999;
 constexpr int64_t LOGS_FILE_LIMIT = 7'999'998;
 constexpr int64_t DICTS_FILE_LIMIT = 47'999'998;
 constexpr std::string_view ENTRY_MARK = ")--'";
@@ -96,7 +101,82 @@ size_t fit_tail(const std::string& text, size_t start, bool entries) {
     return start;
 }
 
+// One line of the dates dump, "- time-name : name", as a pick: the time-name
+// (split off at the last ":") with its "-" and ":" made blanks, a blank and
+// the name; empty for a line that is no entry.
+std::string dates_dump_entry(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const size_t colon = line.rfind(':');
+    if (colon == std::string_view::npos) return {};
+    std::string time_name(line.substr(0, colon));
+    for (char& ch : time_name)
+        if (ch == '-' || ch == ':') ch = ' ';
+    std::string entry = trimmed(time_name);
+    if (entry.empty()) return {};
+    const std::string name = trimmed(line.substr(colon + 1));
+    if (!name.empty()) entry += " " + name;
+    return entry;
+}
+
+std::string dates_rule(const char* colour) {
+    return lay().cmd_indent.str() + colour + "-- - - - - - - - - - - - - - - - - --------- -" + RESET + "\n";
+}
+
+// Refuses a pick that names no entry.
+int no_such_pick() {
+    term_write(lay().cmd_indent.str() + RED + "                  (O_o.. " + RESET + "\n");
+    return 0;
+}
+
 }  // namespace
+
+std::vector<std::string> dates_dump_entries(std::string_view dump) {
+    std::vector<std::string> entries;
+    size_t end = dump.size();
+    while (end > 0 && entries.size() < static_cast<size_t>(DATES_DUMP_PICKS)) {
+        const size_t nl = dump.rfind('\n', end - 1);
+        if (nl == std::string_view::npos) break;  // the first line is never taken
+        const std::string entry = dates_dump_entry(dump.substr(nl + 1, end - nl - 1));
+        if (!entry.empty() && std::find(entries.begin(), entries.end(), entry) == entries.end())
+            entries.push_back(entry);
+        end = nl;
+    }
+    return entries;
+}
+
+int opt__express_check_dates_dump_tail(MESK_CONFIG* c) {
+    const std::string path = create_path({c->exec_path.str(), c->folders[FOLDER_LOGS].str(), c->dates_dump_name.str()});
+    std::string text;
+    // a dump larger than the buffer is read from its end, where the latest dates are
+    if (path.empty() || !read_file_end(path, DATES_DUMP_LIMIT, text)) {
+        cannot_read(path);
+        return 0;
+    }
+    const std::vector<std::string> entries = dates_dump_entries(text);
+    if (entries.empty()) {
+        canceled();
+        return 0;
+    }
+    const std::string indent = lay().cmd_indent.str();
+    std::string list(1, '\n');
+    list += dates_rule(GREEN);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        std::string number(i + 1 < 10 ? 1 : 0, ' ');
+        number += std::to_string(i + 1);
+        list += indent + (i % 2 == 0 ? GREEN : BLUE_B) + " " + number + ". - " + entries[i] + RESET + "\n";
+    }
+    list += dates_rule(CYAN);
+    term_write(list);
+    term_write(indent + GREEN + "  ..мм? : " + YELLOW);
+    const std::string typed = read_line(5);
+    term_write(std::string(RESET) + "\n");
+    if (go_back(typed)) return 0;
+    int n = digits_as_number(typed);
+    if (n < 1 || n > DATES_DUMP_PICKS) return no_such_pick();
+    n = std::min(n, static_cast<int>(entries.size()));
+    c->dates_dump_pick = entries[static_cast<size_t>(n - 1)];
+    return 1;
+}
 
 int opt__express_check_words_FILE_tail(std::string_view folder, std::string_view file, MESK_CONFIG* c) {
     const bool logs = folder == c->folders[FOLDER_LOGS].str();

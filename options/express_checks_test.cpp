@@ -109,5 +109,97 @@ TEST_F(WordsTail, LongEntriesKeepTheNewestWholeEntries) {
     EXPECT_EQ(got.substr(got.size() - 14), "\n   note line\n");
 }
 
+// ---- the dates dump ------------------------------------------------------------------------
+
+std::vector<std::string> dump_of(const std::string& text) { return dates_dump_entries(text); }
+
+TEST(DatesDump, EntriesNewestFirstEachOnce) {
+    using list = std::vector<std::string>;
+    // the same date on the last five lines is listed once; the first line is never taken
+    EXPECT_EQ(dump_of("- 1.1.1999 : Иван\n- 2.2.2000 : Пётр\n"
+                      "- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n"),
+              (list{"3.3.2003 Анна", "2.2.2000 Пётр"}));
+    EXPECT_EQ(dump_of("- 1.1.1999 : Иван\n"), list{});
+    EXPECT_EQ(dump_of(""), list{});
+    // the time-name's "-" and ":" become blanks; the last ":" splits off the name
+    EXPECT_EQ(dump_of("head\n- 30:12/15.05.1990 : Анна-Мария\r\n"), list{"30 12/15.05.1990 Анна-Мария"});
+    // a date without a name, blank and foreign lines
+    EXPECT_EQ(dump_of("head\n- 7.7.2007 : \n\nno entry here\n"), list{"7.7.2007"});
+}
+
+TEST(DatesDump, AtMostTwentyOfTheLatest) {
+    std::string text = "head\n";
+    for (int i = 1; i <= 30; ++i) text += "- " + std::to_string(i) + ".1.2000 : n\n";
+    const std::vector<std::string> got = dump_of(text);
+    ASSERT_EQ(got.size(), 20u);
+    EXPECT_EQ(got.front(), "30.1.2000 n");
+    EXPECT_EQ(got.back(), "11.1.2000 n");
+}
+
+class DatesDumpPick : public temp_folder_test {
+protected:
+    void SetUp() override {
+        reset_config_here(1, 2);
+        fs::create_directory(dir_ + "/" + mesk_c0.folders[FOLDER_LOGS].str());
+    }
+    void dump(const std::string& text) {
+        write_file(dir_ + "/" + mesk_c0.folders[FOLDER_LOGS].str() + "/" + mesk_c0.dates_dump_name.str(), text);
+    }
+    // Picks with the typed line; the result and what was shown, colours removed.
+    int pick(const std::string& typed, std::string* shown = nullptr) {
+        captured_output cap;
+        fed_input in(typed);
+        mesk_c0.dates_dump_pick = "";
+        const int r = opt__express_check_dates_dump_tail(&mesk_c0);
+        if (shown) *shown = strip_colour_sequences(cap.text());
+        return r;
+    }
+};
+
+TEST_F(DatesDumpPick, ListsAndPicks) {
+    dump("- 1.1.1999 : Иван\n- 1.1.2001 : a\n- 2.2.2002 : b\n- 3.3.2003 : c\n");
+    std::string shown;
+    ASSERT_EQ(pick("2\n", &shown), 1);
+    EXPECT_EQ(mesk_c0.dates_dump_pick, "2.2.2002 b");
+    const std::string indent = lay().cmd_indent.str();
+    EXPECT_NE(shown.find(indent + "-- - - - - - - - - - - - - - - - - --------- -\n" + indent + "  1. - 3.3.2003 c\n" +
+                         indent + "  2. - 2.2.2002 b\n" + indent + "  3. - 1.1.2001 a\n" + indent +
+                         "-- - - - - - - - - - - - - - - - - --------- -\n" + indent + "  ..мм? : "),
+              std::string::npos)
+        << shown;
+    // a number above the list takes its last entry
+    ASSERT_EQ(pick("7\n"), 1);
+    EXPECT_EQ(mesk_c0.dates_dump_pick, "1.1.2001 a");
+}
+
+TEST_F(DatesDumpPick, RefusedPicks) {
+    std::string text = "head\n";
+    for (int i = 1; i <= 20; ++i) text += "- " + std::to_string(i) + ".1.2000 : n\n";
+    dump(text);
+    // every entry to the twentieth can be chosen
+    ASSERT_EQ(pick("20\n"), 1);
+    EXPECT_EQ(mesk_c0.dates_dump_pick, "1.1.2000 n");
+    for (const char* typed : {"25\n", "21\n", "0\n", "xy\n", "\n"}) {
+        std::string shown;
+        EXPECT_EQ(pick(typed, &shown), 0) << typed;
+        EXPECT_NE(shown.find("(O_o.. "), std::string::npos) << typed;
+        EXPECT_EQ(mesk_c0.dates_dump_pick, "");
+    }
+    EXPECT_EQ(pick("b\n"), 0);
+}
+
+TEST_F(DatesDumpPick, NothingToPick) {
+    std::string shown;
+    EXPECT_EQ(pick("", &shown), 0);
+    EXPECT_NE(flat(shown).find("can't be read, canceled"), std::string::npos) << shown;
+    dump("");
+    EXPECT_EQ(pick("", &shown), 0);
+    EXPECT_NE(shown.find("> canceled"), std::string::npos);
+    // a dump of one line lists nothing and asks for nothing
+    dump("- 1.1.1999 : Иван\n");
+    EXPECT_EQ(pick("", &shown), 0);
+    EXPECT_EQ(shown.find("..мм?"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mesk

@@ -71,6 +71,19 @@ TEST_F(PortraitSetters, SidesLoopAddsDeletesAndSetsAnew) {
     EXPECT_NE(shown.find("chosen portrait plane sides:"), std::string::npos);
 }
 
+TEST_F(PortraitSetters, SidesInTheRussianNormalForm) {
+    make_folder(0);
+    mesk_c0.portrait_sides = "tr-1s  ";  // an English text from another run becomes Russian
+    opt__translate_opt_names_to_locale(&mesk_c0);
+    EXPECT_EQ(mesk_c0.portrait_sides.str(), "тр-1  тр-1с  ");
+    std::string shown = run(opt__portrait_plane_sides, "+времь-1 чепуха\n-тр-1\n>врмн-верт, дать-все ины-1\nb\n");
+    EXPECT_NE(shown.find("добавлены черты 'времь-1'."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("оставленные черты"), std::string::npos);
+    EXPECT_EQ(mesk_c0.portrait_sides.str(), "дать-все  ины-1  врмн-верт  ");
+    run(opt__portrait_plane_sides, "исх\n");
+    EXPECT_EQ(mesk_c0.portrait_sides.str(), "ины-1  пары-общ  тр-1  тр-1с  времь-1  врмн-1  врмн-прим  ");
+}
+
 TEST_F(PortraitSetters, PortraitDictionariesCommands) {
     fs::create_directories(root_ + "/" + mesk_c0.folders[FOLDER_DICTS].str());
     std::ofstream(root_ + "/" + mesk_c0.folders[FOLDER_DICTS].str() + "/only-one") << "x";

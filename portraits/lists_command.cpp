@@ -12,7 +12,7 @@
 #include "options/portrait_setters.h"
 #include "options/screens.h"
 #include "options/setters.h"
-#include "options/shortcuts_standin.h"
+#include "options/shortcuts.h"
 #include "portraits/portrait_command.h"
 #include "portraits/portrait_output.h"
 

@@ -302,6 +302,16 @@ TEST_F(ListsCommand, NewListsAndTheListsFileOption) {
     EXPECT_NE(other.find("  список н.1 :: \"другой\" \n"), std::string::npos) << other;
 }
 
+TEST_F(ListsCommand, InlineShortcutsAreTakenBeforeTheCommandReadsTheLine) {
+    mesk_c0.calendaric_name_type_flag = 7;
+    const std::string shown = run("стр 12\nсрг 8\nsw 3\nb\n");
+    EXPECT_EQ(mesk_c0.portrait_planes.str().find_first_of("3456"), std::string::npos) << mesk_c0.portrait_planes.str();
+    EXPECT_NE(mesk_c0.portrait_planes.str().find('1'), std::string::npos);
+    EXPECT_EQ(mesk_c0.calendaric_name_type_flag, 8);
+    EXPECT_EQ(mesk_c0.screen_mode, 3);
+    EXPECT_EQ(flat(shown).find("ерунда"), std::string::npos) << shown;
+}
+
 TEST_F(ListsCommand, SettingsAndOptionScreensFromThePrompt) {
     const std::string shown = run("св\nвид\n1\nwn\n7\nb\n");
     EXPECT_NE(shown.find("'ктк' картотека        : lists"), std::string::npos) << shown;

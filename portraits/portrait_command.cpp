@@ -12,10 +12,12 @@
 #include "core/run_log.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/express_checks.h"
 #include "options/option_kit.h"
 #include "options/portrait_setters.h"
 #include "options/screens.h"
 #include "options/setters.h"
+#include "options/shortcuts.h"
 #include "portraits/encypherage.h"
 #include "portraits/portrait.h"
 #include "portraits/portrait_output.h"
@@ -24,8 +26,6 @@
 #include "symbolisation/dict_buffer.h"
 
 namespace mesk {
-
-PORTRAIT_OPTION_HOOKS portrait_option_hooks;
 
 namespace {
 
@@ -225,7 +225,6 @@ void draw_portrait__display_prompt(std::string_view, MESK_CONFIG* c) {
 }
 
 int draw_portrait__handle_input(int* status, CLNDR_NAME* rec, MESK_CONFIG* c) {
-    const PORTRAIT_OPTION_HOOKS& h = portrait_option_hooks;
     for (;;) {
         draw_portrait__display_prompt("", c);
         std::string line;
@@ -242,8 +241,8 @@ int draw_portrait__handle_input(int* status, CLNDR_NAME* rec, MESK_CONFIG* c) {
             *status = 1;
             return 0;
         }
-        if (h.shortcuts_check__allover && h.shortcuts_check__allover(line, c)) continue;
-        if (h.shortcuts_check__cmd_55_66 && h.shortcuts_check__cmd_55_66(line, c)) {
+        if (opts__shortcuts_check__allover(line, c)) continue;
+        if (opts__shortcuts_check__cmd_55_66(line, c)) {
             option_done(c);
             continue;
         }
@@ -260,7 +259,7 @@ int draw_portrait__handle_input(int* status, CLNDR_NAME* rec, MESK_CONFIG* c) {
             continue;
         }
         if (in_x_match(line, {"d", "в", "о", "j"})) {
-            if (!h.express_check_dates_dump_tail || h.express_check_dates_dump_tail(c) != 1) continue;
+            if (opt__express_check_dates_dump_tail(c) != 1) continue;
             line = c->dates_dump_pick.str();
             trim(line);
             c->last_date_text = line;

@@ -15,20 +15,6 @@ namespace mesk {
 // A line of the portrait prompt holds less than this many bytes.
 constexpr size_t PORTRAIT_LINE_LIMIT = 1024;
 
-// What the prompt offers its lines to that is not built yet: the inline
-// option shortcuts and the dates-dump check. An empty slot leaves its
-// keyword without effect (the line goes on to the time-name parser, the
-// prompt comes again).
-struct PORTRAIT_OPTION_HOOKS {
-    // Inline shortcuts: 1 when the line was taken.
-    int (*shortcuts_check__allover)(std::string_view line, MESK_CONFIG* c) = nullptr;
-    int (*shortcuts_check__cmd_55_66)(std::string_view line, MESK_CONFIG* c) = nullptr;
-    // Lists the latest dates of the dates dump and lets the user pick one
-    // into dates_dump_pick; 1 when one was picked.
-    int (*express_check_dates_dump_tail)(MESK_CONFIG* c) = nullptr;
-};
-extern PORTRAIT_OPTION_HOOKS portrait_option_hooks;
-
 // The whole command as the main menu runs it: one date after another until
 // the user goes back, the completion notice after each portrait.
 void time_portrait_command(MESK_CONFIG* c);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,18 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int pick_from_dump(MESK_CONFIG* c) {
-    c->dates_dump_pick = "  1.1.2000 Пётр ";
-    return 1;
-}
-
 class PortraitCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_config(0, 2);
         glb_reset();
         for (auto& b : dict_buf) b.clear();
-        portrait_option_hooks = PORTRAIT_OPTION_HOOKS{};
         dir_ = fs::temp_directory_path() / ("mesk-p55-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
@@ -42,7 +37,6 @@ protected:
         mesk_c0.filename_portrait_dict_2 = "d2";
     }
     void TearDown() override {
-        portrait_option_hooks = PORTRAIT_OPTION_HOOKS{};
         fs::remove_all(dir_);
         for (auto& b : dict_buf) b.clear();
     }
@@ -132,8 +126,14 @@ TEST_F(PortraitCommand, OptionSubcommandsRunTheirSetters) {
 }
 
 TEST_F(PortraitCommand, TheDumpCheckDrawsThePickedDate) {
-    portrait_option_hooks.express_check_dates_dump_tail = pick_from_dump;
-    const std::string shown = run("d\nb\n");
+    // the first line is never taken, a repeated date is listed once
+    fs::create_directories(dir_ / mesk_c0.folders[FOLDER_LOGS].str());
+    std::ofstream(dir_ / mesk_c0.folders[FOLDER_LOGS].str() / mesk_c0.dates_dump_name.str())
+        << "- 3.3.1999 : Иван\n- 1.1.2000 : Пётр\n- 30:12/2.2.2002 : Анна\n- 30:12/2.2.2002 : Анна\n";
+    const std::string shown = run("d\n2\nb\n");
+    EXPECT_NE(shown.find(" 1. - 30 12/2.2.2002 Анна\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" 2. - 1.1.2000 Пётр\n"), std::string::npos);
+    EXPECT_EQ(shown.find("Иван"), std::string::npos);
     EXPECT_NE(shown.find("[ 01.01.2000 ]"), std::string::npos);
     EXPECT_EQ(mesk_c0.last_date_text, "1.1.2000 Пётр");
 }
@@ -157,8 +157,14 @@ TEST_F(PortraitCommand, DictionariesAreReadWithTheirStamps) {
     EXPECT_EQ(mesk_c0.portrait_dict_status[2], 0);
     EXPECT_EQ(mesk_c0.portrait_dict_status[3], 0);
     EXPECT_EQ(mesk_c0.portrait_dict_status[4], 0);
-    EXPECT_NE(shown.find("d2' не имеет верной печати словаря"), std::string::npos);
-    EXPECT_NE(shown.find("d3' словарь не загружен"), std::string::npos);
+    // the notices wrap the paths wherever their length (the process id in
+    // the folder's name) puts the line end: compared without blanks and breaks
+    auto bare = [](std::string s) {
+        s.erase(std::remove_if(s.begin(), s.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), s.end());
+        return s;
+    };
+    EXPECT_NE(bare(shown).find(bare("d2' не имеет верной печати словаря")), std::string::npos) << shown;
+    EXPECT_NE(bare(shown).find(bare("d3' словарь не загружен")), std::string::npos) << shown;
     EXPECT_NE(shown.find("' словарь не загружен"), std::string::npos);
     EXPECT_TRUE(dict_buf[3].empty());
     EXPECT_EQ(dict_len[1], static_cast<int64_t>(dict_buf[1].size()));

@@ -5,6 +5,7 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/shortcuts.h"
 #include "symbolisation/timelets.h"
 #include "symbolisation/reduction.h"
 #include "symbolisation/study_common.h"
@@ -175,6 +176,7 @@ int do_algo__close_look(MESK_CONFIG* c) {
         show_menu(c);
         std::string line = read_study_line(94, "-:/|. ");
         term_write("\033[0m\n");
+        if (opts__shortcuts_check__allover(line, c) || opts__shortcuts_check__cmd_33(line, c)) continue;
         if (go_back(line)) return 0;
         if (in_x_match(line, {"m", "ь", "в", "d"})) {
             c->close_look_detailed = c->close_look_detailed == 0 ? 1 : 0;

@@ -46,19 +46,24 @@ std::string_view word_of(std::string_view entry) {
 
 // ---- appending to files -------------------------------------------------------------
 // Writes the line and its newline at the end of the open file, after a
-// newline when the file does not end with one. False when it failed.
+// newline when the file does not end with one: whole or not at all (a short
+// write, on a full disk, is taken back). False when it failed.
 bool append_line(std::FILE* f, std::string_view line) {
-    if (std::fseek(f, 0, SEEK_END) != 0) return false;
-    long size = std::ftell(f);
-    bool need_nl = false;
-    if (size > 0 && std::fseek(f, -1, SEEK_END) == 0) {
-        need_nl = std::fgetc(f) != '\n';
-        std::fseek(f, 0, SEEK_END);
-    }
-    if (need_nl && std::fputc('\n', f) == EOF) return false;
-    if (std::fwrite(line.data(), 1, line.size(), f) != line.size()) return false;
-    if (std::fputc('\n', f) == EOF) return false;
-    return std::fflush(f) == 0;
+    if (std::fflush(f) != 0) return false;
+    const int fd = ::fileno(f);
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size < 0) return false;
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) return false;
+    std::string bytes;
+    bytes.reserve(line.size() + 2);
+    if (last != '\n') bytes += '\n';
+    bytes += line;
+    bytes += '\n';
+    int err = 0;
+    if (write_whole_or_nothing(fd, bytes, size, &err)) return true;
+    errno = err;
+    return false;
 }
 
 // Every other slot loaded from the same file gets the same line, so that it
@@ -174,13 +179,23 @@ void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict
                     "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' can't be opened.\nit does not exist, or no "
                     "user-access-rights to it.",
                     path);
+    } else if (is_read_only_file(path)) {
+        writable = false;
     } else if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
         writable = true;
         std::fclose(f);
-    } else {
-        report_cannot_write(path);
     }
-    if (!readable || !writable) {
+    if (readable && !writable) {
+        // a dictionary that can be read but not written still serves to look
+        // words up: the stream goes on, and nothing is added to it
+        report_cannot_write(path);
+        fine_notify("\033[0;31m> слова потока будут только сверяться с этим словарём, но не добавляться в него.",
+                    "\033[0;31m> words of the stream are only looked up in this dictionary, not added to it.");
+        upload_a_dictionary(buf, path, DICT_BUF_SIZE, *c);
+        if (cut_flags) *cut_flags = static_cast<int16_t>(*cut_flags | (&buf == &dict_buf[2] ? DICT_CUT_2 : DICT_CUT_1));
+        return;
+    }
+    if (!readable) {
         c->words_input_source_flag = 1;
         c->back_dump_recycled = 0;
         c->skip_next_words_log = 0;
@@ -302,20 +317,28 @@ void word_report(const char* frame, const char* word_colour, const ALPHABET& a, 
 }
 
 // The files an adding session has opened, by path: the descriptor, and
-// whether the file still lacks its final newline.
+// whether the file still lacks its final newline. A file that failed once in
+// a session is not tried again in it (its failure was reported once).
 struct session_file {
     int fd;
     bool needs_newline;
 };
 bool session_open = false;
 std::map<std::string, session_file> session_fds;
+std::map<std::string, int> session_failures;
 
 // Opens the dictionary file for appending and reads whether its last byte is
 // a newline (an entry must start on a line of its own).
-bool open_session_file(const std::string& path, session_file* out) {
-    if (!is_regular_file(path)) return false;
-    int fd = ::open(path.c_str(), O_RDWR | O_APPEND);
-    if (fd < 0) return false;
+bool open_session_file(const std::string& path, session_file* out, int* err) {
+    if (!is_regular_file(path)) {
+        *err = path_present(path) ? NOT_REGULAR_FILE : ENOENT;
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        *err = errno;
+        return false;
+    }
     out->fd = fd;
     out->needs_newline = false;
     off_t size = ::lseek(fd, 0, SEEK_END);
@@ -324,35 +347,50 @@ bool open_session_file(const std::string& path, session_file* out) {
     return true;
 }
 
+// Writes the entry as one line at the end of the open file: whole, or not at
+// all (a short write is taken back to the file's old length).
+bool write_entry_line(session_file& f, const std::string& entry, int* err) {
+    const off_t size = ::lseek(f.fd, 0, SEEK_END);
+    std::string line;
+    line.reserve(entry.size() + 2);
+    if (f.needs_newline) line += '\n';
+    line += entry;
+    line += '\n';
+    if (!write_whole_or_nothing(f.fd, line, size < 0 ? 0 : size, err)) return false;
+    f.needs_newline = false;
+    return true;
+}
+
 // Appends the entry to the dictionary file: through the session's
 // descriptor when a session lives, else opened, written and closed here.
-bool append_entry_to_file(const std::string& path, const std::string& entry) {
+bool append_entry_to_file(const std::string& path, const std::string& entry, int* err) {
     if (!session_open) {
-        std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "a+b") : nullptr;
-        bool written = f && append_line(f, entry);
-        if (f && std::fclose(f) != 0) written = false;
+        session_file f;
+        if (!open_session_file(path, &f, err)) return false;
+        bool written = write_entry_line(f, entry, err);
+        if (::close(f.fd) != 0 && written) {
+            *err = errno;
+            written = false;
+        }
         return written;
     }
     auto it = session_fds.find(path);
     if (it == session_fds.end()) {
         session_file f;
-        if (!open_session_file(path, &f)) return false;
+        if (!open_session_file(path, &f, err)) return false;
         it = session_fds.emplace(path, f).first;
     }
-    std::string line;
-    line.reserve(entry.size() + 2);
-    if (it->second.needs_newline) line += '\n';
-    line += entry;
-    line += '\n';
-    size_t done = 0;
-    while (done < line.size()) {
-        ssize_t n = ::write(it->second.fd, line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    it->second.needs_newline = false;
-    return true;
+    return write_entry_line(it->second, entry, err);
+}
+
+// The failure of a dictionary file, told once a session (once a stream) with
+// the system's own reason; outside a session, each time.
+void report_write_failure(const std::string& path, int err) {
+    if (session_open && !session_failures.emplace(path, err).second) return;
+    fine_notify("\033[0;31m> словарь '\033[0;33m%s\033[0;31m' не дописан: %s.\nслова этого потока в него не добавляются.",
+                "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' was not written: %s.\nwords of this stream are not added "
+                "to it.",
+                path, failure_reason(err));
 }
 
 }  // namespace
@@ -362,6 +400,7 @@ dict_adding_session::dict_adding_session() { session_open = true; }
 dict_adding_session::~dict_adding_session() {
     for (auto& [path, f] : session_fds) ::close(f.fd);
     session_fds.clear();
+    session_failures.clear();
     session_open = false;
 }
 
@@ -395,8 +434,10 @@ bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char
         report_capacity(entry);
         return false;
     }
-    if (!append_entry_to_file(path, entry)) {
-        report_cannot_write(path);
+    if (session_open && session_failures.count(path)) return false;
+    int err = 0;
+    if (!append_entry_to_file(path, entry, &err)) {
+        report_write_failure(path, err);
         return false;
     }
     word_report("\033[0;34m", "\033[1;32m", a, instantial, stantial, word, " добавлено в словарь   ••• \033[1;32m∆\n",

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -263,13 +265,73 @@ TEST_F(KeeperTest, AddingSessionReportsAFileThatCannotBeWritten) {
     EXPECT_EQ(cap.text().find("is added to dictionary"), std::string::npos);
 }
 
+TEST_F(KeeperTest, FullDiskLeavesNoCutEntryAndIsReportedOnceAStream) {
+    const std::string start = "(i.1|s.1)--'a'\n";
+    std::string p = write("full", start);
+    upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
+    mesk_c0.menu_lang_flag = 1;
+    {
+        // room for a few bytes more than the file has: every entry is cut short
+        file_size_limit full(start.size() + 6);
+        dict_adding_session stream;
+        for (const char* w : {"adtlev", "tree", "leaf", "root"})
+            dictionarist__add_one_word_to_dict(mesk_c0, symbolised(w, 2), english_modern_alphabet(), dict_buf[1], p, 0);
+    }
+    EXPECT_EQ(read_file(p), start) << "an entry is written whole or not at all";
+    EXPECT_EQ(dict_buf[1], start) << "nothing is taken for added";
+    const std::string shown = flat(plain());
+    EXPECT_EQ(count_of(shown, "was not written: " + std::string(std::strerror(EFBIG))), 1u) << shown;
+    EXPECT_EQ(shown.find("no user-access-rights"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("is added to dictionary"), std::string::npos) << shown;
+    // the next stream, with room again, adds them
+    {
+        dict_adding_session stream;
+        dictionarist__add_one_word_to_dict(mesk_c0, symbolised("adtlev", 2), english_modern_alphabet(), dict_buf[1], p, 0);
+    }
+    EXPECT_EQ(read_file(p), dict_buf[1]);
+    EXPECT_EQ(count_of(read_file(p), "'adtlev'\n"), 1u);
+}
+
+TEST_F(KeeperTest, SetEntryOnAFullDiskIsNotCut) {
+    const std::string start = "(i.1|s.1)--'a'\n";
+    std::string p = write("set", start);
+    dict_buf[0] = start;
+    std::FILE* f = dictionarist__open_for_adding(p);
+    ASSERT_NE(f, nullptr);
+    {
+        file_size_limit full(start.size() + 4);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[0], "(i.2|s.3)--'longer entry'", 0), -1);
+    }
+    std::fclose(f);
+    EXPECT_EQ(read_file(p), start);
+    EXPECT_EQ(dict_buf[0], start);
+}
+
+TEST_F(KeeperTest, ReadOnlyDictionaryIsStillLookedUpIn) {
+    // a dictionary the user made read-only (so for root too): loaded for
+    // look-ups, marked so that nothing is added, and named as unwritable
+    std::string p = write("kept", "(i.1|s.1)--'a'\n");
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+    std::string path;
+    int16_t cut = DICT_CUT_NONE;
+    mesk_c0.words_input_source_flag = 2;
+    dictionarist__preload_dict(&mesk_c0, "kept", dict_buf[2], path, &cut);
+    EXPECT_EQ(dict_buf[2], "(i.1|s.1)--'a'\n");
+    EXPECT_EQ(cut, DICT_CUT_2);
+    EXPECT_EQ(mesk_c0.words_input_source_flag, 2) << "the source stays";
+    const std::string shown = flat(plain());
+    EXPECT_NE(shown.find("нет прав доступа на создание и запись словаря"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("слова потока будут только сверяться с этим словарём"), std::string::npos) << shown;
+    ::chmod(p.c_str(), 0644);
+}
+
 TEST_F(KeeperTest, WordThatCannotBeWrittenIsReported) {
     // the dictionary's path is a folder: nothing is written, the text stays as it was
     dict_buf[1] = "(i.1|s.1)--'a'\n";
     mesk_c0.menu_lang_flag = 1;
     dictionarist__add_one_word_to_dict(mesk_c0, symbolised("tree", 2), english_modern_alphabet(), dict_buf[1], dir_ + "/dicts", 0);
     EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'a'\n");
-    EXPECT_NE(plain().find("no user-access-rights for creation and writing dictionary"), std::string::npos);
+    EXPECT_NE(unwrapped(plain()).find("was not written: not a regular file"), std::string::npos) << plain();
 }
 
 TEST_F(KeeperTest, CapacityIsNeverPassed) {

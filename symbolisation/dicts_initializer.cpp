@@ -11,6 +11,7 @@
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/shortcuts.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"
 #include "symbolisation/dict_keeper.h"
@@ -329,6 +330,7 @@ DICTS_INIT_SETTINGS dicts_initializer_fresh_settings() {
 
 bool dicts_initializer_take_line(DICTS_INIT_SETTINGS& st, std::string_view line) {
     if (go_back(line) || line == "-") return false;
+    if (opts__shortcuts_check__allover(line, &mesk_c0)) return true;
     if (int k = in_x_match_len2(line, {"вз", "tk", "dp", "ел"})) {
         take_scroll(st, line.substr(k));
     } else if (in_x_match(line, {"вип", "dbg", "ino", "штщ"})) {

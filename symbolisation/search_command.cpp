@@ -4,7 +4,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "options/setters.h"
-#include "options/shortcuts_standin.h"
+#include "options/shortcuts.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dicts_initializer.h"
 #include "symbolisation/words_input.h"
@@ -40,11 +40,10 @@ const ALPHABET* alphabet_of(const MESK_CONFIG* c, int n) {
 
 // The one place where a line of the prompt is offered to the inline option
 // shortcuts (the global ones, then the search's own); a taken line is not
-// read as input.
+// read as input. The prompt takes free words: "sweet" stays a query.
 bool taken_by_shortcuts(std::string_view line, MESK_CONFIG* c) {
-    if (!shortcuts_check__cmd_45(line, c)) return false;
-    term_write("\033[0m\n\n\n");
-    return true;
+    return opts__shortcuts_check__allover(line, c, shortcut_prompt::free_words) ||
+           opts__shortcuts_check__cmd_45(line, c);
 }
 
 void show_prompt() {

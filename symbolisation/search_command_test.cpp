@@ -129,6 +129,15 @@ TEST_F(SearchPrompt, TheWordsViewIsChosenFromThePrompt) {
     EXPECT_EQ(mesk_c0.words_output_view_flag, 3);
 }
 
+TEST_F(SearchPrompt, InlineShortcutsAreTakenAndWordsStayQueries) {
+    mesk_c0.words_output_view_flag = 1;
+    const std::string shown = flat(command("vi 4\nsw 3\nsweet\nswan 1\nb\n"));
+    EXPECT_EQ(mesk_c0.words_output_view_flag, 4);
+    EXPECT_EQ(mesk_c0.screen_mode, 3);
+    EXPECT_EQ(count_of(shown, "chosen width"), 1u) << "\"sweet\" and \"swan 1\" are queries";
+    EXPECT_EQ(count_of(shown, "your input:"), 5u);
+}
+
 TEST_F(SearchPrompt, AQueryIsEchoedAndSearched) {
     namespace fs = std::filesystem;
     const std::string dicts = root_ + "/" + mesk_c0.folders[FOLDER_DICTS].str();

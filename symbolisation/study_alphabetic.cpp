@@ -10,6 +10,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "options/setters.h"
+#include "options/shortcuts.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/reduction.h"
 #include "symbolisation/study_common.h"
@@ -174,6 +175,9 @@ int do_algo__alphabetic(MESK_CONFIG* c) {
         algo_alphabetic__display_menu(c);
         std::string line = read_line(94);
         term_write("\033[0m\n");
+        if (opts__shortcuts_check__allover(line, c, shortcut_prompt::free_words) ||
+            opts__shortcuts_check__cmd_23(line, c))
+            continue;
         if (in_x_match(line, {"al1", "фд1", "ал1", "fk1"})) {
             opt__alphabet_for_dict(1, &c->alphabet_for_dict_1, c);
             continue;

@@ -8,6 +8,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "options/setters.h"
+#include "options/shortcuts.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/calendars.h"
 #include "symbolisation/reduction.h"
@@ -256,6 +257,7 @@ int do_algo__calendaric(MESK_CONFIG* c) {
         algo_calendaric__display_menu(c);
         std::string line = read_study_line(62, "-/:|.'+ ");
         term_write("\033[0m\n\n");
+        if (opts__shortcuts_check__allover(line, c) || opts__shortcuts_check__cmd_22(line, c)) continue;
         if (go_back(line)) return 0;
         if (line.empty()) return 0;
         // the three options of the time-names open from here; the keyword then

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/shortcuts.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/reduction.h"
 #include "symbolisation/study_common.h"
@@ -96,12 +97,13 @@ std::string algo_numeric__line(int64_t n) {
     return line;
 }
 
-int do_algo__numeric(MESK_CONFIG*) {
+int do_algo__numeric(MESK_CONFIG* c) {
     algo_numeric__display_descr_once();
     for (;;) {
         algo_numeric__display_menu();
         std::string line = read_study_line(63, "-+.");
         term_write("\033[0m\n");
+        if (opts__shortcuts_check__allover(line, c) || opts__shortcuts_check__cmd_21(line, c)) continue;
         if (go_back(line)) return 0;
         if (line.find('-') != std::string::npos && line.find('+') != std::string::npos) {
             fine_notify("  > что-то не то введено", "  > something is typed incorrectly");

@@ -14,6 +14,7 @@
 #include "options/localisation.h"
 #include "options/option_kit.h"
 #include "options/setters.h"
+#include "options/shortcuts.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/words_stream.h"
 
@@ -182,6 +183,11 @@ step decide(std::string& line, std::string& buffer, MESK_CONFIG* c) {
         return step::process;
     }
     if (go_back(line)) return step::back;
+    if (opts__shortcuts_check__allover(line, c, shortcut_prompt::free_words)) return step::again;
+    if (opts__shortcuts_check__cmd_44(line, c)) {
+        option_banner(c, "\033[0;35m");
+        return step::again;
+    }
     if (line == "??") {
         term_write("\n\n");
         decyph_words__display_menu(c);

@@ -1,5 +1,6 @@
 #include "symbolisation/words_output.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -248,14 +249,18 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
     if (!c->write_to_file) return;
 
     const bool pdf = c->write_fmt == "pdf";
-    const std::string path = numbered_output_path(c, FOLDER_STREAMS, c->filename_words_stream.str(), pdf ? ".pdf" : ".txt");
+    int err = ENAMETOOLONG;
+    const std::string path =
+        numbered_output_path(c, FOLDER_STREAMS, c->filename_words_stream.str(), pdf ? ".pdf" : ".txt", &err);
     const bool free_index = !path.empty();
     if (pdf) {
         pdf_written_notice(free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path), path);
+        if (!free_index) fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
         return;
     }
-    if (!free_index || !append_to_file(path, strip_colour_sequences(text))) {
+    if (!free_index || !append_to_file(path, strip_colour_sequences(text), &err)) {
         file_stat_notify(nullptr, path, "words output stream");
+        fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
         return;
     }
     if (yaz() == 1)
@@ -295,25 +300,38 @@ void ensure_output_folder(MESK_CONFIG* c, int folder) {
 }
 
 std::string numbered_output_path(const MESK_CONFIG* c, int folder, std::string_view file_name,
-                                 std::string_view extension) {
+                                 std::string_view extension, int* err) {
     const std::string stem = create_path({c->exec_path.str(), c->folders[folder].str(), file_name});
     btext<8> index = "-1";
-    if (stem.empty() || !fill_file_index(index, stem, extension, 1)) return {};
+    if (stem.empty() || !fill_file_index(index, stem, extension, 1, err)) return {};
     return stem + index.str() + std::string(extension);
 }
 
-bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style) {
-    for (long n = 1;; ++n) {
+bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style, int* err) {
+    int local = 0;
+    if (!err) err = &local;
+    for (long n = 1; n <= FILE_INDEX_MAX; ++n) {
         std::string text(style == 2 ? "-(" : "-");
         text += std::to_string(n);
         if (style == 2) text += ')';
-        if (text.size() > btext<8>::capacity) return false;
         std::string path = std::string(stem) + text + std::string(extension);
-        if (path.size() > 1023) return false;
+        if (text.size() > btext<8>::capacity || path.size() > 1023) {
+            *err = ENAMETOOLONG;
+            return false;
+        }
         index = text;
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec) && !ec) return true;
+        const bool taken = std::filesystem::exists(path, ec);
+        // a path that cannot even be looked at (too long a name, no right)
+        // will not do better with another index
+        if (ec) {
+            *err = ec.value();
+            return false;
+        }
+        if (!taken) return true;
     }
+    *err = EEXIST;
+    return false;
 }
 
 }  // namespace mesk

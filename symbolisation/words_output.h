@@ -52,14 +52,18 @@ bool print_laid_out(std::string_view text, std::string_view prefix, int width);
 // is missing.
 void ensure_output_folder(MESK_CONFIG* c, int folder);
 // The path of the first free numbered file "<name>-N<extension>" of an
-// output folder; empty when no index is free.
+// output folder; empty when no index is free (the reason in *err).
 std::string numbered_output_path(const MESK_CONFIG* c, int folder, std::string_view file_name,
-                                 std::string_view extension);
+                                 std::string_view extension, int* err = nullptr);
 
 // Sets index to the first of "-1", "-2", ... (style 1) or "-(1)", "-(2)", ...
-// (style 2) for which stem + index + extension names no file. False when
-// every index that fits the field, or the path limit, is taken.
-bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style);
+// (style 2) for which stem + index + extension names no file. The search is
+// bounded: false, with the reason in *err, when the folder cannot be looked
+// in (a name too long, no right), the path limit is passed, or the first
+// FILE_INDEX_MAX indexes are all taken.
+constexpr long FILE_INDEX_MAX = 99999;
+bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style,
+                     int* err = nullptr);
 
 // The text as the smooth printer lays it out on the terminal without pacing
 // (the line prefix before every line, long lines wrapped at the width),

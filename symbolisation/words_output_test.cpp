@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -197,6 +199,28 @@ TEST_F(StreamFiles, FirstFreeIndexInBothStyles) {
     index = "-1";
     ASSERT_TRUE(fill_file_index(index, stem, ".md", 1));
     EXPECT_EQ(index.str(), "-1");
+}
+
+TEST_F(StreamFiles, IndexSearchStopsAtAPathThatCannotBeLookedAt) {
+    // a 255-byte stem leaves no room for "-N.txt": every index fails alike,
+    // so the search ends at the first, with the system's reason
+    fs::create_directory(streams());
+    const std::string stem = streams() + "/" + std::string(255, 'n');
+    btext<8> index = "-1";
+    int err = 0;
+    EXPECT_FALSE(fill_file_index(index, stem, ".txt", 1, &err));
+    EXPECT_EQ(err, ENAMETOOLONG);
+    EXPECT_EQ(index.str(), "-1");
+
+    mesk_c0.write_to_file = 1;
+    mesk_c0.menu_lang_flag = 1;
+    mesk_c0.filename_words_stream = std::string(255, 'n');
+    glb_append("text\n");
+    captured_output cap;
+    decyph_words__output_words_stream(&mesk_c0);
+    EXPECT_NE(unwrapped(cap.text()).find(std::string("reason: ") + std::strerror(ENAMETOOLONG)), std::string::npos)
+        << cap.text();
+    EXPECT_EQ(cap.text().find("is written successfully"), std::string::npos);
 }
 
 TEST_F(StreamFiles, AnUnwritableFileIsReportedNotClaimed) {

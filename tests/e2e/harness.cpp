@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,8 @@
 
 namespace mesk_test {
 
-started_program start_program(const std::string& program, const std::string& folder, bool pacing) {
+started_program start_program(const std::string& program, const std::string& folder, bool pacing,
+                              const run_options& options) {
     started_program p;
     const std::string target = std::string(MESK_BIN_DIR) + "/" + program;
     const std::string link = folder + "/" + program;
@@ -29,12 +31,24 @@ started_program start_program(const std::string& program, const std::string& fol
     }
     p.pid = ::fork();
     if (p.pid == 0) {
-        ::dup2(in_pipe[0], 0);
+        if (options.stdin_path.empty()) {
+            ::dup2(in_pipe[0], 0);
+        } else {
+            int in = ::open(options.stdin_path.c_str(), O_RDONLY);
+            if (in < 0) ::_exit(127);
+            ::dup2(in, 0);
+        }
         ::dup2(out_pipe[1], 1);
         ::dup2(out_pipe[1], 2);
         ::close(in_pipe[1]);
         ::close(out_pipe[0]);
         if (::chdir(folder.c_str()) != 0) ::_exit(127);
+        if (options.file_size_limit >= 0) {
+            // a write past the limit fails with EFBIG, as on a full disk
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{static_cast<rlim_t>(options.file_size_limit), static_cast<rlim_t>(options.file_size_limit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
         if (pacing) ::unsetenv("MESK_NO_PACING");
         else ::setenv("MESK_NO_PACING", "1", 1);
         ::setenv("LANG", "C.UTF-8", 1);
@@ -51,9 +65,17 @@ started_program start_program(const std::string& program, const std::string& fol
 
 run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
                        int timeout_seconds) {
+    run_options options;
+    options.timeout_seconds = timeout_seconds;
+    return run_program(program, folder, script, options);
+}
+
+run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
+                       const run_options& options) {
+    const int timeout_seconds = options.timeout_seconds;
     run_result res;
     res.folder = folder;
-    const started_program started = start_program(program, folder);
+    const started_program started = start_program(program, folder, false, options);
     if (started.pid < 0) return res;
     const pid_t pid = started.pid;
     const int to_program = started.in, from_program = started.out;
@@ -61,7 +83,7 @@ run_result run_program(const std::string& program, const std::string& folder, co
 
     size_t written = 0;
     bool in_open = true;
-    if (script.empty()) {
+    if (script.empty() || !options.stdin_path.empty()) {
         ::close(to_program);
         in_open = false;
     }
@@ -94,7 +116,9 @@ run_result run_program(const std::string& program, const std::string& folder, co
     if (in_open) ::close(to_program);
     ::close(from_program);
     int wstatus = 0;
-    ::waitpid(pid, &wstatus, 0);
+    rusage usage{};
+    ::wait4(pid, &wstatus, 0, &usage);
+    res.max_rss_kb = usage.ru_maxrss;
     if (!res.timed_out && WIFEXITED(wstatus)) res.status = WEXITSTATUS(wstatus);
     return res;
 }

@@ -19,6 +19,16 @@ struct run_result {
     int status = -1;     // exit status, or -1 when it was killed or did not exit
     bool timed_out = false;
     std::string folder;  // the program folder (kept until the fixture is gone)
+    long max_rss_kb = 0;  // the program's peak resident memory
+};
+
+// What a run may change in the program's surroundings.
+struct run_options {
+    int timeout_seconds = 60;
+    // the largest file the program may write (a full disk), or -1 for none
+    long long file_size_limit = -1;
+    // a file read as standard input in place of the script
+    std::string stdin_path;
 };
 
 // A program started on pipes: its process, the end that writes to its
@@ -31,12 +41,16 @@ struct started_program {
 
 // Links the built program ("mesk" or "mesk-plain") into folder and starts it
 // there in the C.UTF-8 locale; pacing stays on only when asked.
-started_program start_program(const std::string& program, const std::string& folder, bool pacing = false);
+// With options, its files are limited in size and its input may be a file.
+started_program start_program(const std::string& program, const std::string& folder, bool pacing = false,
+                              const run_options& options = {});
 
 // Runs the program in folder as start_program does, pacing off, feeding
 // script on standard input.
 run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
                        int timeout_seconds = 60);
+run_result run_program(const std::string& program, const std::string& folder, const std::string& script,
+                       const run_options& options);
 
 bool file_exists(const std::string& path);
 // The text of the daily log in the logs folder: the one file whose name is

@@ -2,7 +2,9 @@
 // configuration record into a known state, give a test a folder of its own,
 // and read back what was written or shown.
 #pragma once
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <ctime>
 #include <filesystem>
@@ -136,6 +138,29 @@ inline size_t count_of(const std::string& text, const std::string& piece) {
     for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
     return n;
 }
+
+// A full disk for its lifetime: files of this process cannot grow past
+// bytes (a write past it fails with EFBIG instead of raising SIGXFSZ).
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) {
+        old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~file_size_limit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, old_handler_);
+    }
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+
+private:
+    rlimit old_{};
+    sighandler_t old_handler_;
+};
 
 // What the notices show, with colours removed and every run of white space
 // (the printer's line breaks and indents) made one blank.

@@ -1,0 +1,279 @@
+// Whole-program scenarios under faults and hostile files: nothing lost,
+// nothing written outside the program folder, no hang.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/harness.h"
+#include "tests/support/test_support.h"
+
+using mesk::flat;
+
+using namespace mesk_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// First start writing the clean Russian nouns and the English nouns, which
+// become dictionaries 1 and 2.
+const char* RU_FIRST_START = "1\nвз 1 3\n+\n-\n0\n";
+const char* SETUPS = "меск-настройки";
+
+bool shows(const run_result& r, const std::string& piece) {
+    return flat(r.output).find(flat(piece)) != std::string::npos;
+}
+
+class Reliability : public ::testing::Test {
+protected:
+    // The program folder lies one level below the temporary folder, so that
+    // "../../x" from a working folder lands in the temporary folder.
+    void SetUp() override {
+        prog_ = dir_.path() + "/prog";
+        fs::create_directory(prog_);
+    }
+    void start(const char* first_start = RU_FIRST_START) {
+        run_result r = run_program("mesk-plain", prog_, first_start);
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    std::string path(const std::string& rest) const { return prog_ + "/" + rest; }
+    std::string setups(const std::string& name) const { return path(std::string(SETUPS) + "/" + name); }
+    run_result again(const std::string& script, run_options options = {}) {
+        if (options.timeout_seconds == 60) options.timeout_seconds = 30;
+        run_result r = run_program("mesk-plain", prog_, "\n" + script, options);
+        EXPECT_FALSE(r.timed_out) << r.output;
+        return r;
+    }
+    void set_option(const std::string& file, const std::string& key, const std::string& value) {
+        write_file(setups(file), replace_value(read_file(setups(file)), key, value));
+    }
+    temp_folder dir_;
+    std::string prog_;
+};
+
+}  // namespace
+
+// 1. A configuration file that is there but cannot be read is reported and
+// never written over, at start-up or at exit. A folder stands in for an
+// unreadable file: the tests may run as root, who reads any file.
+TEST_F(Reliability, UnreadableConfigurationFilesAreNotOverwritten) {
+    start();
+    fs::remove(setups("меск-устой"));
+    fs::remove(setups("меск-настрой"));
+    fs::create_directory(setups("меск-устой"));
+    fs::create_directory(setups("меск-настрой"));
+    run_result r = again("0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(shows(r, "текущей версии не найден, создаю новый")) << r.output;
+    EXPECT_TRUE(shows(r, "файл настроек 'меск-устой' не загружен и не будет перезаписан")) << r.output;
+    EXPECT_TRUE(shows(r, "файл настроек 'меск-настрой' не загружен, поэтому не перезаписан")) << r.output;
+    EXPECT_TRUE(fs::is_directory(setups("меск-устой")));
+    EXPECT_TRUE(fs::is_directory(setups("меск-настрой")));
+}
+
+// 2. A full disk while command 44 adds words: no entry is left cut, the
+// failure is told once with the system's reason, and the stream is shown.
+TEST_F(Reliability, FullDiskLeavesTheDictionaryWholeAndTheStreamGoesOn) {
+    start();
+    const std::string dict = path("меск-словари/чист-русск-существ");
+    const std::string before = read_file(dict);
+    ASSERT_FALSE(before.empty());
+    run_options full;
+    full.file_size_limit = static_cast<long long>(before.size()) + 7;  // a cut entry would fit, a whole one not
+    run_result r = again("44\nзюзябра кукуцапль бармаглотище\nb\n0\n", full);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(read_file(dict), before);
+    EXPECT_EQ(count_of(flat(r.output), "не дописан: " + std::string(std::strerror(EFBIG))), 1u) << r.output;
+    EXPECT_FALSE(shows(r, "нет прав доступа на создание и запись словаря")) << r.output;
+    EXPECT_TRUE(shows(r, "'кукуцапль'")) << r.output;
+    EXPECT_TRUE(shows(r, "П О Т В О Р Ы И М Ё Н")) << r.output;
+}
+
+// 3. A configuration file made read-only keeps its text and its mode; a
+// linked one stays a link and its target is written.
+TEST_F(Reliability, ReadOnlyAndLinkedConfigurationFiles) {
+    start();
+    const std::string base = setups("меск-устой");
+    write_file(base, read_file(base) + "# kept by hand\n");
+    ASSERT_EQ(::chmod(base.c_str(), 0444), 0);
+    const std::string user_target = dir_.path() + "/my-settings";
+    fs::rename(setups("меск-настрой"), user_target);
+    fs::create_symlink(user_target, setups("меск-настрой"));
+    write_file(user_target, replace_value(read_file(user_target), "mesk_username", "Тот Самый"));
+
+    run_result r = again("0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(read_file(base).find("# kept by hand\n"), std::string::npos);
+    EXPECT_EQ(fs::status(base).permissions(), fs::perms(0444));
+    EXPECT_TRUE(shows(r, "файл настроек 'меск-устой' только для чтения и не перезаписан")) << r.output;
+    EXPECT_FALSE(shows(r, "'меск-устой' загружен и обновлён до версии 0.99.1")) << r.output;
+    EXPECT_TRUE(shows(r, "'меск-настрой' загружен и обновлён до версии 0.99.1")) << r.output;
+    EXPECT_TRUE(fs::is_symlink(setups("меск-настрой")));
+    EXPECT_EQ(conf_value(read_file(user_target), "mesk_username"), "Тот Самый");
+    EXPECT_EQ(conf_value(read_file(user_target), "mesk_version"), "0.99.1");
+    ::chmod(base.c_str(), 0644);
+}
+
+// 4. The temporary file of a save that was killed does not stay.
+TEST_F(Reliability, StartUpRemovesTemporariesLeftByAKill) {
+    start();
+    write_file(setups("меск-настрой.tmp-Xy12Ab"), "cut");
+    write_file(path("меск-словари/чист-русск-существ.tmp-000aaa"), "cut");
+    write_file(setups("notes.tmp-kept"), "the user's");
+    run_result r = again("0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(file_exists(setups("меск-настрой.tmp-Xy12Ab")));
+    EXPECT_FALSE(file_exists(path("меск-словари/чист-русск-существ.tmp-000aaa")));
+    EXPECT_TRUE(file_exists(setups("notes.tmp-kept")));
+}
+
+// 5. A log that cannot be written (a full disk) is told once a session.
+TEST_F(Reliability, FailedLogWriteIsToldOnce) {
+    start();
+    // the launch log is the largest file the run writes: it alone is full
+    const std::string launches = path("меск-логи/меск-лог-запусков");
+    write_file(launches, read_file(launches) + std::string(200000, '#') + "\n");
+    const std::string before = read_file(launches);
+    run_options full;
+    full.file_size_limit = static_cast<long long>(before.size());
+    run_result r = again("0\n", full);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(count_of(flat(r.output), "запись в журнал не удалась"), 1u) << r.output;
+    EXPECT_TRUE(shows(r, std::string("(") + std::strerror(EFBIG) + ")")) << r.output;
+    EXPECT_EQ(read_file(launches), before);
+}
+
+// 6. File names from the configuration files stay in their folders.
+TEST_F(Reliability, FileNamesFromTheFilesCannotLeadOutOfTheProgramFolder) {
+    start();
+    // the user file's values are refused: the base file's hold
+    set_option("меск-устой", "filename_dict_2", "англ-существ");
+    set_option("меск-настрой", "filename_dict_2", "../../victim");
+    set_option("меск-настрой", "filename_words_stream", "../../streamout");
+    run_result r = again("44+\nzebrula\nb\n0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(shows(r, "настройка 'filename_dict_2' отвергнута: имя файла '../../victim' выводит из своей ветки"))
+        << r.output;
+    EXPECT_TRUE(shows(r, "настройка 'filename_words_stream' отвергнута")) << r.output;
+    EXPECT_FALSE(file_exists(dir_.path() + "/victim"));
+    EXPECT_FALSE(file_exists(dir_.path() + "/streamout-1.txt"));
+    EXPECT_NE(read_file(path("меск-словари/англ-существ")).find("--'zebrula'\n"), std::string::npos);
+    EXPECT_TRUE(file_exists(path("меск-потоки-имён/меск-поток-имён-1.txt")));
+    // the refused names are not saved back
+    EXPECT_EQ(conf_value(read_file(setups("меск-настрой")), "filename_dict_2"), "англ-существ");
+}
+
+// 7. A program folder whose path does not fit is refused, never cut.
+TEST_F(Reliability, TooLongProgramPathIsRefused) {
+    std::string deep = dir_.path();
+    while (deep.size() <= 800) deep += "/" + std::string(100, 'd');
+    fs::create_directories(deep);
+    run_result r = run_program("mesk-plain", deep, "1\n0\n", 30);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("the program path is too long"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("путь к программе слишком длинный"), std::string::npos) << r.output;
+    // no working folder anywhere on the way
+    for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+        EXPECT_EQ(e.path().filename().string().rfind("меск-", 0), std::string::npos) << e.path();
+}
+
+// 8. A named pipe in place of the launch log or the words dump.
+TEST_F(Reliability, NamedPipesAreReportedNotWaitedOn) {
+    start();
+    for (const char* log : {"меск-логи/меск-лог-запусков", "меск-логи/меск-свалка-имён"}) {
+        fs::remove(path(log));
+        ASSERT_EQ(::mkfifo(path(log).c_str(), 0666), 0);
+    }
+    run_result r = again("44\nзюзябра\nb\n0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(shows(r, "'меск-лог-запусков' .. не обычный файл, пропущен")) << r.output;
+    EXPECT_TRUE(shows(r, "'меск-свалка-имён' .. не обычный файл, пропущен")) << r.output;
+    EXPECT_TRUE(shows(r, "command 44, words dump log: сбой открытия или создания файла")) << r.output;
+    EXPECT_TRUE(shows(r, "'зюзябра'")) << r.output;
+}
+
+// 9. Input without a line end costs no more memory than its line limit.
+TEST_F(Reliability, EndlessLineDoesNotGrowMemory) {
+    start();
+    run_result base = again("0\n");
+    ASSERT_EQ(base.status, 0);
+    // 64 MB and no line end, read from a file (the test itself stays small:
+    // a child's peak memory counts what it shared with its parent)
+    run_options endless;
+    endless.stdin_path = dir_.path() + "/endless";
+    {
+        std::ofstream out(endless.stdin_path, std::ios::binary);
+        const std::string block(1u << 20, 'x');
+        out << "\n";  // past the start-up pause, to the main menu
+        for (int i = 0; i < 64; ++i) out << block;
+    }
+    run_result menu = again("", endless);
+    EXPECT_EQ(menu.status, 0) << menu.output.substr(0, 2000);
+    EXPECT_LT(menu.max_rss_kb, base.max_rss_kb + 24 * 1024) << base.max_rss_kb;
+    // and at the language question of a first run
+    temp_folder fresh;
+    run_result first = run_program("mesk-plain", fresh.path(), "", endless);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_LT(first.max_rss_kb, base.max_rss_kb + 24 * 1024) << base.max_rss_kb;
+}
+
+// 10. A stream file name that leaves no room for its index: one try, told.
+TEST_F(Reliability, LongStreamFileNameFailsAtOnce) {
+    start();
+    set_option("меск-настрой", "filename_words_stream", std::string(255, 'n'));
+    run_result r = again("44+\nzebrula\nb\n0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(shows(r, "words output stream: сбой открытия или создания файла")) << r.output;
+    EXPECT_TRUE(shows(r, std::string("причина: ") + std::strerror(ENAMETOOLONG))) << r.output;
+}
+
+// 11. A refused value is told as refused, a missing key as missing.
+TEST_F(Reliability, RefusedValuesAreToldApartFromMissingKeys) {
+    start();
+    std::string text = read_file(setups("меск-настрой"));
+    text = replace_value(text, "screen_mode", "123456789012345678901234567890");
+    text = replace_value(text, "view_flag", "9");
+    text.erase(text.find("zi_flag: "), text.find('\n', text.find("zi_flag: ")) + 1 - text.find("zi_flag: "));
+    write_file(setups("меск-настрой"), text);
+    run_result r = again("0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    // (a long value may be wrapped inside itself)
+    EXPECT_TRUE(shows(r, "настройка 'screen_mode' отвергнута: значение '1234567890")) << r.output;
+    EXPECT_TRUE(shows(r, "вне допустимых 1..3")) << r.output;
+    EXPECT_TRUE(shows(r, "настройка 'view_flag' отвергнута: значение '9' вне допустимых 1..6")) << r.output;
+    EXPECT_TRUE(shows(r, "настройка 'zi_flag:' не найдена в файле настроек")) << r.output;
+    EXPECT_FALSE(shows(r, "'screen_mode:' не найдена")) << r.output;
+    EXPECT_EQ(conf_value(read_file(setups("меск-настрой")), "screen_mode"), "2");
+}
+
+// 12. A dictionary that cannot be written still serves the typed line.
+TEST_F(Reliability, ReadOnlyDictionaryKeepsTheTypedLine) {
+    start();
+    const std::string dict = path("меск-словари/чист-русск-существ");
+    const std::string before = read_file(dict);
+    ASSERT_EQ(::chmod(dict.c_str(), 0444), 0);
+    run_result r = again("44\nзюзябра zebrula\nb\n0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(shows(r, "нет прав доступа на создание и запись словаря")) << r.output;
+    EXPECT_FALSE(shows(r, "не найдена в файле")) << r.output;  // no stamp is blamed
+    EXPECT_FALSE(shows(r, "ни одной алфавитной печати")) << r.output;
+    EXPECT_TRUE(shows(r, "'зюзябра'")) << r.output;
+    EXPECT_TRUE(shows(r, "'zebrula'")) << r.output;
+    EXPECT_EQ(read_file(dict), before);
+    EXPECT_NE(read_file(path("меск-словари/англ-существ")).find("--'zebrula'\n"), std::string::npos);
+    ::chmod(dict.c_str(), 0644);
+}
+
+// 13. A folder in place of a sample file is reported; start-up goes on.
+TEST_F(Reliability, FolderInPlaceOfASampleIsPassed) {
+    fs::create_directory(path("меск_читает"));
+    run_result r = run_program("mesk-plain", prog_, "1\n0\n", 30);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(shows(r, "'меск_читает' .. не обычный файл; образец не записан")) << r.output;
+    EXPECT_TRUE(fs::is_directory(path("меск_читает")));
+    EXPECT_TRUE(file_exists(setups("меск-настрой")));
+}
