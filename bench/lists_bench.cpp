@@ -30,16 +30,11 @@
 #include "symbolisation/timenames.h"
 
 namespace fs = std::filesystem;
-using clock_type = std::chrono::steady_clock;
+using mesk_bench::clock_type;
+using mesk_bench::median;
+using mesk_bench::since;
 
 namespace {
-
-double since(clock_type::time_point t0) { return std::chrono::duration<double>(clock_type::now() - t0).count(); }
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 std::string two(int v) {
     char b[8];

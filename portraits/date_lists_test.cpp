@@ -1,9 +1,7 @@
 #include "portraits/date_lists.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "core/data.h"
@@ -300,27 +298,6 @@ TEST_F(DateLists, AFileReadOnlyInPartIsNeverChanged) {
     EXPECT_EQ(fs::file_size(file()), t.size());
     EXPECT_EQ(text(), t);
 }
-
-// Writes larger than the limit fail while it holds (root writes anywhere,
-// so a closed folder would not do).
-class file_size_limit {
-public:
-    explicit file_size_limit(rlim_t bytes) {
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~file_size_limit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
 
 TEST_F(DateLists, AFailedWriteLeavesTheOldFileWhole) {
     put(TWO_LISTS);
