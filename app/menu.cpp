@@ -15,6 +15,7 @@
 #include "options/localisation.h"
 #include "options/router.h"
 #include "options/shortcuts.h"
+#include "portraits/lists_command.h"
 #include "portraits/portrait_command.h"
 #include "symbolisation/close_look.h"
 #include "symbolisation/search_command.h"
@@ -75,6 +76,9 @@ const MENU_COMMAND menu_commands[] = {
     // the dictionary search: "sn" (search names), "ни" (наиск имён)
     {{"45", "sn", "ыт", "ни", "yb"}, false, 1, "наиск имён", "search names", run_search_command,
      after_command::nothing},
+    // The date lists command is routed but not drawn: the menu keeps its eight lines.
+    {{"77", "cg", "сп", "дл", "lk"}, false, 1, "картотека времени", "time cartotheque", date_lists_command,
+     after_command::return_notice},
 };
 
 // The command a line names exactly, or null.

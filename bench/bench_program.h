@@ -4,10 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/config.h"
 #include "core/terminal.h"
@@ -15,6 +18,19 @@
 #include "symbolisation/dicts_initializer.h"
 
 namespace mesk_bench {
+
+using clock_type = std::chrono::steady_clock;
+
+// Seconds from t0 to now.
+inline double since(clock_type::time_point t0) {
+    return std::chrono::duration<double>(clock_type::now() - t0).count();
+}
+
+// The middle value of the timings (the upper one of an even count).
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 // The record with the defaults (Russian, screen mode 2), the program folder
 // given, no writing to files, the two-keys words view.

@@ -31,11 +31,11 @@
 #include "symbolisation/words_stream.h"
 
 namespace fs = std::filesystem;
-using clock_type = std::chrono::steady_clock;
+using mesk_bench::clock_type;
+using mesk_bench::median;
+using mesk_bench::since;
 
 namespace {
-
-double since(clock_type::time_point t0) { return std::chrono::duration<double>(clock_type::now() - t0).count(); }
 
 // The stream of the words as the program shows it, colours and all.
 std::string shown_stream(const std::string& folder, const std::string& words_file) {
@@ -52,11 +52,6 @@ std::string shown_stream(const std::string& folder, const std::string& words_fil
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 struct figures {

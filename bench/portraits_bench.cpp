@@ -29,11 +29,11 @@
 #include "symbolisation/dicts_initializer.h"
 
 namespace fs = std::filesystem;
-using clock_type = std::chrono::steady_clock;
+using mesk_bench::clock_type;
+using mesk_bench::median;
+using mesk_bench::since;
 
 namespace {
-
-double since(clock_type::time_point t0) { return std::chrono::duration<double>(clock_type::now() - t0).count(); }
 
 // Resident memory of the process in kB.
 long resident_kb() {
@@ -41,11 +41,6 @@ long resident_kb() {
     long pages = 0, resident = 0;
     in >> pages >> resident;
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

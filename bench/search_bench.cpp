@@ -29,16 +29,11 @@
 #include "symbolisation/dicts_initializer.h"
 
 namespace fs = std::filesystem;
-using clock_type = std::chrono::steady_clock;
+using mesk_bench::clock_type;
+using mesk_bench::median;
+using mesk_bench::since;
 
 namespace {
-
-double since(clock_type::time_point t0) { return std::chrono::duration<double>(clock_type::now() - t0).count(); }
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The median time of the search, the result files removed between runs.
 double time_search(const std::vector<mesk::SEARCH_QUERY>& queries, const fs::path& founds, std::string& sink,

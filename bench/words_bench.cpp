@@ -40,11 +40,10 @@
 #include "symbolisation/words_stream.h"
 
 namespace fs = std::filesystem;
-using clock_type = std::chrono::steady_clock;
+using mesk_bench::clock_type;
+using mesk_bench::since;
 
 namespace {
-
-double since(clock_type::time_point t0) { return std::chrono::duration<double>(clock_type::now() - t0).count(); }
 
 // Wall time of `wc -w` on the file (its output thrown away), best of three.
 double wc_seconds(const std::string& path) {

@@ -446,6 +446,14 @@ void display_opt__portrait_words_extraction__number(MESK_CONFIG* c) {
                   c->portrait_dict_extract_noumer, "", true, false);
 }
 
+void display_opt__hotshot_timename(MESK_CONFIG* c) {
+    choice_screen(c, "горячее временное имя", "hotshot time-name",
+                  note("метка времени с именем, вставляемая в облик одним ключом: набери её в нынешнем порядке ремов",
+                       "a time-mark with a name, put into a portrait by one key: type it in the current units order") +
+                      note("например: 40:06/22.07.2024 Имя О. Фамилия", "for example: 40:06/22.07.2024 Name N. Surname"),
+                  0, c->mesk_userdate.str() + " " + c->mesk_username.str(), false, true);
+}
+
 void display_opt__portrait_trines_set(MESK_CONFIG* c) {
     static const NAME_PAIR d[] = {
         {"20 тринов 147, 258, 369, 357, 123, 456, 789, 159, 234, 345, 678, 579, 135, 246, 468, 567, 012, 024, 036, 048",

@@ -37,6 +37,7 @@ void display_opt__portrait_dicts(MESK_CONFIG* c);
 void display_opt__portrait_words_extraction__method(MESK_CONFIG* c);
 void display_opt__portrait_words_extraction__number(MESK_CONFIG* c);
 void display_opt__portrait_trines_set(MESK_CONFIG* c);
+void display_opt__hotshot_timename(MESK_CONFIG* c);
 void display_opt__portrait__names_num_for_sides(MESK_CONFIG* c);
 void display_opt__kronal_nodes_naming_file(MESK_CONFIG* c);
 void display_opt__calendar(MESK_CONFIG* c);

@@ -16,6 +16,7 @@
 #include "symbolisation/calendars.h"
 #include "symbolisation/dict_format.h"
 #include "symbolisation/dict_keeper.h"
+#include "symbolisation/timenames.h"
 
 namespace mesk {
 
@@ -610,6 +611,22 @@ void opt__pdf_color_scheme(MESK_CONFIG* c) {
     c->pdf__color_scheme_flag = v == 0 ? 1 : v;
     localise(c);
     fine_option("выбрана цветовая схема: %s", "chosen color scheme: %s", c->pdf__color_scheme_name);
+}
+
+void opt__hotshot_timename(MESK_CONFIG* c) {
+    display_opt__hotshot_timename(c);
+    const std::string v = read_option_value(320);
+    if (go_back(v)) return;
+    CLNDR_NAME rec;
+    if (parse_calendaric_name(v, &rec, c) <= 0) {
+        fine_notify("\033[0;31m> не подходит", "\033[0;31m> this does not suit");
+        return;
+    }
+    c->mesk_userdate = rec.text.str();
+    c->mesk_username = rec.name.empty() ? (yaz() == 1 ? "(non-named)" : "(без-имени)") : rec.name.str();
+    c->mesk_udate_order_flag = c->clndr_name_order_fmt_flag;
+    fine_option("выбрано горячее временное имя: %s", "hotshot time-name now is: %s",
+                c->mesk_userdate.str() + " " + c->mesk_username.str());
 }
 
 }  // namespace mesk

@@ -66,5 +66,8 @@ void opt__filename__dates_cartotheque(MESK_CONFIG* c);
 void opt__writing_style(MESK_CONFIG* c);
 void opt__writing_format(MESK_CONFIG* c);
 void opt__pdf_color_scheme(MESK_CONFIG* c);
+// The time-name with its person that a portrait takes by one key; no option
+// row reaches it yet.
+void opt__hotshot_timename(MESK_CONFIG* c);
 
 }  // namespace mesk

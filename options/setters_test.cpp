@@ -13,6 +13,7 @@
 #include "symbolisation/alphabets.h"
 #include "symbolisation/calendars.h"
 #include "symbolisation/dict_format.h"
+#include "symbolisation/timelets.h"
 #include "tests/support/program_folder.h"
 
 namespace mesk {
@@ -321,6 +322,35 @@ TEST_F(Setters, ReadOnlyDictionaryMustExistAndHoldAStamp) {
     EXPECT_EQ(shown.find("dict is chosen"), std::string::npos);
     run(readonly_1, "> ../../etc/passwd\n");
     EXPECT_EQ(mesk_c0.filename_readonly_dict_1.str(), "hebrew");
+}
+
+}  // namespace
+}  // namespace mesk
+
+namespace mesk {
+namespace {
+
+TEST_F(Setters, HotshotTimeNameTakesAParsedNameAndRefusesTheRest) {
+    mesk_c0.clndr_name_order_fmt_flag = 1;
+    const std::string shown = run(opt__hotshot_timename, "40:06/22.07.2024 Анна\n");
+    EXPECT_NE(shown.find("hotshot time-name now is:"), std::string::npos) << shown;
+    EXPECT_EQ(mesk_c0.mesk_username.str(), "Анна");
+    EXPECT_EQ(mesk_c0.mesk_udate_order_flag, 1);
+    // what was stored is what a portrait takes by one key
+    std::string hot;
+    {
+        captured_output cap;
+        ASSERT_EQ(create_hot_timelet(7, &hot, &mesk_c0), 1);
+    }
+    EXPECT_NE(hot.find("22.07.2024"), std::string::npos) << hot;
+    EXPECT_NE(hot.find("Анна"), std::string::npos) << hot;
+    const std::string date = mesk_c0.mesk_userdate.str();
+    EXPECT_NE(run(opt__hotshot_timename, "no digits here\n").find("this does not suit"), std::string::npos);
+    run(opt__hotshot_timename, "b\n");
+    EXPECT_EQ(mesk_c0.mesk_userdate.str(), date);
+    EXPECT_EQ(mesk_c0.mesk_username.str(), "Анна");
+    run(opt__hotshot_timename, "12/01.01.2000\n");
+    EXPECT_EQ(mesk_c0.mesk_username.str(), "(non-named)");
 }
 
 }  // namespace

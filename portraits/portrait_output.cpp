@@ -23,6 +23,7 @@ std::array<uint16_t, 26> chap_flags{};
 namespace {
 
 bool portrait_cut = false;
+bool print_stopped = false;  // Ctrl+C stopped the last interruptible print
 
 std::string two_d(int v) {
     char b[16];
@@ -176,9 +177,11 @@ bool print_interruptibly(std::string_view text) {
         from = to;
         if (from < text.size() && output_interrupted()) {
             term_write("\033[0m\n");
+            print_stopped = true;
             return false;
         }
     }
+    print_stopped = false;
     return true;
 }
 
@@ -328,6 +331,8 @@ std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CO
     }
     return create_path({c->exec_path.str(), folder, together_style_file(c)});
 }
+
+bool portrait_print_stopped() { return print_stopped; }
 
 int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     portrait_output_begin();

@@ -24,6 +24,9 @@ bool portrait_append(std::string_view text);
 void portrait_output_begin();
 // Whether the portrait in the buffer was cut or has reached the overflow mark.
 bool portrait_overflown();
+// Whether Ctrl+C stopped the last interruptible print (of a portrait or a
+// sheet): a run of many portraits stops with it.
+bool portrait_print_stopped();
 
 // Shows a text a few lines at a time, so that Ctrl+C can stop a long
 // portrait or sheet (and its file copy). False when it was stopped.

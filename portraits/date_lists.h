@@ -1,0 +1,144 @@
+// The date lists file ("cartotheque"): named lists of time-marks with a name
+// each, in a plain text file the user may also edit by hand. This module
+// reads the file into its lists and the byte map of their lines, and writes
+// it: a new empty list is appended, an entry is inserted at the end of its
+// list, entries are deleted. Every rewrite goes whole through a temporary
+// file renamed into place, and a file that was not read whole is never
+// changed.
+//
+// The format: a list begins at a header line "* перечень дат --- [name]:" or
+// "* dates schedule --- [name]:", then the upper border "~ ~ ~ ~ ~ ~ ~ ",
+// then one entry line per time-mark ("- 07.09.12.04.1961 : name "), and ends
+// with the lines "---- ---- ----" and ":::: :::: ::::". Text outside the
+// lists is kept and ignored.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/config.h"
+#include "symbolisation/timenames.h"
+
+namespace mesk {
+
+constexpr int LISTS_MAX = 90;            // lists read from one file
+constexpr int LIST_ENTRIES_MAX = 300;    // entries read from one list
+constexpr size_t LIST_SLOT = 512;        // an entry holds at most LIST_SLOT - 1 bytes
+constexpr size_t LIST_NAME_SLOT = 256;   // a list name holds at most LIST_NAME_SLOT - 1 bytes
+constexpr size_t LISTS_TEXT_LIMIT = 11'999'998;  // bytes of the file read at most
+constexpr size_t ENTRY_NAME_MAX = 190;   // bytes of a name typed for an entry
+constexpr int ENTRY_UNITS_MAX = 8;
+constexpr int ENTRY_UNIT_DIGITS_MAX = 22;
+
+inline constexpr std::string_view LIST_HEADER_RU = "* перечень дат --- [";
+inline constexpr std::string_view LIST_HEADER_EN = "* dates schedule --- [";
+inline constexpr std::string_view LIST_UPPER_BORDER = "~ ~ ~ ~ ~ ~ ~ ";
+inline constexpr std::string_view LIST_LOWER_BORDER = "---- ---- ----\n:::: :::: ::::";
+
+struct DATE_LIST {
+    std::string name;
+    // Each entry as the text of its line after the leading "-" (so it begins
+    // with the blank), ending in one blank.
+    std::vector<std::string> entries;
+};
+
+// The lists of a file in file order; list n is lists[n - 1].
+struct CARTOTHEQUE {
+    std::vector<DATE_LIST> lists;
+    // False when the file was not read whole (too large): it is never changed.
+    bool read_whole = true;
+
+    int count() const { return static_cast<int>(lists.size()); }
+    // List n (1-based), or null.
+    const DATE_LIST* list(int n) const;
+    // Entry k (1-based) of list n; empty when there is none.
+    std::string entry(int n, int k) const;
+};
+
+// Byte positions of one entry line in the file text: its "-" and the newline
+// that ends it.
+struct ENTRY_MARKS {
+    int32_t dash = 0;
+    int32_t line_end = 0;
+};
+
+// Byte positions of one list in the file text.
+struct LIST_MARKS {
+    int32_t header_start = 0;   // the header line's first byte
+    int32_t border_end = 0;     // the newline after "---- ---- ----"
+    int32_t after_header = 0;   // the first byte after the header line
+    int32_t before_border = 0;  // the newline just before the lower border
+    int32_t name_first = 0;     // the list name's first byte
+    int32_t name_last = 0;      // the list name's last byte (name_first - 1 for an empty name)
+    std::vector<ENTRY_MARKS> entries;
+};
+
+struct LISTS_MARKERS {
+    std::vector<LIST_MARKS> lists;
+};
+
+// The path of the active lists file (the cartotheques folder, the file of
+// the dates list option).
+std::string lists_file_path(const MESK_CONFIG* c);
+
+// Reads the file into buf; a missing file is created empty. Returns false
+// when the file was too large (buf then holds what was read of it, its last
+// byte dropped) or could be neither read nor created (buf empty).
+bool upload_raw_file(std::string& buf, const std::string& path);
+// The lists of a file text; the reading notices are shown. Returns the
+// number of lists.
+int upload_all_lists(CARTOTHEQUE& lists, std::string_view text, const MESK_CONFIG* c);
+// The byte map of the same lists; the mapping notices are shown.
+int upload_all_lists_markers(LISTS_MARKERS& markers, std::string_view text, const MESK_CONFIG* c);
+// Both, from the active file, read afresh.
+void load_all_lists_from_file(CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c);
+
+// Inserts piece at position pos (clamped to the text).
+void add_data_segment(std::string& text, size_t pos, std::string_view piece);
+// Removes the bytes from first - 1 through after - 1 (clamped to the text).
+void delete_data_segment(std::string& text, size_t first, size_t after);
+// Rewrites the file with the text through a temporary file; false, with the
+// write notice, when it failed (the file is then as it was).
+bool write_buf_to_file(std::string_view text, const std::string& path);
+
+// The runs of digits of a text, as typed (any other sign separates them);
+// a lone "0" ends the runs.
+std::vector<std::string> create_char_arr_of_digs_only_tokens(std::string_view text);
+
+// Parses an entry (the time-mark before its first " : ", the name after it)
+// with the units read smallest first. An empty name becomes "(без-имени)" /
+// "(non-named)". Returns 1, or 0 (with the parser's notice) when it fails.
+int parse_one_date_from_list(std::string_view entry, CLNDR_NAME* rec, const MESK_CONFIG* c);
+
+// ---- writers (each reads the file afresh, changes it, writes it whole) -------------
+// Appends a new empty list named name; false (with its notice) when it was
+// refused or the file could not be written.
+bool append_new_list(std::string_view name, MESK_CONFIG* c);
+// Appends "- <entry> " as the last entry of list n; false (with its notice)
+// when refused or not written.
+bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c);
+
+// One list's entries to delete, by their numbers before the deletion.
+struct LIST_DELETION {
+    int list = 0;
+    std::vector<int> entries;
+    bool quiet_missing = false;  // numbers that name no entry are skipped silently
+};
+// What a deletion removed: the list, its name, the entry number and text.
+struct DELETED_ENTRY {
+    int list = 0;
+    std::string list_name;
+    int number = 0;
+    std::string text;
+};
+// Deletes the entries (repeats ignored; a number that names no entry is
+// skipped with a notice unless quiet) and writes the file once. Returns what
+// was deleted; empty when nothing was, or when the file was not written.
+std::vector<DELETED_ENTRY> delete_list_entries(const std::vector<LIST_DELETION>& requests, MESK_CONFIG* c);
+
+// Copies the lists file to "<name>-(bkup)" beside it; false, with a notice,
+// when the copy failed.
+bool backup_lists_file(MESK_CONFIG* c);
+
+}  // namespace mesk

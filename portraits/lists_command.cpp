@@ -1,0 +1,752 @@
+#include "portraits/lists_command.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "core/dates.h"
+#include "core/notices.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "options/option_kit.h"
+#include "options/portrait_setters.h"
+#include "options/screens.h"
+#include "options/setters.h"
+#include "options/shortcuts.h"
+#include "portraits/portrait_command.h"
+#include "portraits/portrait_output.h"
+
+namespace mesk {
+
+namespace {
+
+bool english(const MESK_CONFIG* c) { return c->menu_lang_flag == 1; }
+const char* tr(const MESK_CONFIG* c, const char* ru, const char* en) { return english(c) ? en : ru; }
+
+std::string indent() { return lay().cmd_indent.str(); }
+
+void trim(std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    size_t b = s.find_last_not_of(" \t\r");
+    s = a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// A run of digits as a number, saturated far above any list or entry number.
+long long number_of(std::string_view digits) {
+    long long v = 0;
+    for (char ch : digits) {
+        if (!is_n(ch)) continue;
+        v = v * 10 + (ch - '0');
+        if (v > 999'999'999LL) return 1'000'000'000LL;
+    }
+    return v;
+}
+
+// The digits of a text read as one number (none reads 0).
+long long digits_number(std::string_view text) {
+    std::string digits;
+    for (char ch : text)
+        if (is_n(ch)) digits.push_back(ch);
+    return number_of(digits);
+}
+
+std::string padded3(int n) {
+    std::string s = std::to_string(n);
+    return s.size() < 3 ? std::string(3 - s.size(), ' ') + s : s;
+}
+
+// One bounded line of a lists prompt, empty lines passed over; false when
+// it was too long (it is then dropped with a notice).
+bool read_lists_line(std::string& line) {
+    term_flush();
+    size_t typed = 0;
+    do {
+        line = read_line(LISTS_LINE_LIMIT + 4);
+        typed = line.size();
+        trim(line);
+    } while (line.empty());
+    term_write(RESET);
+    if (typed >= LISTS_LINE_LIMIT) {
+        line.clear();
+        fine_notify("\033[0;31m> строка ввода слишком длинная, она не читается",
+                    "\033[0;31m> the input line is too long, it is not read");
+        return false;
+    }
+    return true;
+}
+
+// ---- the inline option shortcuts ---------------------------------------------------------
+// The one place where the lists prompts offer a line to the inline option
+// shortcuts: the global ones first, then those of this command.
+bool lists_line_taken_by_shortcut(std::string_view line, MESK_CONFIG* c) {
+    if (opts__shortcuts_check__allover(line, c)) return true;
+    if (opts__shortcuts_check__cmd_77(line, c)) {
+        opt__fine_cmd77menu_optsuccess(c);
+        return true;
+    }
+    return false;
+}
+
+// ---- portraits ---------------------------------------------------------------------------
+const char* ROW_RULE = "\033[0;31m:::: :::: ::::   :::: :::: ::::   :::: :::: ::::\n\033[0m";
+
+// While a run of portraits writes one common file, that file is named for
+// the run (a prefix and the time of now) and stands in for the single
+// portraits file; both come back when the run ends, however it ends.
+class run_output_file {
+public:
+    run_output_file(MESK_CONFIG* c, const char* ru, const char* en) : c_(c) {
+        if (!c->write_to_file || c->writing_style != 1) return;
+        int sec, min, hour, day, month, year;
+        create_current_timestamp(&sec, &min, &hour, &day, &month, &year);
+        char stamp[64];
+        std::snprintf(stamp, sizeof stamp, "__%02d-%02d-%d--%02d-%02d-%02d", day, month, year, hour, min, sec);
+        const std::string name = std::string(tr(c, ru, en)) + stamp;
+        saved_ = c->filename_decyph_1by1.str();
+        c->cmd77_file = name;
+        c->filename_decyph_1by1 = name;
+        active_ = true;
+    }
+    ~run_output_file() {
+        if (!active_) return;
+        c_->filename_decyph_1by1 = saved_;
+        c_->cmd77_file = "-";
+    }
+    run_output_file(const run_output_file&) = delete;
+    run_output_file& operator=(const run_output_file&) = delete;
+
+private:
+    MESK_CONFIG* c_;
+    std::string saved_;
+    bool active_ = false;
+};
+
+// The heading of an entry's portrait, by the overall view: none in views 1
+// and 3, directly before the portrait in view 2, after an empty line else.
+void entry_heading(const std::string& text, const MESK_CONFIG* c) {
+    if (c->view_flag == 1 || c->view_flag == 3) return;
+    std::string out = c->view_flag == 2 ? "" : "\n\n";
+    out += lay().output_indent.str() + text + RESET;
+    if (c->view_flag == 2) out += "\n";
+    term_write(out);
+}
+
+// Whether a run of portraits is to stop: Ctrl+C during or between portraits.
+bool run_stopped() { return portrait_print_stopped() || output_interrupted(); }
+
+void drawing_canceled(const MESK_CONFIG* c, bool whole_run) {
+    term_write(whole_run ? tr(c, "\033[0;36m> облекание времени отменено\n\033[0m", "\033[0;36m> portrait drawing was canceled\n\033[0m")
+                         : tr(c, "\033[0;36m> облекание времени отменено\n\033[0m", "\033[0;36m> portrait drawing canceled\n\033[0m"));
+}
+
+// ---- the selection grammar -------------------------------------------------------------------
+void too_many_queries() {
+    fine_notify("\033[0;36m> слишком много подач; не более 50-ти за раз.", "\033[0;36m> too much queries; no more than 50 at once.");
+}
+
+std::vector<std::string_view> split_queries(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        std::string_view q = text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+        if (!q.empty() && q.front() == ' ') q.remove_prefix(1);
+        out.push_back(q);
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    return out;
+}
+
+// The lists of a query's list part: false (the selection cancelled) when a
+// list passes the limit and `cancel_all`; else such a list is dropped.
+bool query_lists(std::string_view part, bool cancel_all, std::vector<int>& out) {
+    for (const std::string& token : create_char_arr_of_digs_only_tokens(part)) {
+        const long long n = number_of(token);
+        if (n == 0) continue;  // "00" names no list
+        if (n <= LISTS_MAX) {
+            out.push_back(static_cast<int>(n));
+            continue;
+        }
+        if (cancel_all) {
+            fine_notify("\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в файле, равное \033[0;32m90",
+                        "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists in one file is \033[0;32m90",
+                        token);
+            return false;
+        }
+        fine_notify("\033[0;31m> список %s отменён\nпредельное количество списков в файле: \033[0;32m90",
+                    "\033[0;31m> list %s is canceled\nmaximum amount of lists in one file: \033[0;32m90", token);
+    }
+    return true;
+}
+
+std::vector<int> range_of(long long a, long long b, int top) {
+    long long lo = std::max(1LL, std::min(a, b)), hi = std::min<long long>(top, std::max(a, b));
+    std::vector<int> out;
+    for (long long k = lo; k <= hi; ++k) out.push_back(static_cast<int>(k));
+    return out;
+}
+
+std::vector<int> all_entries() { return range_of(1, LIST_ENTRIES_MAX, LIST_ENTRIES_MAX); }
+
+enum query_result { parsed, cancelled, full_rows };
+
+// Adds the rows of one query.
+query_result parse_query(std::string_view q, LEXEMS& rows) {
+    const size_t colon = q.find(':');
+    const size_t dash = q.find('-', colon == std::string_view::npos ? 0 : colon);
+    std::vector<int> lists;
+    std::vector<int> entries;
+    bool ranged = true;
+    if (colon == std::string_view::npos && dash == std::string_view::npos) {
+        if (!query_lists(q, true, lists)) return cancelled;
+        entries = all_entries();
+    } else if (colon == std::string_view::npos) {
+        const long long a = digits_number(q.substr(0, dash)), b = digits_number(q.substr(dash + 1));
+        const long long top = std::max(a, b);
+        if (top > LISTS_MAX) {
+            const std::string shown = std::to_string(top);
+            fine_notify("\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в файле, равное \033[0;32m90",
+                        "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists in one file is \033[0;32m90",
+                        shown);
+            return cancelled;
+        }
+        lists = range_of(a, b, LISTS_MAX);
+        entries = all_entries();
+    } else {
+        query_lists(q.substr(0, colon), false, lists);
+        if (dash == std::string_view::npos) {
+            ranged = false;
+            for (const std::string& token : create_char_arr_of_digs_only_tokens(q.substr(colon + 1))) {
+                if (static_cast<int>(entries.size()) == LIST_ENTRIES_MAX) break;
+                entries.push_back(static_cast<int>(number_of(token)));
+            }
+        } else {
+            entries = range_of(digits_number(q.substr(colon + 1, dash - colon - 1)), digits_number(q.substr(dash + 1)),
+                               LIST_ENTRIES_MAX);
+        }
+    }
+    for (int n : lists) {
+        if (static_cast<int>(rows.size()) == LISTS_MAX) return full_rows;
+        rows.push_back({n, entries, ranged});
+    }
+    return parsed;
+}
+
+// ---- the command line and help pages ---------------------------------------------------------
+void lines_at(const std::string& at, const char* const* lines, size_t n, const char* colour) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += at + colour + lines[i] + RESET + "\n";
+    term_write(out);
+}
+
+void help_page(const MESK_CONFIG* c, const char* ru, const char* en) {
+    term_write("\n");
+    smooth_print_by_width_2(nullptr, 0, indent(), lay().notice_width, 0.02f, "%s", std::string_view(tr(c, ru, en)));
+    term_write(std::string(RESET) + "\n");
+}
+
+void no_such_list(const std::string& asked, int count, bool working_file) {
+    const std::string have = std::to_string(count);
+    if (working_file)
+        fine_notify("\033[0;31m> нет списка \033[0m%s\033[0;31m в рабочем файле!\nпредел количества списков в файле равен 90",
+                    "\033[0;31m> no list \033[0m%s\033[0;31m in active file!\nmax amount of lists per file is 90", asked);
+    else
+        fine_notify("\033[0;31m> нет списка \033[0m%s\033[0;31m в выбранном файле!\nпредел количества списков в файле равен 90",
+                    "\033[0;31m> no list \033[0m%s\033[0;31m in active file!\nmax amount of lists per file is 90", asked);
+    fine_notify("\033[0;31m> текущее кол-во списков \033[0;32m%s\033[0;31m\n\033[0;35mпросьба \033[0;31mвыбрать число существующего списка",
+                "\033[0;31m> in active file lists amount is \033[0;32m%s\033[0;31m\n\033[0;35mplease, \033[0;31mchoose any proper list",
+                have);
+}
+
+// ---- the settings ------------------------------------------------------------------------------
+void show_settings(MESK_CONFIG* c) {
+    const std::string rule = indent() + "\033[0;32m" + std::string(scm() == 1 ? 43 : 82, '-') + "\033[0m\n";
+    term_write("\n" + rule);
+    term_write(indent() + tr(c, "\033[0;33m'ктк'\033[0;34m картотека        : \033[0;35m", "\033[0;33m'ctq'\033[0;34m cartotheque     : \033[0;35m") +
+               c->filename_list.str() + "\033[0m\n");
+    display_opt__show_setup_vals_cmd_55_77(c);
+    term_write(rule + "\n");
+}
+
+// The option screens the prompt opens: true when the line named one.
+bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
+    struct entry {
+        std::initializer_list<std::string_view> aliases;
+        void (*setter)(MESK_CONFIG*);
+        bool reload_dicts;
+    };
+    static const entry table[] = {
+        {{"vid", "мшв", "вид", "dbl"}, opt__portrait_overall_view, false},
+        {{"стр", "cnh", "ppl", "ззд"}, opt__portrait_planes, false},
+        {{"чрт", "xhn", "psd", "зыв"}, opt__portrait_plane_sides, false},
+        {{"wxm", "цчь", "спв", "cgd"}, opt__portrait_words_extraction__method, false},
+        {{"wn", "цт", "пч", "gx"}, opt__portrait_words_extraction__number, false},
+        {{"ssn", "иви", "ыыт", "bdb"}, opt__portrait_dicts, true},
+    };
+    for (const entry& e : table) {
+        if (!in_x_match(line, e.aliases)) continue;
+        e.setter(c);
+        if (e.reload_dicts) upload_portrait_dicts(c);
+        opt__fine_cmd77menu_optsuccess(c);
+        return true;
+    }
+    return false;
+}
+
+void choose_lists_file(MESK_CONFIG* c) {
+    const std::string before = c->cmd_input.str();
+    opt__filename__dates_cartotheque(c);
+    if (c->cmd_input == "op-canceled") c->cmd_input = before;
+}
+
+// The list number of a line: its digits, none or 0 meaning 1.
+int list_number_of(std::string_view text) {
+    const long long n = digits_number(text);
+    return n <= 0 ? 1 : static_cast<int>(std::min<long long>(n, INT_MAX));
+}
+
+void list_changed(int n, const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
+    const DATE_LIST* l = lists.list(n);
+    smooth_print_by_width_2(nullptr, 0, indent(), lay().notice_width, 0.02f, "\033[0;35m> %s (%d) - '\033[0;32m%s\033[0;35m' \n\n",
+                            std::string_view(tr(c, "выбран список", "list changed to")), n, l ? l->name : std::string());
+    term_write(indent() + "\033[0;34m" + std::string(scm() == 1 ? 40 : 60, '-') + "\033[0m\n");
+}
+
+}  // namespace
+
+// ---- the command ---------------------------------------------------------------------------------
+
+void date_lists_command(MESK_CONFIG* c) {
+    CARTOTHEQUE lists;
+    LISTS_MARKERS markers;
+    upload_portrait_dicts(c);
+    char result = 0;
+    std::string line;
+    while (decyph_lists_command_input_processing(&result, line, lists, markers, c) != 1) {
+    }
+}
+
+int decyph_lists_command_input_processing(char* result, std::string& line, CARTOTHEQUE& lists, LISTS_MARKERS& markers,
+                                          MESK_CONFIG* c) {
+    *result = '-';
+    load_all_lists_from_file(lists, markers, c);
+    show_lists_command_line(c);
+    if (!read_lists_line(line)) return 0;
+    term_write("\n");
+    if (go_back(line)) return 1;
+    if (lists_line_taken_by_shortcut(line, c)) return 0;
+    if (in_x_match(line, {"h", "р", "п", "g"})) {
+        show_lists_help_msg(c);
+    } else if (in_x_match(line, {"so", "ыщ", "св", "cd"})) {
+        show_settings(c);
+    } else if (option_subcommand(line, c)) {
+    } else if (in_x_match(line, {"lh", "др", "зс", "pc"})) {
+        sh_list_headers_subcmd(line, lists, c);
+    } else if (in_x_match(line, {"alc", "фдс", "свс", "cdc"}) || in_x_match_len2(line, {"lc", "дс", "сс", "cc"})) {
+        show_lists_subcmd(line, lists, c);
+    } else if (in_x_match(line, {"ctq", "сей", "ктк", "rnr"})) {
+        choose_lists_file(c);
+    } else if (line == "++") {
+        decyph_all_lists_subcmd(lists, c);
+    } else if (in_x_match_len2(line, {"ad", "фв", "дб", "l,"})) {
+        add_date_to_list_subcmd(line, lists, markers, c);
+        if (line == "b") return 1;
+    } else if (in_x_match_len2(line, {"del ", "вуд ", "отм ", "jnv "})) {
+        delete_from_list_subcmd(line, lists, markers, c);
+    } else if (in_x_match_len2(line, {"nl:", "тд:", "нс:", "yc:"})) {
+        add_new_list_to_file_subcmd(line, c);
+    } else if (is_n1(line[0])) {
+        LEXEMS selection;
+        if (parse_all_lexems(selection, line, lists, c)) decyph_selection(selection, lists, c);
+    } else {
+        fine_notify("\033[0;31m> ясно; \033[1;35mэто \033[0;31mерунда", "\033[0;31m> wrong input, \033[1;35mpetal");
+    }
+    return 0;
+}
+
+bool parse_all_lexems(LEXEMS& selection, std::string_view queries, const CARTOTHEQUE&, const MESK_CONFIG*) {
+    selection.clear();
+    const std::vector<std::string_view> parts = split_queries(queries);
+    if (static_cast<int>(parts.size()) > SELECTION_QUERIES_MAX) {
+        too_many_queries();
+        return false;
+    }
+    for (std::string_view q : parts) {
+        const query_result r = parse_query(q, selection);
+        if (r == cancelled) {
+            selection.clear();
+            return false;
+        }
+        if (r == full_rows) {  // the rows past the table's room are refused
+            too_many_queries();
+            break;
+        }
+    }
+    return true;
+}
+
+int decyph_one_date_from_list(MESK_CONFIG* c, std::string_view entry) {
+    auto rec = std::make_unique<CLNDR_NAME>();
+    if (!parse_one_date_from_list(entry, rec.get(), c)) return 0;
+    decyphrate_one_chronomark(c, *rec);
+    return 1;
+}
+
+void decyph_selection(const LEXEMS& selection, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+    run_output_file file(c, "ВЫБОРКА_ОТ", "SELECTION");
+    const bool open_views = c->view_flag == 1 || c->view_flag == 2;
+    for (const LEXEM_ROW& row : selection) {
+        term_write(std::string("\n") + ROW_RULE + (open_views ? "\n" : ""));
+        const DATE_LIST* list = lists.list(row.list);
+        for (int k : row.entries) {
+            const std::string entry = lists.entry(row.list, k);
+            if (entry.empty()) continue;
+            if (run_stopped()) return;
+            entry_heading(std::string("\033[0;34m") + tr(c, "список", "list") + "-\033[0;33m" + std::to_string(row.list) +
+                              "\033[0;35m «\033[0m" + list->name + "\033[0;35m»\033[0;34m :: " + tr(c, "запись", "record") +
+                              "-\033[1;36m" + std::to_string(k) + "\n",
+                          c);
+            if (!decyph_one_date_from_list(c, entry)) {
+                drawing_canceled(c, true);
+                return;
+            }
+        }
+        term_write(ROW_RULE);
+    }
+}
+
+bool decyph_one_list(int n, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+    const DATE_LIST* list = lists.list(n);
+    if (!list) return true;
+    const std::string rule = std::string("\033[0;34m") + std::string(scm() == 1 ? 44 : 64, '-') + "\033[0m\n";
+    term_write(rule + tr(c, "  \033[0;36mоблечения списка ном.\033[1;33m", "  \033[0;36mportraits of list No.\033[1;33m") +
+               std::to_string(n) + "\033[0;34m :: \033[0;35m«\033[1;36m" + list->name + "\033[0;35m»\n" + rule);
+    if (list->entries.empty()) {
+        term_write(tr(c, "\n  - (пустой список)\n\n", "\n  - (empty list)\n\n"));
+        return true;
+    }
+    for (size_t k = 0; k < list->entries.size(); ++k) {
+        if (run_stopped()) return false;
+        entry_heading(std::string("\033[0;34m :::: :::: ") + tr(c, "список", "list") + " \033[0;33m" + std::to_string(n) +
+                          "\033[0;34m: « \033[0m" + list->name + "\033[0;34m » \033[0;34m:::: " + tr(c, "запись", "record") +
+                          " \033[1;36m" + std::to_string(k + 1) + "\n",
+                      c);
+        if (!decyph_one_date_from_list(c, list->entries[k])) {
+            drawing_canceled(c, false);
+            return true;
+        }
+    }
+    return !run_stopped();
+}
+
+void decyph_all_lists_subcmd(const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+    run_output_file file(c, "ЦЕЛ-СПИСОК", "FULL-LIST");
+    const std::string marks = indent() + "\033[0;33m" + std::string(scm() == 1 ? 44 : 64, ':') + "\033[0m\n";
+    term_write("\n" + marks + indent() + tr(c, "\033[0;36mоблекание всех списков из файла\n", "\033[0;36mportraiting all lists for file\n") +
+               indent() + "\033[0;35m'" + c->filename_list.str() + "'\n" + indent() +
+               tr(c, "\033[1;32mНАЧАЛО\n", "\033[1;32mSTART\n") + marks + "\n");
+    for (int n = 1; lists.list(n); ++n)
+        if (!decyph_one_list(n, lists, c)) return;
+    term_write("\n" + marks + indent() + tr(c, "\033[1;32mКОНЕЦ\n", "\033[1;32mDONE\n") + marks + "\n");
+}
+
+void sh_list_headers_subcmd(std::string_view, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+    const std::string at = indent();
+    std::string out = at + "\033[0;36m" + std::string(scm() == 1 ? 40 : 60, '.') + "\033[0m\n\n";
+    for (int n = 1; lists.list(n); ++n)
+        out += at + "\033[0;36m  " + tr(c, "список н.", "list No.") + "\033[1;33m" + std::to_string(n) +
+               "\033[0;36m :: \033[0;33m\"\033[0;35m" + lists.list(n)->name + "\033[0;33m\" \n\n";
+    out += at + "\033[0;36m" + std::string(scm() == 1 ? 40 : 60, '-') + "\033[0m\n\n";
+    term_write(out);
+}
+
+namespace {
+
+void show_one_list_head(int n, const DATE_LIST& list, const MESK_CONFIG* c) {
+    term_write(std::string(tr(c, "\033[0;36m       список н.\033[1;33m", "\033[0;36m        list No.\033[1;33m")) + std::to_string(n) +
+               "\033[0;31m :: \033[1;33m\"\033[0;35m" + list.name + "\033[1;33m\" \n\033[0m        ~ ~ ~ ~ ~ ~ ~ \n");
+}
+
+void show_one_entry(int k, const std::string& entry) {
+    term_write("     \033[0;33m" + padded3(k) + "\033[0;34m -- \033[0m" + entry + "\n");
+}
+
+void show_one_list_foot() { term_write("        ---- ---- ----\n        :::: :::: ::::\033[0m\n\n"); }
+
+// List n whole; false when stopped by Ctrl+C.
+bool show_one_list(int n, const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
+    const DATE_LIST* list = lists.list(n);
+    if (!list) return true;
+    show_one_list_head(n, *list, c);
+    for (size_t k = 0; k < list->entries.size(); ++k) {
+        if (output_interrupted()) return false;
+        show_one_entry(static_cast<int>(k + 1), list->entries[k]);
+    }
+    show_one_list_foot();
+    return true;
+}
+
+void show_every_list(const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
+    for (int n = 1; lists.list(n); ++n)
+        if (!show_one_list(n, lists, c)) return;
+}
+
+}  // namespace
+
+void show_lists_subcmd(std::string_view line, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+    const size_t digit = line.find_first_of("123456789");
+    if (digit == std::string_view::npos) {
+        show_every_list(lists, c);
+        return;
+    }
+    LEXEMS selection;
+    if (!parse_all_lexems(selection, line.substr(digit), lists, c)) return;
+    for (const LEXEM_ROW& row : selection) {
+        const DATE_LIST* list = lists.list(row.list);
+        if (!list) continue;
+        show_one_list_head(row.list, *list, c);
+        for (int k : row.entries) {
+            const std::string entry = lists.entry(row.list, k);
+            if (entry.empty()) continue;
+            if (output_interrupted()) return;
+            show_one_entry(k, entry);
+        }
+        show_one_list_foot();
+    }
+}
+
+bool entry_from_typed_line(std::string_view typed, std::string* entry, const MESK_CONFIG* c) {
+    std::string line(typed);
+    trim(line);
+    std::vector<std::string> units;
+    while (!line.empty() && is_n(line[0])) {
+        if (line == "0" || line == "0 ") break;
+        if (line.size() >= 2 && is_n(line[1])) {
+            size_t end = 0;
+            while (end < line.size() && is_n(line[end])) ++end;
+            if (static_cast<int>(units.size()) == ENTRY_UNITS_MAX) {
+                fine_notify_no_nl("\033[0;31m\n   > слишком много ремов в метке; не более \033[1;31m8\033[0;31m.\n\n",
+                                  "\033[0;31m\n   > too much units in timelet; no more than \033[1;31m8\033[0;31m.\n\n");
+                return false;
+            }
+            if (end > static_cast<size_t>(ENTRY_UNIT_DIGITS_MAX)) {
+                fine_notify_no_nl("\033[0;31m\n   > слишком длинное значение поля.\n\n", "\033[0;31m\n   > too long field value.\n\n");
+                return false;
+            }
+            units.push_back(line.substr(0, end));
+            line.erase(0, end);
+            trim(line);
+            continue;
+        }
+        // a single digit: the first three signs of the line show what was typed
+        const char a = line[0], b = line.size() > 1 ? line[1] : ' ', d = line.size() > 2 ? line[2] : ' ';
+        if (std::string_view("-.'/").find(b) != std::string_view::npos)
+            fine_notify_no_nl("\033[0;31m\n   > каша! что ты хотел этим сказать? '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n",
+                              "\033[0;31m\n   > dirty input! what did you mean by that? '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n", a, b, d);
+        else
+            fine_notify_no_nl("\033[0;31m\n   > грязь, смешались буквы и цифры '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n",
+                              "\033[0;31m\n   > dirty input! don't mix letters and digits '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n", a, b, d);
+        return false;
+    }
+    if (line.size() > ENTRY_NAME_MAX) {
+        fine_notify("\033[0;31m> это имя слишком длинное", "\033[0;31m> this name is too long");
+        return false;
+    }
+    if (units.empty()) {
+        fine_notify("\033[0;31m> эта запись испортит список, отмена", "\033[0;31m> no, that's too easy way to trash up the list");
+        return false;
+    }
+    std::string joined;
+    for (const std::string& u : units) joined += (joined.empty() ? "" : ".") + u;
+    *entry = joined + " : " + (line.empty() ? std::string(tr(c, "(без-имени)", "(non-named)")) : line);
+    return true;
+}
+
+void add_date_to_list_subcmd(std::string& line, CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c) {
+    const size_t key = static_cast<size_t>(in_x_match_len2(line, {"ad", "фв", "дб", "l,"}));
+    int n = list_number_of(std::string_view(line).substr(key));
+    line = "-";
+    if (n > lists.count()) {
+        no_such_list(std::to_string(n), lists.count(), false);
+        return;
+    }
+    if (!backup_lists_file(c)) return;
+    for (;;) {
+        show_one_list(n, lists, c);
+        show_lists_filler_command_line(c, n, static_cast<int>(lists.lists[n - 1].entries.size()));
+        std::string typed;
+        const bool fits = read_lists_line(typed);
+        term_write("\n");
+        if (fits) {
+            if (go_back(typed)) return;
+            if (in_x_match(typed, {"bb", "ии", "BB", "ИИ"})) {
+                line = "b";
+                return;
+            }
+            if (in_x_match(typed, {"h", "р", "п", "g"})) {
+                show_lists_filler_help_msg(c);
+            } else if (in_x_match(typed, {"lh", "др", "зс", "pc"})) {
+                sh_list_headers_subcmd(typed, lists, c);
+            } else if (in_x_match(typed, {"alc", "фдс", "свс", "cdc"}) || in_x_match_len2(typed, {"lc", "дс", "сс", "cc"})) {
+                show_lists_subcmd(typed, lists, c);
+            } else if (const int k = in_x_match_len2(typed, {"tl", "ед", "вс", "dc"})) {
+                const int to = list_number_of(std::string_view(typed).substr(static_cast<size_t>(k)));
+                if (to > lists.count()) {
+                    no_such_list(std::to_string(to), lists.count(), true);
+                } else {
+                    n = to;
+                    list_changed(n, lists, c);
+                }
+            } else if (in_x_match_len2(typed, {"nl:", "тд:", "нс:", "yc:"})) {
+                if (add_new_list_to_file_subcmd(typed, c)) {
+                    load_all_lists_from_file(lists, markers, c);
+                    n = lists.count();  // the new list is the last one read
+                    list_changed(n, lists, c);
+                }
+            } else {
+                std::string entry;
+                if (entry_from_typed_line(typed, &entry, c)) {
+                    // the parser checks the entry as the lists will read it
+                    CLNDR_NAME rec;
+                    if (parse_one_date_from_list(" " + entry, &rec, c)) insert_entry_to_list(n, entry, c);
+                }
+            }
+        }
+        load_all_lists_from_file(lists, markers, c);
+        if (n > lists.count()) return;  // the file changed under the loop
+    }
+}
+
+void delete_from_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c) {
+    const size_t blank = line.find(' ');
+    LEXEMS selection;
+    if (blank == std::string_view::npos || !parse_all_lexems(selection, line.substr(blank + 1), lists, c)) return;
+    std::vector<LIST_DELETION> requests;
+    for (const LEXEM_ROW& row : selection) requests.push_back({row.list, row.entries, row.ranged});
+    if (requests.empty() || !backup_lists_file(c)) return;
+    for (const DELETED_ENTRY& d : delete_list_entries(requests, c)) {
+        const std::string number = std::to_string(d.number), list = std::to_string(d.list);
+        std::string entry = d.text;
+        trim(entry);
+        term_write(std::string("\n\033[0;36m> ") + tr(c, "запись", "entry") + " \033[1;36m" + number + " \033[0;36m" +
+                   tr(c, "из списка н.", "from list No.") + "\033[1;33m" + list + " \033[0;35m«\033[0m" + d.list_name +
+                   "\033[0;35m»\n\n\033[1;34m  |\033[0;31m" + d.text + "\033[1;34m| \033[0;32m--- " + tr(c, "удалена", "was deleted") +
+                   "\n\n\033[0m");
+    }
+    load_all_lists_from_file(lists, markers, c);
+}
+
+bool add_new_list_to_file_subcmd(std::string_view line, MESK_CONFIG* c) {
+    const size_t colon = line.find(':');
+    std::string name(colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1));
+    cut_starting_ending_spaces(name);
+    if (name.empty()) {
+        fine_notify("\033[0;31m> список с пустым именем не добавляю", "\033[0;31m> list with empty name won't be added");
+        return false;
+    }
+    return append_new_list(name, c);
+}
+
+// ---- the command line and help pages -----------------------------------------------------------
+
+void show_lists_command_line(MESK_CONFIG* c) {
+    const std::string at = indent();
+    const std::string modes = c->mesk_workmods.str();
+    static const char* light[] = {"   .  ~  .  ~  .", "  ( список дат )", "   '  ~  '  ~  '"};
+    static const char* light_en[] = {"   .  ~  .  ~  .", "  ( dates lists )", "   '  ~  '  ~  '"};
+    static const char* dark[] = {"   ::::  ::::  ::::", "   ~ ~ ~ ~ ~ ~ ~", "   ----  ----  ----"};
+    static const char* common[] = {"   ~ ~ ~ ~ ~ ~ ~", "   - - - -", "   ---- ---- ----"};
+    term_write("\n");
+    if (modes.find('5') != std::string::npos) lines_at(at, english(c) ? light_en : light, 3, CYAN);
+    else if (modes.find('4') != std::string::npos) lines_at(at, dark, 3, BLUE);
+    else lines_at(at, common, 3, CYAN);
+    term_write(at + "\033[0;34m" + tr(c, " картотека", " cartotheque") + " : \033[0;35m" + c->filename_list.str() + "\033[0m\n");
+    term_write(at + tr(c, "\033[0;33m'п'\033[0;34m помощь  \033[0;33m'св'\033[0;34m сверить установки\033[0m\n",
+                       "\033[0;33m'g'\033[0;34m guide  \033[0;33m'so'\033[0;34m show options\033[0m\n"));
+    smooth_print(at + tr(c, "\033[0;36m*\033[1;36m читаю запрос\033[0;31m --: \033[1;34m",
+                         "\033[0;36m*\033[1;36m your queries\033[0;31m --: \033[1;34m"),
+                 0.3f);
+}
+
+void show_lists_filler_command_line(MESK_CONFIG* c, int list, int count) {
+    const std::string at = indent();
+    term_write(at + "\033[0;34m" + tr(c, "заполняю список н.", "filling list No.") + "\033[1;33m" + std::to_string(list) +
+               "\033[0;34m, " + tr(c, "записей", "entries") + ": \033[1;33m" + std::to_string(count) + "\033[0m\n");
+    term_write(at + tr(c, "\033[0;33m'п'\033[0;34m помощь  \033[0;33m'и'\033[0;34m назад  \033[0;33m'ии'\033[0;34m выйти из картотеки\033[0m\n",
+                       "\033[0;33m'g'\033[0;34m guide  \033[0;33m'b'\033[0;34m back  \033[0;33m'bb'\033[0;34m leave the cartotheque\033[0m\n"));
+    smooth_print(at + tr(c, "\033[0;36m*\033[1;36m метка и имя\033[0;31m --: \033[1;34m", "\033[0;36m*\033[1;36m time-mark and name\033[0;31m --: \033[1;34m"),
+                 0.3f);
+}
+
+void show_lists_help_msg(MESK_CONFIG* c) {
+    help_page(c,
+              "\033[1;36mРАБОТА С КАРТОТЕКОЙ ВРЕМЕНИ\033[0m\n\n"
+              "\033[0;33mзапросы\033[0m (через запятую, не более 50-ти за раз):\n"
+              "  '1 5 9'     - списки целиком\n"
+              "  '1-9'       - списки с 1-го по 9-й\n"
+              "  '3: 2 5 1'  - записи 2, 5 и 1 списка 3\n"
+              "  '3 4: 1-12' - записи с 1-й по 12-ю списков 3 и 4\n"
+              "в файле не более 90 списков, в списке не более 300 записей.\n\n"
+              "\033[0;33mпереходы\033[0m:\n"
+              "  'др'  - заголовки списков\n"
+              "  'свс' - все списки; 'дс' и запрос - выборка\n"
+              "  'ктк' - выбрать файл картотеки\n"
+              "  'и'   - назад\n\n"
+              "\033[0;33mизменения\033[0m:\n"
+              "  'дб 3'       - заполнять список 3\n"
+              "  'отм 3: 1 5' - удалить записи 1 и 5 списка 3\n"
+              "  'нс: имя'    - добавить чистый список\n\n"
+              "\033[0;33mоблекание\033[0m:\n"
+              "  запрос ('3: 1-5') - облечения его записей\n"
+              "  '++'              - облечения всех списков\n"
+              "  'вид' 'стр' 'чрт' 'иви' 'спв' 'пч' - установки облечений\n"
+              "  '77+' в главном меню пишет облечения и в файлы\n",
+              "\033[1;36mWORK WITH TIME CARTOTHEQUE\033[0m\n\n"
+              "\033[0;33mquery notes\033[0m (separated by commas, at most 50 at once):\n"
+              "  '1 5 9'     - whole lists\n"
+              "  '1-9'       - lists 1 to 9\n"
+              "  '3: 2 5 1'  - records 2, 5 and 1 of list 3\n"
+              "  '3 4: 1-12' - records 1 to 12 of lists 3 and 4\n"
+              "a file holds at most 90 lists, a list at most 300 records.\n\n"
+              "\033[0;33mnavigation\033[0m:\n"
+              "  'lh'  - list headers\n"
+              "  'alc' - all lists; 'lc' and a query - a selection\n"
+              "  'ctq' - choose the cartotheque file\n"
+              "  'b'   - back\n\n"
+              "\033[0;33mmodifying lists\033[0m:\n"
+              "  'ad 3'       - fill list 3\n"
+              "  'del 3: 1 5' - delete records 1 and 5 of list 3\n"
+              "  'nl: name'   - append a new empty list\n\n"
+              "\033[0;33mportraying\033[0m:\n"
+              "  a query ('3: 1-5') - portraits of its records\n"
+              "  '++'               - portraits of all lists\n"
+              "  'vid' 'ppl' 'psd' 'ssn' 'wxm' 'wn' - portrait options\n"
+              "  '77+' at the main menu also writes the portraits to files\n");
+}
+
+void show_lists_filler_help_msg(MESK_CONFIG* c) {
+    help_page(c,
+              "\033[1;36mЗАПОЛНЕНИЕ СПИСКОВ\033[0m\n\n"
+              "\033[0;33mзапись\033[0m: единицы времени от малых к большим через пробел, затем имя:\n"
+              "  '07 09 12 04 1961 Юрий Гагарин'\n"
+              "  единица - от 2-х до 22-х цифр ('05', не '5'), не более 8-ми единиц;\n"
+              "  имя - не длиннее 190 байт.\n\n"
+              "\033[0;33mпереходы\033[0m:\n"
+              "  'ед 2'    - заполнять список 2\n"
+              "  'нс: имя' - добавить список и заполнять его\n"
+              "  'др'      - заголовки списков; 'свс' - все списки\n"
+              "  'и'       - назад; 'ии' - выйти из картотеки\n",
+              "\033[1;36mFILLING LISTS\033[0m\n\n"
+              "\033[0;33mformat rules\033[0m: time units from the small to the large, separated by blanks, then a name:\n"
+              "  '07 09 12 04 1961 Yuri Gagarin'\n"
+              "  a unit has 2 to 22 digits ('05', not '5'), at most 8 units;\n"
+              "  a name has at most 190 bytes.\n\n"
+              "\033[0;33mnavigation\033[0m:\n"
+              "  'tl 2'     - fill list 2\n"
+              "  'nl: name' - append a list and fill it\n"
+              "  'lh'       - list headers; 'alc' - all lists\n"
+              "  'b'        - back; 'bb' - leave the cartotheque\n");
+}
+
+}  // namespace mesk

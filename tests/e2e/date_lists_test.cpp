@@ -1,0 +1,95 @@
+// Whole-program scenarios of command 77, the date lists command, on the
+// sample lists file that start-up writes.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+
+#include "tests/e2e/harness.h"
+#include "tests/e2e/live_program.h"
+#include "tests/e2e/scenario.h"
+
+using namespace mesk_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The quantities lines (view 1) of the sample's first list.
+const char* const FIRST_LIST[] = {"[ 07:09/12.04.1961 ]", "[ 30:12/16.06.1963 ]", "[ 34:11/18.03.1965 ]"};
+
+class DateListsCommand : public program_scenario {};
+
+TEST_F(DateListsCommand, PortraitsOfAWholeListOfTheSample) {
+    start(RU_FIRST_START);
+    set_option(RU_CONFIG, "view_flag", "1");
+    run_result r = again("77\n1\nb\n0\n");
+    size_t last = 0;
+    for (const char* line : FIRST_LIST) {
+        const size_t at = r.output.find(line);
+        ASSERT_NE(at, std::string::npos) << line << r.output;
+        EXPECT_LT(last, at);  // in list order
+        last = at;
+    }
+    EXPECT_EQ(r.output.find("[ 12/01.01.2000 ]"), std::string::npos);  // list 2 was not asked for
+    EXPECT_NE(r.output.find(" картотека : меск-образец-картотеки"), std::string::npos);
+    EXPECT_NE(r.output.find("> возвращаемся <"), std::string::npos);
+    // the drawn menu keeps its eight commands
+    EXPECT_EQ(r.output.find("77."), std::string::npos);
+}
+
+TEST_F(DateListsCommand, EveryAliasReachesTheCommand) {
+    start(RU_FIRST_START);
+    for (const char* alias : {"77", "cg", "сп", "дл", "lk"}) {
+        run_result r = again(std::string(alias) + "\nlh\nb\n0\n");
+        EXPECT_NE(r.output.find("  список н.2 :: \"памятные дни\" "), std::string::npos) << alias << r.output;
+    }
+}
+
+TEST_F(DateListsCommand, PlusWritesTheRunToOneFileAndPutsTheNamesBack) {
+    start(RU_FIRST_START);
+    set_option(RU_CONFIG, "view_flag", "1");
+    set_option(RU_CONFIG, "writing_style", "1");
+    const std::string single = conf_value(read_file(path(RU_CONFIG)), "filename_decyph_1by1");
+    run_result r = again("77+\n++\nb\n0\n");
+    EXPECT_NE(r.output.find("облекание всех списков из файла"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("КОНЕЦ"), std::string::npos);
+    std::string written;
+    for (const auto& e : fs::directory_iterator(path("меск-облики-времени")))
+        if (e.path().filename().string().rfind("ЦЕЛ-СПИСОК__", 0) == 0) written = read_file(e.path().string());
+    for (const char* line : FIRST_LIST) EXPECT_NE(written.find(line), std::string::npos) << line << written;
+    EXPECT_NE(written.find("[ 12/21.06.2026 ]"), std::string::npos);
+    EXPECT_EQ(written.find('\033'), std::string::npos);
+    EXPECT_EQ(conf_value(read_file(path(RU_CONFIG)), "filename_decyph_1by1"), single);
+}
+
+TEST_F(DateListsCommand, TheEnglishSampleAndAFilledList) {
+    start(EN_FIRST_START);
+    set_option(EN_CONFIG, "view_flag", "1");
+    run_result r = again("77\nad 2\n21 06 1980 Ann\nb\n2: 3\nb\n0\n");
+    EXPECT_NE(r.output.find(" cartotheque : mesk-examplary-cartotheque"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[ 21.06.1980 ]"), std::string::npos);
+    const std::string file = read_file(path("mesk-cartotheques/mesk-examplary-cartotheque"));
+    EXPECT_NE(file.find("- 12.21.06.2026 : летнее солнцестояние \n- 21.06.1980 : Ann \n---- ---- ----"), std::string::npos)
+        << file;
+    EXPECT_TRUE(file_exists(path("mesk-cartotheques/mesk-examplary-cartotheque-(bkup)")));
+}
+
+TEST_F(DateListsCommand, CtrlCStopsTheRunOfPortraits) {
+    start(RU_FIRST_START);
+    std::string list = "* перечень дат --- [длинный]:\n~ ~ ~ ~ ~ ~ ~ \n";
+    for (int k = 1; k <= 300; ++k) list += "- 12.05." + std::to_string(1700 + k) + " : имя \n";
+    write_file(path("меск-картотеки/меск-образец-картотеки"), list + "---- ---- ----\n:::: :::: ::::\n");
+    live_program p("mesk-plain", dir_.path());
+    p.send("\n");
+    ASSERT_TRUE(p.wait_for("Выбирай :"));
+    p.send("77\n++\n");
+    ASSERT_TRUE(p.wait_for(":::: запись 3\n"));
+    p.signal(SIGINT);
+    ASSERT_TRUE(p.wait_for("читаю запрос")) << "the run did not stop";
+    EXPECT_EQ(p.output().find("КОНЕЦ"), std::string::npos);
+    EXPECT_EQ(p.output().find(":::: запись 300\n"), std::string::npos);
+    p.send("b\n0\n");
+    EXPECT_EQ(p.wait_exit(), 0);
+}
+
+}  // namespace
