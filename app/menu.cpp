@@ -11,6 +11,7 @@
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "info/guide.h"
 #include "info/info_menu.h"
 #include "options/localisation.h"
 #include "options/router.h"
@@ -254,7 +255,7 @@ void menu_command_router(MESK_CONFIG* c) {
         return;
     }
     if (in_x_match_len2(text, {"?", "h", "р", "ч", "x"})) {
-        fine_press_ENTER();
+        guide__find_in_usebook(text);
         return;
     }
     fine_wrong_input_msg();
