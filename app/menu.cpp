@@ -188,6 +188,8 @@ void display_menu(MESK_CONFIG*) {
     ofor();
 }
 
+bool menu_alias_known(std::string_view line) { return menu_command_of(line) != nullptr; }
+
 void do_algo__numeric__cmd(MESK_CONFIG* c) { do_algo__numeric(c); }
 void do_algo__alphabetic__cmd(MESK_CONFIG* c) { do_algo__alphabetic(c); }
 void do_algo__calendaric__cmd(MESK_CONFIG* c) { do_algo__calendaric(c); }

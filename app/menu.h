@@ -1,5 +1,7 @@
 // The main menu: its screen and the router of main-menu lines.
 #pragma once
+#include <string_view>
+
 #include "core/config.h"
 
 namespace mesk {
@@ -8,6 +10,9 @@ void display_menu(MESK_CONFIG* c);
 
 // Routes one main-menu line; may rewrite c->cmd_input.
 void menu_command_router(MESK_CONFIG* c);
+
+// True when the line names a main-menu command exactly (any of its aliases).
+bool menu_alias_known(std::string_view line);
 
 // The study commands 21, 22 and 23 as the router runs them.
 void do_algo__numeric__cmd(MESK_CONFIG* c);
