@@ -7,25 +7,11 @@
 #include "core/printer.h"
 #include "core/signs.h"
 #include "core/terminal.h"
+#include "info/info_texts.h"
 
 namespace mesk {
 
 namespace {
-
-// The data files write the escape byte as the four signs "\033".
-std::string decode_escapes(std::string_view written) {
-    constexpr std::string_view esc = "\\033";
-    std::string text;
-    for (size_t i = 0; i < written.size();) {
-        if (written.compare(i, esc.size(), esc) == 0) {
-            text.push_back('\033');
-            i += esc.size();
-        } else {
-            text.push_back(written[i++]);
-        }
-    }
-    return text;
-}
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -66,7 +52,7 @@ USEBOOK_CHAPTER guide__parse_chapter(std::string_view written) {
         const size_t colon = row.find(':');
         if (colon == std::string_view::npos) continue;
         const std::string_view key = trimmed(row.substr(0, colon));
-        const std::string value = decode_escapes(trimmed(row.substr(colon + 1)));
+        const std::string value = decode_info_text(trimmed(row.substr(colon + 1)));
         int l;
         if (key == "date") {
             chapter.date = value;

@@ -6,8 +6,6 @@
 
 namespace mesk {
 
-namespace {
-
 // The data files write the escape byte of a colour sequence as the four
 // signs "\033", so that they stay readable in any editor.
 std::string decode_info_text(std::string_view written) {
@@ -24,6 +22,8 @@ std::string decode_info_text(std::string_view written) {
     }
     return text;
 }
+
+namespace {
 
 // One text in both languages, read from data/info/<base>-ru.txt and -en.txt.
 struct text_store {

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/bounded_text.h"
@@ -39,6 +40,9 @@ inline constexpr std::array<std::string_view, 6> date_note = {"добавлен�
                                                               "last edited", "", ""};
 
 constexpr int INFO_SECTIONS = 8;
+
+// A data text with each written "\033" turned into the escape byte.
+std::string decode_info_text(std::string_view written);
 
 // The eight sections; section k stands at index k - 1.
 const std::array<INFO_SECTION, INFO_SECTIONS>& mesk_nf();
