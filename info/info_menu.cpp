@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "info/info_texts.h"
 #include "pdf/pdf_documents.h"
+#include "portraits/kronal_names.h"
 
 namespace mesk {
 
@@ -75,7 +76,23 @@ bool show_chosen_entry(const INFO_SECTION& section, const std::string& line, boo
     return false;
 }
 
+// The further sections, offered at this menu's prompt beside its four
+// drawn entries: "s5" (or "с5") the kronal names tree.
+bool show_further_section(const std::string& line) {
+    if (line == "s5" || line == "с5") {
+        display__kronal_names_tree();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void display__kronal_names_tree() {
+    KRONAL_NAMES names;
+    if (!parse_kronal_names("from-constant", &names, &mesk_c0)) return;
+    term_write(do_map(names, nullptr, 0));
+}
 
 void display_info_7_submenu() {
     const INFO_SECTION& section = mesk_nf()[COMMON_INFO_SECTION - 1];
@@ -100,7 +117,7 @@ void display_info_7_submenu() {
             pace(50000);
             return;
         }
-        if (!show_chosen_entry(section, line, to_file)) {
+        if (!show_chosen_entry(section, line, to_file) && !show_further_section(line)) {
             term_write("\n\n");
             fine_wrong_input_msg();
         }

@@ -72,6 +72,17 @@ TEST_F(InfoMenu, PlusIsCutAndTheQuestionsAndAnswersAreShown) {
     EXPECT_EQ(gl_buf_len, 0);
 }
 
+TEST_F(InfoMenu, TheKronalNamesTreeIsOfferedBesideTheDrawnEntries) {
+    for (const char* typed : {"s5\nb\n", "с5\nb\n"}) {
+        std::string out = run_menu(typed);
+        EXPECT_NE(out.find("описания деев кроны временного имени"), std::string::npos) << typed;
+        EXPECT_EQ(out.find(wrong_ru), std::string::npos) << typed;
+        EXPECT_EQ(showings(out), 0u) << typed;
+        // the drawn menu keeps its four entries
+        EXPECT_EQ(out.find("5\033[0;33m - "), std::string::npos) << typed;
+    }
+}
+
 TEST_F(InfoMenu, OnlyTheDigitAfterTheSectionDigitIsAChoice) {
     for (const char* typed : {"71\nb\n", "7\nb\n", "5\nb\n", "\nb\n", "+\nb\n", "1 \nb\n"}) {
         std::string out = run_menu(typed);
