@@ -8,22 +8,17 @@
 #include "core/notices.h"
 #include "core/printer.h"
 #include "core/terminal.h"
+#include "core/text.h"
 
 namespace mesk {
 
 // ---- quote sets ----------------------------------------------------------------------
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 // The value of a "key: value" line, or false when the line has another key.
 bool keyed(std::string_view line, std::string_view key, std::string* value) {
     if (line.substr(0, key.size()) != key || line.size() <= key.size() || line[key.size()] != ':') return false;
-    *value = std::string(trimmed(line.substr(key.size() + 1)));
+    *value = std::string(trim_blanks(line.substr(key.size() + 1)));
     return true;
 }
 
@@ -42,7 +37,7 @@ QUOTESET parse_quote_set(std::string_view text) {
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string_view::npos) nl = text.size();
-        std::string_view line = trimmed(text.substr(pos, nl - pos));
+        std::string_view line = trim_blanks(text.substr(pos, nl - pos));
         pos = nl + 1;
         if (line.empty()) {
             close_block();
@@ -160,7 +155,7 @@ std::string menu_picture_prefix(std::string_view which, int screen_mode) {
     while (pos < text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string_view::npos) nl = text.size();
-        std::string line(trimmed(text.substr(pos, nl - pos)));
+        std::string line(trim_blanks(text.substr(pos, nl - pos)));
         pos = nl + 1;
         if (line.empty() || line[0] == '#') continue;
         char name[16];

@@ -111,6 +111,13 @@ void copy_str_to_from(std::string* dst, const char* src, long from, long to) {
     dst->assign(src + from, static_cast<size_t>(to - from + 1));
 }
 
+std::string_view trim_blanks(std::string_view text) {
+    const size_t a = text.find_first_not_of(" \t\r");
+    if (a == std::string_view::npos) return {};
+    const size_t b = text.find_last_not_of(" \t\r");
+    return text.substr(a, b - a + 1);
+}
+
 void cut_starting_ending_spaces(std::string& text) {
     size_t a = text.find_first_not_of(' ');
     if (a == std::string::npos) {

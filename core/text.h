@@ -34,6 +34,8 @@ std::string& compile_ss(std::string& dst, std::initializer_list<std::string_view
 // dst becomes src[from..to], both included; empty when to < from.
 void copy_str_to_from(std::string* dst, const char* src, long from, long to);
 void cut_starting_ending_spaces(std::string& text);
+// The text without its leading and trailing blanks, tabs and carriage returns.
+std::string_view trim_blanks(std::string_view text);
 void zero_out_string(std::string& buf, size_t n);
 // Pads src with blanks after it (forwspace) or before it (backspace) to n
 // visible signs into dst and returns dst; a text already as wide is returned

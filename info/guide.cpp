@@ -8,16 +8,11 @@
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "info/info_texts.h"
+#include "core/text.h"
 
 namespace mesk {
 
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
 
 // "name.ru" -> 0, "name.en" -> 1, anything else -> -1
 int language_of(std::string_view key, std::string_view field) {
@@ -40,8 +35,8 @@ USEBOOK_CHAPTER guide__parse_chapter(std::string_view written) {
         std::string_view row = written.substr(pos, end - pos);
         pos = end + 1;
         if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
-        if (trimmed(row).empty() || row.front() == '#') continue;
-        if (trimmed(row) == "section") {
+        if (trim_blanks(row).empty() || row.front() == '#') continue;
+        if (trim_blanks(row) == "section") {
             if (chapter.sections.size() >= USEBOOK_SECTIONS_MAX) {
                 section = nullptr;
                 continue;
@@ -51,8 +46,8 @@ USEBOOK_CHAPTER guide__parse_chapter(std::string_view written) {
         }
         const size_t colon = row.find(':');
         if (colon == std::string_view::npos) continue;
-        const std::string_view key = trimmed(row.substr(0, colon));
-        const std::string value = decode_info_text(trimmed(row.substr(colon + 1)));
+        const std::string_view key = trim_blanks(row.substr(0, colon));
+        const std::string value = decode_info_text(trim_blanks(row.substr(colon + 1)));
         int l;
         if (key == "date") {
             chapter.date = value;
@@ -222,7 +217,7 @@ void guide__find_in_usebook(std::string_view line) {
             query = line.substr(key.size());
             break;
         }
-    query = trimmed(query);
+    query = trim_blanks(query);
     const auto marked = guide__marked_sections(guide, query);
     for (size_t c = 0; c < marked.size(); ++c) {
         if (marked[c].empty()) continue;

@@ -1,17 +1,11 @@
 #include "symbolisation/search_query.h"
+#include "core/text.h"
 
 #include <algorithm>
 
 namespace mesk {
 
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    const size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string_view::npos) return {};
-    const size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
 
 bool is_key_digit(char ch) { return ch >= '1' && ch <= '9'; }
 
@@ -21,7 +15,7 @@ std::vector<std::string> cut_lexems(std::string_view line) {
     size_t from = 0;
     for (size_t i = 0; i <= line.size(); ++i) {
         if (i < line.size() && line[i] != '/' && line[i] != ',' && line[i] != '.') continue;
-        std::string_view lexem = trimmed(line.substr(from, i - from));
+        std::string_view lexem = trim_blanks(line.substr(from, i - from));
         if (!lexem.empty()) out.emplace_back(lexem);
         from = i + 1;
     }
@@ -56,7 +50,7 @@ std::string letters_word(std::string_view lexem) {
     std::string out;
     for (char ch : lexem)
         if (ch != '\'') out += ch;
-    return std::string(trimmed(out));
+    return std::string(trim_blanks(out));
 }
 
 std::string only_key_signs(std::string_view group) {
@@ -151,7 +145,7 @@ void parse_bracket_route(const std::vector<std::string>& lexems, SEARCH_PARSE& p
         SEARCH_QUERY q;
         if (groups.size() > 0) q.instantial_keys = only_key_signs(groups[0]);
         if (groups.size() > 1) q.stantial_keys = only_key_signs(groups[1]);
-        if (groups.size() > 2) q.word = trimmed(groups[2]);
+        if (groups.size() > 2) q.word = trim_blanks(groups[2]);
         p.queries.push_back(q);
     }
 }
@@ -174,7 +168,7 @@ bool search_word_is_given(std::string_view word) { return !word.empty() && word 
 
 SEARCH_PARSE parse_search_query(std::string_view raw) {
     SEARCH_PARSE p;
-    std::string line(trimmed(raw));
+    std::string line(trim_blanks(raw));
     if (line.empty()) {
         refuse(p, search_refusal::empty);
         return p;
