@@ -72,24 +72,29 @@ bool live_program::wait_for(const std::string& piece, int timeout_ms) {
 
 void live_program::signal(int sig) { ::kill(pid_, sig); }
 
-int live_program::wait_exit(int timeout_ms) {
+bool live_program::ended_within(int timeout_ms, int* status) {
+    if (exited_) return true;
     const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
     int wstatus = 0;
     for (;;) {
         read_some(50);  // keeps the pipe drained so the program can finish writing
-        pid_t r = ::waitpid(pid_, &wstatus, WNOHANG);
-        if (r == pid_) break;
-        if (ms_left(deadline) == 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, &wstatus, 0);
-            exited_ = true;
-            return -1;
-        }
+        if (::waitpid(pid_, &wstatus, WNOHANG) == pid_) break;
+        if (ms_left(deadline) == 0) return false;
     }
     while (read_some(0)) {
     }
     exited_ = true;
-    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    *status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    return true;
+}
+
+int live_program::wait_exit(int timeout_ms) {
+    int status = -1;
+    if (ended_within(timeout_ms, &status)) return status;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    exited_ = true;
+    return -1;
 }
 
 }  // namespace mesk_test

@@ -25,6 +25,9 @@ public:
     // Waits for the program to end: its exit status, or -1 when it was
     // killed by a signal or did not end in time (then it is killed).
     int wait_exit(int timeout_ms = 20000);
+    // Waits at most timeout_ms for the program to end, never killing it:
+    // true with its status (as wait_exit gives it) when it has ended.
+    bool ended_within(int timeout_ms, int* status);
     const std::string& output() const { return output_; }
 
 private:

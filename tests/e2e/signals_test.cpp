@@ -54,10 +54,17 @@ TEST(Signals, CtrlCStopsTheWalkThenEndsTheProgramAtThePrompt) {
     ASSERT_TRUE(p.wait_for("твой ввод")) << "the walk did not stop";
     EXPECT_NE(p.output().find(" - - - - - - - - - - - - - - - - - - - -", p.output().rfind("     1000 ")),
               std::string::npos);
-    ::usleep(300000);  // the program is waiting at the prompt
-    p.mark_output();
-    p.signal(SIGINT);
-    EXPECT_EQ(p.wait_exit(), 0);
+    // Ctrl+C at the prompt ends the program. A press that comes before the
+    // program waits there is taken as meant for the walk, so the test
+    // presses again, as a user would, until it ends.
+    int status = -1;
+    bool ended = false;
+    for (int press = 0; press < 20 && !ended; ++press) {
+        p.signal(SIGINT);
+        ended = p.ended_within(500, &status);
+    }
+    ASSERT_TRUE(ended) << "Ctrl+C at the prompt did not end the program";
+    EXPECT_EQ(status, 0);
     expect_ended_in_order(dir);
 }
 
