@@ -76,14 +76,41 @@ bool show_chosen_entry(const INFO_SECTION& section, const std::string& line, boo
     return false;
 }
 
-// The further sections, offered at this menu's prompt beside its four
-// drawn entries: "s5" (or "с5") the kronal names tree.
-bool show_further_section(const std::string& line) {
-    if (line == "s5" || line == "с5") {
-        display__kronal_names_tree();
-        return true;
+constexpr std::string_view UNAVAILABLE =
+    "\033[0;31m\n\n\n  < plane 4 :: time-mark note view :: temporarily unavailable >  \n\n\n\033[0m";
+
+// Reads one choice at the "mesk-info" prompt: at most 9 bytes, a "+" cuts
+// the line there and asks for the text to be written as a document too.
+std::string read_info_choice(bool& to_file) {
+    mesk_prompt_typed(&mesk_c0, "mesk-info");
+    // an empty line is no choice, not the previous one again
+    std::string line;
+    simple_input_handler(10, line);
+    to_file = false;
+    if (size_t plus = line.find('+'); plus != std::string::npos) {
+        line.resize(plus);
+        to_file = true;
     }
-    return false;
+    return line;
+}
+
+void leave_info_menu() {
+    term_write("\n\n\033[0m");
+    pace(50000);
+}
+
+// The further sections, offered at this menu's prompt beside its four
+// drawn entries: "s1" to "s8" (or "с1" to "с8") the menu of that section.
+bool show_further_section(const std::string& line) {
+    std::string_view rest;
+    if (line.starts_with("s")) rest = std::string_view(line).substr(1);
+    else if (line.starts_with("с")) rest = std::string_view(line).substr(std::string_view("с").size());
+    else return false;
+    if (rest.size() != 1 || rest[0] < '1' || rest[0] > '0' + INFO_SECTIONS) return false;
+    const int section = rest[0] - '0';
+    if (section == 5) display__kronal_names_tree();
+    else display_info_sect_menu(section);
+    return true;
 }
 
 }  // namespace
@@ -94,6 +121,44 @@ void display__kronal_names_tree() {
     term_write(do_map(names, nullptr, 0));
 }
 
+void display_info__enlist_text_entries(size_t pos, int count, const INFO_ENTRY* entries, const char* colour1,
+                                       const char* colour2, int blank_lines) {
+    std::string out = "\n\033[0;36m— — — — — — — — — — — — — — — — — —\n\n";
+    for (int i = 1; i <= count && i < INFO_ENTRY_SLOTS; ++i) {
+        const INFO_ENTRY& e = entries[i];
+        if (e.code.empty()) continue;
+        const std::string code = e.code.str();
+        out.append(" ").append(colour1);
+        if (pos < code.size()) out.append(code, pos);
+        out.append(colour2).append(". ").append(e.colour.str()).append(e.title[yaz()]).append("\n");
+        out.append(static_cast<size_t>(blank_lines > 0 ? blank_lines : 0), '\n');
+    }
+    out += "\n\033[0;33mи\033[0;34m  для возврата \033[0m\n\n";
+    term_write(out);
+}
+
+void display_info_sect_menu(int number) {
+    if (number < 1 || number > INFO_SECTIONS || mesk_nf()[number - 1].count == 0) {
+        term_write(UNAVAILABLE);
+        return;
+    }
+    const INFO_SECTION& section = mesk_nf()[number - 1];
+    std::string line;
+    do {
+        display_info__enlist_text_entries(1, section.count, section.entries.data(), "\033[0;32m", "\033[0;33m", 0);
+        bool to_file = false;
+        line = read_info_choice(to_file);
+        if (go_back(line)) {
+            leave_info_menu();
+            return;
+        }
+        if (!show_chosen_entry(section, line, to_file)) {
+            term_write("\n\n");
+            fine_wrong_input_msg();
+        }
+    } while (line != "0");
+}
+
 void display_info_7_submenu() {
     const INFO_SECTION& section = mesk_nf()[COMMON_INFO_SECTION - 1];
     // the menu's own line: the main menu's line must not become "0" here,
@@ -101,20 +166,10 @@ void display_info_7_submenu() {
     std::string line;
     do {
         print_info_7_menu_picture(section);
-        mesk_prompt_typed(&mesk_c0, "mesk-info");
-        // an empty line is no choice, not the previous one again
-        line.clear();
-        simple_input_handler(10, line);
-
-        // a "+" in the line writes the chosen text as a document as well
         bool to_file = false;
-        if (size_t plus = line.find('+'); plus != std::string::npos) {
-            line.resize(plus);
-            to_file = true;
-        }
+        line = read_info_choice(to_file);
         if (go_back(line)) {
-            term_write("\n\n\033[0m");
-            pace(50000);
+            leave_info_menu();
             return;
         }
         if (!show_chosen_entry(section, line, to_file) && !show_further_section(line)) {

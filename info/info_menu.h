@@ -2,12 +2,26 @@
 // section 7, chosen by number and shown by the information text viewer; a
 // "+" in the line also writes the chosen text as a PDF document.
 #pragma once
+#include <cstddef>
+
+#include "info/info_texts.h"
 
 namespace mesk {
 
 // The menu loop; returns when the user goes back (or typed "0"). Beside the
-// four drawn entries it takes "s5" (or "с5"): the kronal names tree.
+// four drawn entries it takes "s1" to "s8" (or "с1" to "с8"): the menu of
+// that section ("s5" the kronal names tree).
 void display_info_7_submenu();
+
+// Lists entries from slot 1 to count: the code from position pos on in
+// colour1, a point, the title in the entry's own colour, each followed by
+// blank_lines empty lines, between a top rule and the hint to go back.
+void display_info__enlist_text_entries(size_t pos, int count, const INFO_ENTRY* entries, const char* colour1,
+                                       const char* colour2, int blank_lines);
+
+// The menu of any section (1 to 8): its entries chosen by the digits after
+// the section digit. A section without entries says it is unavailable.
+void display_info_sect_menu(int section);
 
 // The kronal names tree of the built-in names, drawn without a portrait.
 void display__kronal_names_tree();

@@ -158,6 +158,68 @@ TEST_F(InfoMenu, EndOfInputIsNotSwallowed) {
     EXPECT_THROW(display_info_7_submenu(), end_of_input);
 }
 
+// ---- the further sections ----------------------------------------------------------------
+
+const char* unavailable = "  < plane 4 :: time-mark note view :: temporarily unavailable >  ";
+
+TEST_F(InfoMenu, EmptySectionsSayTheyAreUnavailableAndReturnToTheMenu) {
+    for (const char* typed : {"s1", "с2", "s3", "s6", "с8"}) {
+        std::string out = run_menu(std::string(typed) + "\nb\n");
+        EXPECT_EQ(count_of(out, unavailable), 1u) << typed;
+        EXPECT_EQ(out.find(wrong_ru), std::string::npos) << typed;
+        // the information menu is drawn again after the section
+        EXPECT_EQ(count_of(out, "\033[0;32m4\033[0;33m - "), 2u) << typed;
+    }
+}
+
+TEST_F(InfoMenu, NoSuchSectionIsWrongInput) {
+    for (const char* typed : {"s0", "s9", "s", "s77", "S7", "x7"}) {
+        std::string out = run_menu(std::string(typed) + "\nb\n");
+        EXPECT_NE(out.find(wrong_ru), std::string::npos) << typed;
+        EXPECT_EQ(out.find(unavailable), std::string::npos) << typed;
+    }
+}
+
+TEST_F(InfoMenu, SectionMenuOfSectionSevenListsAndShowsItsEntries) {
+    // s7 opens the section's own menu; 3 shows the version history there,
+    // 71 is no choice, b goes back to the information menu, b leaves it
+    std::string out = run_menu("s7\n3\n71\nb\nb\n");
+    EXPECT_NE(out.find(" \033[0;32m1\033[0;33m. \033[0;34mдоговор пользования\n"), std::string::npos);
+    EXPECT_NE(out.find(" \033[0;32m4\033[0;33m. \033[0;34mвиды изданий\n"), std::string::npos);
+    EXPECT_NE(out.find("\033[0;33mи\033[0;34m  для возврата "), std::string::npos);
+    EXPECT_EQ(showings(out), 1u);
+    EXPECT_NE(out.find(first_line(mesk__tx_VHIST().text[0])), std::string::npos);
+    EXPECT_EQ(count_of(out, wrong_ru), 1u);
+    EXPECT_EQ(gl_buf_len, 0);
+}
+
+TEST_F(InfoMenu, SectionMenuListsTitlesOfTheInterfaceLanguage) {
+    reset_config(1, 2);
+    fed_input in("2\n0\n");
+    captured_output cap;
+    display_info_sect_menu(7);
+    std::string out = cap.take();
+    EXPECT_NE(out.find("\033[0;34manswering questions\n"), std::string::npos);
+    EXPECT_EQ(showings(out), 1u);
+    // "0" is wrong input and then leaves
+    EXPECT_NE(out.find(wrong_en), std::string::npos);
+}
+
+TEST(InfoEntries, EnlistShowsTheCodeFromTheGivenPositionWithBlankLines) {
+    reset_config(1, 2);
+    captured_output cap;
+    const INFO_SECTION& s = mesk_nf()[6];
+    display_info__enlist_text_entries(0, 2, s.entries.data(), "<", ">", 2);
+    std::string out = cap.take();
+    EXPECT_NE(out.find(" <71>. \033[0;34mlicense\n\n\n <72>. \033[0;34manswering questions\n\n\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("kinds of editions"), std::string::npos);
+    // a position past the code shows no code, and never reads past it
+    display_info__enlist_text_entries(5, 1, s.entries.data(), "<", ">", 0);
+    EXPECT_NE(cap.take().find(" <>. "), std::string::npos);
+}
+
 // ---- the section table and the texts --------------------------------------------------
 
 TEST(InfoSections, SectionSevenHoldsTheFourEntries) {
