@@ -108,12 +108,32 @@ bool show_further_section(const std::string& line) {
     else return false;
     if (rest.size() != 1 || rest[0] < '1' || rest[0] > '0' + INFO_SECTIONS) return false;
     const int section = rest[0] - '0';
-    if (section == 5) display__kronal_names_tree();
+    if (section == 4) display_info_4_submenu();
+    else if (section == 5) display__kronal_names_tree();
     else display_info_sect_menu(section);
     return true;
 }
 
+// What the history of symbol orders holds, in the interface language.
+void show_symbol_orders_historial_list__note() {
+    static constexpr std::string_view note[2] = {
+        "\033[0;36mИстория порядков символов.\033[0;34m Здесь по порядку записаны порядки знаков, по которым "
+        "символизация переводит буквы имён и слов в ключевые цифры: каждый со своим кодом, названием и датами "
+        "добавления и последней правки. Выбери запись по цифре после цифры раздела.\033[0m",
+        "\033[0;36mHistory of symbol orders.\033[0;34m Here stand, in turn, the orders of signs by which the "
+        "symbolisation turns the letters of names and words into key digits: each with its code, its title and "
+        "the dates it was first added and last edited. Choose an entry by the digit after the section "
+        "digit.\033[0m"};
+    smooth_print_by_width_2(nullptr, 0, lay().info_indent.str(), lay().text_width, 0.02f, "\n%s\n",
+                            std::string(note[yaz()]).c_str());
+}
+
 }  // namespace
+
+void display_info_4_submenu() {
+    show_symbol_orders_historial_list__note();
+    display_info_sect_menu(4);
+}
 
 void display__kronal_names_tree() {
     KRONAL_NAMES names;

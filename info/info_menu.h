@@ -10,7 +10,8 @@ namespace mesk {
 
 // The menu loop; returns when the user goes back (or typed "0"). Beside the
 // four drawn entries it takes "s1" to "s8" (or "с1" to "с8"): the menu of
-// that section ("s5" the kronal names tree).
+// that section ("s4" the history of symbol orders, "s5" the kronal names
+// tree).
 void display_info_7_submenu();
 
 // Lists entries from slot 1 to count: the code from position pos on in
@@ -18,6 +19,10 @@ void display_info_7_submenu();
 // blank_lines empty lines, between a top rule and the hint to go back.
 void display_info__enlist_text_entries(size_t pos, int count, const INFO_ENTRY* entries, const char* colour1,
                                        const char* colour2, int blank_lines);
+
+// The menu of section 4, the history of symbol orders: a note on what the
+// section holds, then the section's menu.
+void display_info_4_submenu();
 
 // The menu of any section (1 to 8): its entries chosen by the digits after
 // the section digit. A section without entries says it is unavailable.

@@ -163,12 +163,29 @@ TEST_F(InfoMenu, EndOfInputIsNotSwallowed) {
 const char* unavailable = "  < plane 4 :: time-mark note view :: temporarily unavailable >  ";
 
 TEST_F(InfoMenu, EmptySectionsSayTheyAreUnavailableAndReturnToTheMenu) {
-    for (const char* typed : {"s1", "с2", "s3", "s6", "с8"}) {
+    for (const char* typed : {"s1", "с2", "s3", "s4", "s6", "с8"}) {
         std::string out = run_menu(std::string(typed) + "\nb\n");
         EXPECT_EQ(count_of(out, unavailable), 1u) << typed;
         EXPECT_EQ(out.find(wrong_ru), std::string::npos) << typed;
         // the information menu is drawn again after the section
         EXPECT_EQ(count_of(out, "\033[0;32m4\033[0;33m - "), 2u) << typed;
+    }
+}
+
+TEST_F(InfoMenu, SymbolOrdersMenuHasItsNoteInTheInterfaceLanguage) {
+    struct lang_case {
+        int lang;
+        const char *own, *other;
+    };
+    for (const lang_case& c : {lang_case{0, "История порядков символов.", "History of symbol orders."},
+                               lang_case{1, "History of symbol orders.", "История порядков символов."}}) {
+        reset_config(c.lang, 2);
+        std::string out = run_menu("с4\nb\n");
+        EXPECT_NE(out.find(c.own), std::string::npos) << c.lang;
+        EXPECT_EQ(out.find(c.other), std::string::npos) << c.lang;
+        // the note comes first, then the (empty) section
+        EXPECT_LT(out.find(c.own), out.find(unavailable)) << c.lang;
+        EXPECT_EQ(out.find(c.lang ? wrong_en : wrong_ru), std::string::npos) << c.lang;
     }
 }
 

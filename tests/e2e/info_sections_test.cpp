@@ -9,11 +9,13 @@ using namespace mesk_test;
 
 TEST(InfoSectionsProgram, FurtherSectionsFromTheInformationMenu) {
     temp_folder dir;
-    // English; 7 opens the information menu; s3 an empty section, s7 the
-    // section menu of the four texts where 2 shows one, then back twice
-    run_result r = run_program("mesk-plain", dir.path(), "2\n-\n7\ns3\ns7\n2\nb\nb\n0\n");
+    // English; 7 opens the information menu; s3 an empty section, s4 the
+    // history of symbol orders, s7 the section menu of the four texts where
+    // 2 shows one, then back twice
+    run_result r = run_program("mesk-plain", dir.path(), "2\n-\n7\ns3\ns4\ns7\n2\nb\nb\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(count_of(r.output, "< plane 4 :: time-mark note view :: temporarily unavailable >"), 1u) << r.output;
+    EXPECT_EQ(count_of(r.output, "< plane 4 :: time-mark note view :: temporarily unavailable >"), 2u) << r.output;
+    EXPECT_NE(r.output.find("History of symbol orders."), std::string::npos);
     EXPECT_NE(r.output.find(" 2. answering questions\n"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("last edited"), std::string::npos);
     EXPECT_EQ(r.output.find("wrong input. try again"), std::string::npos);
