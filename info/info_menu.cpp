@@ -94,24 +94,100 @@ std::string read_info_choice(bool& to_file) {
     return line;
 }
 
-void leave_info_menu() {
-    term_write("\n\n\033[0m");
-    pace(50000);
+// The loop every information menu runs: draw, read a choice, leave on a
+// back word, else route it (a wrong-input notice when nothing takes it);
+// it ends after a back word or the line "0".
+template <class Draw, class Route>
+void info_menu_loop(Draw draw, Route route) {
+    // the menu's own line: the main menu's line must not become "0" here,
+    // which would end the program when this menu is left
+    std::string line;
+    do {
+        draw();
+        bool to_file = false;
+        line = read_info_choice(to_file);
+        if (go_back(line)) {
+            term_write("\n\n\033[0m");
+            pace(50000);
+            return;
+        }
+        if (!route(line, to_file)) {
+            term_write("\n\n");
+            fine_wrong_input_msg();
+        }
+    } while (line != "0");
 }
 
+void open_section(int section);
+void display_info__all_info__handler();
+
 // The further sections, offered at this menu's prompt beside its four
-// drawn entries: "s1" to "s8" (or "с1" to "с8") the menu of that section.
+// drawn entries: "s1" to "s8" (or "с1" to "с8") the menu of that section,
+// "s0" or "sa" (or "с0", "са") the overview of all sections.
 bool show_further_section(const std::string& line) {
     std::string_view rest;
     if (line.starts_with("s")) rest = std::string_view(line).substr(1);
     else if (line.starts_with("с")) rest = std::string_view(line).substr(std::string_view("с").size());
     else return false;
+    if (rest == "0" || rest == "a" || rest == "а") {
+        display_info__all_info__handler();
+        return true;
+    }
     if (rest.size() != 1 || rest[0] < '1' || rest[0] > '0' + INFO_SECTIONS) return false;
-    const int section = rest[0] - '0';
-    if (section == 4) display_info_4_submenu();
-    else if (section == 5) display__kronal_names_tree();
-    else display_info_sect_menu(section);
+    open_section(rest[0] - '0');
     return true;
+}
+
+// The overview's framed header, as wide in both languages.
+void display_info__all_info__menu() {
+    static constexpr std::string_view title[2] = {"    все разделы сведений    ", "  all information sections  "};
+    std::string out = "\n\033[0;36m .————————————————————————————.\n |\033[0;33m";
+    out.append(title[yaz()]).append("\033[0;36m|\n '————————————————————————————'\n\n");
+    term_write(out);
+}
+
+// Every section by its digit with its title, and under it its entries by
+// their whole codes; then the hint to go back.
+void display_info__all_info__enlist_chapter_texts() {
+    const int lang = yaz();
+    std::string out;
+    for (int k = 1; k <= INFO_SECTIONS; ++k) {
+        const INFO_SECTION& section = mesk_nf()[k - 1];
+        std::string_view title = section.title[lang];
+        while (!title.empty() && title.back() == ' ') title.remove_suffix(1);
+        out.append(" \033[0;32m").append(std::to_string(k)).append("\033[0;33m. \033[0;36m");
+        out.append(title.empty() ? std::string_view("—") : title).append("\n");
+        for (int i = 1; i <= section.count && i < INFO_ENTRY_SLOTS; ++i) {
+            const INFO_ENTRY& e = section.entries[i];
+            if (e.code.empty()) continue;
+            out.append("    \033[0;32m").append(e.code.str()).append("\033[0;33m. ");
+            out.append(e.colour.str()).append(e.title[lang]).append("\n");
+        }
+    }
+    out.append(lang == 1 ? "\n\033[0;33mb\033[0;34m  -  back to menu \033[0m\n\n"
+                         : "\n\033[0;33mи\033[0;34m  -  вернуться \033[0m\n\n");
+    term_write(out);
+}
+
+// A section digit opens that section; a section digit and an entry's
+// digits show that entry (with to_file also as a document).
+bool display_info__all_info__router(const std::string& line, bool to_file) {
+    if (line.empty() || line[0] < '1' || line[0] > '0' + INFO_SECTIONS) return false;
+    const int k = line[0] - '0';
+    if (line.size() == 1) {
+        open_section(k);
+        return true;
+    }
+    return show_chosen_entry(mesk_nf()[k - 1], line.substr(1), to_file);
+}
+
+void display_info__all_info__handler() {
+    info_menu_loop(
+        [] {
+            display_info__all_info__menu();
+            display_info__all_info__enlist_chapter_texts();
+        },
+        display_info__all_info__router);
 }
 
 // What the history of symbol orders holds, in the interface language.
@@ -126,6 +202,12 @@ void show_symbol_orders_historial_list__note() {
         "digit.\033[0m"};
     smooth_print_by_width_2(nullptr, 0, lay().info_indent.str(), lay().text_width, 0.02f, "\n%s\n",
                             std::string(note[yaz()]).c_str());
+}
+
+void open_section(int section) {
+    if (section == 4) display_info_4_submenu();
+    else if (section == 5) display__kronal_names_tree();
+    else display_info_sect_menu(section);
 }
 
 }  // namespace
@@ -163,40 +245,20 @@ void display_info_sect_menu(int number) {
         return;
     }
     const INFO_SECTION& section = mesk_nf()[number - 1];
-    std::string line;
-    do {
-        display_info__enlist_text_entries(1, section.count, section.entries.data(), "\033[0;32m", "\033[0;33m", 0);
-        bool to_file = false;
-        line = read_info_choice(to_file);
-        if (go_back(line)) {
-            leave_info_menu();
-            return;
-        }
-        if (!show_chosen_entry(section, line, to_file)) {
-            term_write("\n\n");
-            fine_wrong_input_msg();
-        }
-    } while (line != "0");
+    info_menu_loop(
+        [&] {
+            display_info__enlist_text_entries(1, section.count, section.entries.data(), "\033[0;32m", "\033[0;33m",
+                                              0);
+        },
+        [&](const std::string& line, bool to_file) { return show_chosen_entry(section, line, to_file); });
 }
 
 void display_info_7_submenu() {
     const INFO_SECTION& section = mesk_nf()[COMMON_INFO_SECTION - 1];
-    // the menu's own line: the main menu's line must not become "0" here,
-    // which would end the program when this menu is left
-    std::string line;
-    do {
-        print_info_7_menu_picture(section);
-        bool to_file = false;
-        line = read_info_choice(to_file);
-        if (go_back(line)) {
-            leave_info_menu();
-            return;
-        }
-        if (!show_chosen_entry(section, line, to_file) && !show_further_section(line)) {
-            term_write("\n\n");
-            fine_wrong_input_msg();
-        }
-    } while (line != "0");
+    info_menu_loop([&] { print_info_7_menu_picture(section); },
+                   [&](const std::string& line, bool to_file) {
+                       return show_chosen_entry(section, line, to_file) || show_further_section(line);
+                   });
 }
 
 }  // namespace mesk

@@ -11,7 +11,8 @@ namespace mesk {
 // The menu loop; returns when the user goes back (or typed "0"). Beside the
 // four drawn entries it takes "s1" to "s8" (or "с1" to "с8"): the menu of
 // that section ("s4" the history of symbol orders, "s5" the kronal names
-// tree).
+// tree); "s0" or "sa" (or "с0", "са") the overview of all sections, where a
+// section digit opens that section and a whole code ("72") shows its entry.
 void display_info_7_submenu();
 
 // Lists entries from slot 1 to count: the code from position pos on in

@@ -189,8 +189,66 @@ TEST_F(InfoMenu, SymbolOrdersMenuHasItsNoteInTheInterfaceLanguage) {
     }
 }
 
+const char* overview_ru = "    все разделы сведений    ";
+
+TEST_F(InfoMenu, OverviewListsEverySectionWithItsEntries) {
+    for (const char* typed : {"s0", "sa", "с0", "са"}) {
+        std::string out = run_menu(std::string(typed) + "\nb\nb\n");
+        EXPECT_EQ(count_of(out, overview_ru), 1u) << typed;
+        for (const char* line : {" \033[0;32m1\033[0;33m. \033[0;36m—\n", " \033[0;32m7\033[0;33m. \033[0;36mОбщий обзор\n",
+                                 "    \033[0;32m71\033[0;33m. \033[0;34mдоговор пользования\n",
+                                 "    \033[0;32m74\033[0;33m. \033[0;34mвиды изданий\n",
+                                 " \033[0;32m8\033[0;33m. \033[0;36m—\n", "\033[0;33mи\033[0;34m  -  вернуться "})
+            EXPECT_NE(out.find(line), std::string::npos) << typed << ": " << line;
+        EXPECT_EQ(out.find(wrong_ru), std::string::npos) << typed;
+        EXPECT_EQ(showings(out), 0u) << typed;
+    }
+}
+
+TEST_F(InfoMenu, OverviewRoutesWholeCodesAndSectionDigits) {
+    struct route_case {
+        const char* typed;
+        size_t shown;
+        bool wrong, unavailable_said;
+    };
+    const route_case cases[] = {
+        {"72", 1, false, false},  // the whole code shows the questions and answers
+        {"2", 0, false, true},    // an empty section says so
+        {"75", 0, true, false},   // no such entry
+        {"9", 0, true, false},    // no such section
+        {"07", 0, true, false},
+        {"7", 0, false, false},   // section 7's own menu, left by its own b
+    };
+    for (const route_case& c : cases) {
+        const bool opens_menu = std::string(c.typed) == "7";
+        std::string out = run_menu(std::string("s0\n") + c.typed + (opens_menu ? "\nb" : "") + "\nb\nb\n");
+        EXPECT_EQ(showings(out), c.shown) << c.typed;
+        EXPECT_EQ(out.find(wrong_ru) != std::string::npos, c.wrong) << c.typed;
+        EXPECT_EQ(out.find(unavailable) != std::string::npos, c.unavailable_said) << c.typed;
+        // the overview is drawn again after each choice
+        EXPECT_EQ(count_of(out, overview_ru), 2u) << c.typed;
+        if (opens_menu) {
+            EXPECT_NE(out.find("\033[0;33mи\033[0;34m  для возврата "), std::string::npos);
+        }
+    }
+    std::string out = run_menu("s0\n72+\nb\nb\n");
+    EXPECT_EQ(showings(out), 1u);
+    EXPECT_EQ(gl_buf_len, 0);
+}
+
+TEST_F(InfoMenu, OverviewSpeaksTheInterfaceLanguage) {
+    reset_config(1, 2);
+    std::string out = run_menu("s0\n0\nb\n");
+    EXPECT_NE(out.find("  all information sections  "), std::string::npos);
+    EXPECT_NE(out.find("\033[0;36mCommon info\n"), std::string::npos);
+    EXPECT_NE(out.find("\033[0;33mb\033[0;34m  -  back to menu "), std::string::npos);
+    // "0" is wrong input there and leaves the overview, not the program
+    EXPECT_NE(out.find(wrong_en), std::string::npos);
+    EXPECT_EQ(out.find(overview_ru), std::string::npos);
+}
+
 TEST_F(InfoMenu, NoSuchSectionIsWrongInput) {
-    for (const char* typed : {"s0", "s9", "s", "s77", "S7", "x7"}) {
+    for (const char* typed : {"s9", "s", "s77", "S7", "x7", "sA", "s00"}) {
         std::string out = run_menu(std::string(typed) + "\nb\n");
         EXPECT_NE(out.find(wrong_ru), std::string::npos) << typed;
         EXPECT_EQ(out.find(unavailable), std::string::npos) << typed;

@@ -20,3 +20,15 @@ TEST(InfoSectionsProgram, FurtherSectionsFromTheInformationMenu) {
     EXPECT_NE(r.output.find("last edited"), std::string::npos);
     EXPECT_EQ(r.output.find("wrong input. try again"), std::string::npos);
 }
+
+TEST(InfoSectionsProgram, OverviewOfAllSectionsShowsAnEntryByItsWholeCode) {
+    temp_folder dir;
+    // Russian; 7, the overview and back; again, 74 shows the kinds of
+    // editions, back to the information menu and out of it
+    run_result r = run_program("mesk-plain", dir.path(), "1\n-\n7\nса\nи\ns0\n74\nb\nb\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(count_of(r.output, "|    все разделы сведений    |"), 3u) << r.output;
+    EXPECT_NE(r.output.find("    74. виды изданий\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("обновлено"), std::string::npos);
+    EXPECT_EQ(r.output.find("это бред! пробуй иначе."), std::string::npos);
+}
