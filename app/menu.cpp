@@ -89,12 +89,6 @@ const MENU_COMMAND* menu_command_of(std::string_view text) {
     return nullptr;
 }
 
-std::string repeat(std::string_view piece, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += piece;
-    return s;
-}
-
 void line(std::string_view text) { term_write(text); }
 
 void display_menu__print_a_header() {

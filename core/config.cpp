@@ -4,6 +4,7 @@
 
 #include "core/names.h"
 #include "core/trines.h"
+#include "core/text.h"
 
 namespace mesk {
 
@@ -28,13 +29,6 @@ const SCREEN_LAYOUT& lay() { return mesk_c0.screen_layouts[scm()]; }
 
 namespace {
 
-std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
-
-std::string repeat(std::string_view piece, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += piece;
-    return s;
-}
 
 std::string narrow_top() {
     std::string s = ".";

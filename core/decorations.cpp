@@ -73,7 +73,6 @@ const SCREEN_LAYOUT& layout_of(const MESK_CONFIG* c) { return c->screen_layouts[
 
 bool has_mode(const MESK_CONFIG* c, char digit) { return c->mesk_workmods.str().find(digit) != std::string::npos; }
 
-std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
 
 std::string two_digits(int v) {
     char buf[16];

@@ -12,6 +12,7 @@
 #include "core/config.h"
 #include "core/notices.h"
 #include "core/terminal.h"
+#include "core/text.h"
 
 namespace mesk {
 
@@ -110,7 +111,6 @@ bool walk_folder(const WALK& w, const std::string& folder, bool* stopped) {
     return true;
 }
 
-std::string blanks(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
 
 void lead(std::string_view text) {
     smooth_print_by_width_2(nullptr, 0, lay().opts_indent.str(), lay().text_width, 0.02f, "%s", text);

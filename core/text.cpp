@@ -111,6 +111,14 @@ void copy_str_to_from(std::string* dst, const char* src, long from, long to) {
     dst->assign(src + from, static_cast<size_t>(to - from + 1));
 }
 
+std::string blanks(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
+
+std::string repeat(std::string_view piece, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += piece;
+    return s;
+}
+
 std::string_view trim_blanks(std::string_view text) {
     const size_t a = text.find_first_not_of(" \t\r");
     if (a == std::string_view::npos) return {};

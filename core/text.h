@@ -36,6 +36,9 @@ void copy_str_to_from(std::string* dst, const char* src, long from, long to);
 void cut_starting_ending_spaces(std::string& text);
 // The text without its leading and trailing blanks, tabs and carriage returns.
 std::string_view trim_blanks(std::string_view text);
+// n blanks (none for n <= 0), and a piece n times over (none for n <= 0).
+std::string blanks(int n);
+std::string repeat(std::string_view piece, int n);
 void zero_out_string(std::string& buf, size_t n);
 // Pads src with blanks after it (forwspace) or before it (backspace) to n
 // visible signs into dst and returns dst; a text already as wide is returned

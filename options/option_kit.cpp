@@ -4,16 +4,11 @@
 #include "core/printer.h"
 #include "core/prompts.h"
 #include "core/terminal.h"
+#include "core/text.h"
 
 namespace mesk {
 
 namespace {
-
-std::string repeat(std::string_view piece, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += piece;
-    return s;
-}
 
 // The older smooth printer at the options prompt indent and option width.
 void prompt_line(std::string_view text, float delay) {

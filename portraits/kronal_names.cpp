@@ -66,8 +66,8 @@ std::string tree_layer(int layer, int count, const krone_signs& k) {
     }
     if (narrow) return s + "\033[0m\n";
     if (count > 1) {
-        s += "\n\033[0;35m" + blanks(4 * layer + 18) + rep("\\ /     ", count - 1);
-        s += "\n\033[0;34m" + blanks(4 * layer + 18) + rep(" *      ", count - 1);
+        s += "\n\033[0;35m" + blanks(4 * layer + 18) + repeat("\\ /     ", count - 1);
+        s += "\n\033[0;34m" + blanks(4 * layer + 18) + repeat(" *      ", count - 1);
     }
     return s + "\033[0m\n\n";
 }
@@ -101,8 +101,8 @@ std::string construct_the_donnie(const donnie& d, const KRONAL_NAMES& t) {
     const std::array<std::string, 5> left = fill_frame(name_of(t, d.left), d.rows, d.width);
     const std::array<std::string, 5> right =
         d.right ? fill_frame(name_of(t, d.right), d.rows, d.width) : std::array<std::string, 5>{};
-    const std::string rule_guides = "\033[0;35m" + rep(narrow ? "  :   " : "  :   ", d.guides);
-    const std::string row_guides = "\033[0;35m" + rep(narrow ? "  :   " : "  |   ", d.guides);
+    const std::string rule_guides = "\033[0;35m" + repeat(narrow ? "  :   " : "  :   ", d.guides);
+    const std::string row_guides = "\033[0;35m" + repeat(narrow ? "  :   " : "  |   ", d.guides);
     const std::string gap = d.guides == 0 ? "  " : "";
     std::string s = blanks(d.offset) + "\033[0;31m" + std::string(static_cast<size_t>(box), '_');
     if (d.right) s += rule_guides + gap + "\033[0;31m" + std::string(static_cast<size_t>(box), '_');
@@ -163,13 +163,13 @@ std::string names_tree_panel(const KRONAL_NAMES& t, const krone_signs& k) {
         const std::vector<int>& upper = PANEL_UPPER[layer];
         for (size_t i = 0; i < upper.size(); ++i)
             s += panel_box(name_of(t, upper[i]), "", panel_centre(layer, upper[i]) - (PANEL_WIDTH + 1),
-                           "\033[0;35m" + rep("     |", static_cast<int>(i)));
+                           "\033[0;35m" + repeat("     |", static_cast<int>(i)));
         s += panel_guides(layer, '-', '|') + "\n";
         s += tree_layer(layer, 8 - layer, k);
         s += panel_guides(layer, '|', '-') + "\n";
         for (int code : PANEL_LOWER[layer]) {
             const int cell = code - FIRST_CODE[layer];
-            s += panel_box(name_of(t, code), "\033[0;35m" + rep("|     ", cell), 3 * layer + 2, "");
+            s += panel_box(name_of(t, code), "\033[0;35m" + repeat("|     ", cell), 3 * layer + 2, "");
         }
         s += layer == 7 ? "\n\n" : "\n";
     }

@@ -30,7 +30,7 @@ std::string list_heading() {
     if (narrow()) return sf("\n\033[0;33m %s  %s  %s             %s\n\n", c.yuk, c.count, c.quantity, c.name_1);
     return sf("\n\033[0;33m  %s %s              %s              %s          %s  %s\n", c.yuk, c.name_1, c.name_2,
               c.name_3, c.count, c.quantity) +
-           "\033[0m  " + rep("- ", 42) + "\n";
+           "\033[0m  " + repeat("- ", 42) + "\n";
 }
 
 // The heading of the narrow second list (names 2 and 3).
@@ -110,13 +110,13 @@ void constr___inns__hi_border(std::string_view title, int n) {
     std::string t =
         (narrow() ? "\033[0;32m" : "\033[0;34m") + mesk_info__constr_header_underscore("—", width, widest) + "\n";
     for (const std::string& line : lines) t += "\033[0;36m" + mesk_info__constr_text_name(width, line) + "\n";
-    t += narrow() ? "\033[0;34m. " + rep("-", 43) + " .\n" : "\033[0;34m . " + rep("-", 82) + " .\n";
+    t += narrow() ? "\033[0;34m. " + repeat("-", 43) + " .\n" : "\033[0;34m . " + repeat("-", 82) + " .\n";
     t += std::string(static_cast<size_t>(std::max(n, 0)), '\n');
     out(t);
 }
 
 void constr___inns__lo_border(int n) {
-    std::string t = narrow() ? "\033[0;34m' " + rep("-", 43) + " '\n" : "\033[0;34m ' " + rep("-", 82) + " '\n";
+    std::string t = narrow() ? "\033[0;34m' " + repeat("-", 43) + " '\n" : "\033[0;34m ' " + repeat("-", 82) + " '\n";
     t += std::string(static_cast<size_t>(std::max(n, 0)), '\n');
     out(t);
 }
@@ -215,7 +215,7 @@ void prtrt_constr___inns__name_tablets(const INNS& inns, int names_per_side, int
             const char* colour;
         };
         auto bar_of = [&](int count) {
-            std::string bar = rep("+ ", count);
+            std::string bar = repeat("+ ", count);
             if (bar.size() < B) return bar_t{bar + "\033[0;31m}", "\033[0;34m"};
             return bar_t{bar.substr(0, B - 4) + "\033[0;31m+\033[0;34m..", "\033[0;33m"};
         };
@@ -256,7 +256,7 @@ void prtrt_constr___inns__growth_table(const INNS& inns, int zero_sign) {
         title_of("порядки роста частоты инов в кроне времени", "inns' number sequential growth in time-name krone"), 0);
     const bool en = english();
     const int R = triangle_rows(inns);
-    const std::string rule = narrow() ? "\033[1;31m " + rep("-", 45) + "\n" : "\033[1;31m" + rep("-", 88) + "\n";
+    const std::string rule = narrow() ? "\033[1;31m " + repeat("-", 45) + "\n" : "\033[1;31m" + repeat("-", 88) + "\n";
     const int per_line = growth_cells_per_line();
     std::string t;
     if (narrow()) {
@@ -313,7 +313,7 @@ void prtrt_constr___inns__growth_list(const INNS& inns, int zero_sign) {
         std::string strip;
         for (size_t r = 0; r < inn.pwr_stages.size() && inn.pwr_stages[r] != -1 && signs(strip) <= bound; ++r) {
             const int n = inn.pwr_stages[r];
-            strip += n == 0 ? std::string(".") : rep(sign, std::min(n, bound + 1));
+            strip += n == 0 ? std::string(".") : repeat(sign, std::min(n, bound + 1));
         }
         strips[static_cast<size_t>(d)] = fit(strip, bound);
         widest = std::max(widest, signs(strips[static_cast<size_t>(d)]));

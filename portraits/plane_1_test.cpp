@@ -19,8 +19,8 @@ TEST_F(PlaneTest, DirectListWideEnglish) {
     };
     const std::string title = "frequency of symbols in time-name krone";
     const std::string expected =
-        sp(24) + rep("—", 39) + "\n" + sp(24) + title + "\n . " + std::string(82, '-') + " .\n" +
-        "\n  yuk name-1              name-2              name-3          count  quantity\n" + "  " + rep("- ", 42) +
+        sp(24) + repeat("—", 39) + "\n" + sp(24) + title + "\n . " + std::string(82, '-') + " .\n" +
+        "\n  yuk name-1              name-2              name-3          count  quantity\n" + "  " + repeat("- ", 42) +
         "\n" + "  '1' :один" + sp(14) + " :раз" + sp(15) + " :единица" + sp(8) + "  7` : + + + + + + ... \n" +
         row('2', 4, "+ + + + :") + row('3', 4, "+ + + + :") + row('4', 0, ":") + row('5', 4, "+ + + + :") +
         row('6', 3, "+ + + :") + row('7', 1, "+ :") + row('8', 3, "+ + + :") + row('9', 8, "+ + + + + + ... ") +

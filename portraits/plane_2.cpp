@@ -66,7 +66,7 @@ void twine_tablet(const INN& inn, int mark, int zero_sign) {
             sf("\033[0;34m.——————.————————————————————————————————————— -\n\033[0m | '\033[0;35m%c\033[0m' | "
                "\033[0m%s \033[0;31m: \033[0m%s \033[0;35m`%s\n",
                inn.p_sign, root_name(inn, room).c_str(), power.c_str(), count.c_str());
-        t += "\033[0;34m` —.'.—'" + rep("—", 23) + "-—-—-—-.\n\n";
+        t += "\033[0;34m` —.'.—'" + repeat("—", 23) + "-—-—-—-.\n\n";
         for (int i = 0; i < 5; ++i) {
             const TWINE& tw = inn.twines[static_cast<size_t>(i)];
             const std::string l = twine_word(tw.twine_inns_words[0][0]), m = twine_word(tw.twine_inns_words[1][0]);
@@ -76,10 +76,10 @@ void twine_tablet(const INN& inn, int mark, int zero_sign) {
             t += sf("    \033[0;31m: %s%s\033[0;31m:`\033[0;33m%d\n\n", i < 2 ? "\033[0;34m" : "\033[0;32m",
                     make_pwr_line_1(tw.pwr, power_width).c_str(), tw.pwr);
         }
-        t += "\033[0;34m' '.'.' -" + rep("—", 29) + "'\n";
+        t += "\033[0;34m' '.'.' -" + repeat("—", 29) + "'\n";
         const std::string line = within(charge_line(inn, mark), line_limit() - 9 - static_cast<int>(charge.size()));
         t += sf("\033[0;34m| \"\033[0;35m%c\033[0;34m\" : %s\033[0;35m`%s\n", inn.p_sign, line.c_str(), charge.c_str());
-        t += "\033[0;34m '" + rep("—", 43) + " -\n\n\n";
+        t += "\033[0;34m '" + repeat("—", 43) + " -\n\n\n";
     } else {
         // the root name centred in 34 columns
         const std::string root = root_name(inn, 33);
@@ -90,7 +90,7 @@ void twine_tablet(const INN& inn, int mark, int zero_sign) {
             sf("\033[0;34m %.*s  .——————.———————————————————————————————————————— -\n\033[0;34m \033[0m%s\033[0;34m |  "
                "\033[0m'\033[0;35m%c\033[0m'  \033[0;31m: \033[0m%s \033[0;35m`%s\n",
                34, blanks(34).c_str(), centred.c_str(), inn.p_sign, power.c_str(), count.c_str());
-        t += "\033[0;34m  . - — — " + rep("—", 23) + " . '——.'.——`.\n";
+        t += "\033[0;34m  . - — — " + repeat("—", 23) + " . '——.'.——`.\n";
         for (int i = 0; i < 5; ++i) {
             const TWINE& tw = inn.twines[static_cast<size_t>(i)];
             const std::string l = twine_word(tw.twine_inns_words[0][0]), m = twine_word(tw.twine_inns_words[1][0]);
@@ -101,12 +101,12 @@ void twine_tablet(const INN& inn, int mark, int zero_sign) {
                    blanks(17).c_str(), twine_name_text(inn, i, zero_sign).c_str(), i < 2 ? "\033[0;34m" : "\033[0;32m",
                    make_pwr_line_1(tw.pwr, power_width).c_str(), "\033[0;33m", tw.pwr);
         }
-        t += "\033[0;34m ' " + rep("—", 25) + " . . .  .—'.'.'—-'\n";
+        t += "\033[0;34m ' " + repeat("—", 25) + " . . .  .—'.'.'—-'\n";
         const std::string line =
             within(charge_line(inn, mark), line_limit() - 34 - 9 - static_cast<int>(charge.size()));
         t += blanks(34) +
              sf("\033[0;34m| \"\033[0;35m%c\033[0;34m\" : %s\033[0;35m`%s\n", inn.p_sign, line.c_str(), charge.c_str());
-        t += blanks(34) + "\033[0;34m '" + rep("—", 47) + " -\n\n\n";
+        t += blanks(34) + "\033[0;34m '" + repeat("—", 47) + " -\n\n\n";
     }
     prec(t);
     flush_prec_frame();
@@ -173,7 +173,7 @@ void prtrt_constr___twine__twines_summary(const std::array<INN, 10>& inns, int z
     const bool en = english();
     const std::string L = narrow() ? " " : "       ";
     const int W = narrow() ? 16 : 30;
-    const std::string dashes = rep("-", narrow() ? 47 : 88);
+    const std::string dashes = repeat("-", narrow() ? 47 : 88);
     const int caption_lead[4] = {32, 26, 24, 27};
     auto caption = [&](int k, const char* text) {
         return narrow() ? sf("\033[0;36m    • %s\n\n", text) : blanks(caption_lead[k]) + sf("\033[0;36m• %s\n\n", text);
@@ -285,7 +285,7 @@ std::string dotted(std::string strip) {
 std::string own_strip(const INN& inn, int zero_sign) {
     if (inn.p_sign == '0' && zero_sign) {
         const int n = inn.pwr >= 22 ? 19 : std::max(inn.pwr, 0);
-        return "\033[0;32m" + std::string(inn.pwr >= 22 ? ".." : "") + rep(ZERO_SIGN, n);
+        return "\033[0;32m" + std::string(inn.pwr >= 22 ? ".." : "") + repeat(ZERO_SIGN, n);
     }
     const int n = std::max(inn.inn_n_all_twines_pwr, 0);
     if (n >= 22) return ".." + std::string(20, inn.p_sign);
@@ -316,7 +316,7 @@ void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
     over[q] = 0;
     const char* cap = en ? "portrait overcharge by inn" : " перегрузка времени по ину";
     const std::string label = inn_label(inn.p_sign, zero_sign);
-    const std::string rule = std::string(" . - — — ") + rep("—", 17) + " . ———" + "—'—" + rep("—", 9) + "`.\n";
+    const std::string rule = std::string(" . - — — ") + repeat("—", 17) + " . ———" + "—'—" + repeat("—", 9) + "`.\n";
     std::string t;
     if (narrow()) {
         t +=

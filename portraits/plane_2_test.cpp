@@ -17,7 +17,7 @@ TEST_F(PlaneTest, OverloadTabletOfInnNineNarrow) {
     prtrt_constr___twine__tablets_of_overloads(p->inns, 0);
     const std::string tablet =
         " ." + std::string(42, '\'') + " -\n" + "     portrait overcharge by inn '9' -- -- --\n" + " . - — — " +
-        rep("—", 17) + " . ———" + "—'—" + rep("—", 9) + "`.\n" + sp(21) + " | -- :  0` \n" + sp(16) +
+        repeat("—", 17) + " . ———" + "—'—" + repeat("—", 9) + "`.\n" + sp(21) + " | -- :  0` \n" + sp(16) +
         " | ---1111 :  4` \n" + sp(19) + " | -222 :  3` \n" + sp(19) + " | ---3 :  1` \n" + sp(23) + " |  :  0` \n" +
         sp(19) + " | 5555 :  4` \n" + sp(20) + " | --- :  0` \n" + sp(22) + " | - :  0` \n" + sp(20) +
         " | --- :  0` \n" + sp(6) + " | 99999999999999999 :  8` \n" +
@@ -44,12 +44,12 @@ TEST_F(PlaneTest, TwineTabletOfInnNineNarrow) {
         return std::string("  (") + name + ") лев—правый" + sp(11) + "\n    : " + power + ":`" + std::to_string(count) +
                "\n\n";
     };
-    const std::string top = "." + rep("—", 6) + "." + rep("—", 37) + " -\n";
-    const std::string tablet = top + " | '9' | « девять » : + + + + + + + +  `8\n" + "` —.'.—'" + rep("—", 23) +
+    const std::string top = "." + repeat("—", 6) + "." + repeat("—", 37) + " -\n";
+    const std::string tablet = top + " | '9' | « девять » : + + + + + + + +  `8\n" + "` —.'.—'" + repeat("—", 23) +
                                "-—-—-—-.\n\n" + twine("0-9", "+ + ", 2) + twine("1-8", "+ + + ", 3) +
                                twine("4-5", "", 0) + twine("3-6", "+ + + ", 3) + twine("2-7", "+ ", 1) + "' '.'.' -" +
-                               rep("—", 29) + "'\n" + "| \"9\" : " + std::string(17, '+') + "`17\n" + " '" +
-                               rep("—", 43) + " -\n\n\n";
+                               repeat("—", 29) + "'\n" + "| \"9\" : " + std::string(17, '+') + "`17\n" + " '" +
+                               repeat("—", 43) + " -\n\n\n";
     const std::string text = drawn();
     EXPECT_NE(text.find(tablet), std::string::npos) << text;
     EXPECT_EQ(count_of(text, top), 9u);
@@ -147,9 +147,9 @@ TEST_F(PlaneTest, TwineTabletsShowTheZeroTwineWithTheZeroSign) {
 
 TEST_F(PlaneTest, PowerLines) {
     EXPECT_EQ(make_pwr_line_1(0), "");
-    EXPECT_EQ(make_pwr_line_1(14), rep("+ ", 14));
-    EXPECT_EQ(make_pwr_line_1(15), rep("+ ", 14) + "\033[0;34m... ");
-    EXPECT_EQ(make_pwr_line_1(40), rep("+ ", 14) + "\033[0;34m... ");
+    EXPECT_EQ(make_pwr_line_1(14), repeat("+ ", 14));
+    EXPECT_EQ(make_pwr_line_1(15), repeat("+ ", 14) + "\033[0;34m... ");
+    EXPECT_EQ(make_pwr_line_1(40), repeat("+ ", 14) + "\033[0;34m... ");
     // blue from the sign of index mark on, or after the last when n is the mark
     EXPECT_EQ(make_pwr_line_2("\033[0m+\033[0;35m", 3, 1), "\033[0m+\033[0;35m+\033[0;34m++");
     EXPECT_EQ(make_pwr_line_2("x", 2, 2), "x++\033[0;34m");

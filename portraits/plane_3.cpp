@@ -96,10 +96,10 @@ std::string card(int number, const TRINE& t, const INN* inns, int zi) {
         s += "\033[0;36m     " + card_key_line(t, 1, zi) + "\n";
         s += "\033[1;32m      " + card_key_line(t, 0, zi) + "\n";
         s += "\033[0;36m       " + card_key_line(t, 2, zi) + "\n";
-        s += "\033[0;35m     " + rep("- ", 19) + "\033[0m\n\n\n";
+        s += "\033[0;35m     " + repeat("- ", 19) + "\033[0m\n\n\n";
     } else {
         s += "\033[0;33m... ... ...    –––\n";
-        s += "\033[0;35m" + blanks(26) + rep("- ", 17) + "\033[0m\n\n\n";
+        s += "\033[0;35m" + blanks(26) + repeat("- ", 17) + "\033[0m\n\n\n";
     }
     return s;
 }
@@ -133,7 +133,7 @@ std::string view_3_head(int number, const TRINE& t, int zi) {
         s += "\033[0;35m   .--------   .    .   .   .   .   ." + blanks(17) + "." + std::string(12, '-') + "'\n";
         s += "  '          |    |   |   |   |   |\n";
         s += std::string("\033[0;34m       ") + tr("вещно", "stant") + "\033[0;33m" + signs_line + "\n";
-        s += "\033[0;35m      " + rep("-  ", 17) + "\n\n";
+        s += "\033[0;35m      " + repeat("-  ", 17) + "\n\n";
     }
     return s;
 }
@@ -366,7 +366,7 @@ std::string prtrt_constr___trine__ALL_qualts_view_4(int first, int last, const T
             s += triqualts_view_4__append_one_line(copy.data(), n, at + done, names, zi);
             s += narrow_layout() ? "\033[0;34m ' - _ - _ - _ - _ - _ - _ - _ - _ - _ - _ - _ '\n"
                                  // 20 pairs: the rule is as wide as the rest of the wide layout
-                                 : "\033[0;34m ' " + rep("- _ ", 20) + "-  '\n";
+                                 : "\033[0;34m ' " + repeat("- _ ", 20) + "-  '\n";
         }
         s += narrow_layout() ? "\033[0;32m ' " + std::string(43, '_') + " '\n\033[0;31m            " +
                                    std::string(27, '-') + "         \n\033[0m\n\n\n"

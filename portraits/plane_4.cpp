@@ -22,7 +22,7 @@ std::string upper_word_panel(int layer, int i, const std::string& word) {
     const int w = signs(word);
     if (layer <= 5)
         return indent(43 - 3 * layer - 6 * i - w) + "\033[0;35m`\033[0;32m" + word + "\033[0;35m:" +
-               rep("     |", i) + " \n";
+               repeat("     |", i) + " \n";
     if (layer == 6) return indent(25 - w / 5) + "\033[0;35m:\033[0;32m" + word + "\033[0;35m`\n";
     return indent(22 - w / 2) + "\033[0;35m`:\033[0;32m" + word + "\033[0;35m:`\n";
 }
@@ -30,7 +30,7 @@ std::string upper_word_panel(int layer, int i, const std::string& word) {
 std::string lower_word_panel(int layer, int k, const std::string& word) {
     const int w = signs(word);
     if (layer == 6) return indent(3 * layer - 4 * (w / 5)) + "\033[0;35m`\033[0;36m" + word + "\033[0;35m:\n";
-    return indent(3 * layer) + "  \033[0;35m" + rep("|     ", k) + ":\033[0;36m" + word + "\033[0;35m`\n";
+    return indent(3 * layer) + "  \033[0;35m" + repeat("|     ", k) + ":\033[0;36m" + word + "\033[0;35m`\n";
 }
 
 // A joining line: `dashes` marks "-" then `bars` marks "|", six columns apart.
@@ -46,7 +46,7 @@ std::string joining_line(int layer, char first, int first_count, char second, in
 // The left word, the inner bars and the right word of a symmetric pair.
 std::string pair_line(int column, const std::string& left, const std::string& right, int inner) {
     return indent(column - signs(left)) + "\033[1;32m'\033[0;36m" + left + "\033[1;32m'\033[0;35m." +
-           rep("       |", inner) + "       .\033[1;32m'\033[0;36m" + right + "\033[1;32m'\033[0m\n";
+           repeat("       |", inner) + "       .\033[1;32m'\033[0;36m" + right + "\033[1;32m'\033[0m\n";
 }
 
 std::string middle_line(int centre, const std::string& word) {
@@ -117,8 +117,8 @@ std::string prtrt_constr___full_krone__header(const TIME_PORTRAIT* p, int zero_s
                  u[0].c_str(), u[1].c_str(), u[2].c_str(), u[3].c_str(), u[4].c_str(), u[5].c_str(), u[6].c_str(),
                  u[7].c_str());
         s += "\033[0m              ---- -- ---- - ---------------------     ---------------------\n";
-        s += "\033[0;36m" + blanks(16) + "|" + rep("       |", 7) + "\n";
-        s += "\033[0;35m" + blanks(16) + "." + rep("       .", 7) + "\n";
+        s += "\033[0;36m" + blanks(16) + "|" + repeat("       |", 7) + "\n";
+        s += "\033[0;35m" + blanks(16) + "." + repeat("       .", 7) + "\n";
     }
     return s + "\n";
 }
@@ -144,7 +144,7 @@ std::string prtrt_constr___kronal_signs__do_layer_2(int layer, int count, const 
         s += cell_text(sign_of(p, layer, k)) + "\033[0m";
     }
     s += "\033[0;35m --- \033[1;32m'\033[0;36m" + last + "\033[1;32m'\033[0;35m\n";
-    s += blanks(9) + blanks(d) + rep(count == 1 ? "=       " : "-       ", count);
+    s += blanks(9) + blanks(d) + repeat(count == 1 ? "=       " : "-       ", count);
     return s + "\033[0m";
 }
 

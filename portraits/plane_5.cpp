@@ -209,7 +209,7 @@ std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
     const std::string in = blanks(narrow ? 1 : 4);
     const int len = v.len;
     std::string s;
-    if (len >= 2) s += in + "\033[0;35m" + rep("- ", len) + (narrow ? "             ---\n" : "                     ---\n");
+    if (len >= 2) s += in + "\033[0;35m" + repeat("- ", len) + (narrow ? "             ---\n" : "                     ---\n");
     for (int i = 0; i + 1 < len; ++i) {
         const std::string& row = v.krona[static_cast<size_t>(i)];
         s += in + blanks(i);
@@ -310,7 +310,7 @@ std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT*, co
     s += sf("         %s: \n", tr("имена облеченья осты извне явственно-вещественных противоположений",
                                     "personal time-portrait names beyond instantial-stantial deplacement"));
     const int pairs = narrow ? 20 : 35;
-    s += "\033[0;31m'" + rep("- ", pairs) + "'\033[0m\n";
+    s += "\033[0;31m'" + repeat("- ", pairs) + "'\033[0m\n";
     const int lead = narrow ? 0 : 10;
     const int limit = line_width() - (narrow ? 2 : 20) - 4;
     s += blanks(lead);
@@ -328,7 +328,7 @@ std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT*, co
         width += need;
     }
     s += "\033[0m\n";
-    s += "\033[0;31m." + rep("- ", pairs) + ".\033[0m\n";
+    s += "\033[0;31m." + repeat("- ", pairs) + ".\033[0m\n";
     return s + constr___vremen__footer(0);
 }
 

@@ -16,8 +16,6 @@ inline const char* tr(const char* ru, const char* en) { return yaz() == 1 ? en :
 inline bool narrow_layout() { return scm() == 1; }
 inline int frame_columns() { return narrow_layout() ? 51 : 89; }
 
-using plane_text::blanks;
-using plane_text::rep;
 using plane_text::sf;
 using plane_text::signs;
 using plane_text::ZERO_SIGN;

@@ -30,13 +30,6 @@ std::string sf(const char* fmt, ...) {
     return out;
 }
 
-std::string rep(std::string_view unit, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += unit;
-    return out;
-}
-
-std::string blanks(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
 int signs(std::string_view text) { return signs_in_multibyte_s(text); }
 

@@ -1,11 +1,12 @@
 // Small text pieces shared by the renderers of planes X, 1 and 2: formatted
-// lines, runs of signs, names fitted to their cells, and the moves of the
-// plane frame into the portrait text.
+// lines, names fitted to their cells, and the moves of the plane frame into
+// the portrait text (runs of blanks and signs come from core/text.h).
 #pragma once
 #include <string>
 #include <string_view>
 
 #include "core/config.h"
+#include "core/text.h"
 
 namespace mesk::plane_text {
 
@@ -19,8 +20,6 @@ bool english();
 // person's name and the dictionary words only ever come in as arguments.
 std::string sf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-std::string rep(std::string_view unit, int n);
-std::string blanks(int n);  // none for n <= 0
 int signs(std::string_view text);
 
 // A name fitted to a cell of `cells` signs: a longer one keeps its first

@@ -57,8 +57,8 @@ const char* intensity_colour(int rank) {
 // keeps the cell as wide as the fill).
 std::string zero_cell(const INN& zero, int fill) {
     if (!zero_sign_on()) return pos_intens(zero, narrow() ? 14 : 12);
-    if (zero.pwr > fill) return "..+" + rep(ZERO_SIGN, fill - 3);
-    return blanks(fill - zero.pwr) + rep(ZERO_SIGN, zero.pwr);
+    if (zero.pwr > fill) return "..+" + repeat(ZERO_SIGN, fill - 3);
+    return blanks(fill - zero.pwr) + repeat(ZERO_SIGN, zero.pwr);
 }
 
 std::string charge_cell(const INN& inn, int rank, int lead) {
@@ -117,11 +117,11 @@ void constr___plane_x__hi_border(std::string_view title, int n) {
     t += "\033[1;34m" + mesk_info__constr_header_underscore("—", width, title) + "\n";
     t += "\033[1;31m" + mesk_info__constr_text_name(width, title) + "\n";
     if (narrow()) {
-        t += "\033[1;34m. " + rep("—", 43) + " .\n";
-        t += "\033[1;36m   " + rep("˚", 41) + "\n";
+        t += "\033[1;34m. " + repeat("—", 43) + " .\n";
+        t += "\033[1;36m   " + repeat("˚", 41) + "\n";
     } else {
-        t += "\033[1;34m . " + rep("—", 82) + " .\n";
-        t += "\033[1;36m    " + rep("˚", 80) + "\n";
+        t += "\033[1;34m . " + repeat("—", 82) + " .\n";
+        t += "\033[1;36m    " + repeat("˚", 80) + "\n";
     }
     t += "\033[0m" + std::string(static_cast<size_t>(std::max(n, 0)), '\n');
     out(t);
@@ -130,13 +130,13 @@ void constr___plane_x__hi_border(std::string_view title, int n) {
 void constr___plane_x__lo_border(int n) {
     std::string t = "\n";
     if (narrow()) {
-        t += "\033[1;36m   " + rep("_", 41) + "  \n";
-        t += "\033[1;32m' " + rep("—", 43) + " '\n";
-        t += "\033[0;34m  ˚ " + rep("˚", 39) + " ˚\n";
+        t += "\033[1;36m   " + repeat("_", 41) + "  \n";
+        t += "\033[1;32m' " + repeat("—", 43) + " '\n";
+        t += "\033[0;34m  ˚ " + repeat("˚", 39) + " ˚\n";
     } else {
-        t += "\033[1;36m    " + rep("_", 80) + "  \n";
-        t += "\033[1;32m ' " + rep("—", 82) + " '\n";
-        t += "\033[0;34m     ˚ ˚ " + rep("˚", 70) + " ˚ ˚\n";
+        t += "\033[1;36m    " + repeat("_", 80) + "  \n";
+        t += "\033[1;32m ' " + repeat("—", 82) + " '\n";
+        t += "\033[0;34m     ˚ ˚ " + repeat("˚", 70) + " ˚ ˚\n";
     }
     t += "\033[0m" + std::string(static_cast<size_t>(std::max(n, 0)), '\n');
     out(t);
@@ -326,7 +326,7 @@ void preconstr__potvori_vremeni(const TIME_PORTRAIT* p) {
     auto quoted = [&](const std::string& head, const std::string& word) {
         return head + "\033[0;32m'" + fit(word, limit - signs(head) - 2) + "'\n";
     };
-    const std::string rule = "\033[0;36m" + lead + rep("- ", narrow() ? 23 : 16) + "\n";
+    const std::string rule = "\033[0;36m" + lead + repeat("- ", narrow() ? 23 : 16) + "\n";
     std::string t = narrow() ? sf(" \033[0;33m        : %s : \n", caps[0]) : sf("   \033[0;33m: %s : \n", caps[0]);
     t += rule;
     t += lead + "\033[0;35m| \033[1;36m" + first + "\033[0;36m" + middle + "\033[1;36m" + last + "\033[0;35m ››\n";

@@ -104,9 +104,9 @@ TEST_F(PlaneTest, FrameOfThePlaneNarrow) {
     const std::string title = "—— облик временных потворов осты ——";  // 35 signs: 7 blanks in 51 columns
     constr___plane_x__hi_border(title, 1);
     constr___plane_x__lo_border(1);
-    EXPECT_EQ(drawn(), "\n" + sp(7) + rep("—", 35) + "\n" + sp(7) + title + "\n. " + rep("—", 43) + " .\n   " +
-                           rep("˚", 41) + "\n\n" + "\n   " + std::string(41, '_') + "  \n' " + rep("—", 43) +
-                           " '\n  ˚ " + rep("˚", 39) + " ˚\n\n");
+    EXPECT_EQ(drawn(), "\n" + sp(7) + repeat("—", 35) + "\n" + sp(7) + title + "\n. " + repeat("—", 43) + " .\n   " +
+                           repeat("˚", 41) + "\n\n" + "\n   " + std::string(41, '_') + "  \n' " + repeat("—", 43) +
+                           " '\n  ˚ " + repeat("˚", 39) + " ˚\n\n");
 }
 
 TEST_F(PlaneTest, ZeroCellWithTheZeroSign) {

@@ -55,7 +55,7 @@ protected:
     void expect_layout_whole(std::initializer_list<const char*> dates, Draw draw);
 
 public:
-    static std::string rep(const std::string& unit, int n) {
+    static std::string repeat(const std::string& unit, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += unit;
         return s;
