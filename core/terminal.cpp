@@ -61,6 +61,11 @@ void emit(std::string_view bytes) {
     if (out_buffer.size() >= 1 << 16) term_flush();
 }
 
+// The output held back, and where output went before the hold.
+std::string held;
+std::string* sink_before_hold = nullptr;
+bool holding = false;
+
 void emit_plain(std::string_view bytes) {
     std::string kept;
     kept.reserve(bytes.size());
@@ -109,6 +114,30 @@ void term_write(std::string_view bytes) {
 }
 
 void term_putc(char c) { term_write(std::string_view(&c, 1)); }
+
+void term_hold() {
+    if (holding) return;
+    sink_before_hold = capture_sink;
+    capture_sink = &held;
+    holding = true;
+}
+
+void term_hold_release() {
+    if (!holding) return;
+    capture_sink = sink_before_hold;
+    holding = false;
+    if (!held.empty()) emit(held);
+    held.clear();
+}
+
+void term_hold_drop() {
+    if (!holding) return;
+    capture_sink = sink_before_hold;
+    holding = false;
+    held.clear();
+}
+
+size_t term_held_bytes() { return held.size(); }
 
 void term_flush() {
     if (capture_sink || out_buffer.empty()) return;

@@ -33,6 +33,13 @@ void term_write(std::string_view bytes);
 void term_putc(char c);
 // Pushes what is buffered to the terminal.
 void term_flush();
+// Holding back: while a hold is on, what is written to the terminal is kept
+// aside instead of going out. Released, it goes out as if written then;
+// dropped, it is lost (a caller that will write it again). Holds do not nest.
+void term_hold();
+void term_hold_release();
+void term_hold_drop();
+size_t term_held_bytes();
 // The pacing of the printers and menus: flushes and sleeps, or does nothing
 // at all when pacing is off (MESK_NO_PACING=1).
 void pace(long microseconds);

@@ -46,6 +46,12 @@ void dict_buffer::append_line(std::string_view line) {
     text_ += '\n';
 }
 
+void dict_buffer::truncate(size_t n) {
+    if (n >= text_.size()) return;
+    text_.resize(n);
+    index_.reset();
+}
+
 bool dict_holds_entry(const dict_buffer& text, std::string_view entry) { return text.index_.holds(text.text_, entry); }
 
 std::ostream& operator<<(std::ostream& os, const dict_buffer& b) { return os << b.text_; }

@@ -83,6 +83,9 @@ public:
     // Appends the line and its newline, after a newline when the text does
     // not end with one.
     void append_line(std::string_view line);
+    // Takes the text back to its first n bytes (lines appended since it had
+    // that length are dropped); the index is built anew at the next look-up.
+    void truncate(size_t n);
 
     // The presence test: whether the whole entry occurs anywhere in the text.
     friend bool dict_holds_entry(const dict_buffer& text, std::string_view entry);

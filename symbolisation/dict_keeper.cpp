@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/files.h"
 #include "core/notices.h"
@@ -321,9 +323,13 @@ void word_report(const char* frame, const char* word_colour, const ALPHABET& a, 
 // a session is not tried again in it (its failure was reported once).
 struct session_file {
     int fd;
-    bool needs_newline;
+    bool needs_newline;   // of the file as written, without its pending block
+    std::string pending;  // lines gathered, not yet written
 };
 bool session_open = false;
+bool gathering = false;
+bool stumbled = false;
+size_t pending_bytes = 0;
 std::map<std::string, session_file> session_fds;
 std::map<std::string, int> session_failures;
 
@@ -380,7 +386,14 @@ bool append_entry_to_file(const std::string& path, const std::string& entry, int
         if (!open_session_file(path, &f, err)) return false;
         it = session_fds.emplace(path, f).first;
     }
-    return write_entry_line(it->second, entry, err);
+    session_file& f = it->second;
+    if (!gathering) return write_entry_line(f, entry, err);
+    const size_t before = f.pending.size();
+    if (f.pending.empty() && f.needs_newline) f.pending += '\n';
+    f.pending += entry;
+    f.pending += '\n';
+    pending_bytes += f.pending.size() - before;
+    return true;
 }
 
 // The failure of a dictionary file, told once a session (once a stream) with
@@ -398,10 +411,50 @@ void report_write_failure(const std::string& path, int err) {
 dict_adding_session::dict_adding_session() { session_open = true; }
 
 dict_adding_session::~dict_adding_session() {
+    dict_adding_commit();
+    gathering = false;
+    stumbled = false;
     for (auto& [path, f] : session_fds) ::close(f.fd);
     session_fds.clear();
     session_failures.clear();
     session_open = false;
+}
+
+void dict_adding_gather(bool on) { gathering = on && session_open; }
+
+bool dict_adding_stumbled() { return stumbled; }
+
+size_t dict_adding_pending() { return pending_bytes; }
+
+bool dict_adding_commit() {
+    stumbled = false;
+    if (pending_bytes == 0) return true;
+    std::vector<std::pair<session_file*, off_t>> written;
+    bool whole = true;
+    for (auto& [path, f] : session_fds) {
+        if (f.pending.empty()) continue;
+        const off_t size = ::lseek(f.fd, 0, SEEK_END);
+        int err = 0;
+        if (size < 0 || !write_whole_or_nothing(f.fd, f.pending, size, &err)) {
+            whole = false;
+            break;
+        }
+        written.emplace_back(&f, size);
+    }
+    for (auto& [f, size] : written) {
+        if (whole) f->needs_newline = false;
+        else if (::ftruncate(f->fd, size) != 0) {
+            // taking the block back failed as well: nothing more can be done
+        }
+    }
+    dict_adding_discard();
+    return whole;
+}
+
+void dict_adding_discard() {
+    for (auto& [path, f] : session_fds) f.pending.clear();
+    pending_bytes = 0;
+    stumbled = false;
 }
 
 int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH& w, const ALPHABET& a,
@@ -431,13 +484,15 @@ bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char
         return false;
     }
     if (!fits(text, entry)) {
-        report_capacity(entry);
+        if (gathering) stumbled = true;
+        else report_capacity(entry);
         return false;
     }
     if (session_open && session_failures.count(path)) return false;
     int err = 0;
     if (!append_entry_to_file(path, entry, &err)) {
-        report_write_failure(path, err);
+        if (gathering) stumbled = true;
+        else report_write_failure(path, err);
         return false;
     }
     word_report("\033[0;34m", "\033[1;32m", a, instantial, stantial, word, " добавлено в словарь   ••• \033[1;32m∆\n",

@@ -91,6 +91,16 @@ bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char
 // each entry still written at once (a stream adds thousands of words: opening
 // the file for each of them makes a stream of a million words about a third
 // slower; the file stays in step with the loaded text).
+//
+// A session may gather its additions: while gathering is on, an entry to be
+// added goes into a pending block of its file instead of being written at
+// once (the loaded text and the report are as for a written entry), and a
+// commit writes each file's block whole. An addition that would print a
+// notice while gathering (the file cannot be opened, the dictionary is full)
+// prints nothing and is refused, and dict_adding_stumbled() says so: the
+// caller takes back everything since its last commit and goes through it
+// again with gathering off, entry by entry. Pending blocks left at the end
+// of the session are committed.
 class dict_adding_session {
 public:
     dict_adding_session();
@@ -98,5 +108,18 @@ public:
     dict_adding_session(const dict_adding_session&) = delete;
     dict_adding_session& operator=(const dict_adding_session&) = delete;
 };
+
+// Gathering on or off (only within a session).
+void dict_adding_gather(bool on);
+// Whether an addition was refused for a notice since the last commit or discard.
+bool dict_adding_stumbled();
+// The bytes waiting in pending blocks.
+size_t dict_adding_pending();
+// Writes every pending block; true when all went in whole. When one fails,
+// every file is taken back to its length before the commit, and nothing of
+// the blocks stays in any file. The blocks are emptied either way.
+bool dict_adding_commit();
+// Forgets the pending blocks (their entries were taken back by the caller).
+void dict_adding_discard();
 
 }  // namespace mesk

@@ -213,6 +213,12 @@ public:
         hd.f.in_dict = static_cast<uint8_t>(hd.f.in_dict | (1u << (k - 1)));
         std::memcpy(arena_.data() + at, &hd, sizeof hd);
     }
+    // Forgets every word (the stream went back to an earlier word).
+    void clear() {
+        arena_.clear();
+        slots_.clear();
+        count_ = 0;
+    }
     // Keeps the word's record when the bound allows.
     void keep(std::string_view word, uint64_t h, const facts& f, std::string_view sheet1, std::string_view sheet2) {
         const size_t bytes = record_bytes(word.size() + sheet1.size() + sheet2.size());
@@ -283,6 +289,7 @@ private:
 };
 
 size_t memo_bound = WORDS_STREAM_MEMORY_DEFAULT;
+bool blocks_on = true;
 
 // A word of the stream read ahead of its turn: the blank-separated word
 // that starts before the stream's last position, cut to 511 bytes when
@@ -338,26 +345,129 @@ public:
           from_signs_(words_sheet_from_signs(view_)), memo_(memo_bound), w_(std::make_unique<WORD_ENCYPH>()) {}
 
     // False when the sheets buffer overflowed.
+    //
+    // The dictionary additions are gathered and written a block at a time
+    // (one write for many entries instead of one each), with the words'
+    // running reports held back until their block is written. Should a block
+    // fail to go in, or an addition want to print a notice, everything since
+    // the last written block is taken back (the sheets, the loaded texts, the
+    // held reports, the memo) and those words go through again with each
+    // entry written at once, so that the files, the texts and what is shown
+    // come out as if every entry had been written at once from the start.
+    // Words that may print a notice of their own (too long a sequence, a
+    // word cut by symbolisation) go entry by entry too, after the block
+    // before them is written.
     bool all_words(const std::string& text) {
-        word_ahead ahead[3];
         size_t read_at = 0;
-        for (word_ahead& a : ahead) read_word(text, read_at, a);
-        for (const word_ahead& a : ahead) memo_.prefetch_slot(a.hash);
-        for (int k = 0; ahead[k].present; k = (k + 1) % 3) {
+        word_ahead ahead[3];
+        int k = 0;
+        auto restart = [&](size_t at) {
+            read_at = at;
+            for (word_ahead& a : ahead) read_word(text, read_at, a);
+            for (const word_ahead& a : ahead) memo_.prefetch_slot(a.hash);
+            k = 0;
+        };
+        restart(0);
+        size_t replay_to = 0;  // words that start before it go entry by entry
+        mark since;            // where the words of the pending block start
+        bool holding = false;
+        auto go_back = [&](size_t through) {
+            roll_back(since);
+            holding = false;
+            replay_to = through;
+            restart(since.at);
+        };
+        auto commit = [&]() {
+            holding = false;
+            if (dict_adding_commit()) {
+                term_hold_release();
+                return true;
+            }
+            return false;
+        };
+        for (;;) {
+            if (!ahead[k].present) {
+                if (holding && !commit()) {
+                    go_back(text.size() + 1);
+                    continue;
+                }
+                dict_adding_gather(false);
+                return true;
+            }
             const word_ahead cur = ahead[k];
+            const size_t at = static_cast<size_t>(cur.word.data() - text.data());
+            const bool gather =
+                dictionarist_ && blocks_on && at >= replay_to && !cur.too_long && cur.word.size() <= WORD_MAX_LETTERS;
+            if (!gather && holding && !commit()) {
+                go_back(at + 1);
+                continue;
+            }
+            if (gather && !holding) {
+                since = take_mark(at);
+                term_hold();
+                holding = true;
+            }
+            dict_adding_gather(gather);
             read_word(text, read_at, ahead[k]);
             memo_.prefetch_slot(ahead[k].hash);
             const word_ahead& next = ahead[(k + 1) % 3];
             memo_.prefetch_record(ahead[(k + 2) % 3].hash);
+            k = (k + 1) % 3;
             if (cur.too_long)
                 fine_notify("\033[0;31m> слишком длинная последовательность, усечена до 512 байт",
                             "\033[0;31m> too lengthy sequence, was trimmed to fit 512 bytes");
-            if (!one_word(cur, next)) return false;
+            const bool whole = one_word(cur, next);
+            if (holding) {
+                if (dict_adding_stumbled()) {
+                    go_back(at + 1);
+                    continue;
+                }
+                if ((!whole || dict_adding_pending() >= BLOCK_BYTES || term_held_bytes() >= HELD_BYTES) && !commit()) {
+                    go_back(at + 1);
+                    continue;
+                }
+            }
+            if (!whole) {
+                dict_adding_gather(false);
+                return false;
+            }
         }
-        return true;
     }
 
 private:
+    // A block of dictionary additions is written when it reaches this size,
+    // or when the reports held back with it reach theirs.
+    static constexpr size_t BLOCK_BYTES = 64u << 10;
+    static constexpr size_t HELD_BYTES = 1u << 20;
+
+    // What the stream has done up to a word: the lengths of the sheets and
+    // of the loaded dictionary texts.
+    struct mark {
+        size_t at = 0;  // the word's place in the text
+        size_t sheets = 0;
+        std::array<size_t, DICT_SLOTS> texts{};
+    };
+    mark take_mark(size_t at) const {
+        mark m;
+        m.at = at;
+        m.sheets = global_buf.size();
+        for (size_t s = 0; s < DICT_SLOTS; ++s) m.texts[s] = dict_buf[s].size();
+        return m;
+    }
+    // Takes back everything done since the mark: the pending additions and
+    // the held reports are dropped, the sheets and the texts cut back, and
+    // the memo (which may know words or entries of the dropped part) emptied.
+    void roll_back(const mark& m) {
+        dict_adding_discard();
+        term_hold_drop();
+        global_buf.resize(m.sheets);
+        gl_buf_len = static_cast<int>(global_buf.size());
+        for (size_t s = 0; s < DICT_SLOTS; ++s) dict_buf[s].truncate(m.texts[s]);
+        memo_.clear();
+        now_.at = nullptr;
+        ahead_.at = nullptr;
+    }
+
     // What symbolisation made of a new word in each alphabet it fits.
     struct prepared {
         const char* at = nullptr;  // the word's place in the text
@@ -493,6 +603,11 @@ private:
 size_t set_words_stream_memory(size_t bytes) {
     std::swap(memo_bound, bytes);
     return bytes;
+}
+
+bool set_words_stream_blocks(bool on) {
+    std::swap(blocks_on, on);
+    return on;
 }
 
 // ---- tests of one word ---------------------------------------------------------------

@@ -28,6 +28,11 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text);
 constexpr size_t WORDS_STREAM_MEMORY_DEFAULT = 48u << 20;
 size_t set_words_stream_memory(size_t bytes);
 
+// Whether a stream writes its dictionary additions a block at a time (on by
+// default) or each entry at once; both give the same files and output.
+// Returns the setting before.
+bool set_words_stream_blocks(bool on);
+
 // ---- the filters, in the order the stream runs them ------------------------------
 // Pasted dictionary entries lose their key letters: "(" or "|" with a key
 // letter of either alphabet (or "s" / "o") and a point become blanks.

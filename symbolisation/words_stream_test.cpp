@@ -362,5 +362,71 @@ TEST_F(WordsStreamDictionaries, KeptWordsGiveTheSameOutputAsPlainOnes) {
     set_words_stream_memory(old_bound);
 }
 
+// Additions written a block at a time give the same files and output as
+// entries written one by one, also when the disk fills up part way: random
+// streams of mostly new words (some repeating, some past 63 letters or past
+// 510 bytes, which go entry by entry) of both alphabets, with a file size
+// limit that falls in the first block, in a later one, at an entry's end,
+// or nowhere; and with both dictionaries one file.
+TEST_F(WordsStreamDictionaries, BlockWrittenEntriesGiveTheSameOutputAsSingle) {
+    std::mt19937 gen(1312);
+    auto pick = [&](size_t n) { return static_cast<size_t>(gen() % n); };
+    const ALPHABET& ru = russian_modern_alphabet();
+    const ALPHABET& en = english_modern_alphabet();
+    auto random_word = [&]() {
+        std::string w;
+        const size_t kind = pick(400);
+        const size_t length = kind == 0 ? 64 + pick(10) : kind == 1 ? 520 : 3 + pick(7);
+        const ALPHABET& a = pick(2) ? ru : en;
+        for (size_t i = 0; i < length; ++i) w += a.letters[1 + static_cast<int>(pick(a.letter_count))].str();
+        return w;
+    };
+    const bool old_blocks = set_words_stream_blocks(true);
+    // the output folder is there before, so that no run tells of making it
+    fs::create_directories(dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str());
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::string> seen;
+        std::string text;
+        for (int i = 0; i < 12000; ++i) {
+            std::string w = !seen.empty() && pick(8) == 0 ? seen[pick(seen.size())] : random_word();
+            (pick(50) == 0 ? text += '\n' : text += ' ') += w;
+            seen.push_back(w);
+        }
+        const bool one_file = round == 9;
+        const size_t stamps = stamp(1).size() + (one_file ? 0 : stamp(2).size());
+        // where the files stop growing: nowhere, in the first block, later
+        const rlim_t limits[] = {0, 2000, 30'000 + pick(40'000), 70'000 + pick(60'000)};
+        const rlim_t limit = limits[round % 4];
+        std::string shown[2], ru_file[2], en_file[2];
+        for (int blocks = 0; blocks < 2; ++blocks) {
+            set_words_stream_blocks(blocks == 1);
+            mesk_c0.filename_dict_2 = one_file ? "ru" : "en";
+            if (one_file) mesk_c0.alphabet_for_dict_2 = 1;
+            write("ru", stamp(1));
+            write("en", stamp(2));
+            if (limit) {
+                file_size_limit full(limit);
+                shown[blocks] = run(text);
+            } else {
+                shown[blocks] = run(text);
+            }
+            ru_file[blocks] = read("ru");
+            en_file[blocks] = read("en");
+        }
+        SCOPED_TRACE("round " + std::to_string(round) + ", limit " + std::to_string(limit));
+        EXPECT_EQ(shown[1], shown[0]);
+        EXPECT_EQ(ru_file[1], ru_file[0]);
+        EXPECT_EQ(en_file[1], en_file[0]);
+        // the stream added words, and a limit stopped the files where it lies
+        if (limit == 0) {
+            EXPECT_GT(ru_file[0].size() + en_file[0].size(), stamps + 150'000);
+        } else {
+            EXPECT_LE(ru_file[0].size(), limit);
+            EXPECT_NE(unwrapped(shown[0]).find("не дописан"), std::string::npos);
+        }
+    }
+    set_words_stream_blocks(old_blocks);
+}
+
 }  // namespace
 }  // namespace mesk
