@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "core/large_pages.h"
 #include "symbolisation/dict_format.h"
 
 namespace mesk {
@@ -42,8 +43,10 @@ void dict_buffer::release() {
 void dict_buffer::append_line(std::string_view line) {
     text_.reserve(text_.size() + line.size() + 2);
     if (!text_.empty() && text_.back() != '\n') text_ += '\n';
+    const size_t start = text_.size();
     text_ += line;
     text_ += '\n';
+    index_.appended(text_, start, line);
 }
 
 void dict_buffer::truncate(size_t n) {
@@ -92,6 +95,7 @@ size_t mix(uint64_t h) {
 }  // namespace
 
 void dict_entry_index::reset() {
+    missed_.clear();
     slots_.clear();
     nodes_.clear();
     distinct_ = 0;
@@ -99,13 +103,31 @@ void dict_entry_index::reset() {
 }
 
 bool dict_entry_index::holds(std::string_view text, std::string_view entry) {
+    missed_.clear();
     if (entry.empty()) return true;
     const size_t sig = signature_length(entry);
     if (sig == 0) return text.find(entry) != std::string_view::npos;
     follow(text);
-    if (any_place(text, hash_of(entry.substr(0, sig)), entry)) return true;
+    const uint64_t h = hash_of(entry.substr(0, sig));
+    if (any_place(text, h, entry)) return true;
     // an entry that begins on the last line, not yet indexed
-    return text.find(entry, indexed_upto_) != std::string_view::npos;
+    if (text.find(entry, indexed_upto_) != std::string_view::npos) return true;
+    missed_.assign(entry);
+    missed_hash_ = h;
+    return false;
+}
+
+// The line is indexed as index_lines would index it: it follows the
+// indexed lines at once, and its only mark is the one of its signature,
+// whose hash the missed look-up took.
+void dict_entry_index::appended(std::string_view text, size_t line_start, std::string_view line) {
+    if (missed_.empty() || line_start != indexed_upto_ || line != missed_) return;
+    missed_.clear();
+    const size_t mark = line.find(DICT_ENTRY_MARK);
+    if (line.find(DICT_ENTRY_MARK, mark + DICT_ENTRY_MARK.size()) != std::string_view::npos) return;
+    if (line_start + line.size() + 1 != text.size()) return;
+    add(missed_hash_, line_start);
+    indexed_upto_ = text.size();
 }
 
 void dict_entry_index::prefetch(std::string_view entry) const {
@@ -183,7 +205,10 @@ dict_entry_index::slot& dict_entry_index::find_slot(uint64_t h) {
 void dict_entry_index::grow() {
     std::vector<slot> old;
     old.swap(slots_);
-    slots_.assign(old.empty() ? 1024 : old.size() * 2, slot{});
+    const size_t n = old.empty() ? 1024 : old.size() * 2;
+    slots_.reserve(n);
+    large_pages(slots_.data(), n * sizeof(slot));  // before the pages are touched
+    slots_.resize(n);
     for (const slot& s : old)
         if (s.head != 0) find_slot(s.hash) = s;
 }

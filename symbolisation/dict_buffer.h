@@ -34,6 +34,10 @@ public:
     bool holds(std::string_view text, std::string_view entry);
     // Brings the slot a look-up of the entry starts at into the cache.
     void prefetch(std::string_view entry) const;
+    // The line was appended to text at line_start: when it is the entry
+    // the last look-up missed, it is indexed at once under the hash that
+    // look-up took (no search of the line later).
+    void appended(std::string_view text, size_t line_start, std::string_view line);
 
 private:
     struct slot {
@@ -55,6 +59,8 @@ private:
     std::vector<node> nodes_;  // the chains of places
     size_t distinct_ = 0;
     size_t indexed_upto_ = 0;  // the whole lines [0, indexed_upto_) are indexed
+    std::string missed_;       // the entry the last look-up did not find
+    uint64_t missed_hash_ = 0; // the hash of its signature
 };
 
 class dict_buffer {

@@ -1,7 +1,5 @@
 #include "symbolisation/words_stream.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -9,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/large_pages.h"
 #include "core/notices.h"
 #include "core/signs.h"
 #include "core/terminal.h"
@@ -140,20 +139,6 @@ void ligatures_to_letters(std::string& word, const ALPHABET& a, const sign_index
     word.swap(out);
 }
 
-// Asks for large pages over a large buffer: its records are reached at
-// random, and with small pages nearly every reach misses the address cache.
-void large_pages(const void* data, size_t bytes) {
-#ifdef MADV_HUGEPAGE
-    constexpr uintptr_t LARGE = uintptr_t{2} << 20;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + LARGE - 1) & ~(LARGE - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(LARGE - 1);
-    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-    (void)data;
-    (void)bytes;
-#endif
-}
-
 // The words of a stream repeat: each word is tested and symbolised once,
 // and what it gives is kept for the next time it comes: whether it fits
 // each alphabet, its signs there, whether its entry is known to stand in
@@ -273,7 +258,11 @@ private:
     // Twice the slots, placed anew in the order of the records (the arena
     // is read straight through).
     void grow() {
-        slots_.assign(std::max<size_t>(slots_.size() * 2, 1024), slot{});
+        const size_t n = std::max<size_t>(slots_.size() * 2, 1024);
+        std::vector<slot>().swap(slots_);
+        slots_.reserve(n);
+        large_pages(slots_.data(), n * sizeof(slot));  // before the pages are touched
+        slots_.resize(n);
         for (size_t at = 0; at < arena_.size();) {
             const head hd = head_at(at);
             place(hd.hash, static_cast<uint32_t>(at / ALIGN + 1));
