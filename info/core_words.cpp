@@ -8,6 +8,7 @@
 #include "core/data.h"
 #include "core/dates.h"
 #include "core/info_viewer.h"
+#include "core/text.h"
 #include "info/info_documents.h"
 #include "info/info_texts.h"
 
@@ -49,12 +50,6 @@ constexpr std::string_view SEPARATOR = "\n\n\n * * *   * * *   * * *   * * *   *
 constexpr int CORE_WORDS_SECTION = 8;
 constexpr int PIECES_ENTRY = 6;  // the entry that tells of the pieces of text
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 // Words after the last one fill nothing: a full list drops them.
 template <size_t N>
 void append_word(std::array<COREWORD, N>& list, std::string_view word) {
@@ -91,13 +86,7 @@ void block_header(int r, std::string& buf) {
 
 // Three marks under the middles of the three columns.
 void block_closing(std::string& buf) {
-    buf += "\033[0;35m";
-    buf.append(13, ' ');
-    buf += "ᴪ";
-    buf.append(26, ' ');
-    buf += "ᴪ";
-    buf.append(26, ' ');
-    buf += "ᴪ\n";
+    buf += "\033[0;35m" + blanks(13) + "ᴪ" + blanks(26) + "ᴪ" + blanks(26) + "ᴪ\n";
 }
 
 const COREWORDS_SET* set_by_name(std::string_view name, int* blocks) {
@@ -146,15 +135,11 @@ void show_composed(std::string_view code, std::string_view document_code, std::s
 COREWORDS_SET parse_corewords_set(std::string_view text) {
     COREWORDS_SET set;
     for (int i = 0; i < PLACEHOLDERS; ++i) set.slots[0][i] = PLACEHOLDER;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t eol = text.find('\n', at);
-        if (eol == std::string_view::npos) eol = text.size();
-        std::string_view line = text.substr(at, eol - at);
-        at = eol + 1;
+    for (size_t at = 0; at < text.size();) {
+        const std::string_view line = next_line(text, at);
         if (line.size() < 3 || line[0] < '1' || line[0] > '9' || line[1] != ' ') continue;
         std::string_view word = line.substr(2);
-        word = trim(word.substr(0, word.find('\0')));
+        word = trim_blanks(word.substr(0, word.find('\0')));
         if (!word.empty()) append_word(set.slots[line[0] - '0'], word);
     }
     return set;
