@@ -399,3 +399,43 @@ TEST_F(CoreWords, SectionEightOpensFromTheInformationMenuAndTheOverview) {
 
 }  // namespace
 }  // namespace mesk
+
+namespace mesk {
+namespace {
+
+// ---- the built-in sets -----------------------------------------------------------------------
+
+// How many times the view shows the word as a whole cell or grouped word
+// (it is followed by a blank and preceded by a colour run).
+size_t shown_times(const std::string& view, const std::string& word) {
+    return count_of(view, "m" + word + " ");
+}
+
+TEST_F(CoreWords, StoredTableShowsEveryBuiltInCoreWordOnce) {
+    const COREWORDS_SET& set = RUS_CORE_WORDS_SET();
+    std::string out;
+    display__corewords__table_of_seqrows("as-is", "RUS_CORE_WORDS_SET", out);
+    for (int d = 1; d <= 9; ++d) {
+        ASSERT_EQ(corewords_count(set.slots[d]), 39) << d;
+        for (const std::string& w : words_of(set.slots[d])) EXPECT_EQ(shown_times(out, w), 1u) << d << " " << w;
+    }
+}
+
+TEST_F(CoreWords, GroupedViewShowsEveryBuiltInWordOfTheThreeSets) {
+    std::string out;
+    display__corewords__grouped_by_cyph(out);
+    size_t words = 0;
+    for (const COREWORDS_SET* set : {&RUS_CORE_WORDS_SET(), &RUS_THING_WORDS_SET(), &RUS_IMAGE_WORDS_SET()}) {
+        for (int d = 1; d <= 9; ++d) {
+            EXPECT_GT(corewords_count(set->slots[d]), 0) << d;
+            for (const std::string& w : words_of(set->slots[d])) {
+                EXPECT_EQ(shown_times(out, w), 1u) << d << " " << w;
+                ++words;
+            }
+        }
+    }
+    EXPECT_GT(words, 900u);
+}
+
+}  // namespace
+}  // namespace mesk

@@ -2,6 +2,7 @@
 // the pieces of text on speech names, reached from the information menu.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,20 @@ std::vector<std::string> shown_text(const std::string& output, const std::string
     return lines;
 }
 
+// Lines that show a digit's words of three rows: "d word d word d word".
+size_t full_rows(const std::vector<std::string>& lines) {
+    size_t n = 0;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::vector<std::string> t;
+        for (std::string token; in >> token;) t.push_back(token);
+        const bool digit = t.size() == 6 && t[0].size() == 1 && t[0][0] >= '1' && t[0][0] <= '9';
+        n += digit && t[2] == t[0] && t[4] == t[0] && (static_cast<unsigned char>(t[1][0]) & 0x80) &&
+             (static_cast<unsigned char>(t[3][0]) & 0x80) && (static_cast<unsigned char>(t[5][0]) & 0x80);
+    }
+    return n;
+}
+
 size_t lines_with(const std::vector<std::string>& lines, const std::string& piece, size_t times) {
     size_t n = 0;
     for (const std::string& l : lines) n += count_of(l, piece) == times;
@@ -65,6 +80,8 @@ TEST_F(CoreWordsProgram, StoredTableFromTheInformationMenu) {
     ASSERT_FALSE(table.empty()) << r.output;
     // thirteen blocks, each closed by a line of three marks, then the note
     EXPECT_EQ(lines_with(table, "ᴪ", 3), 13u);
+    // each block a line of three Russian words for every digit
+    EXPECT_EQ(full_rows(table), 13u * 9);
     EXPECT_NE(r.output.find("( Слова во всех рядах после 28-го не упорядочивались. )"), std::string::npos);
     EXPECT_NE(r.output.find("обновлено 13.12.2026"), std::string::npos);
     EXPECT_EQ(r.output.find("это бред! пробуй иначе."), std::string::npos);
@@ -81,6 +98,7 @@ struct lang_case {
 void check_shuffled_grouped_and_pieces(const run_result& r, const lang_case& c) {
     const std::vector<std::string> shuffled = shown_text(r.output, c.shuffled);
     EXPECT_EQ(lines_with(shuffled, "ᴪ", 3), 13u) << c.shuffled;
+    EXPECT_EQ(full_rows(shuffled), 13u * 9) << c.shuffled;
     EXPECT_EQ(r.output.find("( Слова во всех рядах"), std::string::npos);
     const std::vector<std::string> grouped = shown_text(r.output, c.grouped);
     EXPECT_EQ(lines_with(grouped, "////////////////////////////////////////////////////////////", 1), 18u)
@@ -116,8 +134,8 @@ TEST_F(CoreWordsProgram, RowsStayWholeWhereTheWidthAllowsAndWrapOtherwise) {
     const struct {
         const char* width;
         int text_signs;  // the viewer's indent and text width
-        size_t whole_closings;
-    } modes[] = {{"sw 2", 3 + 82, 13}, {"sw 3", 27 + 82, 13}, {"sw 1", 1 + 48, 0}};
+        size_t whole_closings, whole_rows;  // of the stored and the concrete table
+    } modes[] = {{"sw 2", 3 + 82, 13, 7 * 9}, {"sw 3", 27 + 82, 13, 7 * 9}, {"sw 1", 1 + 48, 0, 0}};
     for (const auto& m : modes) {
         run_result r = again(std::string(m.width) + "\n7\ns8\n11\n14\nb\nb\n0\n");
         for (const char* title : {"core words as stored\n", "concrete words shuffled\n"}) {
@@ -126,6 +144,7 @@ TEST_F(CoreWordsProgram, RowsStayWholeWhereTheWidthAllowsAndWrapOtherwise) {
             for (const std::string& line : table) EXPECT_LE(signs_of(line), m.text_signs) << m.width << ": " << line;
         }
         EXPECT_EQ(lines_with(shown_text(r.output, "core words as stored\n"), "ᴪ", 3), m.whole_closings) << m.width;
+        EXPECT_EQ(full_rows(shown_text(r.output, "concrete words shuffled\n")), m.whole_rows) << m.width;
     }
 }
 
