@@ -79,9 +79,9 @@ std::string read_info_choice(bool& to_file) {
 
 // The loop every information menu runs: draw, read a choice, leave on a
 // back word, else route it (a wrong-input notice when nothing takes it);
-// it ends after a back word or the line "0".
+// it ends after a back word (which prints `leaving`) or the line "0".
 template <class Draw, class Route>
-void info_menu_loop(Draw draw, Route route) {
+void info_menu_loop(Draw draw, Route route, std::string_view leaving = "\n\n\033[0m") {
     // the menu's own line: the main menu's line must not become "0" here,
     // which would end the program when this menu is left
     std::string line;
@@ -90,7 +90,7 @@ void info_menu_loop(Draw draw, Route route) {
         bool to_file = false;
         line = read_info_choice(to_file);
         if (go_back(line)) {
-            term_write("\n\n\033[0m");
+            term_write(leaving);
             pace(50000);
             return;
         }
@@ -245,7 +245,7 @@ void display_info_8_submenu() {
             display_info__enlist_text_entries(1, section.count, section.entries.data(), "\033[0;32m", "\033[0;33m",
                                               0);
         },
-        route_core_words);
+        route_core_words, "\033[0m\n\n");
 }
 
 void display_info_7_submenu() {
