@@ -126,6 +126,14 @@ std::string_view trim_blanks(std::string_view text) {
     return text.substr(a, b - a + 1);
 }
 
+std::string_view next_line(std::string_view text, size_t& at) {
+    size_t eol = text.find('\n', at);
+    if (eol == std::string_view::npos) eol = text.size();
+    const std::string_view line = text.substr(at, eol - at);
+    at = eol + 1;
+    return line;
+}
+
 void cut_starting_ending_spaces(std::string& text) {
     size_t a = text.find_first_not_of(' ');
     if (a == std::string::npos) {

@@ -36,6 +36,9 @@ void copy_str_to_from(std::string* dst, const char* src, long from, long to);
 void cut_starting_ending_spaces(std::string& text);
 // The text without its leading and trailing blanks, tabs and carriage returns.
 std::string_view trim_blanks(std::string_view text);
+// The line of text that begins at byte at, without its "\n"; at moves past
+// it. The caller walks while at < text.size().
+std::string_view next_line(std::string_view text, size_t& at);
 // n blanks (none for n <= 0), and a piece n times over (none for n <= 0).
 std::string blanks(int n);
 std::string repeat(std::string_view piece, int n);

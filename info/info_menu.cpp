@@ -1,20 +1,17 @@
 #include "info/info_menu.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <vector>
 
 #include "core/config.h"
-#include "core/files.h"
 #include "core/info_viewer.h"
 #include "core/prompts.h"
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "info/core_words.h"
+#include "info/info_documents.h"
 #include "info/info_texts.h"
-#include "pdf/pdf_documents.h"
 #include "portraits/kronal_names.h"
 
 namespace mesk {
@@ -22,6 +19,13 @@ namespace mesk {
 namespace {
 
 constexpr int COMMON_INFO_SECTION = 7;
+constexpr int CORE_WORDS_SECTION = 8;
+
+// The choices of section 8: a table ("11" to "15") or pieces of text on
+// speech names (a line beginning with "6" or "9").
+bool route_core_words(const std::string& line, bool to_file) {
+    return display_info__section_4_2__router(line, to_file) || display_info__section_4_3__router(line, to_file);
+}
 
 void print_info_7_menu_picture(const INFO_SECTION& section) {
     const int lang = yaz();
@@ -37,27 +41,6 @@ void print_info_7_menu_picture(const INFO_SECTION& section) {
                             section.entries[3].title[lang], section.entries[4].title[lang]);
 }
 
-// Writes the framed text of an entry as a document "mesk-text-<code>.pdf" in
-// the texts folder (made when missing) and says whether it was written.
-void write_text_document(const INFO_SECTION& section, const INFO_ENTRY& e, const std::string& framed) {
-    const int lang = yaz();
-    const std::string folder = mesk_c0.folders[FOLDER_TEXTS].str();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(create_path({mesk_c0.exec_path.str(), folder}), ec))
-        make_dir_in_exec_folder(folder, &mesk_c0);
-    const std::string name = (lang == 1 ? "mesk-text-" : "меск-сведь-") + e.code.str() + ".pdf";
-    const std::string path = create_path({mesk_c0.exec_path.str(), folder, name});
-    std::string date;
-    mesk_info__constr_text_date(date, date_note[2 + lang], e.dates[3 * lang], e.dates[3 * lang + 1],
-                                e.dates[3 * lang + 2]);
-    std::vector<std::string_view> titles;
-    for (int i = 1; i <= section.count && i < INFO_ENTRY_SLOTS; ++i)
-        if (!section.entries[i].code.empty()) titles.push_back(section.entries[i].title[lang]);
-    pdf_written_notice(!path.empty() &&
-                       pdf__make_pdf_of_text(e.title[lang], e.code.str(), date, framed, titles, &mesk_c0, path),
-                       path);
-}
-
 // Shows the entry whose code, after its section digit, is the line, and
 // with to_file also writes it as a document; false when no entry has that
 // code.
@@ -70,7 +53,7 @@ bool show_chosen_entry(const INFO_SECTION& section, const std::string& line, boo
         mesk_info__fine_print_mesk_text_to(to_file ? &framed : nullptr, e.code, e.title[lang], date_note[2 + lang],
                                            e.dates[3 * lang], e.dates[3 * lang + 1], e.dates[3 * lang + 2],
                                            e.text->text[lang]);
-        if (to_file) write_text_document(section, e, framed);
+        if (to_file) write_info_document(section, e.code, e.title[lang], date_note[2 + lang], e.dates, framed);
         return true;
     }
     return false;
@@ -96,9 +79,9 @@ std::string read_info_choice(bool& to_file) {
 
 // The loop every information menu runs: draw, read a choice, leave on a
 // back word, else route it (a wrong-input notice when nothing takes it);
-// it ends after a back word or the line "0".
+// it ends after a back word (which prints `leaving`) or the line "0".
 template <class Draw, class Route>
-void info_menu_loop(Draw draw, Route route) {
+void info_menu_loop(Draw draw, Route route, std::string_view leaving = "\n\n\033[0m") {
     // the menu's own line: the main menu's line must not become "0" here,
     // which would end the program when this menu is left
     std::string line;
@@ -107,7 +90,7 @@ void info_menu_loop(Draw draw, Route route) {
         bool to_file = false;
         line = read_info_choice(to_file);
         if (go_back(line)) {
-            term_write("\n\n\033[0m");
+            term_write(leaving);
             pace(50000);
             return;
         }
@@ -178,6 +161,7 @@ bool display_info__all_info__router(const std::string& line, bool to_file) {
         open_section(k);
         return true;
     }
+    if (k == CORE_WORDS_SECTION) return route_core_words(line.substr(1), to_file);
     return show_chosen_entry(mesk_nf()[k - 1], line.substr(1), to_file);
 }
 
@@ -207,6 +191,7 @@ void show_symbol_orders_historial_list__note() {
 void open_section(int section) {
     if (section == 4) display_info_4_submenu();
     else if (section == 5) display__kronal_names_tree();
+    else if (section == CORE_WORDS_SECTION) display_info_8_submenu();
     else display_info_sect_menu(section);
 }
 
@@ -251,6 +236,16 @@ void display_info_sect_menu(int number) {
                                               0);
         },
         [&](const std::string& line, bool to_file) { return show_chosen_entry(section, line, to_file); });
+}
+
+void display_info_8_submenu() {
+    const INFO_SECTION& section = mesk_nf()[CORE_WORDS_SECTION - 1];
+    info_menu_loop(
+        [&] {
+            display_info__enlist_text_entries(1, section.count, section.entries.data(), "\033[0;32m", "\033[0;33m",
+                                              0);
+        },
+        route_core_words, "\033[0m\n\n");
 }
 
 void display_info_7_submenu() {

@@ -11,8 +11,9 @@ namespace mesk {
 // The menu loop; returns when the user goes back (or typed "0"). Beside the
 // four drawn entries it takes "s1" to "s8" (or "с1" to "с8"): the menu of
 // that section ("s4" the history of symbol orders, "s5" the kronal names
-// tree); "s0" or "sa" (or "с0", "са") the overview of all sections, where a
-// section digit opens that section and a whole code ("72") shows its entry.
+// tree, "s8" the core-word tables); "s0" or "sa" (or "с0", "са") the
+// overview of all sections, where a section digit opens that section and a
+// whole code ("72", "811") shows its entry.
 void display_info_7_submenu();
 
 // Lists entries from slot 1 to count: the code from position pos on in
@@ -28,6 +29,10 @@ void display_info_4_submenu();
 // The menu of any section (1 to 8): its entries chosen by the digits after
 // the section digit. A section without entries says it is unavailable.
 void display_info_sect_menu(int section);
+
+// The menu of section 8, the core-word tables: "11" to "15" show a table,
+// a line beginning with "6" or "9" the pieces of text on speech names.
+void display_info_8_submenu();
 
 // The kronal names tree of the built-in names, drawn without a portrait.
 void display__kronal_names_tree();

@@ -163,7 +163,7 @@ TEST_F(InfoMenu, EndOfInputIsNotSwallowed) {
 const char* unavailable = "  < plane 4 :: time-mark note view :: temporarily unavailable >  ";
 
 TEST_F(InfoMenu, EmptySectionsSayTheyAreUnavailableAndReturnToTheMenu) {
-    for (const char* typed : {"s1", "с2", "s3", "s4", "s6", "с8"}) {
+    for (const char* typed : {"s1", "с2", "s3", "s4", "s6"}) {
         std::string out = run_menu(std::string(typed) + "\nb\n");
         EXPECT_EQ(count_of(out, unavailable), 1u) << typed;
         EXPECT_EQ(out.find(wrong_ru), std::string::npos) << typed;
@@ -329,7 +329,10 @@ TEST(InfoSections, SectionSevenHoldsTheFourEntries) {
     }
     for (int k = 0; k < INFO_SECTIONS; ++k) {
         if (k == 6) continue;
-        EXPECT_EQ(nf[k].count, 0) << k + 1;
+        // section 8 lists the core-word tables, which its routers compose
+        if (k != 7) {
+            EXPECT_EQ(nf[k].count, 0) << k + 1;
+        }
         EXPECT_TRUE(nf[k].title[0].empty() && nf[k].title[1].empty()) << k + 1;
     }
     EXPECT_EQ(date_note[2], "обновлено");

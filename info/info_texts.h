@@ -53,4 +53,8 @@ const BILINGUAL_TEXT& mesk__tx_FAQ();
 const BILINGUAL_TEXT& mesk__tx_VHIST();
 const BILINGUAL_TEXT& mesk__tx_EDITIONS();
 
+// The pieces of text on speech names of section 8, by their digit ('6',
+// '9', '1' to '4'); another digit gives an empty text.
+const BILINGUAL_TEXT& mesk__tx_SPEECH_NAMES(char piece);
+
 }  // namespace mesk

@@ -38,6 +38,7 @@ import sys
 import unicodedata
 
 import keys
+import make_nouns
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'wordsets'))
@@ -218,17 +219,7 @@ def main():
         '6-hebrew-lexicon.txt': h_lex,
         '7-hebrew-concordance.txt': h_conc,
     }
-    differ = False
-    for name, text in outputs.items():
-        path = os.path.join(OUT, name)
-        if check:
-            old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
-            if old != text:
-                print('differs: ' + name)
-                differ = True
-        else:
-            with open(path, 'w', encoding='utf-8', newline='\n') as f:
-                f.write(text)
+    differ = make_nouns.write_outputs(OUT, outputs, check)
     print('greek entries %d, hebrew entries %d' % (len(greek), len(hebrew)))
     if differ:
         sys.exit(1)

@@ -267,6 +267,24 @@ def english_set():
     return blocks(chosen, alphabet), chosen, nouns
 
 
+def write_outputs(directory, outputs, check):
+    """Writes each {file name: text} into the directory; with `check` only
+    compares, names the files that differ and returns whether any does."""
+    differ = False
+    for name, text in outputs.items():
+        path = os.path.join(directory, name)
+        if check:
+            old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
+            if old != text:
+                print('differs: ' + name)
+                differ = True
+        else:
+            os.makedirs(directory, exist_ok=True)
+            with open(path, 'w', encoding='utf-8', newline='\n') as f:
+                f.write(text)
+    return differ
+
+
 def main():
     check = '--check' in sys.argv[1:]
     clean_text, foreign_text, clean, borrowed, uses, cognates = russian_sets()
@@ -284,18 +302,7 @@ def main():
                     f.write('%d.%d: %s\n' % (pair[0], pair[1], ' '.join(
                         '%s(%d%s)' % (w, figure[w], '*' if w in cognates else '') for w in pairs[pair])))
         return
-    differ = False
-    for name, text in outputs.items():
-        path = os.path.join(OUT, name)
-        if check:
-            old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
-            if old != text:
-                print('differs: ' + name)
-                differ = True
-        else:
-            with open(path, 'w', encoding='utf-8', newline='\n') as f:
-                f.write(text)
-    if differ:
+    if write_outputs(OUT, outputs, check):
         sys.exit(1)
 
 
