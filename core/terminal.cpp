@@ -52,13 +52,35 @@ void install_signal_handlers_now() {
     ::sigaction(SIGHUP, &sa, nullptr);
 }
 
+// Writes bytes straight to standard output (a closed terminal takes nothing).
+void write_out(std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // a closed terminal: nothing more can be shown
+        done += static_cast<size_t>(n);
+    }
+}
+
+constexpr size_t OUT_BUFFER_BYTES = 1 << 16;
+
 void emit(std::string_view bytes) {
     if (capture_sink) {
         capture_sink->append(bytes);
         return;
     }
+    // a large piece goes out as it is, after what is buffered, not copied
+    if (bytes.size() >= OUT_BUFFER_BYTES) {
+        if (!out_buffer.empty()) {
+            write_out(out_buffer);
+            out_buffer.clear();
+        }
+        write_out(bytes);
+        return;
+    }
     out_buffer.append(bytes);
-    if (out_buffer.size() >= 1 << 16) term_flush();
+    if (out_buffer.size() >= OUT_BUFFER_BYTES) term_flush();
 }
 
 // The output held back, and where output went before the hold.
@@ -141,13 +163,7 @@ size_t term_held_bytes() { return held.size(); }
 
 void term_flush() {
     if (capture_sink || out_buffer.empty()) return;
-    size_t done = 0;
-    while (done < out_buffer.size()) {
-        ssize_t n = ::write(STDOUT_FILENO, out_buffer.data() + done, out_buffer.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // a closed terminal: nothing more can be shown
-        done += static_cast<size_t>(n);
-    }
+    write_out(out_buffer);
     out_buffer.clear();
 }
 

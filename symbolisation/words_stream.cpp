@@ -780,6 +780,7 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     // the sheets of a long stream take their room at once: the buffer is
     // never copied as it grows, and holds memory only where written
     global_buf.reserve(static_cast<size_t>(GLOBAL_BUF_SIZE));
+    large_pages(global_buf.data(), global_buf.capacity());
     const int report_only1 = (cut_flags & DICT_CUT_1) ? 1 : 0;
     const int report_only2 = (cut_flags & DICT_CUT_2) ? 1 : 0;
 
