@@ -1,5 +1,6 @@
 #include "core/notices.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/chance.h"
@@ -99,8 +100,12 @@ void smooth_run(const smooth_state& st, int start_column, std::string_view fmt, 
         if (!args && st.dst && col == 0 && (i == 0 || fmt[i - 1] == '\n')) {
             size_t end = fmt.find('\n', i);
             if (end == std::string_view::npos) end = fmt.size();
-            const int columns = visible_signs(fmt.substr(i, end - i));
-            if (end > i && columns < limit) {
+            // a line of fewer bytes than the limit has fewer signs too; the
+            // newline after it sets the column back, so only a last line
+            // without one needs its signs counted
+            const bool short_line = end - i < static_cast<size_t>(std::max(limit, 0)) && end < fmt.size();
+            const int columns = short_line ? 0 : visible_signs(fmt.substr(i, end - i));
+            if (end > i && (short_line || columns < limit)) {
                 if (i == 0 && (start_column == 0 || start_column == -1)) write_prefix();
                 st.dst->append(fmt.data() + i, end - i);
                 col = columns;

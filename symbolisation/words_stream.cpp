@@ -178,13 +178,16 @@ public:
     void prefetch_slot(uint64_t h) const {
         if (!slots_.empty()) __builtin_prefetch(&slots_[h & (slots_.size() - 1)]);
     }
-    // Brings the record the word's first slot names into the cache (its
-    // slot prefetched a word before).
+    // Brings the head of the record the word's first slot names into the
+    // cache (its slot prefetched a word or two before).
     void prefetch_record(uint64_t h) const {
         if (slots_.empty()) return;
         const slot s = slots_[h & (slots_.size() - 1)];
-        if (s.place != 0 && s.tag == static_cast<uint32_t>(h >> 32))
-            __builtin_prefetch(arena_.data() + (static_cast<size_t>(s.place) - 1) * ALIGN);
+        if (s.place != 0 && s.tag == static_cast<uint32_t>(h >> 32)) {
+            const char* record = arena_.data() + (static_cast<size_t>(s.place) - 1) * ALIGN;
+            __builtin_prefetch(record);
+            __builtin_prefetch(record + 64);
+        }
     }
     facts facts_at(size_t at) const { return head_at(at).f; }
     std::string_view sheet(size_t at, int k) const {
@@ -319,7 +322,7 @@ std::string indent_line(const char* colour, std::string_view tail) {
 // One stream's run through its words, in the order they come. A word met
 // before is answered from the memo; a new word is symbolised in each
 // alphabet it fits, reported to the dictionaries and kept. The words are
-// read three ahead of the one at work: the memo's slot of the third word
+// read four ahead of the one at work: the memo's slot of the fourth word
 // ahead and the record of the second are brought into the cache, and the
 // next word, when short and new, is symbolised and its look-up in the
 // dictionary index hinted, so that each finds what it looks up in the cache. Only words
@@ -348,7 +351,7 @@ public:
     // before them is written.
     bool all_words(const std::string& text) {
         size_t read_at = 0;
-        word_ahead ahead[3];
+        word_ahead ahead[AHEAD];
         int k = 0;
         auto restart = [&](size_t at) {
             read_at = at;
@@ -399,9 +402,9 @@ public:
             dict_adding_gather(gather);
             read_word(text, read_at, ahead[k]);
             memo_.prefetch_slot(ahead[k].hash);
-            const word_ahead& next = ahead[(k + 1) % 3];
-            memo_.prefetch_record(ahead[(k + 2) % 3].hash);
-            k = (k + 1) % 3;
+            const word_ahead& next = ahead[(k + 1) % AHEAD];
+            memo_.prefetch_record(ahead[(k + 2) % AHEAD].hash);
+            k = (k + 1) % AHEAD;
             if (cur.too_long)
                 fine_notify("\033[0;31m> слишком длинная последовательность, усечена до 512 байт",
                             "\033[0;31m> too lengthy sequence, was trimmed to fit 512 bytes");
@@ -427,6 +430,8 @@ private:
     // A block of dictionary additions is written when it reaches this size,
     // or when the reports held back with it reach theirs.
     static constexpr size_t BLOCK_BYTES = 64u << 10;
+    // How many words are read ahead of the one at work.
+    static constexpr int AHEAD = 4;
     static constexpr size_t HELD_BYTES = 1u << 20;
 
     // What the stream has done up to a word: the lengths of the sheets and
