@@ -207,8 +207,19 @@ public:
         slots_.clear();
         count_ = 0;
     }
+    // Counts a look-up of the stream's word. Over each window of look-ups
+    // the memo weighs whether it pays: when few words come again (a stream
+    // of new words), it keeps only one new word in 16 over the next window
+    // (enough to see words start to repeat), and so touches little memory.
+    void looked_up(bool found) {
+        hits_ += found ? 1 : 0;
+        if (++looked_ < WINDOW) return;
+        keeping_ = hits_ * 8 >= looked_;
+        looked_ = hits_ = 0;
+    }
     // Keeps the word's record when the bound allows.
     void keep(std::string_view word, uint64_t h, const facts& f, std::string_view sheet1, std::string_view sheet2) {
+        if (!keeping_ && ++skipped_ % 16 != 0) return;
         const size_t bytes = record_bytes(word.size() + sheet1.size() + sheet2.size());
         const size_t slot_bytes = (count_ + 1) * 2 > slots_.size() ? 2 * sizeof(slot) * std::max<size_t>(slots_.size(), 512)
                                                                    : sizeof(slot) * slots_.size();
@@ -274,7 +285,10 @@ private:
     }
     static size_t record_bytes(size_t tail) { return (sizeof(head) + tail + ALIGN - 1) / ALIGN * ALIGN; }
 
+    static constexpr size_t WINDOW = 1u << 16;
     size_t bound_;
+    size_t looked_ = 0, hits_ = 0, skipped_ = 0;
+    bool keeping_ = true;
     std::vector<char> arena_;
     std::vector<slot> slots_;
     size_t count_ = 0;
@@ -474,6 +488,7 @@ private:
     bool one_word(const word_ahead& cur, const word_ahead& next) {
         const std::string_view word = cur.word;
         const size_t seen = memo_.find(word, cur.hash);
+        memo_.looked_up(seen != word_memo::NONE);
         if (seen != word_memo::NONE) {
             prepare_ahead(next);
             return seen_word(word, seen);
