@@ -362,6 +362,37 @@ TEST_F(WordsStreamDictionaries, KeptWordsGiveTheSameOutputAsPlainOnes) {
     set_words_stream_memory(old_bound);
 }
 
+// A long stream of new words, then words that repeat: the memo, which
+// stops keeping most new words while few come again and starts again when
+// they do, still gives the output of a stream that keeps nothing.
+TEST_F(WordsStreamDictionaries, MemoThatPausesOverNewWordsGivesThePlainOutput) {
+    std::mt19937 gen(77);
+    auto random_word = [&]() {
+        std::string w;
+        for (size_t i = 0, n = 4 + gen() % 6; i < n; ++i) w += static_cast<char>('a' + gen() % 26);
+        return w;
+    };
+    std::vector<std::string> common(50);
+    for (auto& w : common) w = random_word();
+    std::string text;
+    for (int i = 0; i < 140'000; ++i) (text += ' ') += random_word();
+    for (int i = 0; i < 140'000; ++i) (text += ' ') += gen() % 4 ? common[gen() % common.size()] : random_word();
+    const size_t old_bound = set_words_stream_memory(WORDS_STREAM_MEMORY_DEFAULT);
+    fs::create_directories(dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str());
+    std::string shown[2], en_file[2];
+    for (int plain = 0; plain < 2; ++plain) {
+        set_words_stream_memory(plain ? 0 : WORDS_STREAM_MEMORY_DEFAULT);
+        write("ru", stamp(1));
+        write("en", stamp(2));
+        shown[plain] = run(text);
+        en_file[plain] = read("en");
+    }
+    set_words_stream_memory(old_bound);
+    EXPECT_TRUE(shown[0] == shown[1]);
+    EXPECT_TRUE(en_file[0] == en_file[1]);
+    EXPECT_GT(en_file[0].size(), 2'000'000u);
+}
+
 // Additions written a block at a time give the same files and output as
 // entries written one by one, also when the disk fills up part way: random
 // streams of mostly new words (some repeating, some past 63 letters or past
