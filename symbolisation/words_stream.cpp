@@ -715,14 +715,38 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
                                                               const ALPHABET& a1, const ALPHABET& a2) {
     const sign_index& x1 = sign_index_of(a1);
     const sign_index& x2 = sign_index_of(a2);
+    // The result is written over the text while it is no longer than what
+    // was read; once a word grows past that, the rest goes to a copy.
+    size_t written = 0;
+    bool copying = false;
     std::string out;
-    out.reserve(text.size() + 16);
+    auto put = [&](std::string_view piece, size_t read_upto) {
+        if (!copying && written + piece.size() <= read_upto) {
+            if (piece.data() != text.data() + written) std::memmove(text.data() + written, piece.data(), piece.size());
+            written += piece.size();
+            return;
+        }
+        if (!copying) {
+            copying = true;
+            out.reserve(text.size() + 16);
+            out.assign(text, 0, written);
+        }
+        out += piece;
+    };
+    auto put_blanks = [&](size_t n, size_t read_upto) {
+        if (!copying && written + n <= read_upto) {
+            std::memset(text.data() + written, ' ', n);
+            written += n;
+            return;
+        }
+        put(std::string(n, ' '), read_upto);
+    };
     std::string word;
     for (size_t i = 0; i < text.size();) {
         if (text[i] == ' ') {
             size_t end = text.find_first_not_of(' ', i);
             if (end == std::string::npos) end = text.size();
-            out.append(end - i, ' ');
+            put_blanks(end - i, end);
             i = end;
             continue;
         }
@@ -735,7 +759,7 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
                               "\033[0;31m  > letter sequence '\033[0m%s\033[0;31m' is too long; canceled.",
                               head_of(w, FILTER_WORD_MAX));
             term_write("\n");
-            out.append(w.size(), ' ');
+            put_blanks(w.size(), end);
             continue;
         }
         word_facts f1, f2;
@@ -745,13 +769,13 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
                 "\033[0;31m  > смесь букв из выбранных алфавитов в '\033[0m%s\033[0;31m';\n    ряд исключён.\033[0m\n",
                 "\033[0;31m  > mixed letters of selected alphabets in '\033[0m%s\033[0;31m';\n    sequence excluded.\033[0m\n",
                 w);
-            out.append(w.size(), ' ');
+            put_blanks(w.size(), end);
             continue;
         }
         const bool capitals = f1.capitals || f2.capitals;
         const bool ligatures = f1.ligatures || f2.ligatures;
         if (!ligatures && !(capitals && c->w_stream__capital_letters_mng == 1)) {
-            out += w;
+            put(w, end);
             continue;
         }
         const bool small1 = x1.letters_not_single() ? azbset_is_in_word(w, a1.letters, a1.letter_count) != 0
@@ -769,9 +793,10 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
             if (presence1) ligatures_to_letters(word, a1, x1);
             if (presence2) ligatures_to_letters(word, a2, x2);
         }
-        out += word;
+        put(word, end);
     }
-    text.swap(out);
+    if (copying) text.swap(out);
+    else text.resize(written);
 }
 
 // ---- the stream -------------------------------------------------------------------------

@@ -216,6 +216,30 @@ TEST_F(WordsStream, LowercasingThatLengthensPastTheLimitIsTrimmedToWholeSigns) {
     EXPECT_EQ(sheet_words(shown), (words{kept}));
 }
 
+// The capitals filter writes over the text while its words keep their
+// length and goes on in a copy once one grows: the words and blanks before,
+// at and after the first grown word all come out in place.
+TEST_F(WordsStream, CapitalsFilterKeepsEveryWordAroundOnesThatGrow) {
+    ALPHABET t = english_modern_alphabet();
+    t.letters[9] = "ı";
+    mesk_c0.w_stream__capital_letters_mng = 1;
+    const ALPHABET& ru = russian_modern_alphabet();
+    struct row {
+        std::string in, out;
+    } rows[] = {
+        {"Abc  DEF Iad  xyz III qq ", "abc  def ıad  xyz ııı qq "},
+        {"III Дом", "ııı дом"},
+        {"кот  Кот I", "кот  кот ı"},
+        {"pure words only ", "pure words only "},
+        {"  ДОМ   ", "  дом   "},
+    };
+    for (const row& r : rows) {
+        std::string text = r.in;
+        filter_out__all_words_with_mixed_alphabets_x_manage_caps(&mesk_c0, text, ru, t);
+        EXPECT_EQ(text, r.out) << r.in;
+    }
+}
+
 TEST_F(WordsStream, DictionariesAreNotReadWhenTheDictionaristIsOff) {
     mesk_c0.dict_flag = 0;
     mesk_c0.filename_dict_1 = "missing-one";
