@@ -233,7 +233,77 @@ std::string stream_source_file(const MESK_CONFIG* c) {
 
 }  // namespace
 
-void decyph_words__output_words_stream(MESK_CONFIG* c) {
+void decyph_words__output_words_stream(MESK_CONFIG* c) { decyph_words__output_words_stream(c, {}); }
+
+size_t two_keys_sheet_bytes(const ALPHABET* a, size_t word_bytes) {
+    std::string line;
+    append_two_keys_sheet(line, a, {}, '0', '0');
+    return line.size() + word_bytes;
+}
+
+namespace {
+
+// The text of the buffer with the parts' lines in their places, handed out
+// a piece at a time.
+class spelt_text {
+public:
+    spelt_text(std::string_view text, const std::vector<two_keys_part>& parts) : text_(text), parts_(parts) {}
+    bool done() const { return at_ == text_.size() && next_ == parts_.size(); }
+    // Appends what comes next up to about `bytes` bytes (at least one part
+    // or byte while anything is left).
+    void take(std::string& out, size_t bytes) {
+        const size_t until = out.size() + bytes;
+        while (!done() && out.size() < until) {
+            const size_t stop = next_ < parts_.size() ? parts_[next_].place : text_.size();
+            if (at_ < stop) {
+                const size_t n = std::min(stop - at_, until - out.size());
+                out.append(text_.data() + at_, n);
+                at_ += n;
+                continue;
+            }
+            const two_keys_part& p = parts_[next_++];
+            append_two_keys_sheet(out, p.alphabet, std::string_view(p.word, p.word_bytes), p.instantial, p.stantial);
+        }
+    }
+
+private:
+    std::string_view text_;
+    const std::vector<two_keys_part>& parts_;
+    size_t at_ = 0, next_ = 0;
+};
+
+// Lays out and prints the text in pieces cut after the first line end past
+// PRINT_PIECE bytes (the layout goes line by line, so the pieces join
+// seamlessly); false when Ctrl+C stopped it.
+bool print_spelt(spelt_text& source, std::string_view prefix, int width) {
+    std::string pending, piece;
+    bool first = true;
+    for (;;) {
+        size_t cut = std::string::npos;
+        while (!source.done() && (pending.size() <= PRINT_PIECE ||
+                                  (cut = pending.find('\n', PRINT_PIECE)) == std::string::npos))
+            source.take(pending, PRINT_PIECE);
+        if (pending.empty()) return true;
+        if (output_interrupted()) {
+            term_write("\033[0m\n");
+            return false;
+        }
+        if (pending.size() > PRINT_PIECE && cut == std::string::npos) cut = pending.find('\n', PRINT_PIECE);
+        const size_t to = cut == std::string::npos ? pending.size() : cut + 1;
+        const bool last = to == pending.size() && source.done();
+        piece.clear();
+        words_stream_layout(piece, std::string_view(pending).substr(0, to), prefix, width);
+        if (!first) piece.erase(0, prefix.size());
+        if (!last) piece += prefix;
+        term_write(piece);
+        pending.erase(0, to);
+        first = false;
+    }
+}
+
+}  // namespace
+
+void decyph_words__output_words_stream(MESK_CONFIG* c, const std::vector<two_keys_part>& parts) {
     if (gl_buf_len > PRINT_OVERFLOW) {
         fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory overflowed");
         glb_reset();
@@ -243,10 +313,17 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
     text.swap(global_buf);
     glb_reset();
 
-    print_laid_out(text, lay().cmd_indent.str(), lay().output_width);
+    spelt_text source(text, parts);
+    print_spelt(source, lay().cmd_indent.str(), lay().output_width);
 
     ensure_output_folder(c, FOLDER_STREAMS);
     if (!c->write_to_file) return;
+    if (!parts.empty()) {
+        std::string whole;
+        spelt_text source(text, parts);
+        while (!source.done()) source.take(whole, PRINT_PIECE);
+        text.swap(whole);
+    }
 
     const bool pdf = c->write_fmt == "pdf";
     int err = ENAMETOOLONG;
@@ -270,25 +347,9 @@ void decyph_words__output_words_stream(MESK_CONFIG* c) {
 }
 
 bool print_laid_out(std::string_view text, std::string_view prefix, int width) {
-    std::string piece;
-    size_t from = 0;
-    while (from < text.size()) {
-        if (output_interrupted()) {
-            term_write("\033[0m\n");
-            return false;
-        }
-        size_t to = from + PRINT_PIECE < text.size() ? text.find('\n', from + PRINT_PIECE) : std::string::npos;
-        to = to == std::string::npos ? text.size() : to + 1;
-        piece.clear();
-        words_stream_layout(piece, text.substr(from, to - from), prefix, width);
-        // every piece after the first starts a fresh line whose prefix the
-        // previous piece has already written
-        if (from != 0) piece.erase(0, prefix.size());
-        if (to < text.size()) piece += prefix;
-        term_write(piece);
-        from = to;
-    }
-    return true;
+    const std::vector<two_keys_part> none;
+    spelt_text source(text, none);
+    return print_spelt(source, prefix, width);
 }
 
 void ensure_output_folder(MESK_CONFIG* c, int folder) {

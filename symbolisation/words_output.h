@@ -4,8 +4,10 @@
 // of the name-streams folder, or to a PDF document when the output format is
 // "pdf", when the menu line asked for it with "+".
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/bounded_text.h"
 #include "core/config.h"
@@ -44,6 +46,22 @@ void append_two_keys_sheet(std::string& out, const ALPHABET* a, std::string_view
 // Prints the buffer, writes it to the next numbered file when writing was
 // asked, and empties the buffer.
 void decyph_words__output_words_stream(MESK_CONFIG* c);
+
+// A two-keys line of a stream kept as its parts until it is printed (a long
+// stream's lines would take most of its memory): it stands before the byte
+// `place` of the buffer's text. The word lies in text that outlives it.
+struct two_keys_part {
+    size_t place = 0;
+    const ALPHABET* alphabet = nullptr;
+    const char* word = nullptr;
+    uint32_t word_bytes = 0;
+    char instantial = 0;
+    char stantial = 0;
+};
+// The bytes of the two-keys line of a word of so many bytes.
+size_t two_keys_sheet_bytes(const ALPHABET* a, size_t word_bytes);
+// The same as above, for the buffer's text with the parts' lines in their places.
+void decyph_words__output_words_stream(MESK_CONFIG* c, const std::vector<two_keys_part>& parts);
 
 // Prints a long text laid out under the prefix at the width, without
 // pacing, in large pieces cut at line ends; false when Ctrl+C stopped it.

@@ -9,6 +9,7 @@
 
 #include "core/notices.h"
 #include "tests/support/test_support.h"
+#include "symbolisation/alphabets.h"
 #include "symbolisation/word_encyph.h"
 
 namespace mesk {
@@ -168,6 +169,57 @@ TEST_F(StreamFiles, ALongStreamIsPrintedAsTheSmoothPrinterLaysItOut) {
     smooth_print_by_width_2(&expected, 0, lay().cmd_indent.str(), lay().output_width, 0.0f, "%s", text);
     ASSERT_GE(cap.text().size(), expected.size());
     EXPECT_TRUE(cap.text().compare(0, expected.size(), expected) == 0) << "the stream comes first, whole";
+}
+
+// Two-keys lines kept as parts print and write the same bytes as the lines
+// spelt in the buffer: random texts of more than one printing piece with
+// parts of both alphabets at random places (also together, at the start and
+// at the end), wide lines among them, printed and written with "+".
+TEST_F(StreamFiles, LinesKeptAsPartsGiveTheBytesOfSpeltLines) {
+    std::mt19937 gen(4242);
+    const ALPHABET* alphabets[] = {&russian_modern_alphabet(), &english_modern_alphabet()};
+    const std::string words[] = {"дом", "word", "слово", "", std::string(120, 'w')};
+    mesk_c0.write_to_file = 1;
+    fs::create_directories(streams());  // no run tells of making it
+    for (int round = 0; round < 4; ++round) {
+        std::string literal, spelt;
+        std::vector<two_keys_part> parts;
+        while (spelt.size() < (round == 3 ? 3'000u : 2'500'000u)) {
+            if (gen() % 3 == 0) {
+                const std::string line = gen() % 9 == 0 ? std::string(100 + gen() % 60, 'x') + " y\n"
+                                                        : "\033[0;32mtext " + std::to_string(gen() % 1000) + "\n";
+                literal += line;
+                spelt += line;
+            } else {
+                const std::string& w = words[gen() % 5];
+                two_keys_part p{literal.size(), alphabets[gen() % 2], w.data(), static_cast<uint32_t>(w.size()),
+                                static_cast<char>('1' + gen() % 9), static_cast<char>('1' + gen() % 9)};
+                parts.push_back(p);
+                const size_t before = spelt.size();
+                append_two_keys_sheet(spelt, p.alphabet, w, p.instantial, p.stantial);
+                ASSERT_EQ(two_keys_sheet_bytes(p.alphabet, w.size()), spelt.size() - before);
+            }
+        }
+        std::string shown[2];
+        for (int kept = 0; kept < 2; ++kept) {
+            glb_reset();
+            glb_append(kept ? literal : spelt);
+            captured_output cap;
+            if (kept) decyph_words__output_words_stream(&mesk_c0, parts);
+            else decyph_words__output_words_stream(&mesk_c0);
+            shown[kept] = cap.take();
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        // the same bytes but for the number of the file each was written to
+        const std::string stem = streams() + "/" + mesk_c0.filename_words_stream.str();
+        const std::string first = std::to_string(2 * round + 1), second = std::to_string(2 * round + 2);
+        std::string renamed = shown[1];
+        for (size_t at; (at = renamed.find(stem + "-" + second)) != std::string::npos;)
+            renamed.replace(at, stem.size() + 1 + second.size(), stem + "-" + first);
+        EXPECT_TRUE(renamed == shown[0]);
+        EXPECT_TRUE(read_file(stem + "-" + first + ".txt") == read_file(stem + "-" + second + ".txt"));
+        EXPECT_GT(read_file(stem + "-" + first + ".txt").size(), round == 3 ? 1'000u : 1'000'000u);
+    }
 }
 
 TEST_F(StreamFiles, ThreeStreamsGoToThreeNumberedFilesWithoutColours) {

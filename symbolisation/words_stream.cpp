@@ -348,7 +348,13 @@ public:
                std::array<const std::string*, 2> paths, std::array<int, 2> report_only)
         : c_(c), alphabet_{&a1, &a2}, index_{&sign_index_of(a1), &sign_index_of(a2)}, dictionarist_(dictionarist),
           paths_(paths), report_only_(report_only), view_(c->words_output_view_flag),
-          from_signs_(words_sheet_from_signs(view_)), memo_(memo_bound), w_(std::make_unique<WORD_ENCYPH>()) {}
+          from_signs_(words_sheet_from_signs(view_)), memo_(memo_bound), w_(std::make_unique<WORD_ENCYPH>()),
+          two_keys_bytes_{two_keys_sheet_bytes(&a1, 0), two_keys_sheet_bytes(&a2, 0)} {}
+
+    // The two-keys lines kept as parts (in the order of the buffer's text),
+    // and their bytes.
+    const std::vector<two_keys_part>& parts() const { return parts_; }
+    size_t parted_bytes() const { return parted_bytes_; }
 
     // False when the sheets buffer overflowed.
     //
@@ -452,13 +458,17 @@ private:
     // of the loaded dictionary texts.
     struct mark {
         size_t at = 0;  // the word's place in the text
-        size_t sheets = 0;
+        size_t sheets = 0, parts = 0, parted_bytes = 0;
+        int length = 0;  // of the sheets buffer, its parts counted
         std::array<size_t, DICT_SLOTS> texts{};
     };
     mark take_mark(size_t at) const {
         mark m;
         m.at = at;
         m.sheets = global_buf.size();
+        m.parts = parts_.size();
+        m.parted_bytes = parted_bytes_;
+        m.length = gl_buf_len;
         for (size_t s = 0; s < DICT_SLOTS; ++s) m.texts[s] = dict_buf[s].size();
         return m;
     }
@@ -469,7 +479,9 @@ private:
         dict_adding_discard();
         term_hold_drop();
         global_buf.resize(m.sheets);
-        gl_buf_len = static_cast<int>(global_buf.size());
+        parts_.resize(m.parts);
+        parted_bytes_ = m.parted_bytes;
+        gl_buf_len = m.length;
         for (size_t s = 0; s < DICT_SLOTS; ++s) dict_buf[s].truncate(m.texts[s]);
         memo_.clear();
         now_.at = nullptr;
@@ -519,7 +531,7 @@ private:
         signs[1] = w.stantial_sign;
         signs[2] = w.false_sign;
         p.sheet[k - 1].clear();
-        append_words_sheet(p.sheet[k - 1], c_, w, view_);
+        if (!from_signs_) append_words_sheet(p.sheet[k - 1], c_, w, view_);
         p.word[k - 1].assign(w.word.str());
         p.done[k - 1] = true;
     }
@@ -552,13 +564,8 @@ private:
             const char* signs = f.signs[k - 1];
             if (dictionarist_ && add_to_dict(k, word, signs, (f.in_dict & bit) != 0) && !(f.in_dict & bit))
                 memo_.mark_in_dict(seen, k);
-            std::string_view kept = memo_.sheet(seen, k);
-            if (from_signs_) {
-                scratch_.clear();
-                append_two_keys_sheet(scratch_, alphabet_[k - 1], word, signs[0], signs[1]);
-                kept = scratch_;
-            }
-            whole = glb_append(kept) == static_cast<int64_t>(kept.size()) && whole;
+            if (from_signs_) whole = append_two_keys(k, word, signs) && whole;
+            else whole = append_sheet(memo_.sheet(seen, k)) && whole;
         }
         return !buffer_overflowed(whole);
     }
@@ -576,8 +583,17 @@ private:
             if (p.word[k - 1] != word) keep = false;
             if (dictionarist_ && add_to_dict(k, p.word[k - 1], p.f.signs[k - 1], false))
                 p.f.in_dict = static_cast<uint8_t>(p.f.in_dict | bit);
-            const std::string& sheet = p.sheet[k - 1];
-            whole = glb_append(sheet) == static_cast<int64_t>(sheet.size()) && whole;
+            if (!from_signs_) {
+                whole = append_sheet(p.sheet[k - 1]) && whole;
+            } else if (p.word[k - 1] == word) {
+                whole = append_two_keys(k, word, p.f.signs[k - 1]) && whole;
+            } else {
+                // the cut word lives only here: its line is spelt now
+                scratch_.clear();
+                append_two_keys_sheet(scratch_, alphabet_[k - 1], p.word[k - 1], p.f.signs[k - 1][0],
+                                      p.f.signs[k - 1][1]);
+                whole = append_sheet(scratch_) && whole;
+            }
         }
         if (keep) {
             const bool fits1 = p.f.fits & 1, fits2 = p.f.fits & 2;
@@ -585,6 +601,30 @@ private:
                        from_signs_ || !fits2 ? std::string_view() : p.sheet[1]);
         }
         return !buffer_overflowed(whole);
+    }
+
+    // The room the sheets buffer has left (one byte of it stays free), as
+    // its own appending counts it; the two-keys lines kept as parts count
+    // in the buffer's length.
+    int64_t room() const { return glb_rem() - 1; }
+    // Appends a sheet to the buffer: false when it did not fit whole (the
+    // stream then stops and the buffer is emptied).
+    bool append_sheet(std::string_view sheet) {
+        const int64_t r = room();
+        const size_t n = r <= 0 ? 0 : utf8_fit(sheet, static_cast<size_t>(r));
+        global_buf.append(sheet.data(), n);
+        gl_buf_len += static_cast<int>(n);
+        return n == sheet.size();
+    }
+    // The two-keys line of a word of the stream's text, kept as its parts.
+    bool append_two_keys(int k, std::string_view word, const char* signs) {
+        const size_t bytes = two_keys_bytes_[k - 1] + word.size();
+        if (static_cast<int64_t>(bytes) > room()) return false;
+        parts_.push_back({global_buf.size(), alphabet_[k - 1], word.data(), static_cast<uint32_t>(word.size()),
+                          signs[0], signs[1]});
+        gl_buf_len += static_cast<int>(bytes);
+        parted_bytes_ += bytes;
+        return true;
     }
 
     bool add_to_dict(int k, std::string_view word, const char* signs, bool known_present) {
@@ -605,6 +645,9 @@ private:
     std::unique_ptr<WORD_ENCYPH> w_;
     prepared now_, ahead_;
     std::string entry_, scratch_;
+    std::vector<two_keys_part> parts_;
+    size_t parted_bytes_ = 0;
+    size_t two_keys_bytes_[2];
 };
 
 }  // namespace
@@ -852,12 +895,16 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         term_write(indent_line("\033[0;31m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '"));
         term_write(indent_line("\033[0;36m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '\n"));
     }
-    if (!decyph_words__word_encyph_finaler()) {
+    // the footer's room is counted with the parts; its append counts only
+    // the bytes the buffer holds
+    const bool footer = decyph_words__word_encyph_finaler();
+    gl_buf_len += static_cast<int>(run.parted_bytes());
+    if (!footer) {
         overflow_notice();
         glb_reset();
         return 0;
     }
-    decyph_words__output_words_stream(c);
+    decyph_words__output_words_stream(c, run.parts());
     return 1;
 }
 
