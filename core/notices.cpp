@@ -98,6 +98,26 @@ void smooth_run(const smooth_state& st, int start_column, std::string_view fmt, 
         // A literal line narrower than the limit can neither wrap at a blank
         // nor break at the limit: into a buffer it goes whole (long streams).
         if (!args && st.dst && col == 0 && (i == 0 || fmt[i - 1] == '\n')) {
+            // A run of lines narrower than the limit goes whole, each with
+            // its newline and the prefix of the line after it, as the sign
+            // by sign path gives them (a line of fewer bytes than the limit
+            // has fewer signs too, uncounted).
+            bool ran = false;
+            for (;;) {
+                const size_t nl = fmt.find('\n', i);
+                if (nl == std::string_view::npos || nl == i) break;
+                if (nl - i >= static_cast<size_t>(std::max(limit, 0)) && visible_signs(fmt.substr(i, nl - i)) >= limit)
+                    break;
+                if (i == 0 && (start_column == 0 || start_column == -1)) write_prefix();
+                st.dst->append(fmt.data() + i, nl + 1 - i);
+                i = nl + 1;
+                ran = true;
+                if (i < fmt.size()) st.dst->append(st.prefix);
+            }
+            if (ran) {
+                col = 0;
+                continue;
+            }
             size_t end = fmt.find('\n', i);
             if (end == std::string_view::npos) end = fmt.size();
             // a line of fewer bytes than the limit has fewer signs too; the
