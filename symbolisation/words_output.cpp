@@ -243,62 +243,86 @@ size_t two_keys_sheet_bytes(const ALPHABET* a, size_t word_bytes) {
 
 namespace {
 
-// The text of the buffer with the parts' lines in their places, handed out
-// a piece at a time.
-class spelt_text {
-public:
-    spelt_text(std::string_view text, const std::vector<two_keys_part>& parts) : text_(text), parts_(parts) {}
-    bool done() const { return at_ == text_.size() && next_ == parts_.size(); }
-    // Appends what comes next up to about `bytes` bytes (at least one part
-    // or byte while anything is left).
-    void take(std::string& out, size_t bytes) {
-        const size_t until = out.size() + bytes;
-        while (!done() && out.size() < until) {
-            const size_t stop = next_ < parts_.size() ? parts_[next_].place : text_.size();
-            if (at_ < stop) {
-                const size_t n = std::min(stop - at_, until - out.size());
-                out.append(text_.data() + at_, n);
-                at_ += n;
-                continue;
-            }
-            const two_keys_part& p = parts_[next_++];
-            append_two_keys_sheet(out, p.alphabet, std::string_view(p.word, p.word_bytes), p.instantial, p.stantial);
-        }
+// The buffer's text with the parts' lines in their places, whole.
+std::string spelt_whole(std::string_view text, const std::vector<two_keys_part>& parts) {
+    std::string out;
+    size_t at = 0;
+    for (const two_keys_part& p : parts) {
+        out.append(text.substr(at, p.place - at));
+        at = p.place;
+        append_two_keys_sheet(out, p.alphabet, std::string_view(p.word, p.word_bytes), p.instantial, p.stantial);
     }
+    out.append(text.substr(at));
+    return out;
+}
 
-private:
-    std::string_view text_;
-    const std::vector<two_keys_part>& parts_;
-    size_t at_ = 0, next_ = 0;
-};
-
-// Lays out and prints the text in pieces cut after the first line end past
-// PRINT_PIECE bytes (the layout goes line by line, so the pieces join
-// seamlessly); false when Ctrl+C stopped it.
-bool print_spelt(spelt_text& source, std::string_view prefix, int width) {
-    std::string pending, piece;
-    bool first = true;
-    for (;;) {
-        size_t cut = std::string::npos;
-        while (!source.done() && (pending.size() <= PRINT_PIECE ||
-                                  (cut = pending.find('\n', PRINT_PIECE)) == std::string::npos))
-            source.take(pending, PRINT_PIECE);
-        if (pending.empty()) return true;
+// Lays out and prints the buffer's text with the parts' lines in their
+// places, as the smooth printer lays out the whole; false when Ctrl+C
+// stopped it. The layout goes line by line, so the text is laid out a part
+// at a time, each from a line start: a line of a part that is narrower than
+// the width goes whole after the prefix, without a second look; the rest
+// goes through the layout about a piece of PRINT_PIECE bytes at a time.
+bool print_spelt(std::string_view text, const std::vector<two_keys_part>& parts, std::string_view prefix,
+                 int width) {
+    const int limit = width - static_cast<int>(prefix.size());
+    std::string pending, out, line;
+    // lays out the whole lines of what is pending (all of it when asked)
+    auto lay_pending = [&](bool all) {
+        const size_t nl = pending.rfind('\n');
+        const size_t upto = all ? pending.size() : nl == std::string::npos ? 0 : nl + 1;
+        if (upto == 0) return;
+        words_stream_layout(out, std::string_view(pending).substr(0, upto), prefix, width);
+        pending.erase(0, upto);
+    };
+    auto flush = [&]() {
         if (output_interrupted()) {
             term_write("\033[0m\n");
             return false;
         }
-        if (pending.size() > PRINT_PIECE && cut == std::string::npos) cut = pending.find('\n', PRINT_PIECE);
-        const size_t to = cut == std::string::npos ? pending.size() : cut + 1;
-        const bool last = to == pending.size() && source.done();
-        piece.clear();
-        words_stream_layout(piece, std::string_view(pending).substr(0, to), prefix, width);
-        if (!first) piece.erase(0, prefix.size());
-        if (!last) piece += prefix;
-        term_write(piece);
-        pending.erase(0, to);
-        first = false;
+        term_write(out);
+        out.clear();
+        return true;
+    };
+    size_t at = 0, next = 0;
+    const ALPHABET* frame_of = nullptr;
+    int frame_signs = 0;
+    while (at < text.size() || next < parts.size()) {
+        const size_t stop = next < parts.size() ? parts[next].place : text.size();
+        if (at < stop) {
+            const size_t n = std::min(stop - at, PRINT_PIECE);
+            pending.append(text.substr(at, n));
+            at += n;
+        } else {
+            const two_keys_part& p = parts[next++];
+            const std::string_view word(p.word, p.word_bytes);
+            line.clear();
+            append_two_keys_sheet(line, p.alphabet, word, p.instantial, p.stantial);
+            const std::string_view body(line.data(), line.size() - 1);  // without its newline
+            // the signs of the line: those of its frame (the same for every
+            // word of the alphabet) and the word's, when no escape byte in
+            // the word could join them otherwise
+            if (p.alphabet != frame_of) {
+                frame_of = p.alphabet;
+                std::string frame;
+                append_two_keys_sheet(frame, p.alphabet, {}, '0', '0');
+                frame_signs = visible_signs(std::string_view(frame).substr(0, frame.size() - 1));
+            }
+            const bool narrow = static_cast<int64_t>(body.size()) < limit ||
+                                (word.find('\033') == std::string_view::npos ? frame_signs + visible_signs(word)
+                                                                             : visible_signs(body)) < limit;
+            if ((pending.empty() || pending.back() == '\n') && !body.empty() && narrow) {
+                lay_pending(true);
+                out += prefix;
+                out += line;
+            } else {
+                pending += line;
+            }
+        }
+        if (pending.size() >= PRINT_PIECE) lay_pending(false);
+        if (out.size() >= PRINT_PIECE && !flush()) return false;
     }
+    lay_pending(true);
+    return out.empty() || flush();
 }
 
 }  // namespace
@@ -313,17 +337,11 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, const std::vector<two_key
     text.swap(global_buf);
     glb_reset();
 
-    spelt_text source(text, parts);
-    print_spelt(source, lay().cmd_indent.str(), lay().output_width);
+    print_spelt(text, parts, lay().cmd_indent.str(), lay().output_width);
 
     ensure_output_folder(c, FOLDER_STREAMS);
     if (!c->write_to_file) return;
-    if (!parts.empty()) {
-        std::string whole;
-        spelt_text source(text, parts);
-        while (!source.done()) source.take(whole, PRINT_PIECE);
-        text.swap(whole);
-    }
+    if (!parts.empty()) text = spelt_whole(text, parts);
 
     const bool pdf = c->write_fmt == "pdf";
     int err = ENAMETOOLONG;
@@ -347,9 +365,7 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, const std::vector<two_key
 }
 
 bool print_laid_out(std::string_view text, std::string_view prefix, int width) {
-    const std::vector<two_keys_part> none;
-    spelt_text source(text, none);
-    return print_spelt(source, prefix, width);
+    return print_spelt(text, {}, prefix, width);
 }
 
 void ensure_output_folder(MESK_CONFIG* c, int folder) {

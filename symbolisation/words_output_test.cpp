@@ -178,7 +178,14 @@ TEST_F(StreamFiles, ALongStreamIsPrintedAsTheSmoothPrinterLaysItOut) {
 TEST_F(StreamFiles, LinesKeptAsPartsGiveTheBytesOfSpeltLines) {
     std::mt19937 gen(4242);
     const ALPHABET* alphabets[] = {&russian_modern_alphabet(), &english_modern_alphabet()};
-    const std::string words[] = {"дом", "word", "слово", "", std::string(120, 'w')};
+    // short words, wide ones, and words of every length about the width
+    std::vector<std::string> words = {"дом", "word", "слово", "", std::string(120, 'w')};
+    for (int n = 1; n < 90; ++n) {
+        words.push_back(std::string(static_cast<size_t>(n), 'q'));
+        std::string w;
+        for (int k = 0; k < n; ++k) w += "ж";
+        words.push_back(w);
+    }
     mesk_c0.write_to_file = 1;
     fs::create_directories(streams());  // no run tells of making it
     for (int round = 0; round < 4; ++round) {
@@ -191,7 +198,7 @@ TEST_F(StreamFiles, LinesKeptAsPartsGiveTheBytesOfSpeltLines) {
                 literal += line;
                 spelt += line;
             } else {
-                const std::string& w = words[gen() % 5];
+                const std::string& w = words[gen() % words.size()];
                 two_keys_part p{literal.size(), alphabets[gen() % 2], w.data(), static_cast<uint32_t>(w.size()),
                                 static_cast<char>('1' + gen() % 9), static_cast<char>('1' + gen() % 9)};
                 parts.push_back(p);
