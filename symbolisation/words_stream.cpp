@@ -51,25 +51,64 @@ struct word_facts {
     bool small_letters = false;
 };
 
+// What two alphabets make of a sign, packed in bits for the filters' sign
+// by sign passes; the signs below U+0800 (Latin, Greek, Cyrillic, Armenian,
+// Hebrew and Syriac letters among them) come from one small table.
+class pair_signs {
+public:
+    enum : uint16_t {
+        FITS1 = 1, FITS2 = 2,  // a letter or ligature of the alphabet
+        LIG1 = 4, LIG2 = 8,
+        CAP1 = 16, CAP2 = 32,
+        SMALL1 = 64, SMALL2 = 128,
+        PART = 256,  // part of a letter, capital or ligature of either
+    };
+    pair_signs(const sign_index& x1, const sign_index& x2) : x1_(x1), x2_(x2) {
+        for (int32_t cp = 0; cp < LOW; ++cp) low_[static_cast<size_t>(cp)] = looked_up(cp);
+    }
+    uint16_t get(int32_t cp) const {
+        return cp >= 0 && cp < LOW ? low_[static_cast<size_t>(cp)] : looked_up(cp);
+    }
+
+private:
+    static constexpr int32_t LOW = 0x800;
+    uint16_t looked_up(int32_t cp) const {
+        const sign_info s1 = x1_.get(cp), s2 = x2_.get(cp);
+        uint16_t v = 0;
+        if (s1.letter || s1.ligature) v |= FITS1;
+        if (s2.letter || s2.ligature) v |= FITS2;
+        if (s1.flags & SIGN_LIGATURE) v |= LIG1;
+        if (s2.flags & SIGN_LIGATURE) v |= LIG2;
+        if (s1.flags & SIGN_CAPITAL) v |= CAP1;
+        if (s2.flags & SIGN_CAPITAL) v |= CAP2;
+        if (s1.flags & SIGN_SMALL_LETTER) v |= SMALL1;
+        if (s2.flags & SIGN_SMALL_LETTER) v |= SMALL2;
+        if ((s1.flags | s2.flags) & SIGN_PART) v |= PART;
+        return v;
+    }
+    const sign_index& x1_;
+    const sign_index& x2_;
+    std::array<uint16_t, LOW> low_;
+};
+
 // What the word is to each of two alphabets, in one pass.
-void facts_of_both(std::string_view word, const sign_index& x1, const sign_index& x2, word_facts& f1,
-                   word_facts& f2) {
-    f1 = f2 = word_facts{};
+void facts_of_both(std::string_view word, const pair_signs& x, word_facts& f1, word_facts& f2) {
+    uint16_t all = pair_signs::FITS1 | pair_signs::FITS2, any = 0;
     for (size_t i = 0; i < word.size();) {
         const utf8_sign g = sign_at(word, i);
-        const sign_info s1 = x1.get(g.cp);
-        const sign_info s2 = x2.get(g.cp);
-        const uint8_t flags1 = s1.flags, flags2 = s2.flags;
-        if (!s1.letter && !s1.ligature) f1.fits = false;
-        if (!s2.letter && !s2.ligature) f2.fits = false;
-        f1.ligatures |= (flags1 & SIGN_LIGATURE) != 0;
-        f2.ligatures |= (flags2 & SIGN_LIGATURE) != 0;
-        f1.capitals |= (flags1 & SIGN_CAPITAL) != 0;
-        f2.capitals |= (flags2 & SIGN_CAPITAL) != 0;
-        f1.small_letters |= (flags1 & SIGN_SMALL_LETTER) != 0;
-        f2.small_letters |= (flags2 & SIGN_SMALL_LETTER) != 0;
+        const uint16_t v = x.get(g.cp);
+        all &= v;
+        any |= v;
         i += g.bytes;
     }
+    f1.fits = all & pair_signs::FITS1;
+    f2.fits = all & pair_signs::FITS2;
+    f1.ligatures = any & pair_signs::LIG1;
+    f2.ligatures = any & pair_signs::LIG2;
+    f1.capitals = any & pair_signs::CAP1;
+    f2.capitals = any & pair_signs::CAP2;
+    f1.small_letters = any & pair_signs::SMALL1;
+    f2.small_letters = any & pair_signs::SMALL2;
 }
 
 word_facts facts_of(std::string_view word, const sign_index& x) {
@@ -707,8 +746,7 @@ void filter_out__active_dicts_keys(std::string& text, const ALPHABET& a1, const 
 }
 
 void filter_out__all_nonletter_signs(std::string& text, const ALPHABET& a1, const ALPHABET& a2) {
-    const sign_index& x1 = sign_index_of(a1);
-    const sign_index& x2 = sign_index_of(a2);
+    const pair_signs x(sign_index_of(a1), sign_index_of(a2));
     for (size_t i = 0; i < text.size();) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
         if (b == ' ') {
@@ -718,7 +756,7 @@ void filter_out__all_nonletter_signs(std::string& text, const ALPHABET& a1, cons
         const utf8_sign g = sign_at(text, i);
         const int32_t cp = g.cp;
         const size_t n = g.bytes;
-        if (cp >= 0 && ((x1.get(cp).flags | x2.get(cp).flags) & SIGN_PART)) {
+        if (cp >= 0 && (x.get(cp) & pair_signs::PART)) {
             i += n;
             continue;
         }
@@ -758,6 +796,7 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
                                                               const ALPHABET& a1, const ALPHABET& a2) {
     const sign_index& x1 = sign_index_of(a1);
     const sign_index& x2 = sign_index_of(a2);
+    const pair_signs pair(x1, x2);
     // The result is written over the text while it is no longer than what
     // was read; once a word grows past that, the rest goes to a copy.
     size_t written = 0;
@@ -806,7 +845,7 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
             continue;
         }
         word_facts f1, f2;
-        facts_of_both(w, x1, x2, f1, f2);
+        facts_of_both(w, pair, f1, f2);
         if (!f1.fits && !f2.fits) {
             fine_notify_no_nl(
                 "\033[0;31m  > смесь букв из выбранных алфавитов в '\033[0m%s\033[0;31m';\n    ряд исключён.\033[0m\n",
