@@ -108,6 +108,11 @@ TEST_F(WordsStream, LigaturesBecomeBaseLettersAndShorterWordsLeaveTheNextAlone) 
     // ἀ (3 bytes) and ά (2 bytes) become α (2 bytes); σ stays as typed
     EXPECT_EQ(cleaned_words("ἀγάπη σοφία λόγος", greek_alphabet(), english_modern_alphabet()),
               (words{"αγαπη", "σοφια", "λογος"}));
+    // the same with Greek the second alphabet
+    mesk_c0.alphabet_for_dict_1 = 2;
+    mesk_c0.alphabet_for_dict_2 = 3;
+    EXPECT_EQ(cleaned_words("ἀγάπη σοφία λόγος", english_modern_alphabet(), greek_alphabet()),
+              (words{"αγαπη", "σοφια", "λογος"}));
     std::string word = "ἀγάπη";
     subfilter_w__manage_ligatures(&mesk_c0, word, greek_alphabet());
     EXPECT_EQ(word, std::string("αγαπη") + " ");
