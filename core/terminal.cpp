@@ -137,6 +137,15 @@ void term_write(std::string_view bytes) {
 
 void term_putc(char c) { term_write(std::string_view(&c, 1)); }
 
+std::string* term_append_target() {
+    if (plain_mode) return nullptr;
+    return capture_sink ? capture_sink : &out_buffer;
+}
+
+void term_appended() {
+    if (!capture_sink && out_buffer.size() >= OUT_BUFFER_BYTES) term_flush();
+}
+
 void term_hold() {
     if (holding) return;
     sink_before_hold = capture_sink;

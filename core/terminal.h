@@ -33,6 +33,11 @@ void term_write(std::string_view bytes);
 void term_putc(char c);
 // Pushes what is buffered to the terminal.
 void term_flush();
+// For a writer that builds its bytes in place: the buffer the next write
+// would go to (nullptr in the plain program, whose writes are filtered: the
+// writer then uses term_write). term_appended() follows the appending.
+std::string* term_append_target();
+void term_appended();
 // Holding back: while a hold is on, what is written to the terminal is kept
 // aside instead of going out. Released, it goes out as if written then;
 // dropped, it is lost (a caller that will write it again). Holds do not nest.

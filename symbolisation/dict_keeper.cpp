@@ -287,35 +287,47 @@ int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std
 namespace {
 
 // The running report of one word: "> (i.N|s.N)--'word'" and its verdict, in
-// the frame colour with the word in its own colour. Built directly, in one
-// buffer kept from word to word: a stream reports every word it meets.
+// the frame colour with the word in its own colour. A stream reports every
+// word it meets: the report is built straight in the terminal's buffer, from
+// the fixed pieces of the last report's kind (frame, colours, key letters,
+// indent and language), made again only when the kind changes.
 void word_report(const char* frame, const char* word_colour, const ALPHABET& a, char instantial, char stantial,
                  std::string_view word, const char* tail_ru, const char* tail_en) {
-    static std::string r;
+    struct pieces {
+        const char *frame = nullptr, *word_colour = nullptr, *tail = nullptr;
+        std::string indent, instance_key, stance_key;
+        std::string head, middle, before_word, after_word;
+    };
+    static pieces p;
+    static std::string scratch;
     std::string_view indent = lay().cmd_indent.str();
     if (scm() != 1) indent.remove_suffix(std::min<size_t>(indent.size(), 6));
-    r.clear();
-    r += frame;
-    r += '\n';
-    r += indent;
-    r += "> (";
-    r += a.instance_key_letter.str();
-    r += ".\033[0;33m";
+    const char* tail = yaz() == 1 ? tail_en : tail_ru;
+    if (p.frame != frame || p.word_colour != word_colour || p.tail != tail || p.indent != indent ||
+        p.instance_key != a.instance_key_letter.str() || p.stance_key != a.stance_key_letter.str()) {
+        p.frame = frame;
+        p.word_colour = word_colour;
+        p.tail = tail;
+        p.indent.assign(indent);
+        p.instance_key.assign(a.instance_key_letter.str());
+        p.stance_key.assign(a.stance_key_letter.str());
+        p.head = std::string(frame) + '\n' + std::string(indent) + "> (" + p.instance_key + ".\033[0;33m";
+        p.middle = std::string(frame) + '|' + p.stance_key + ".\033[1;36m";
+        p.before_word = std::string(frame) + ")--" + word_colour + '\'';
+        p.after_word = std::string("'") + frame + tail;
+    }
+    std::string* target = term_append_target();
+    std::string& r = target ? *target : scratch;
+    if (!target) scratch.clear();
+    r += p.head;
     r += instantial;
-    r += frame;
-    r += '|';
-    r += a.stance_key_letter.str();
-    r += ".\033[1;36m";
+    r += p.middle;
     r += stantial;
-    r += frame;
-    r += ")--";
-    r += word_colour;
-    r += '\'';
+    r += p.before_word;
     r += word;
-    r += '\'';
-    r += frame;
-    r += yaz() == 1 ? tail_en : tail_ru;
-    term_write(r);
+    r += p.after_word;
+    if (target) term_appended();
+    else term_write(scratch);
 }
 
 // The files an adding session has opened, by path: the descriptor, and

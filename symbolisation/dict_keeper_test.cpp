@@ -255,6 +255,33 @@ TEST_F(KeeperTest, AddingSessionWritesEachEntryAtOnceAndKeepsInStep) {
     EXPECT_EQ(dict_buf[1], read_file(p));
 }
 
+// The running reports of words, made from pieces kept between reports:
+// each report in its own alphabet, language and kind, and without colour
+// sequences in the plain program.
+TEST_F(KeeperTest, WordReportsFollowTheirAlphabetLanguageAndKind) {
+    std::string p = write("reports", "(i.1|s.1)--'a'\n");
+    upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
+    out.take();
+    const ALPHABET& en = english_modern_alphabet();
+    const ALPHABET& ru = russian_modern_alphabet();
+    dictionarist__add_word_entry(en, "a", '1', '1', dict_buf[1], p, 0, false);
+    dictionarist__add_word_entry(ru, "дом", '8', '6', dict_buf[1], p, 0, true);
+    mesk_c0.menu_lang_flag = 1;
+    dictionarist__add_word_entry(en, "a", '1', '1', dict_buf[1], p, 0, true);
+    dictionarist__add_word_entry(en, "b", '2', '3', dict_buf[1], p, 1, false);
+    const std::string shown = plain();
+    EXPECT_NE(shown.find("> (i.1|s.1)--'a' уже есть в словаре"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("> (я.8|в.6)--'дом' уже есть в словаре"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("> (i.1|s.1)--'a' is already in dictionary"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("> (i.2|s.3)--'b' was not found in the fragment"), std::string::npos) << shown;
+    terminal_init(true);
+    dictionarist__add_word_entry(en, "a", '1', '1', dict_buf[1], p, 0, true);
+    terminal_init(false);
+    const std::string bare = out.take();
+    EXPECT_EQ(bare.find('\033'), std::string::npos) << bare;
+    EXPECT_NE(bare.find("> (i.1|s.1)--'a' is already in dictionary"), std::string::npos) << bare;
+}
+
 TEST_F(KeeperTest, AddingSessionReportsAFileThatCannotBeWritten) {
     dict_buf[1] = "(i.1|s.1)--'a'\n";
     captured_output cap;
