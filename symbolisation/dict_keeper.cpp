@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <map>
 #include <utility>
@@ -289,8 +290,9 @@ namespace {
 // The running report of one word: "> (i.N|s.N)--'word'" and its verdict, in
 // the frame colour with the word in its own colour. A stream reports every
 // word it meets: the report is built straight in the terminal's buffer, from
-// the fixed pieces of the last report's kind (frame, colours, key letters,
-// indent and language), made again only when the kind changes.
+// the fixed pieces of its kind (frame, colours, key letters, indent and
+// language), kept for the last few kinds met (a stream of two alphabets
+// goes back and forth between them).
 void word_report(const char* frame, const char* word_colour, const ALPHABET& a, char instantial, char stantial,
                  std::string_view word, const char* tail_ru, const char* tail_en) {
     struct pieces {
@@ -298,34 +300,44 @@ void word_report(const char* frame, const char* word_colour, const ALPHABET& a, 
         std::string indent, instance_key, stance_key;
         std::string head, middle, before_word, after_word;
     };
-    static pieces p;
+    static std::array<pieces, 4> kinds;
+    static size_t next_kind = 0;
     static std::string scratch;
     std::string_view indent = lay().cmd_indent.str();
     if (scm() != 1) indent.remove_suffix(std::min<size_t>(indent.size(), 6));
     const char* tail = yaz() == 1 ? tail_en : tail_ru;
-    if (p.frame != frame || p.word_colour != word_colour || p.tail != tail || p.indent != indent ||
-        p.instance_key != a.instance_key_letter.str() || p.stance_key != a.stance_key_letter.str()) {
-        p.frame = frame;
-        p.word_colour = word_colour;
-        p.tail = tail;
-        p.indent.assign(indent);
-        p.instance_key.assign(a.instance_key_letter.str());
-        p.stance_key.assign(a.stance_key_letter.str());
-        p.head = std::string(frame) + '\n' + std::string(indent) + "> (" + p.instance_key + ".\033[0;33m";
-        p.middle = std::string(frame) + '|' + p.stance_key + ".\033[1;36m";
-        p.before_word = std::string(frame) + ")--" + word_colour + '\'';
-        p.after_word = std::string("'") + frame + tail;
+    const std::string_view instance_key = a.instance_key_letter.str(), stance_key = a.stance_key_letter.str();
+    pieces* p = nullptr;
+    for (pieces& k : kinds)
+        if (k.frame == frame && k.word_colour == word_colour && k.tail == tail && k.indent == indent &&
+            k.instance_key == instance_key && k.stance_key == stance_key) {
+            p = &k;
+            break;
+        }
+    if (!p) {
+        p = &kinds[next_kind];
+        next_kind = (next_kind + 1) % kinds.size();
+        p->frame = frame;
+        p->word_colour = word_colour;
+        p->tail = tail;
+        p->indent.assign(indent);
+        p->instance_key.assign(instance_key);
+        p->stance_key.assign(stance_key);
+        p->head = std::string(frame) + '\n' + std::string(indent) + "> (" + p->instance_key + ".\033[0;33m";
+        p->middle = std::string(frame) + '|' + p->stance_key + ".\033[1;36m";
+        p->before_word = std::string(frame) + ")--" + word_colour + '\'';
+        p->after_word = std::string("'") + frame + tail;
     }
     std::string* target = term_append_target();
     std::string& r = target ? *target : scratch;
     if (!target) scratch.clear();
-    r += p.head;
+    r += p->head;
     r += instantial;
-    r += p.middle;
+    r += p->middle;
     r += stantial;
-    r += p.before_word;
+    r += p->before_word;
     r += word;
-    r += p.after_word;
+    r += p->after_word;
     if (target) term_appended();
     else term_write(scratch);
 }
