@@ -85,12 +85,16 @@ size_t signature_length(std::string_view e) {
 
 uint64_t hash_of(std::string_view s) { return std::hash<std::string_view>{}(s); }
 
-size_t mix(uint64_t h) {
+// The key of a hash in the index: its mixed low half.
+uint32_t key_of(uint64_t h) {
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
     h ^= h >> 33;
-    return static_cast<size_t>(h);
+    return static_cast<uint32_t>(h);
 }
+
+// Texts past this length are searched directly (places are kept in 32 bits).
+constexpr size_t INDEXED_TEXT_MAX = UINT32_MAX;
 
 }  // namespace
 
@@ -106,7 +110,7 @@ bool dict_entry_index::holds(std::string_view text, std::string_view entry) {
     missed_.clear();
     if (entry.empty()) return true;
     const size_t sig = signature_length(entry);
-    if (sig == 0) return text.find(entry) != std::string_view::npos;
+    if (sig == 0 || text.size() > INDEXED_TEXT_MAX) return text.find(entry) != std::string_view::npos;
     follow(text);
     const uint64_t h = hash_of(entry.substr(0, sig));
     if (any_place(text, h, entry)) return true;
@@ -125,7 +129,7 @@ void dict_entry_index::appended(std::string_view text, size_t line_start, std::s
     missed_.clear();
     const size_t mark = line.find(DICT_ENTRY_MARK);
     if (line.find(DICT_ENTRY_MARK, mark + DICT_ENTRY_MARK.size()) != std::string_view::npos) return;
-    if (line_start + line.size() + 1 != text.size()) return;
+    if (line_start + line.size() + 1 != text.size() || text.size() > INDEXED_TEXT_MAX) return;
     add(missed_hash_, line_start);
     indexed_upto_ = text.size();
 }
@@ -133,7 +137,7 @@ void dict_entry_index::appended(std::string_view text, size_t line_start, std::s
 void dict_entry_index::prefetch(std::string_view entry) const {
     const size_t sig = signature_length(entry);
     if (sig == 0 || slots_.empty()) return;
-    __builtin_prefetch(&slots_[mix(hash_of(entry.substr(0, sig))) & (slots_.size() - 1)]);
+    __builtin_prefetch(&slots_[key_of(hash_of(entry.substr(0, sig))) & (slots_.size() - 1)]);
 }
 
 // Indexes the whole lines added to the text since the last look-up.
@@ -170,12 +174,13 @@ void dict_entry_index::index_lines(std::string_view t, size_t from, size_t to) {
 // an entry), each with the chain of its places.
 void dict_entry_index::add(uint64_t h, size_t place) {
     if ((distinct_ + 1) * 2 > slots_.size()) grow();
-    slot& s = find_slot(h);
+    const uint32_t key = key_of(h);
+    slot& s = find_slot(key);
     if (s.head == 0) {
-        s.hash = h;
+        s.key = key;
         ++distinct_;
     }
-    nodes_.push_back({place, s.head});
+    nodes_.push_back({static_cast<uint32_t>(place), s.head});
     s.head = static_cast<uint32_t>(nodes_.size());
 }
 
@@ -183,10 +188,11 @@ void dict_entry_index::add(uint64_t h, size_t place) {
 bool dict_entry_index::any_place(std::string_view text, uint64_t h, std::string_view entry) const {
     if (slots_.empty()) return false;
     const size_t mask = slots_.size() - 1;
-    for (size_t i = mix(h) & mask;; i = (i + 1) & mask) {
+    const uint32_t key = key_of(h);
+    for (size_t i = key & mask;; i = (i + 1) & mask) {
         const slot& s = slots_[i];
         if (s.head == 0) return false;
-        if (s.hash != h) continue;
+        if (s.key != key) continue;
         for (uint32_t n = s.head; n != 0; n = nodes_[n - 1].next) {
             const size_t place = nodes_[n - 1].place;
             if (place <= text.size() && text.compare(place, entry.size(), entry) == 0) return true;
@@ -195,10 +201,10 @@ bool dict_entry_index::any_place(std::string_view text, uint64_t h, std::string_
     }
 }
 
-dict_entry_index::slot& dict_entry_index::find_slot(uint64_t h) {
+dict_entry_index::slot& dict_entry_index::find_slot(uint32_t key) {
     const size_t mask = slots_.size() - 1;
-    size_t i = mix(h) & mask;
-    while (slots_[i].head != 0 && slots_[i].hash != h) i = (i + 1) & mask;
+    size_t i = key & mask;
+    while (slots_[i].head != 0 && slots_[i].key != key) i = (i + 1) & mask;
     return slots_[i];
 }
 
@@ -210,7 +216,7 @@ void dict_entry_index::grow() {
     large_pages(slots_.data(), n * sizeof(slot));  // before the pages are touched
     slots_.resize(n);
     for (const slot& s : old)
-        if (s.head != 0) find_slot(s.hash) = s;
+        if (s.head != 0) find_slot(s.key) = s;
 }
 
 }  // namespace mesk

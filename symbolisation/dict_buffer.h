@@ -40,19 +40,22 @@ public:
     void appended(std::string_view text, size_t line_start, std::string_view line);
 
 private:
+    // A slot holds the key of a hash (its mixed low half, which also names
+    // its home slot): entries of different hashes may share a key, and so a
+    // chain; every candidate place is compared whole anyway.
     struct slot {
-        uint64_t hash = 0;
+        uint32_t key = 0;
         uint32_t head = 0;  // 1 + the node of the latest place; 0: an empty slot
     };
     struct node {
-        size_t place;
+        uint32_t place;  // a text is far shorter than 4 GB (longer ones are searched)
         uint32_t next;
     };
     void follow(std::string_view text);
     void index_lines(std::string_view text, size_t from, size_t to);
     void add(uint64_t hash, size_t place);
     bool any_place(std::string_view text, uint64_t hash, std::string_view entry) const;
-    slot& find_slot(uint64_t hash);
+    slot& find_slot(uint32_t key);
     void grow();
 
     std::vector<slot> slots_;  // open addressing over the distinct hashes
