@@ -35,6 +35,7 @@ TEST(Frames, AShorterRightFrameLeavesGapsOnly) {
 }
 
 TEST(Frames, TooLargeAMergeIsRefused) {
+    reset_config(0, 2);  // the notice in Russian, whatever ran before
     captured_output out;
     std::string left(FINE_FRAME_SIZE / 2, 'a');
     left += "\n";

@@ -35,11 +35,12 @@ std::string run_menu(const std::string& typed) {
 // How many times the viewer showed a text (each showing has one frame top).
 size_t showings(const std::string& out) { return count_of(out, lay().frame_top.str().substr(0, 20)); }
 
-class InfoMenu : public ::testing::Test {
+// Each test works in a program folder of its own: "+" writes documents there.
+class InfoMenu : public temp_folder_test {
 protected:
     void SetUp() override {
         terminal_init(false);  // pacing as the environment says
-        reset_config(0, 2);
+        reset_config_here(0, 2);
         glb_reset();
     }
     void TearDown() override { glb_reset(); }
@@ -179,7 +180,7 @@ TEST_F(InfoMenu, SymbolOrdersMenuHasItsNoteInTheInterfaceLanguage) {
     };
     for (const lang_case& c : {lang_case{0, "История порядков символов.", "History of symbol orders."},
                                lang_case{1, "History of symbol orders.", "История порядков символов."}}) {
-        reset_config(c.lang, 2);
+        reset_config_here(c.lang, 2);
         std::string out = run_menu("с4\nb\n");
         EXPECT_NE(out.find(c.own), std::string::npos) << c.lang;
         EXPECT_EQ(out.find(c.other), std::string::npos) << c.lang;
@@ -237,7 +238,7 @@ TEST_F(InfoMenu, OverviewRoutesWholeCodesAndSectionDigits) {
 }
 
 TEST_F(InfoMenu, OverviewSpeaksTheInterfaceLanguage) {
-    reset_config(1, 2);
+    reset_config_here(1, 2);
     std::string out = run_menu("s0\n0\nb\n");
     EXPECT_NE(out.find("  all information sections  "), std::string::npos);
     EXPECT_NE(out.find("\033[0;36mCommon info\n"), std::string::npos);
@@ -269,7 +270,7 @@ TEST_F(InfoMenu, SectionMenuOfSectionSevenListsAndShowsItsEntries) {
 }
 
 TEST_F(InfoMenu, SectionMenuListsTitlesOfTheInterfaceLanguage) {
-    reset_config(1, 2);
+    reset_config_here(1, 2);
     fed_input in("2\n0\n");
     captured_output cap;
     display_info_sect_menu(7);
