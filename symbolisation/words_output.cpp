@@ -1,5 +1,7 @@
 #include "symbolisation/words_output.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -256,6 +258,45 @@ std::string spelt_whole(std::string_view text, const std::vector<two_keys_part>&
     return out;
 }
 
+// The two-keys line of an alphabet after a prefix, as a frame to fill in:
+// the bytes before the word with the places of the two signs in them, and
+// the bytes after it. Found by spelling the line with signs and words that
+// differ, so that it holds whatever the line is made of.
+struct line_frame {
+    const ALPHABET* alphabet = nullptr;
+    std::string before, after;
+    size_t instantial_at = 0, stantial_at = 0;
+    int signs = 0;  // the visible signs of the line without its word and newline
+
+    void build(const ALPHABET* a, std::string_view prefix) {
+        auto spelt = [&](std::string_view word, char instantial, char stantial) {
+            std::string line(prefix);
+            append_two_keys_sheet(line, a, word, instantial, stantial);
+            return line;
+        };
+        auto first_difference = [](const std::string& x, const std::string& y) {
+            return static_cast<size_t>(std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first - x.begin());
+        };
+        alphabet = a;
+        const std::string plain = spelt({}, '0', '0');
+        instantial_at = first_difference(plain, spelt({}, '1', '0'));
+        stantial_at = first_difference(plain, spelt({}, '0', '1'));
+        const size_t word_at = first_difference(plain, spelt("\x01", '0', '0'));
+        before = plain.substr(0, word_at);
+        after = plain.substr(word_at);
+        signs = visible_signs(std::string_view(plain).substr(prefix.size(), plain.size() - prefix.size() - 1));
+    }
+    // The line of the word with its signs, after the prefix.
+    void append(std::string& out, std::string_view word, char instantial, char stantial) const {
+        const size_t at = out.size();
+        out += before;
+        out[at + instantial_at] = instantial;
+        out[at + stantial_at] = stantial;
+        out += word;
+        out += after;
+    }
+};
+
 // Lays out and prints the buffer's text with the parts' lines in their
 // places, as the smooth printer lays out the whole; false when Ctrl+C
 // stopped it. The layout goes line by line, so the text is laid out a part
@@ -284,8 +325,10 @@ bool print_spelt(std::string_view text, const std::vector<two_keys_part>& parts,
         return true;
     };
     size_t at = 0, next = 0;
-    const ALPHABET* frame_of = nullptr;
-    int frame_signs = 0;
+    // the frames of the last alphabets met (a stream goes back and forth
+    // between two)
+    std::array<line_frame, 4> frames;
+    size_t next_frame = 0;
     while (at < text.size() || next < parts.size()) {
         const size_t stop = next < parts.size() ? parts[next].place : text.size();
         if (at < stop) {
@@ -295,27 +338,33 @@ bool print_spelt(std::string_view text, const std::vector<two_keys_part>& parts,
         } else {
             const two_keys_part& p = parts[next++];
             const std::string_view word(p.word, p.word_bytes);
-            line.clear();
-            append_two_keys_sheet(line, p.alphabet, word, p.instantial, p.stantial);
-            const std::string_view body(line.data(), line.size() - 1);  // without its newline
+            line_frame* frame = nullptr;
+            for (line_frame& f : frames)
+                if (f.alphabet == p.alphabet && !f.before.empty()) frame = &f;
+            if (!frame) {
+                frame = &frames[next_frame];
+                next_frame = (next_frame + 1) % frames.size();
+                frame->build(p.alphabet, prefix);
+            }
+            // the line without the prefix and its newline
+            const size_t body_bytes = frame->before.size() + word.size() + frame->after.size() - prefix.size() - 1;
             // the signs of the line: those of its frame (the same for every
             // word of the alphabet) and the word's, when no escape byte in
             // the word could join them otherwise
-            if (p.alphabet != frame_of) {
-                frame_of = p.alphabet;
-                std::string frame;
-                append_two_keys_sheet(frame, p.alphabet, {}, '0', '0');
-                frame_signs = visible_signs(std::string_view(frame).substr(0, frame.size() - 1));
-            }
-            const bool narrow = static_cast<int64_t>(body.size()) < limit ||
-                                (word.find('\033') == std::string_view::npos ? frame_signs + visible_signs(word)
-                                                                             : visible_signs(body)) < limit;
-            if ((pending.empty() || pending.back() == '\n') && !body.empty() && narrow) {
+            auto body_signs = [&]() {
+                if (word.find('\033') == std::string_view::npos) return frame->signs + visible_signs(word);
+                line.clear();
+                frame->append(line, word, p.instantial, p.stantial);
+                return visible_signs(std::string_view(line).substr(prefix.size(), body_bytes));
+            };
+            const bool narrow = static_cast<int64_t>(body_bytes) < limit || body_signs() < limit;
+            if ((pending.empty() || pending.back() == '\n') && body_bytes > 0 && narrow) {
                 lay_pending(true);
-                out += prefix;
-                out += line;
+                frame->append(out, word, p.instantial, p.stantial);
             } else {
-                pending += line;
+                line.clear();
+                frame->append(line, word, p.instantial, p.stantial);
+                pending.append(line, prefix.size());
             }
         }
         if (pending.size() >= PRINT_PIECE) lay_pending(false);

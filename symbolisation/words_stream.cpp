@@ -375,8 +375,8 @@ std::string indent_line(const char* colour, std::string_view tail) {
 // One stream's run through its words, in the order they come. A word met
 // before is answered from the memo; a new word is symbolised in each
 // alphabet it fits, reported to the dictionaries and kept. The words are
-// read four ahead of the one at work: the memo's slot of the fourth word
-// ahead and the record of the second are brought into the cache, and the
+// read eight ahead of the one at work: the memo's slot of the eighth word
+// ahead and the record of the fourth are brought into the cache, and the
 // next word, when short and new, is symbolised and its look-up in the
 // dictionary index hinted, so that each finds what it looks up in the cache. Only words
 // of at most 63 bytes are symbolised ahead: their symbolisation prints no
@@ -409,6 +409,7 @@ public:
     // word cut by symbolisation) go entry by entry too, after the block
     // before them is written.
     bool all_words(const std::string& text) {
+        reserve_parts(text.size());
         size_t read_at = 0;
         word_ahead ahead[AHEAD];
         int k = 0;
@@ -462,7 +463,7 @@ public:
             read_word(text, read_at, ahead[k]);
             memo_.prefetch_slot(ahead[k].hash);
             const word_ahead& next = ahead[(k + 1) % AHEAD];
-            memo_.prefetch_record(ahead[(k + 2) % AHEAD].hash);
+            memo_.prefetch_record(ahead[(k + RECORD_AHEAD) % AHEAD].hash);
             k = (k + 1) % AHEAD;
             if (cur.too_long)
                 fine_notify("\033[0;31m> слишком длинная последовательность, усечена до 512 байт",
@@ -490,8 +491,22 @@ private:
     // or when the reports held back with it reach theirs.
     static constexpr size_t BLOCK_BYTES = 64u << 10;
     // How many words are read ahead of the one at work.
-    static constexpr int AHEAD = 4;
+    static constexpr int AHEAD = 8;
+    // How far ahead the memo's record of a word is brought into the cache
+    // (its slot was brought in AHEAD - RECORD_AHEAD words before).
+    static constexpr int RECORD_AHEAD = 4;
     static constexpr size_t HELD_BYTES = 1u << 20;
+
+    // The parts take their room at once, as many as the words of the text
+    // or the sheets buffer could hold, whichever is fewer: the vector is
+    // never copied as it grows, and holds memory only where written.
+    void reserve_parts(size_t text_bytes) {
+        if (!from_signs_) return;
+        const size_t by_words = 2 * (text_bytes / 2 + 1);  // a word and its blank, in each alphabet
+        const size_t by_room = static_cast<size_t>(GLOBAL_BUF_SIZE) / (std::min(two_keys_bytes_[0], two_keys_bytes_[1]) + 1) + 1;
+        parts_.reserve(std::min(by_words, by_room));
+        large_pages(parts_.data(), parts_.capacity() * sizeof(two_keys_part));
+    }
 
     // What the stream has done up to a word: the lengths of the sheets and
     // of the loaded dictionary texts.
