@@ -246,13 +246,13 @@ size_t two_keys_sheet_bytes(const ALPHABET* a, size_t word_bytes) {
 namespace {
 
 // The buffer's text with the parts' lines in their places, whole.
-std::string spelt_whole(std::string_view text, const std::vector<two_keys_part>& parts) {
+std::string spelt_whole(std::string_view text, const two_keys_parts& parts) {
     std::string out;
     size_t at = 0;
-    for (const two_keys_part& p : parts) {
+    for (const two_keys_part& p : parts.list) {
         out.append(text.substr(at, p.place - at));
         at = p.place;
-        append_two_keys_sheet(out, p.alphabet, std::string_view(p.word, p.word_bytes), p.instantial, p.stantial);
+        append_two_keys_sheet(out, parts.alphabet(p), parts.word(p), p.instantial, p.stantial);
     }
     out.append(text.substr(at));
     return out;
@@ -303,7 +303,7 @@ struct line_frame {
 // at a time, each from a line start: a line of a part that is narrower than
 // the width goes whole after the prefix, without a second look; the rest
 // goes through the layout about a piece of PRINT_PIECE bytes at a time.
-bool print_spelt(std::string_view text, const std::vector<two_keys_part>& parts, std::string_view prefix,
+bool print_spelt(std::string_view text, const two_keys_parts& parts, std::string_view prefix,
                  int width) {
     const int limit = width - static_cast<int>(prefix.size());
     std::string pending, out, line;
@@ -329,22 +329,23 @@ bool print_spelt(std::string_view text, const std::vector<two_keys_part>& parts,
     // between two)
     std::array<line_frame, 4> frames;
     size_t next_frame = 0;
-    while (at < text.size() || next < parts.size()) {
-        const size_t stop = next < parts.size() ? parts[next].place : text.size();
+    while (at < text.size() || next < parts.list.size()) {
+        const size_t stop = next < parts.list.size() ? parts.list[next].place : text.size();
         if (at < stop) {
             const size_t n = std::min(stop - at, PRINT_PIECE);
             pending.append(text.substr(at, n));
             at += n;
         } else {
-            const two_keys_part& p = parts[next++];
-            const std::string_view word(p.word, p.word_bytes);
+            const two_keys_part& p = parts.list[next++];
+            const std::string_view word = parts.word(p);
+            const ALPHABET* alphabet = parts.alphabet(p);
             line_frame* frame = nullptr;
             for (line_frame& f : frames)
-                if (f.alphabet == p.alphabet && !f.before.empty()) frame = &f;
+                if (f.alphabet == alphabet && !f.before.empty()) frame = &f;
             if (!frame) {
                 frame = &frames[next_frame];
                 next_frame = (next_frame + 1) % frames.size();
-                frame->build(p.alphabet, prefix);
+                frame->build(alphabet, prefix);
             }
             // the line without the prefix and its newline
             const size_t body_bytes = frame->before.size() + word.size() + frame->after.size() - prefix.size() - 1;
@@ -376,7 +377,7 @@ bool print_spelt(std::string_view text, const std::vector<two_keys_part>& parts,
 
 }  // namespace
 
-void decyph_words__output_words_stream(MESK_CONFIG* c, const std::vector<two_keys_part>& parts) {
+void decyph_words__output_words_stream(MESK_CONFIG* c, const two_keys_parts& parts) {
     if (gl_buf_len > PRINT_OVERFLOW) {
         fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory overflowed");
         glb_reset();
@@ -390,7 +391,7 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, const std::vector<two_key
 
     ensure_output_folder(c, FOLDER_STREAMS);
     if (!c->write_to_file) return;
-    if (!parts.empty()) text = spelt_whole(text, parts);
+    if (!parts.list.empty()) text = spelt_whole(text, parts);
 
     const bool pdf = c->write_fmt == "pdf";
     int err = ENAMETOOLONG;

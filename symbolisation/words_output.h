@@ -4,6 +4,7 @@
 // of the name-streams folder, or to a PDF document when the output format is
 // "pdf", when the menu line asked for it with "+".
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,19 +50,30 @@ void decyph_words__output_words_stream(MESK_CONFIG* c);
 
 // A two-keys line of a stream kept as its parts until it is printed (a long
 // stream's lines would take most of its memory): it stands before the byte
-// `place` of the buffer's text. The word lies in text that outlives it.
+// `place` of the buffer's text. Kept small, as a long stream keeps millions:
+// its word lies in the parts' text of words, its alphabet is one of their two.
 struct two_keys_part {
-    size_t place = 0;
-    const ALPHABET* alphabet = nullptr;
-    const char* word = nullptr;
-    uint32_t word_bytes = 0;
+    uint32_t place = 0;
+    uint32_t word_at = 0;  // in the text of words
+    uint16_t word_bytes = 0;
+    uint8_t alphabet = 0;  // 0 or 1
     char instantial = 0;
     char stantial = 0;
+};
+// The parts of a stream, in the order of the buffer's text. The text of
+// words outlives them.
+struct two_keys_parts {
+    std::string_view words;
+    std::array<const ALPHABET*, 2> alphabets{};
+    std::vector<two_keys_part> list;
+
+    std::string_view word(const two_keys_part& p) const { return words.substr(p.word_at, p.word_bytes); }
+    const ALPHABET* alphabet(const two_keys_part& p) const { return alphabets[p.alphabet]; }
 };
 // The bytes of the two-keys line of a word of so many bytes.
 size_t two_keys_sheet_bytes(const ALPHABET* a, size_t word_bytes);
 // The same as above, for the buffer's text with the parts' lines in their places.
-void decyph_words__output_words_stream(MESK_CONFIG* c, const std::vector<two_keys_part>& parts);
+void decyph_words__output_words_stream(MESK_CONFIG* c, const two_keys_parts& parts);
 
 // Prints a long text laid out under the prefix at the width, without
 // pacing, in large pieces cut at line ends; false when Ctrl+C stopped it.

@@ -186,11 +186,20 @@ TEST_F(StreamFiles, LinesKeptAsPartsGiveTheBytesOfSpeltLines) {
         for (int k = 0; k < n; ++k) w += "ж";
         words.push_back(w);
     }
+    // the parts' words lie in one text
+    std::string all_words;
+    std::vector<size_t> word_at;
+    for (const std::string& w : words) {
+        word_at.push_back(all_words.size());
+        all_words += w + " ";
+    }
     mesk_c0.write_to_file = 1;
     fs::create_directories(streams());  // no run tells of making it
     for (int round = 0; round < 4; ++round) {
         std::string literal, spelt;
-        std::vector<two_keys_part> parts;
+        two_keys_parts parts;
+        parts.words = all_words;
+        parts.alphabets = {alphabets[0], alphabets[1]};
         while (spelt.size() < (round == 3 ? 3'000u : 2'500'000u)) {
             if (gen() % 3 == 0) {
                 const std::string line = gen() % 9 == 0 ? std::string(100 + gen() % 60, 'x') + " y\n"
@@ -198,13 +207,16 @@ TEST_F(StreamFiles, LinesKeptAsPartsGiveTheBytesOfSpeltLines) {
                 literal += line;
                 spelt += line;
             } else {
-                const std::string& w = words[gen() % words.size()];
-                two_keys_part p{literal.size(), alphabets[gen() % 2], w.data(), static_cast<uint32_t>(w.size()),
+                const size_t n = gen() % words.size();
+                const std::string& w = words[n];
+                two_keys_part p{static_cast<uint32_t>(literal.size()), static_cast<uint32_t>(word_at[n]),
+                                static_cast<uint16_t>(w.size()), static_cast<uint8_t>(gen() % 2),
                                 static_cast<char>('1' + gen() % 9), static_cast<char>('1' + gen() % 9)};
-                parts.push_back(p);
+                parts.list.push_back(p);
+                ASSERT_EQ(parts.word(p), w);
                 const size_t before = spelt.size();
-                append_two_keys_sheet(spelt, p.alphabet, w, p.instantial, p.stantial);
-                ASSERT_EQ(two_keys_sheet_bytes(p.alphabet, w.size()), spelt.size() - before);
+                append_two_keys_sheet(spelt, parts.alphabet(p), w, p.instantial, p.stantial);
+                ASSERT_EQ(two_keys_sheet_bytes(parts.alphabet(p), w.size()), spelt.size() - before);
             }
         }
         std::string shown[2];

@@ -25,6 +25,8 @@ constexpr size_t WORD_BYTES_MAX = 510;      // a longer word is trimmed
 constexpr size_t WORD_BYTES_KEPT = 511;
 constexpr size_t FILTER_WORD_MAX = 503;     // filter 6 refuses longer words
 constexpr size_t STREAM_POSITION_MAX = 24'000'000;
+// a two-keys part holds its places and its word's length in small fields
+static_assert(STREAM_POSITION_MAX < UINT32_MAX && GLOBAL_BUF_SIZE < UINT32_MAX && WORD_BYTES_KEPT < UINT16_MAX);
 
 const ALPHABET* alphabet_of(const MESK_CONFIG* c, int n) {
     if (n < 1 || n > ALPHABETS_COUNT) return nullptr;
@@ -388,11 +390,13 @@ public:
         : c_(c), alphabet_{&a1, &a2}, index_{&sign_index_of(a1), &sign_index_of(a2)}, dictionarist_(dictionarist),
           paths_(paths), report_only_(report_only), view_(c->words_output_view_flag),
           from_signs_(words_sheet_from_signs(view_)), memo_(memo_bound), w_(std::make_unique<WORD_ENCYPH>()),
-          two_keys_bytes_{two_keys_sheet_bytes(&a1, 0), two_keys_sheet_bytes(&a2, 0)} {}
+          two_keys_bytes_{two_keys_sheet_bytes(&a1, 0), two_keys_sheet_bytes(&a2, 0)} {
+        parts_.alphabets = {&a1, &a2};
+    }
 
     // The two-keys lines kept as parts (in the order of the buffer's text),
     // and their bytes.
-    const std::vector<two_keys_part>& parts() const { return parts_; }
+    const two_keys_parts& parts() const { return parts_; }
     size_t parted_bytes() const { return parted_bytes_; }
 
     // False when the sheets buffer overflowed.
@@ -409,6 +413,7 @@ public:
     // word cut by symbolisation) go entry by entry too, after the block
     // before them is written.
     bool all_words(const std::string& text) {
+        parts_.words = text;
         reserve_parts(text.size());
         size_t read_at = 0;
         word_ahead ahead[AHEAD];
@@ -504,8 +509,8 @@ private:
         if (!from_signs_) return;
         const size_t by_words = 2 * (text_bytes / 2 + 1);  // a word and its blank, in each alphabet
         const size_t by_room = static_cast<size_t>(GLOBAL_BUF_SIZE) / (std::min(two_keys_bytes_[0], two_keys_bytes_[1]) + 1) + 1;
-        parts_.reserve(std::min(by_words, by_room));
-        large_pages(parts_.data(), parts_.capacity() * sizeof(two_keys_part));
+        parts_.list.reserve(std::min(by_words, by_room));
+        large_pages(parts_.list.data(), parts_.list.capacity() * sizeof(two_keys_part));
     }
 
     // What the stream has done up to a word: the lengths of the sheets and
@@ -520,7 +525,7 @@ private:
         mark m;
         m.at = at;
         m.sheets = global_buf.size();
-        m.parts = parts_.size();
+        m.parts = parts_.list.size();
         m.parted_bytes = parted_bytes_;
         m.length = gl_buf_len;
         for (size_t s = 0; s < DICT_SLOTS; ++s) m.texts[s] = dict_buf[s].size();
@@ -533,7 +538,7 @@ private:
         dict_adding_discard();
         term_hold_drop();
         global_buf.resize(m.sheets);
-        parts_.resize(m.parts);
+        parts_.list.resize(m.parts);
         parted_bytes_ = m.parted_bytes;
         gl_buf_len = m.length;
         for (size_t s = 0; s < DICT_SLOTS; ++s) dict_buf[s].truncate(m.texts[s]);
@@ -674,8 +679,11 @@ private:
     bool append_two_keys(int k, std::string_view word, const char* signs) {
         const size_t bytes = two_keys_bytes_[k - 1] + word.size();
         if (static_cast<int64_t>(bytes) > room()) return false;
-        parts_.push_back({global_buf.size(), alphabet_[k - 1], word.data(), static_cast<uint32_t>(word.size()),
-                          signs[0], signs[1]});
+        // the buffer stays under GLOBAL_BUF_SIZE, the words start before
+        // STREAM_POSITION_MAX and are at most WORD_BYTES_KEPT long
+        parts_.list.push_back({static_cast<uint32_t>(global_buf.size()),
+                               static_cast<uint32_t>(word.data() - parts_.words.data()),
+                               static_cast<uint16_t>(word.size()), static_cast<uint8_t>(k - 1), signs[0], signs[1]});
         gl_buf_len += static_cast<int>(bytes);
         parted_bytes_ += bytes;
         return true;
@@ -699,7 +707,7 @@ private:
     std::unique_ptr<WORD_ENCYPH> w_;
     prepared now_, ahead_;
     std::string entry_, scratch_;
-    std::vector<two_keys_part> parts_;
+    two_keys_parts parts_;
     size_t parted_bytes_ = 0;
     size_t two_keys_bytes_[2];
 };
