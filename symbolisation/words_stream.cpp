@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +42,50 @@ bool is_separator_byte(unsigned char b) {
     default:
         return false;
     }
+}
+
+// The place of the first blank at or after `at`, or the text's end. Words
+// are short: their bytes are looked at one by one for a while before the
+// search goes to memchr.
+size_t blank_from(std::string_view text, size_t at) {
+    const size_t quick = std::min(text.size(), at + 32);
+    for (; at < quick; ++at)
+        if (text[at] == ' ') return at;
+    if (at >= text.size()) return text.size();
+    const void* blank = std::memchr(text.data() + at, ' ', text.size() - at);
+    return blank ? static_cast<size_t>(static_cast<const char*>(blank) - text.data()) : text.size();
+}
+
+uint64_t load_bytes(const char* p, size_t n) {
+    uint64_t v = 0;
+    std::memcpy(&v, p, n);
+    return v;
+}
+
+// A hash of a word, quick for short words: the word is read eight bytes at
+// a time (the last eight overlapping those before), or as two overlapping
+// halves when shorter, and its length mixed in; every bit of the result
+// depends on every bit read.
+uint64_t word_hash(std::string_view word) {
+    constexpr uint64_t K1 = 0x9e3779b97f4a7c15ull, K2 = 0xbf58476d1ce4e5b9ull, K3 = 0x94d049bb133111ebull;
+    const char* p = word.data();
+    size_t n = word.size();
+    uint64_t h = K1 * (n + 1);
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8) {
+            h = (h ^ load_bytes(p, 8)) * K2;
+            h ^= h >> 31;
+        }
+        h ^= load_bytes(p + n - 8, 8);
+    } else if (n >= 4) {
+        h ^= load_bytes(p, 4) << 32 | load_bytes(p + n - 4, 4);
+    } else if (n > 0) {
+        h ^= static_cast<uint64_t>(static_cast<unsigned char>(p[0])) << 16 |
+             static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 | static_cast<unsigned char>(p[n - 1]);
+    }
+    h = (h ^ (h >> 30)) * K2;
+    h = (h ^ (h >> 27)) * K3;
+    return h ^ (h >> 31);
 }
 
 // What one word is to an alphabet.
@@ -354,14 +397,13 @@ void read_word(const std::string& text, size_t& at, word_ahead& a) {
         a = word_ahead{};
         return;
     }
-    size_t end = text.find(' ', at);
-    if (end == std::string::npos) end = text.size();
+    const size_t end = blank_from(text, at);
     a.present = true;
     a.word = std::string_view(text.data() + at, end - at);
     at = end;
     a.too_long = a.word.size() > WORD_BYTES_MAX;
     if (a.too_long) a.word = head_of(a.word, WORD_BYTES_KEPT);
-    a.hash = std::hash<std::string_view>{}(a.word);
+    a.hash = word_hash(a.word);
 }
 
 bool buffer_overflowed(bool appended_whole) { return !appended_whole || gl_buf_len >= GLOBAL_BUF_OVERFLOW; }
@@ -855,8 +897,7 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
             i = end;
             continue;
         }
-        size_t end = text.find(' ', i);
-        if (end == std::string::npos) end = text.size();
+        const size_t end = blank_from(text, i);
         const std::string_view w(text.data() + i, end - i);
         i = end;
         if (w.size() > FILTER_WORD_MAX) {
