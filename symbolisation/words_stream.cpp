@@ -546,13 +546,14 @@ private:
 
     // The parts take their room at once, as many as the words of the text
     // or the sheets buffer could hold, whichever is fewer: the vector is
-    // never copied as it grows, and holds memory only where written.
+    // never copied as it grows, and holds memory only where written. They
+    // are written and read straight through, so small pages do (a large
+    // page fresh from the system costs more to clear than its small ones).
     void reserve_parts(size_t text_bytes) {
         if (!from_signs_) return;
         const size_t by_words = 2 * (text_bytes / 2 + 1);  // a word and its blank, in each alphabet
         const size_t by_room = static_cast<size_t>(GLOBAL_BUF_SIZE) / (std::min(two_keys_bytes_[0], two_keys_bytes_[1]) + 1) + 1;
         parts_.list.reserve(std::min(by_words, by_room));
-        large_pages(parts_.list.data(), parts_.list.capacity() * sizeof(two_keys_part));
     }
 
     // What the stream has done up to a word: the lengths of the sheets and
