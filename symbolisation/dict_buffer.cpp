@@ -109,10 +109,9 @@ void dict_entry_index::reset() {
 bool dict_entry_index::holds(std::string_view text, std::string_view entry) {
     missed_.clear();
     if (entry.empty()) return true;
-    const size_t sig = signature_length(entry);
+    const auto [sig, h] = signature_of(entry);
     if (sig == 0 || text.size() > INDEXED_TEXT_MAX) return text.find(entry) != std::string_view::npos;
     follow(text);
-    const uint64_t h = hash_of(entry.substr(0, sig));
     if (any_place(text, h, entry)) return true;
     // an entry that begins on the last line, not yet indexed
     if (text.find(entry, indexed_upto_) != std::string_view::npos) return true;
@@ -135,9 +134,23 @@ void dict_entry_index::appended(std::string_view text, size_t line_start, std::s
 }
 
 void dict_entry_index::prefetch(std::string_view entry) const {
+    if (slots_.empty()) return;
+    const auto [sig, h] = signature_of(entry);
+    if (sig == 0) return;
+    __builtin_prefetch(&slots_[key_of(h) & (slots_.size() - 1)]);
+}
+
+std::pair<size_t, uint64_t> dict_entry_index::signature_of(std::string_view entry) const {
+    for (const looked_entry& r : recent_)
+        if (!r.entry.empty() && r.entry == entry) return {r.signature, r.hash};
     const size_t sig = signature_length(entry);
-    if (sig == 0 || slots_.empty()) return;
-    __builtin_prefetch(&slots_[key_of(hash_of(entry.substr(0, sig))) & (slots_.size() - 1)]);
+    const uint64_t h = sig == 0 ? 0 : hash_of(entry.substr(0, sig));
+    looked_entry& r = recent_[recent_next_];
+    recent_next_ = (recent_next_ + 1) % recent_.size();
+    r.entry.assign(entry);
+    r.signature = sig;
+    r.hash = h;
+    return {sig, h};
 }
 
 // Indexes the whole lines added to the text since the last look-up.

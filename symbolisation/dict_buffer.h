@@ -14,6 +14,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mesk {
@@ -55,6 +56,10 @@ private:
     void index_lines(std::string_view text, size_t from, size_t to);
     void add(uint64_t hash, size_t place);
     bool any_place(std::string_view text, uint64_t hash, std::string_view entry) const;
+    // The signature length and hash of an entry (0 and 0 when it has no
+    // signature); the last two entries' are kept, as a stream hints an
+    // entry's look-up before it makes it.
+    std::pair<size_t, uint64_t> signature_of(std::string_view entry) const;
     slot& find_slot(uint32_t key);
     void grow();
 
@@ -64,6 +69,13 @@ private:
     size_t indexed_upto_ = 0;  // the whole lines [0, indexed_upto_) are indexed
     std::string missed_;       // the entry the last look-up did not find
     uint64_t missed_hash_ = 0; // the hash of its signature
+    struct looked_entry {
+        std::string entry;
+        size_t signature = 0;
+        uint64_t hash = 0;
+    };
+    mutable std::array<looked_entry, 2> recent_;
+    mutable size_t recent_next_ = 0;
 };
 
 class dict_buffer {

@@ -477,6 +477,12 @@ TEST_F(KeeperTest, PresenceAgreesWithAPlainSearch) {
             growing.append_line(std::string_view(text).substr(fed, eol - fed));
             fed = eol + 1;
         }
+        // look-ups hinted ahead, as a stream hints them: of this entry and
+        // of the next (which may share its signature)
+        for (const dict_buffer* b : {&whole, &grown, &growing}) {
+            dict_prefetch_entry(*b, probes[i]);
+            dict_prefetch_entry(*b, probes[(i + 1) % probes.size()]);
+        }
         EXPECT_EQ(dict_holds_entry(whole, probes[i]), text.find(probes[i]) != std::string::npos) << probes[i];
         EXPECT_EQ(dict_holds_entry(grown, probes[i]), grown.str().find(probes[i]) != std::string::npos) << probes[i];
         EXPECT_EQ(dict_holds_entry(growing, probes[i]), growing.str().find(probes[i]) != std::string::npos)
