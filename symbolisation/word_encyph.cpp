@@ -146,11 +146,13 @@ void fill_one_word_encyph(const MESK_CONFIG& c, WORD_ENCYPH& w) {
 void clear_word_encyph(WORD_ENCYPH& w) {
     const size_t used = std::min<size_t>(static_cast<size_t>(w.count) + 1, WORD_SLOTS);
     for (size_t i = 0; i < used; ++i) w.letters[i].clear();
-    std::memset(w.siffers, 0, used);
-    std::memset(w.weights, 0, used * sizeof w.weights[0]);
-    std::memset(&w.tritrix[0][0], 0, used * WORD_SLOTS);
-    std::memset(w.row_sums, 0, used * sizeof w.row_sums[0]);
-    std::memset(w.row_reductions, 0, used);
+    // small tables are cleared whole and rows a row at a time: stores of a
+    // fixed size, quicker than clearing a length counted at run time
+    std::memset(w.siffers, 0, sizeof w.siffers);
+    std::memset(w.weights, 0, sizeof w.weights);
+    for (size_t i = 0; i < used; ++i) std::memset(w.tritrix[i], 0, sizeof w.tritrix[i]);
+    std::memset(w.row_sums, 0, sizeof w.row_sums);
+    std::memset(w.row_reductions, 0, sizeof w.row_reductions);
     w.count = 0;
     w.instantial_sign = w.stantial_sign = w.false_sign = 0;
     w.alphabet = 0;

@@ -52,9 +52,9 @@ struct WORD_ENCYPH {
 void fill_one_word_encyph(const MESK_CONFIG& c, WORD_ENCYPH& w);
 
 // Clears a filled record for its next word, keeping its word text: as a
-// fresh record, but only the part its last word used is touched (a filled
-// record is all zero past its letters), so a stream of many words pays for
-// its short words only.
+// fresh record, but of its letters and tritrix rows only those its last word
+// used are touched (a filled record is all zero past its letters), so a
+// stream of many words pays for its short words only.
 void clear_word_encyph(WORD_ENCYPH& w);
 
 }  // namespace mesk
