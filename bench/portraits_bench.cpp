@@ -8,6 +8,7 @@
 // Targets: the median date takes under 30 ms, and the memory of the process
 // does not grow from date 100 to date 1,000. The exit status is 0 when both
 // hold. Run from any folder: the work happens in a temporary folder.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,6 +48,10 @@ long resident_kb() {
 
 int main() {
     using namespace mesk;
+    // A fixed threshold for the allocator's own mappings: left to adapt, it
+    // moves once, at a moment of its choosing, and the heap steps up by a
+    // megabyte or two that no date caused.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::string sink;
     const fs::path work = mesk_bench::program_folder_with_sets("mesk-portraits-bench", "вз 1 3 5 7", sink);
     mesk_c0.portrait_dicts = "1234";
@@ -63,7 +68,10 @@ int main() {
     if (parse_calendaric_name("7.30:20:10/15.05.1990 Анна Мария", &rec, &mesk_c0) <= 0) return 2;
 
     std::vector<double> yardstick, dates;
-    long memory_at_100 = 0;
+    // The highest resident memory over dates 91 to 100 and over the last ten:
+    // one reading alone swings with where the allocator stands in its cycle
+    // of reads and frees, a leak shows in the highest of each window.
+    long memory_at_100 = 0, memory_at_end = 0;
     const int count = 1000;
     for (int k = 0; k < count; ++k) {
         if (k % 10 == 0) {
@@ -77,9 +85,9 @@ int main() {
         decyphrate_one_chronomark(&mesk_c0, rec);
         dates.push_back(since(t0));
         sink.clear();
-        if (k == 99) memory_at_100 = resident_kb();
+        if (k >= 90 && k < 100) memory_at_100 = std::max(memory_at_100, resident_kb());
+        if (k >= count - 10) memory_at_end = std::max(memory_at_end, resident_kb());
     }
-    const long memory_at_end = resident_kb();
     term_capture(nullptr);
     fs::remove_all(work);
 
