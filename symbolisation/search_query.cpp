@@ -22,21 +22,32 @@ std::vector<std::string> cut_lexems(std::string_view line) {
     return out;
 }
 
-// A lexem of the digit route: an instantial digit, an optional "-", a
-// stantial digit; either digit may be missing ("4", "-5", "4-"), blanks
-// count for nothing.
+// The signs of a text (a UTF-8 sign is one), at most n of them.
+std::vector<std::string_view> first_signs(std::string_view text, size_t n) {
+    std::vector<std::string_view> signs;
+    for (size_t i = 0; i < text.size() && signs.size() < n;) {
+        size_t len = 1;
+        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80) ++len;
+        signs.push_back(text.substr(i, len));
+        i += len;
+    }
+    return signs;
+}
+
+bool is_key_sign(std::string_view sign) { return sign == "-" || (sign.size() == 1 && is_key_digit(sign[0])); }
+
+// A lexem of the digit route is read "s-o": its first sign is the
+// instantial digit and its third the stantial digit, whatever stands
+// between them ("4-5", "4x5", "4 5"); signs after the third are not read
+// ("4-56" is 4-5). A lexem without a third sign ("4", "45") takes every
+// stantial digit. "-" in either place stands for every digit; any other
+// sign there is no key, and the lexem is refused.
 bool read_key_pair(std::string_view lexem, SEARCH_QUERY& q) {
-    std::string s;
-    for (char ch : lexem)
-        if (ch != ' ' && ch != '\t') s += ch;
-    size_t i = 0;
-    std::string instantial, stantial;
-    if (i < s.size() && is_key_digit(s[i])) instantial = s[i++];
-    if (i < s.size() && s[i] == '-') ++i;
-    if (i < s.size() && is_key_digit(s[i])) stantial = s[i++];
-    if (i != s.size() || s.empty() || s == "-") return false;
-    q.instantial_keys = instantial;
-    q.stantial_keys = stantial;
+    const std::vector<std::string_view> signs = first_signs(lexem, 3);
+    if (signs.empty() || !is_key_sign(signs[0])) return false;
+    if (signs.size() == 3 && !is_key_sign(signs[2])) return false;
+    q.instantial_keys = signs[0];
+    q.stantial_keys = signs.size() == 3 ? signs[2] : std::string_view();
     return true;
 }
 

@@ -1,7 +1,10 @@
 // The query language of the dictionary search (command 45). A query line is
 // cut into lexems at "/", "," and "."; its first sign chooses how they are
 // read:
-//   "1".."9"  key pairs "4-5" (or "45", "4", "-5": a missing digit is any);
+//   "1".."9"  key pairs read "s-o": the first sign of a lexem is the
+//             instantial digit, the third the stantial digit ("4-5",
+//             "4x5", "4-56" are 4-5); without a third sign every stantial
+//             digit ("4", "45"); "-" in either place is every digit;
 //   "0"       the nine equal-key pairs, "(1)(1)()" .. "(9)(9)()";
 //   "*"       all 81 key pairs "1-1" .. "9-9";
 //   "'"       letters: the text between a lexem's first and last apostrophe;
@@ -40,7 +43,7 @@ enum class search_refusal {
     close_before_open,   // a ")" before its "(", or more than three groups
     missing_open,        // a lexem lacks a "("
     missing_close,       // a lexem lacks a ")"
-    not_a_key_pair,      // a lexem of the digit route is no key pair
+    not_a_key_pair,      // a lexem of the digit route has no key in its first or third sign
 };
 
 struct SEARCH_PARSE {

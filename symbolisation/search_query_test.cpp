@@ -26,13 +26,25 @@ struct accepted_case {
 
 TEST(SearchQuery, AcceptedLinesGiveTheirQueriesInOrder) {
     const accepted_case cases[] = {
-        // the digit route: instantial digit, then stantial; a missing one is any
+        // the digit route reads "s-o": the first sign is the instantial
+        // digit, the third the stantial digit, whatever stands between and
+        // after; without a third sign every stantial digit
         {"4-5", {"4|5|"}},
-        {"45", {"4|5|"}},
+        {"4x5", {"4|5|"}},
+        {"4 5", {"4|5|"}},
+        {"4ж5", {"4|5|"}},
+        {"4-56", {"4|5|"}},
+        {"4-5-6", {"4|5|"}},
+        {"45", {"4||"}},
         {"4", {"4||"}},
         {"4-", {"4||"}},
+        {"4--", {"4|-|"}},
+        {"  7 - 1  ", {"7|-|"}},
+        {"4-5, 3x", {"4|5|", "3||"}},
+        // "-" is every digit: "-5" has no third sign, so it is every pair
+        {"4, -5", {"4||", "-||"}},
+        {"1-1, -", {"1|1|", "-||"}},
         {"4-5, 3-3/ 1-9. 2", {"4|5|", "3|3|", "1|9|", "2||"}},
-        {"  7 - 1  ", {"7|1|"}},
         // the letters route: between the first and the last apostrophe
         {"'кот'", {"||кот"}},
         {"'кот', 'пёс'", {"||кот", "||пёс"}},
@@ -105,6 +117,7 @@ TEST(SearchQuery, RefusedLinesNameTheirReason) {
         {"кот", search_refusal::first_sign},
         {"+3", search_refusal::first_sign},
         {"-4", search_refusal::first_sign},
+        {"-5", search_refusal::first_sign},
         {")1(", search_refusal::first_sign},
         {"(1)x(2)", search_refusal::missing_open},
         {"(1)(2), 3-4", search_refusal::missing_open},
@@ -112,9 +125,13 @@ TEST(SearchQuery, RefusedLinesNameTheirReason) {
         {"(1)(2)(3)(4)", search_refusal::close_before_open},
         {"(1)(2))(", search_refusal::close_before_open},
         {"4-5, (3)(3)", search_refusal::not_a_key_pair},
-        {"4-5, 3x", search_refusal::not_a_key_pair},
-        {"4-5-6", search_refusal::not_a_key_pair},
+        // a first or third sign that is neither a digit 1..9 nor "-"
         {"4-0", search_refusal::not_a_key_pair},
+        {"4-x", search_refusal::not_a_key_pair},
+        {"4  5", search_refusal::not_a_key_pair},
+        {"4жж", search_refusal::not_a_key_pair},
+        {"4-5, кот", search_refusal::not_a_key_pair},
+        {"4-5, 0-1", search_refusal::not_a_key_pair},
     };
     for (const refused_case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -146,9 +163,9 @@ TEST(SearchQuery, EchoHoldsTheLexemsAsCut) {
     const SEARCH_PARSE p = parse_search_query("(0)(кот),  (1)");
     EXPECT_EQ(p.echo, (std::vector<std::string>{"(0)(кот)", "(1)"}));
     EXPECT_EQ(p.queries.size(), 10u);
-    const SEARCH_PARSE refused = parse_search_query("4-5, 3x");
-    EXPECT_EQ(refused.echo, (std::vector<std::string>{"4-5", "3x"}));
-    EXPECT_EQ(refused.refused_lexem, "3x");
+    const SEARCH_PARSE refused = parse_search_query("4-5, 3-x");
+    EXPECT_EQ(refused.echo, (std::vector<std::string>{"4-5", "3-x"}));
+    EXPECT_EQ(refused.refused_lexem, "3-x");
 }
 
 TEST(SearchQuery, FieldsAreBoundedByTheirWidth) {
