@@ -155,6 +155,18 @@ std::vector<std::string_view> dict_entries::find(const SEARCH_QUERY& q) const {
     return found;
 }
 
+void take_searched_stamp_alphabets(MESK_CONFIG* c) {
+    for (int digit = 3; digit <= 4; ++digit) {
+        if (!dict_is_searched(c, digit)) continue;
+        const std::string path =
+            create_path({c->exec_path.str(), c->folders[FOLDER_DICTS].str(), dict_file_name(c, digit).str()});
+        std::string text;
+        if (path.empty() || !read_file_head(path, static_cast<size_t>(DICT_TEXT_MAX), text)) continue;
+        if (const int found = dict_text_stamp_alphabet(text, *c))
+            (digit == 3 ? c->alphabet_for_readonly_dict_1 : c->alphabet_for_readonly_dict_2) = found;
+    }
+}
+
 bool dict_is_searched(const MESK_CONFIG* c, int digit) {
     return c->dicts_to_search.str().find(static_cast<char>('0' + digit)) != std::string::npos;
 }

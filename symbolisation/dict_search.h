@@ -63,6 +63,14 @@ bool find_lexem_in_dict(const SEARCH_QUERY& q, const dict_entries& entries, int 
 // stopped the printing.
 bool search_in_dict__output_found_words(std::string_view heading, int dict_digit, MESK_CONFIG* c);
 
+// Takes into the record the alphabets named by the stamps of the chosen
+// read-only dictionaries (3 and 4): the configuration files do not keep
+// them, so after a restart only the stamps know them, and the alphabet
+// check of a query needs them before the search loads anything. Quiet: a
+// dictionary that cannot be read or bears no stamp keeps its alphabet, and
+// the search reports it when it loads the dictionary.
+void take_searched_stamp_alphabets(MESK_CONFIG* c);
+
 // Whether dictionary digit (1..4) is among those the search text names.
 bool dict_is_searched(const MESK_CONFIG* c, int digit);
 

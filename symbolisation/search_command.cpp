@@ -1,5 +1,7 @@
 #include "symbolisation/search_command.h"
 
+#include <algorithm>
+
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
@@ -166,14 +168,23 @@ void refusal_notice(const SEARCH_PARSE& p) {
     }
 }
 
-// The word of a query that fits none of the four dictionaries' alphabets
-// (a word holding an apostrophe is taken as it is); empty when all fit.
-std::string word_outside_alphabets(const std::vector<SEARCH_QUERY>& queries, const MESK_CONFIG* c) {
+// Whether a query's word is checked against the alphabets: a word holding
+// an apostrophe is taken as it is.
+bool word_to_check(const SEARCH_QUERY& q) {
+    return !q.word.empty() && q.word.str().find('\'') == std::string::npos;
+}
+
+// The word of a query that fits none of the four dictionaries' alphabets;
+// empty when all fit. A chosen read-only dictionary counts with the
+// alphabet its stamp names.
+std::string word_outside_alphabets(const std::vector<SEARCH_QUERY>& queries, MESK_CONFIG* c) {
+    if (std::none_of(queries.begin(), queries.end(), word_to_check)) return {};
+    take_searched_stamp_alphabets(c);
     const int numbers[] = {c->alphabet_for_dict_1, c->alphabet_for_dict_2, c->alphabet_for_readonly_dict_1,
                            c->alphabet_for_readonly_dict_2};
     for (const SEARCH_QUERY& q : queries) {
+        if (!word_to_check(q)) continue;
         const std::string& word = q.word.str();
-        if (word.find('\'') != std::string::npos) continue;
         bool fits = false;
         for (int n : numbers)
             if (const ALPHABET* a = alphabet_of(c, n); a && word_fits_azb(c, word, *a)) fits = true;
@@ -273,7 +284,8 @@ void search_in_dict__display_queries_guide(MESK_CONFIG*) {
     if (yaz() == 1)
         guide("\033[0;36m\n  forms of queries\n\033[0;34m  ————————————————\n"
               "\033[0;34m  one component:\n"
-              "\033[0;33m    4-5      \033[0;34m  the words of keys 4 and 5 (also 45)\n"
+              "\033[0;33m    4-5      \033[0;34m  the words of keys 4 and 5 (or 4x5)\n"
+              "\033[0;33m    45       \033[0;34m  i-key 4 with every s-key (also 4)\n"
               "\033[0;33m    'cat'    \033[0;34m  the words holding 'cat' (_cat_ alike)\n"
               "\033[0;33m    (cat)    \033[0;34m  the same in brackets\n"
               "\033[0;34m  two components:\n"
@@ -290,7 +302,8 @@ void search_in_dict__display_queries_guide(MESK_CONFIG*) {
     else
         guide("\033[0;36m\n  ости запросов\n\033[0;34m  —————————————\n"
               "\033[0;34m  в одну ость:\n"
-              "\033[0;33m    4-5      \033[0;34m  слова ключей 4 и 5 (так же 45)\n"
+              "\033[0;33m    4-5      \033[0;34m  слова ключей 4 и 5 (так же 4x5)\n"
+              "\033[0;33m    45       \033[0;34m  я-ключ 4, все в-ключи (так же 4)\n"
               "\033[0;33m    'кот'    \033[0;34m  слова, в которых есть 'кот' (так же _кот_)\n"
               "\033[0;33m    (кот)    \033[0;34m  то же в скобках\n"
               "\033[0;34m  в две ости:\n"

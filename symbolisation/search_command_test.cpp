@@ -99,7 +99,7 @@ TEST_F(SearchPrompt, RefusedQueriesShowTheirNoticeAndThePromptAgain) {
         {"(1)(2)(3)(4)", "> shit gone bad, fix your input"},
         {"(1)x(2)", "> You missed some control '('-symbols"},
         {"(1, 2)", "> You missed some control ')'-symbols"},
-        {"4-5, 3x", "> lexem '3x' is no key pair (such as 4-5)"},
+        {"4-5, 3-x", "> lexem '3-x' is no key pair (such as 4-5)"},
         {"'dog1'", "> sequence 'dog1' is out off from alphabets; > canceled."},
         {"(1)(2)(dog1)", "> sequence 'dog1' is out off from alphabets;"},
         {"", "no input data"},
@@ -155,6 +155,32 @@ TEST_F(SearchPrompt, AQueryIsEchoedAndSearched) {
     EXPECT_EQ(count_of(shown, "--'cat'\n"), 1u) << shown;
     EXPECT_EQ(count_of(shown, "--'catalog'\n"), 2u) << shown;
     EXPECT_EQ(count_of(shown, "--'dog'\n"), 0u) << shown;
+}
+
+TEST_F(SearchPrompt, AChosenReadOnlyDictionaryChecksWordsByTheAlphabetOfItsStamp) {
+    namespace fs = std::filesystem;
+    const std::string dicts = root_ + "/" + mesk_c0.folders[FOLDER_DICTS].str();
+    fs::create_directories(dicts);
+    std::string text;
+    dictionarist__dict_header(0, text, greek_alphabet(), 3);
+    write_file(dicts + "/greek", text + "\n(ε.1|π.1)--'αγαθος'\n(ε.2|π.2)--'λογος'\n");
+    mesk_c0.filename_readonly_dict_2 = "greek";
+    // as after a restart: the configuration files do not keep this alphabet
+    mesk_c0.alphabet_for_readonly_dict_2 = 2;
+
+    // not chosen, the dictionary is not read, and no alphabet in use holds the word
+    mesk_c0.dicts_to_search = "1";
+    std::string shown = flat(command("'αγ'\nb\n"));
+    EXPECT_NE(shown.find("> sequence 'αγ' is out off from alphabets; > canceled."), std::string::npos) << shown;
+    EXPECT_EQ(mesk_c0.alphabet_for_readonly_dict_2, 2);
+
+    // chosen, its stamp tells the alphabet from the first query on
+    mesk_c0.dicts_to_search = "4 ";
+    shown = flat(command("'αγ'\n(2)(2)(λο)\nb\n"));
+    EXPECT_EQ(shown.find("out off from alphabets"), std::string::npos) << shown;
+    EXPECT_EQ(mesk_c0.alphabet_for_readonly_dict_2, 3);
+    EXPECT_EQ(count_of(shown, "--'αγαθος'"), 1u) << shown;
+    EXPECT_EQ(count_of(shown, "--'λογος'"), 1u) << shown;
 }
 
 TEST_F(SearchPrompt, EndOfInputAtThePromptEndsTheCommand) {

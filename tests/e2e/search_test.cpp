@@ -33,6 +33,39 @@ TEST_F(Search, SearchesTheBuiltInNounsAndWritesTheResult) {
     EXPECT_NE(r.output.find("> возвращаемся <"), std::string::npos);
 }
 
+TEST_F(Search, TheDigitRouteReadsTheFirstAndTheThirdSign) {
+    start(RU_FIRST_START);
+    const run_result r = again("45+\n45\n4x5, 4-56\nи\n0\n");
+    // "45" is the instantial key 4 with every stantial key: 9 pairs of 12 words
+    const std::string all = read_file(path("меск-наиски-имён/меск-наиск-имён-1.txt"));
+    EXPECT_NE(all.find("по запросу 4 | 123456789 — ''"), std::string::npos) << r.output;
+    EXPECT_EQ(count_of(all, "(я.4|в."), 108u);
+    EXPECT_EQ(count_of(all, "(я.4|в.5)--'"), 12u);
+    // "4x5" and "4-56" are the pair 4-5
+    for (const char* file : {"меск-наиск-имён-2.txt", "меск-наиск-имён-3.txt"}) {
+        const std::string pair = read_file(path(std::string("меск-наиски-имён/") + file));
+        EXPECT_NE(pair.find("по запросу 4 | 5 — ''"), std::string::npos) << file;
+        EXPECT_EQ(count_of(pair, "(я.4|в."), 12u) << file;
+        EXPECT_EQ(count_of(pair, "(я.4|в.5)--'"), 12u) << file;
+    }
+    EXPECT_FALSE(fs::exists(path("меск-наиски-имён/меск-наиск-имён-4.txt")));
+}
+
+TEST_F(Search, AReadOnlyDictionaryOfItsOwnAlphabetWorksAfterARestart) {
+    // the Greek lexicon becomes read-only dictionary 2
+    start("1\nвз 1 3 2 4\n+\n-\n0\n");
+    ASSERT_EQ(read_file(path(RU_CONFIG)).find("alphabet_for_readonly"), std::string::npos)
+        << "the configuration files keep no read-only alphabet";
+    // the next start: the first queries of the session are in Greek letters
+    const run_result r = again("45\n4.\n'αγ'\n(3)(3)(ο)\nи\n0\n");
+    EXPECT_EQ(r.output.find("вне алфавитов словарей"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("по запросу 123456789 | 123456789 — 'αγ'"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("(ε.1|π.1)--'αγαθος'"), std::string::npos);
+    EXPECT_NE(r.output.find("по запросу 3 | 3 — 'ο'"), std::string::npos);
+    EXPECT_NE(r.output.find("(ε.3|π.3)--'"), std::string::npos);
+    EXPECT_EQ(r.output.find("> поиск отменён"), std::string::npos);
+}
+
 TEST_F(Search, EveryAliasOpensTheSearchAndTheMenuDoesNotListIt) {
     start(RU_FIRST_START);
     for (const char* alias : {"45", "sn", "ыт", "ни", "yb"}) {
