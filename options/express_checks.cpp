@@ -26,13 +26,14 @@ void cannot_read(const std::string& path) {
 
 void canceled() { fine_notify("\033[0;31m> отмена\n", "\033[0;31m> canceled\n"); }
 
-// The last `limit` bytes of a file (its whole text when it is smaller); false
-// when it cannot be opened.
-bool read_file_end(const std::string& path, int64_t limit, std::string& text) {
+// The last `limit` bytes of a file (its whole text when it is smaller; *cut
+// tells which); false when it cannot be opened.
+bool read_file_end(const std::string& path, int64_t limit, std::string& text, bool* cut = nullptr) {
     text.clear();
     std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
     if (!f) return false;
     int64_t size = file_size(f);
+    if (cut) *cut = size > limit;
     if (size > limit) {
         std::fseek(f, static_cast<long>(size - limit), SEEK_SET);
         size = limit;
@@ -135,10 +136,11 @@ std::vector<std::string> dates_dump_entries(std::string_view dump) {
     size_t end = dump.size();
     while (end > 0 && entries.size() < static_cast<size_t>(DATES_DUMP_PICKS)) {
         const size_t nl = dump.rfind('\n', end - 1);
-        if (nl == std::string_view::npos) break;  // the first line is never taken
-        const std::string entry = dates_dump_entry(dump.substr(nl + 1, end - nl - 1));
+        const size_t from = nl == std::string_view::npos ? 0 : nl + 1;
+        const std::string entry = dates_dump_entry(dump.substr(from, end - from));
         if (!entry.empty() && std::find(entries.begin(), entries.end(), entry) == entries.end())
             entries.push_back(entry);
+        if (nl == std::string_view::npos) break;
         end = nl;
     }
     return entries;
@@ -147,10 +149,16 @@ std::vector<std::string> dates_dump_entries(std::string_view dump) {
 int opt__express_check_dates_dump_tail(MESK_CONFIG* c) {
     const std::string path = create_path({c->exec_path.str(), c->folders[FOLDER_LOGS].str(), c->dates_dump_name.str()});
     std::string text;
-    // a dump larger than the buffer is read from its end, where the latest dates are
-    if (path.empty() || !read_file_end(path, DATES_DUMP_LIMIT, text)) {
+    bool cut = false;
+    // a dump larger than the buffer is read from its end, where the latest
+    // dates are; the piece of a line it then begins with is no date
+    if (path.empty() || !read_file_end(path, DATES_DUMP_LIMIT, text, &cut)) {
         cannot_read(path);
         return 0;
+    }
+    if (cut) {
+        const size_t nl = text.find('\n');
+        text.erase(0, nl == std::string::npos ? text.size() : nl + 1);
     }
     const std::vector<std::string> entries = dates_dump_entries(text);
     if (entries.empty()) {

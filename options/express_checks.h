@@ -17,7 +17,8 @@ constexpr int DATES_DUMP_PICKS = 20;
 
 // The latest distinct dates of the dates dump, newest first, as the pick
 // list shows them: "time-name name", the time-name's "-" and ":" made
-// blanks. The first line of the text is never taken.
+// blanks. The dump has no header line: every line of it is a date drawn,
+// the first one too.
 std::vector<std::string> dates_dump_entries(std::string_view dump);
 
 // Lists the latest dates of the dates dump and lets the user pick one by its

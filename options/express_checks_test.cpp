@@ -115,11 +115,15 @@ std::vector<std::string> dump_of(const std::string& text) { return dates_dump_en
 
 TEST(DatesDump, EntriesNewestFirstEachOnce) {
     using list = std::vector<std::string>;
-    // the same date on the last five lines is listed once; the first line is never taken
+    // the same date on the last five lines is listed once; the dump has no
+    // header line, so its first line is a date like the rest
     EXPECT_EQ(dump_of("- 1.1.1999 : Иван\n- 2.2.2000 : Пётр\n"
                       "- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n"),
-              (list{"3.3.2003 Анна", "2.2.2000 Пётр"}));
-    EXPECT_EQ(dump_of("- 1.1.1999 : Иван\n"), list{});
+              (list{"3.3.2003 Анна", "2.2.2000 Пётр", "1.1.1999 Иван"}));
+    EXPECT_EQ(dump_of("- 1.1.1999 : Иван\n"), list{"1.1.1999 Иван"});
+    EXPECT_EQ(dump_of("- 1.1.1999 : Иван"), list{"1.1.1999 Иван"});
+    EXPECT_EQ(dump_of("- 1.1.1999 : Иван\n- 2.2.2000 : Пётр\n- 1.1.1999 : Иван\n"),
+              (list{"1.1.1999 Иван", "2.2.2000 Пётр"}));
     EXPECT_EQ(dump_of(""), list{});
     // the time-name's "-" and ":" become blanks; the last ":" splits off the name
     EXPECT_EQ(dump_of("head\n- 30:12/15.05.1990 : Анна-Мария\r\n"), list{"30 12/15.05.1990 Анна-Мария"});
@@ -156,8 +160,8 @@ protected:
     }
 };
 
-TEST_F(DatesDumpPick, ListsAndPicks) {
-    dump("- 1.1.1999 : Иван\n- 1.1.2001 : a\n- 2.2.2002 : b\n- 3.3.2003 : c\n");
+TEST_F(DatesDumpPick, ListsAndPicksFromADumpOfThreeLines) {
+    dump("- 1.1.2001 : a\n- 2.2.2002 : b\n- 3.3.2003 : c\n");
     std::string shown;
     ASSERT_EQ(pick("2\n", &shown), 1);
     EXPECT_EQ(mesk_c0.dates_dump_pick, "2.2.2002 b");
@@ -167,9 +171,39 @@ TEST_F(DatesDumpPick, ListsAndPicks) {
                          "-- - - - - - - - - - - - - - - - - --------- -\n" + indent + "  ..мм? : "),
               std::string::npos)
         << shown;
+    // the first line of the dump is the third entry, and can be picked
+    ASSERT_EQ(pick("3\n"), 1);
+    EXPECT_EQ(mesk_c0.dates_dump_pick, "1.1.2001 a");
     // a number above the list takes its last entry
+    mesk_c0.dates_dump_pick = "";
     ASSERT_EQ(pick("7\n"), 1);
     EXPECT_EQ(mesk_c0.dates_dump_pick, "1.1.2001 a");
+}
+
+TEST_F(DatesDumpPick, ADumpOfOneLineOffersItsDate) {
+    dump("- 15.05.1990 : Анна\n");
+    std::string shown;
+    ASSERT_EQ(pick("1\n", &shown), 1);
+    EXPECT_EQ(mesk_c0.dates_dump_pick, "15.05.1990 Анна");
+    EXPECT_NE(shown.find("  1. - 15.05.1990 Анна\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("  2. - "), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("> canceled"), std::string::npos) << shown;
+}
+
+TEST_F(DatesDumpPick, ADumpLargerThanTheBufferDropsTheLineItIsCutIn) {
+    // read from its end, the dump begins in the middle of "- 5.5.2005 : cut",
+    // whose piece "5.2005 : cut" is no date drawn
+    std::string rest = "5.2005 : cut\n";
+    const std::string latest = "- 1.1.2001 : a\n";
+    const size_t read = 7'999'999;
+    rest += std::string(read - rest.size() - latest.size() - 1, 'z') + "\n" + latest;
+    ASSERT_EQ(rest.size(), read);
+    dump("- 9.9.1999 : old\n- 5." + rest);
+    std::string shown;
+    ASSERT_EQ(pick("1\n", &shown), 1);
+    EXPECT_EQ(mesk_c0.dates_dump_pick, "1.1.2001 a");
+    EXPECT_EQ(shown.find("cut"), std::string::npos);
+    EXPECT_EQ(shown.find("  2. - "), std::string::npos) << shown.substr(0, 400);
 }
 
 TEST_F(DatesDumpPick, RefusedPicks) {
@@ -195,9 +229,10 @@ TEST_F(DatesDumpPick, NothingToPick) {
     dump("");
     EXPECT_EQ(pick("", &shown), 0);
     EXPECT_NE(shown.find("> canceled"), std::string::npos);
-    // a dump of one line lists nothing and asks for nothing
-    dump("- 1.1.1999 : Иван\n");
+    // a dump without any date lists nothing and asks for nothing
+    dump("\n \nno date here\n");
     EXPECT_EQ(pick("", &shown), 0);
+    EXPECT_NE(shown.find("> canceled"), std::string::npos);
     EXPECT_EQ(shown.find("..мм?"), std::string::npos);
 }
 

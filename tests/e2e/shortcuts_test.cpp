@@ -53,15 +53,28 @@ TEST_F(Shortcuts, WordsPromptTakesShortcutsAndKeepsWords) {
 
 TEST_F(Shortcuts, PortraitPromptSetsPlanesAndPicksFromTheDump) {
     start(EN_FIRST_START);
-    run_result r = again("55\npsd 6 1 2\n3.3.2003 Анна\n15.05.1990 Пётр\n1.1.2000 Иван\nd\n2\nb\n0\n");
+    run_result r = again("55\npsd 6 1 2\n3.3.2003 Анна\n15.05.1990 Пётр\n1.1.2000 Иван\nd\n3\nb\n0\n");
     EXPECT_NE(r.output.find("chosen compute options:  /:6 /:1 /:2 "), std::string::npos) << r.output;
     EXPECT_EQ(conf_value(config(EN_CONFIG), "portrait_planes"), " /:6 /:1 /:2 ");
-    // the dump lists the latest dates but its first line; the second is drawn again
+    // the dump has no header line: every date drawn is listed, the newest
+    // first, and the first one drawn is picked and drawn again
     EXPECT_NE(r.output.find("  1. - 1.1.2000 Иван\n"), std::string::npos);
     EXPECT_NE(r.output.find("  2. - 15.05.1990 Пётр\n"), std::string::npos);
-    EXPECT_EQ(r.output.find(". - 3.3.2003 Анна"), std::string::npos);
+    EXPECT_NE(r.output.find("  3. - 3.3.2003 Анна\n"), std::string::npos) << r.output;
     EXPECT_EQ(count_of(r.output, "portrait is created"), 4u);
     // the picked date was drawn and logged as a typed one is
     EXPECT_EQ(read_file(path("mesk-logs/mesk-timelets-dump")),
-              "- 3.3.2003 : Анна\n- 15.05.1990 : Пётр\n- 1.1.2000 : Иван\n- 15.05.1990 : Пётр\n");
+              "- 3.3.2003 : Анна\n- 15.05.1990 : Пётр\n- 1.1.2000 : Иван\n- 3.3.2003 : Анна\n");
+}
+
+TEST_F(Shortcuts, TheOnlyDateOfTheDumpIsOfferedAndPicked) {
+    start(RU_FIRST_START);
+    set_option(RU_CONFIG, "view_flag", "3");
+    run_result r = again("55\n15.05.1990 Анна\nd\n1\nb\n0\n");
+    EXPECT_NE(r.output.find("  1. - 15.05.1990 Анна\n"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("> отмена"), std::string::npos) << r.output;
+    // the "1" picked the date: no time-name of the year 1 was drawn
+    EXPECT_EQ(count_of(r.output, "> [ облечение завершено ] <"), 2u) << r.output;
+    EXPECT_EQ(count_of(r.output, "> [ 15.05.1990 ]  Анна :"), 2u) << r.output;
+    EXPECT_EQ(read_file(path("меск-логи/меск-свалка-времок")), "- 15.05.1990 : Анна\n- 15.05.1990 : Анна\n");
 }
