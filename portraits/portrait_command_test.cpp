@@ -126,16 +126,17 @@ TEST_F(PortraitCommand, OptionSubcommandsRunTheirSetters) {
 }
 
 TEST_F(PortraitCommand, TheDumpCheckDrawsThePickedDate) {
-    // the first line is never taken, a repeated date is listed once
+    // every line is a date drawn, the first too; a repeated date is listed once
     fs::create_directories(dir_ / mesk_c0.folders[FOLDER_LOGS].str());
     std::ofstream(dir_ / mesk_c0.folders[FOLDER_LOGS].str() / mesk_c0.dates_dump_name.str())
         << "- 3.3.1999 : Иван\n- 1.1.2000 : Пётр\n- 30:12/2.2.2002 : Анна\n- 30:12/2.2.2002 : Анна\n";
-    const std::string shown = run("d\n2\nb\n");
+    const std::string shown = run("d\n3\nb\n");
     EXPECT_NE(shown.find(" 1. - 30 12/2.2.2002 Анна\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find(" 2. - 1.1.2000 Пётр\n"), std::string::npos);
-    EXPECT_EQ(shown.find("Иван"), std::string::npos);
-    EXPECT_NE(shown.find("[ 01.01.2000 ]"), std::string::npos);
-    EXPECT_EQ(mesk_c0.last_date_text, "1.1.2000 Пётр");
+    EXPECT_NE(shown.find(" 3. - 3.3.1999 Иван\n"), std::string::npos);
+    EXPECT_EQ(shown.find(" 4. - "), std::string::npos);
+    EXPECT_NE(shown.find("[ 03.03.1999 ]"), std::string::npos);
+    EXPECT_EQ(mesk_c0.last_date_text, "3.3.1999 Иван");
 }
 
 TEST_F(PortraitCommand, TheSettingsLine) {
