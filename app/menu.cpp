@@ -252,6 +252,7 @@ void menu_command_router(MESK_CONFIG* c) {
     }
     if (in_x_match_len2(text, {"?", "h", "р", "ч", "x"})) {
         guide__find_in_usebook(text);
+        fine_press_ENTER();
         return;
     }
     fine_wrong_input_msg();

@@ -229,8 +229,9 @@ void init_mesk_samples(MESK_CONFIG* c) {
     const std::string prog = c->exec_path.str();
     init_MESK_sample(create_path({prog, c->folders[FOLDER_SETUPS].str(), c->locale_default_names[9].str()}),
                      data_file("samples/kronal-names.txt"));
+    // the rules stand in both languages; the example lists in the interface's
     init_MESK_sample(create_path({prog, c->folders[FOLDER_LISTS].str(), c->locale_default_names[5].str()}),
-                     data_file("samples/date-list.txt"));
+                     data_file(c->menu_lang_flag == 1 ? "samples/date-list-en.txt" : "samples/date-list.txt"));
     init_MESK_sample(create_path({prog, c->locale_default_names[0].str(), ""}),
                      data_file("samples/words-to-read.txt"));
 }

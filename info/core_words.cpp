@@ -30,6 +30,10 @@ constexpr int LATE_WORD_COLOUR = 0;
 // A cell's half byte length and its padding blanks reach this many columns
 // (a Cyrillic letter is two bytes: the cell is as wide as its letters).
 constexpr int CELL = 22;
+// The narrow screen's viewer wraps a line past 47 signs: there a block has
+// two rows in cells of 18, so that a line of a digit stays whole (the
+// longest word has 15 letters).
+constexpr int NARROW_CELL = 18;
 // The stored rows from this one on were not put in order; the blocks from
 // here on are coloured apart.
 constexpr int ORDERED_ROWS = 27;
@@ -42,6 +46,7 @@ constexpr std::string_view STORED_NOTE =
     "\033[0;31m\n           ( Слова во всех рядах после 28-го не упорядочивались. )\n\n";
 constexpr std::string_view GROUP_RULE =
     "\n\033[0;35m    ////////////////////////////////////////////////////////////\n\n";
+constexpr std::string_view NARROW_GROUP_RULE = "\n\033[0;35m    ////////////////////////////////////////\n\n";
 // The three colours a word of the grouped view is drawn in.
 constexpr std::array<std::string_view, 3> GROUP_COLOURS = {"\033[0;36m", "\033[0;32m", "\033[0;34m"};
 
@@ -57,10 +62,21 @@ void append_word(std::array<COREWORD, N>& list, std::string_view word) {
     if (n < static_cast<int>(N)) list[n] = word;
 }
 
+// How the tables are laid out on the current screen: the rows of a block
+// (the cells of a line), the width of a cell and the words a line of the
+// grouped view.
+struct TABLE_LAYOUT {
+    int rows;
+    int cell;
+    int grouped_words;
+};
+
+TABLE_LAYOUT table_layout() { return scm() == 1 ? TABLE_LAYOUT{2, NARROW_CELL, 2} : TABLE_LAYOUT{3, CELL, 3}; }
+
 // Blanks until half the word's byte length and their number reach a cell.
-void pad_cell(std::string& buf, std::string_view word) {
+void pad_cell(std::string& buf, std::string_view word, int cell) {
     const int half = static_cast<int>(word.size() / 2);
-    if (half < CELL) buf.append(static_cast<size_t>(CELL - half), ' ');
+    if (half < cell) buf.append(static_cast<size_t>(cell - half), ' ');
 }
 
 std::string_view word_colour(std::string_view colouring, int cell) {
@@ -70,23 +86,57 @@ std::string_view word_colour(std::string_view colouring, int cell) {
     return COLOURS[0];
 }
 
-// The row numbers of a block over its three columns, and a rule.
-void block_header(int r, std::string& buf) {
+// The columns a cell takes with the three blanks after it.
+int cell_stride(const TABLE_LAYOUT& l) { return 2 + l.cell + 3; }
+
+// The row numbers of a block over its columns, and a rule.
+void block_header(int r, int rows, std::string& buf) {
+    const TABLE_LAYOUT l = table_layout();
     buf += "\n\033[0;32m  ";
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < rows; ++k) {
         char number[16];
         std::snprintf(number, sizeof number, "%2d.", r + k + 1);
         buf += number;
-        if (k < 2) buf.append(27 - 3, ' ');
+        if (k < rows - 1) buf.append(static_cast<size_t>(cell_stride(l) - 3), ' ');
     }
     buf += "\n\033[0;35m  ";
-    for (int i = 0; i < 38; ++i) buf += i ? " -" : "-";
+    const int dashes = l.rows == 3 ? 38 : (l.rows * cell_stride(l) - 3) / 2;
+    for (int i = 0; i < dashes; ++i) buf += i ? " -" : "-";
     buf += "\n";
 }
 
-// Three marks under the middles of the three columns.
-void block_closing(std::string& buf) {
-    buf += "\033[0;35m" + blanks(13) + "ᴪ" + blanks(26) + "ᴪ" + blanks(26) + "ᴪ\n";
+// A mark under the middle of each column.
+void block_closing(int rows, std::string& buf) {
+    const TABLE_LAYOUT l = table_layout();
+    const int stride = cell_stride(l);
+    buf += "\033[0;35m" + blanks(stride / 2);
+    for (int k = 0; k < rows; ++k) buf += k ? blanks(stride - 1) + "ᴪ" : std::string("ᴪ");
+    buf += "\n";
+}
+
+// One line of a block: two blanks, then the digit's words of the rows r to
+// r + rows - 1 (a row past the digit's words shows its last word).
+void print_cells(int digit, const COREWORDS_SET& table, int r, int rows, std::string_view colouring,
+                 std::string& buf) {
+    if (digit < 0 || digit >= COREWORDS_SLOTS) return;
+    const int cell = table_layout().cell;
+    const auto& list = table.slots[digit];
+    const int count = corewords_count(list);
+    const std::string digit_text = std::to_string(digit);
+    buf += "  ";
+    for (int k = 0; k < rows; ++k) {
+        const int row = std::clamp(r + k, 0, std::max(count - 1, 0));
+        const bool late = r + k >= ORDERED_ROWS && colouring != "random-color";
+        const std::string_view word = list[row].str();
+        buf += COLOURS[late ? LATE_DIGIT_COLOUR : DIGIT_COLOUR];
+        buf += digit_text;
+        buf += ' ';
+        buf += late ? COLOURS[LATE_WORD_COLOUR] : word_colour(colouring, k);
+        buf += word;
+        if (k < rows - 1) buf += "   ";
+        pad_cell(buf, word, cell);
+    }
+    buf += "\n";
 }
 
 const COREWORDS_SET* set_by_name(std::string_view name, int* blocks) {
@@ -106,15 +156,27 @@ const COREWORDS_SET* set_by_name(std::string_view name, int* blocks) {
 }
 
 void stored_header(std::string& buf) {
-    buf += yaz() == 1 ? "\033[0;36m  Core words (verbal nouns) by their key digits, in the stored order:\n"
-                        "  the line of a digit holds its words of the block's three rows.\n"
-                      : "\033[0;36m  Основные слова (отглагольные имена) по ключевым цифрам,\n"
-                        "  в записанном порядке: в строке цифры её слова трёх рядов.\n";
+    if (scm() == 1)
+        buf += yaz() == 1 ? "\033[0;36m  Core words (verbal nouns) by their key\n"
+                            "  digits, in the stored order: a digit's line\n"
+                            "  holds its words of the block's two rows.\n"
+                          : "\033[0;36m  Основные слова (отглагольные имена) по\n"
+                            "  ключевым цифрам, в записанном порядке: в\n"
+                            "  строке цифры её слова двух рядов.\n";
+    else
+        buf += yaz() == 1 ? "\033[0;36m  Core words (verbal nouns) by their key digits, in the stored order:\n"
+                            "  the line of a digit holds its words of the block's three rows.\n"
+                          : "\033[0;36m  Основные слова (отглагольные имена) по ключевым цифрам,\n"
+                            "  в записанном порядке: в строке цифры её слова трёх рядов.\n";
 }
 
 void grouped_header(std::string& buf) {
-    buf += yaz() == 1 ? "\033[0;36m  All words of the three sets by their key digits 1 to 9, shuffled.\n"
-                      : "\033[0;36m  Все слова трёх наборов по ключевым цифрам 1–9, вперемешку.\n";
+    if (scm() == 1)
+        buf += yaz() == 1 ? "\033[0;36m  All words of the three sets by their key\n  digits 1 to 9, shuffled.\n"
+                          : "\033[0;36m  Все слова трёх наборов по ключевым\n  цифрам 1–9, вперемешку.\n";
+    else
+        buf += yaz() == 1 ? "\033[0;36m  All words of the three sets by their key digits 1 to 9, shuffled.\n"
+                          : "\033[0;36m  Все слова трёх наборов по ключевым цифрам 1–9, вперемешку.\n";
 }
 
 // Shows a composed text with the viewer and, with to_file, writes what it
@@ -185,25 +247,7 @@ void mixate_words_in_array(std::span<COREWORD> list) {
 
 void display__corewords_rows__print_1w_for_3_rows(int digit, const COREWORDS_SET& table, int r,
                                                   std::string_view colouring, std::string& buf) {
-    if (digit < 0 || digit >= COREWORDS_SLOTS) return;
-    const auto& list = table.slots[digit];
-    const int count = corewords_count(list);
-    const bool late = r >= ORDERED_ROWS && colouring != "random-color";
-    const std::string digit_text = std::to_string(digit);
-    buf += "  ";
-    for (int k = 0; k < 3; ++k) {
-        // a row past the digit's words shows its last word again
-        const int row = std::clamp(r + k, 0, std::max(count - 1, 0));
-        const std::string_view word = list[row].str();
-        buf += COLOURS[late ? LATE_DIGIT_COLOUR : DIGIT_COLOUR];
-        buf += digit_text;
-        buf += ' ';
-        buf += late ? COLOURS[LATE_WORD_COLOUR] : word_colour(colouring, k);
-        buf += word;
-        if (k < 2) buf += "   ";
-        pad_cell(buf, word);
-    }
-    buf += "\n";
+    print_cells(digit, table, r, table_layout().rows, colouring, buf);
 }
 
 void display__corewords_rows__print_N_blocks(int blocks, const COREWORDS_SET& table, std::string_view view,
@@ -213,15 +257,18 @@ void display__corewords_rows__print_N_blocks(int blocks, const COREWORDS_SET& ta
     COREWORDS_SET shuffled;
     if (random) shuffled = table;
     const COREWORDS_SET& shown = random ? shuffled : table;
-    int r = 0;
-    for (int b = 0; b < blocks; ++b) {
-        block_header(r, buf);
+    // the rows of `blocks` blocks of three, laid out in blocks of the screen's rows
+    const int all_rows = 3 * blocks;
+    const int block_rows = table_layout().rows;
+    for (int r = 0; r < all_rows;) {
+        const int rows = std::min(block_rows, all_rows - r);
+        block_header(r, rows, buf);
         for (int d = 1; d <= 9; ++d) {
             if (random) mixate_words_in_array(shuffled.slots[d]);
-            display__corewords_rows__print_1w_for_3_rows(d, shown, r, random ? "random-color" : "two-color", buf);
+            print_cells(d, shown, r, rows, random ? "random-color" : "two-color", buf);
         }
-        block_closing(buf);
-        r += 3;
+        block_closing(rows, buf);
+        r += rows;
         if (!random && (r == 27 || r == 28)) buf += "\n\n\n";
     }
 }
@@ -248,16 +295,18 @@ void display__corewords__grouped_by_cyph__print_one_block(int digit, const COREW
     auto list = table.slots[digit];
     mixate_words_in_array(list);
     const int count = corewords_count(list);
+    const int per_line = table_layout().grouped_words;
+    const std::string_view rule = per_line == 3 ? GROUP_RULE : NARROW_GROUP_RULE;
     const std::string further = "\033[0;33m  " + std::to_string(digit) + "   ";
-    buf += GROUP_RULE;
+    buf += rule;
     for (int i = 0; i < count; ++i) {
-        buf += i % 3 == 0 ? std::string_view("\033[0;33m      ") : std::string_view(further);
+        buf += i % per_line == 0 ? std::string_view("\033[0;33m      ") : std::string_view(further);
         buf += GROUP_COLOURS[mesk_rand() % 3];
         buf += list[i].str();
         buf += ' ';
-        if (i % 3 == 2 || i == count - 1) buf += "\n";
+        if (i % per_line == per_line - 1 || i == count - 1) buf += "\n";
     }
-    buf += GROUP_RULE;
+    buf += rule;
 }
 
 void display__corewords__grouped_by_cyph(const COREWORDS_GROUPED& table, std::string& buf) {

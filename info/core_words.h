@@ -52,13 +52,16 @@ void mixate_words_in_array(std::span<COREWORD> list);
 
 // One line of a block: two blanks, then the digit's words of rows r, r + 1
 // and r + 2 (a row past the digit's words shows its last word), each cell
-// padded to 22 columns. colouring: "random-color", "two-color",
-// "one-color" or any other (one plain colour).
+// padded to 22 columns. On the narrow screen a block has the two rows r and
+// r + 1 in cells of 18 columns, so that the line fits. colouring:
+// "random-color", "two-color", "one-color" or any other (one plain colour).
 void display__corewords_rows__print_1w_for_3_rows(int digit, const COREWORDS_SET& table, int r,
                                                   std::string_view colouring, std::string& buf);
 
 // The first `blocks` blocks of three rows of a table, every digit a line;
-// view "random" shuffles each digit's words anew for every block.
+// view "random" shuffles each digit's words anew for every block. The
+// narrow screen shows the same rows in blocks of two (the last of an odd
+// number of rows alone).
 void display__corewords_rows__print_N_blocks(int blocks, const COREWORDS_SET& table, std::string_view view,
                                              std::string& buf);
 
@@ -71,7 +74,7 @@ void display__corewords__table_of_seqrows(std::string_view view, const COREWORDS
 void display__corewords__table_of_seqrows(std::string_view view, std::string_view set_name, std::string& buf);
 
 // Every word of the table grouped by digit, each digit's words shuffled,
-// three a line between two rules.
+// three a line (two on the narrow screen) between two rules.
 void display__corewords__grouped_by_cyph__print_one_block(int digit, const COREWORDS_GROUPED& table,
                                                           std::string& buf);
 void display__corewords__grouped_by_cyph(const COREWORDS_GROUPED& table, std::string& buf);

@@ -11,6 +11,7 @@
 #include "core/config.h"
 #include "core/dates.h"
 #include "core/info_viewer.h"
+#include "core/signs.h"
 #include "info/info_menu.h"
 #include "info/info_texts.h"
 #include "tests/support/test_support.h"
@@ -284,6 +285,83 @@ TEST_F(CoreWords, GroupedViewShowsEveryWordOnceThreeALine) {
     ASSERT_EQ(lines.size(), 3u) << block;
     for (const std::string& line : lines) EXPECT_TRUE(line.starts_with("\033[0;33m      ")) << line;
     EXPECT_EQ(count_of(lines[0], "\033[0;33m  1   "), 2u);
+    EXPECT_EQ(count_of(lines[2], "\033[0;33m  1   "), 0u);
+}
+
+// ---- the narrow screen ---------------------------------------------------------------------
+
+// A word of 15 Cyrillic letters (as long as the longest built-in word),
+// its first letter naming the digit and the next two the index.
+std::string long_word(int digit, int index) {
+    static const std::vector<std::string> letters = {"а", "б", "в", "г", "д", "е", "ж", "з", "и", "й",
+                                                     "к", "л", "м", "н", "о", "п", "р", "с", "т", "у"};
+    std::string w = letters[digit] + letters[index / 20] + letters[index % 20];
+    for (int i = 0; i < 12; ++i) w += "ш";
+    return w;
+}
+
+std::string long_words_text(int per_digit) {
+    std::string text;
+    for (int d = 1; d <= 9; ++d)
+        for (int i = 0; i < per_digit; ++i) text += std::to_string(d) + " " + long_word(d, i) + "\n";
+    return text;
+}
+
+// The narrow screen's viewer wraps a line of more than 47 signs.
+constexpr int NARROW_LINE = 47;
+
+TEST_F(CoreWords, NarrowScreenShowsTwoRowsABlockAndEveryLineFits) {
+    reset_config(1, 1);
+    const COREWORDS_SET set = parse_corewords_set(long_words_text(39));
+    std::string out;
+    display__corewords__table_of_seqrows("as-is", set, 13, out);
+    const std::vector<std::string> lines = lines_of(out);
+    size_t digit_lines = 0;
+    for (const std::string& line : lines) {
+        // the closing note is the one text the viewer may wrap
+        if (line.find("( Слова во всех рядах") != std::string::npos) continue;
+        EXPECT_LE(visible_signs(line), NARROW_LINE) << line;
+        digit_lines += line.starts_with("  " + DIGIT) || line.starts_with("  " + RED);
+    }
+    // 39 rows: nineteen blocks of two and the last row alone, every digit a line
+    EXPECT_EQ(digit_lines, 20u * 9);
+    EXPECT_EQ(count_of(out, "ᴪ"), 39u);
+    EXPECT_NE(out.find("\033[0;32m   1." + blanks(20) + " 2.\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\033[0;32m  39.\n"), std::string::npos);
+    EXPECT_EQ(out.find(" 40."), std::string::npos);
+    // every word once, in its row: a block's line holds its two rows
+    for (int d = 1; d <= 9; ++d)
+        for (int i = 0; i < 39; ++i) EXPECT_EQ(count_of(out, long_word(d, i)), 1u) << d << " " << i;
+    EXPECT_NE(out.find(DIGIT + "5 " + CYAN + long_word(5, 2)), std::string::npos);
+    EXPECT_NE(out.find(long_word(5, 2) + "   " + blanks(3) + DIGIT + "5 " + GREEN + long_word(5, 3)), std::string::npos);
+    // the unordered rows keep their colours and their gap after row 28
+    EXPECT_NE(out.find(RED + "5 " + BLUE + long_word(5, 27)), std::string::npos);
+    EXPECT_NE(out.find(DIGIT + "5 " + CYAN + long_word(5, 26)), std::string::npos);
+    EXPECT_NE(out.find("ᴪ\n\n\n\n\n\033[0;32m  29."), std::string::npos);
+    EXPECT_TRUE(out.ends_with(STORED_NOTE));
+
+    // wider screens keep three rows a block
+    reset_config(1, 2);
+    std::string classic;
+    display__corewords__table_of_seqrows("as-is", set, 13, classic);
+    EXPECT_NE(classic.find("\033[0;32m   1." + blanks(24) + " 2." + blanks(24) + " 3.\n"), std::string::npos);
+}
+
+TEST_F(CoreWords, NarrowScreenGroupsTwoWordsALine) {
+    reset_config(0, 1);
+    const COREWORDS_GROUPED g = group_corewords(parse_corewords_set(long_words_text(5)), COREWORDS_SET{}, COREWORDS_SET{});
+    std::string out;
+    display__corewords__grouped_by_cyph(g, out);
+    const std::string rule = "\n\033[0;35m    " + std::string(40, '/') + "\n\n";
+    EXPECT_EQ(count_of(out, rule), 18u);
+    for (const std::string& line : lines_of(out)) EXPECT_LE(visible_signs(line), NARROW_LINE) << line;
+    for (int d = 1; d <= 9; ++d)
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(count_of(out, long_word(d, i)), 1u);
+    // five words: lines of two, two and one
+    const size_t from = out.find(rule) + rule.size();
+    const std::vector<std::string> lines = lines_of(out.substr(from, out.find(rule, from) - from));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(count_of(lines[0], "\033[0;33m  1   "), 1u);
     EXPECT_EQ(count_of(lines[2], "\033[0;33m  1   "), 0u);
 }
 

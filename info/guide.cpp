@@ -1,6 +1,7 @@
 #include "info/guide.h"
 
 #include <string>
+#include <vector>
 
 #include "core/config.h"
 #include "core/data.h"
@@ -112,6 +113,46 @@ pr_args guide_args(int less, int first, int next) {
     return a;
 }
 
+// The fewest columns an item's text may be left beside its name.
+constexpr int ITEM_TEXT_MIN = 20;
+
+// The lines of an item's name within width signs: its keyword groups (parted
+// by ", ") are kept whole, each line but the last ending in its comma.
+std::vector<std::string> item_name_lines(std::string_view name, int width) {
+    std::vector<std::string> lines(1);
+    size_t from = 0;
+    while (from <= name.size()) {
+        size_t cut = name.find(", ", from);
+        const bool last = cut == std::string_view::npos;
+        const std::string group(name.substr(from, last ? std::string_view::npos : cut + 1 - from));
+        std::string& line = lines.back();
+        if (!line.empty() && visible_signs(line) + 1 + visible_signs(group) > width) lines.push_back(group);
+        else line += (line.empty() ? "" : " ") + group;
+        if (last) break;
+        from = cut + 2;
+    }
+    return lines;
+}
+
+// An item: its name, " -- " and its text, the text's further lines under
+// its first sign. A name that would leave the text too few columns stands
+// alone (broken after its commas when it is longer than a line), and the
+// text follows on the next line at the item's indent.
+void print_item(const std::string& name, const std::string& text) {
+    const int first = by3(4, 8);
+    const int beside = visible_signs(name) + 4 + first;
+    if (width(6) - beside >= ITEM_TEXT_MIN) {
+        mesk_fine_printer(nullptr, "\033[0;32m%s\033[0;31m -- \033[0m%s\n\n", guide_args(6, first, beside), name, text);
+        return;
+    }
+    const pr_args a = guide_args(6, first, first);
+    // a line of the printer ends before its width; the last holds " --" too
+    const std::vector<std::string> lines = item_name_lines(name, width(6) - first - 4);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) mesk_fine_printer(nullptr, "\033[0;32m%s\n", a, lines[i]);
+    mesk_fine_printer(nullptr, "\033[0;32m%s\033[0;31m --\n", a, lines.back());
+    mesk_fine_printer(nullptr, "\033[0m%s\n\n", a, text);
+}
+
 }  // namespace
 
 void guide__print_chapter_separator(const USEBOOK&, int kind) {
@@ -160,10 +201,7 @@ void guide__print_one_section(const USEBOOK& guide, int chapter, int section) {
     if (!s.note[lang].empty()) mesk_fine_printer(nullptr, "\033[0m* \033[0;34m%s\n\n", plain, s.note[lang]);
     for (const USEBOOK_ITEM& item : s.items[lang]) {
         if (item.name[lang].empty()) break;
-        // continuation lines stand under the text after " -- "
-        const int first = by3(4, 8);
-        pr_args a = guide_args(6, first, visible_signs(item.name[lang]) + 4 + first);
-        mesk_fine_printer(nullptr, "\033[0;32m%s\033[0;31m -- \033[0m%s\n\n", a, item.name[lang], item.text[lang]);
+        print_item(item.name[lang], item.text[lang]);
     }
     if (!s.lines[lang].empty()) {
         pr_args a = guide_args(8, by3(2, 6), by3(2, 6));

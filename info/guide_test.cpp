@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "core/config.h"
+#include "core/signs.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -100,6 +103,46 @@ TEST_F(Guide, WordsAfterTheKeyMarkTheirSections) {
 
 TEST_F(Guide, AQueryThatMarksNothingPrintsOnlyTwoNewlines) {
     for (const char* line : {"hn", "?    ", "? zzz", "xyz"}) EXPECT_EQ(search(line), "\n\n") << line;
+}
+
+// The lines a section shows, its colours taken out.
+std::vector<std::string> shown_section_lines(const USEBOOK& g) {
+    captured_output cap;
+    guide__print_one_section(g, 0, 0);
+    return lines_of(std::regex_replace(cap.take(), std::regex("\033\\[[0-9;]*m"), ""));
+}
+
+TEST_F(Guide, ANameThatLeavesTheTextTooLittleRoomStandsAboveIt) {
+    USEBOOK g;
+    g.chapters.push_back(guide__parse_chapter(
+        "section\ntitle.en: t\n"
+        "item.en: ppl / стр, psd / чрт, vid / вид, ssn / иви, wxm / спв, wn / пч -- the portrait settings right at "
+        "the cartotheque prompt.\n"
+        "item.en: lh / др -- the list headers.\n"));
+    const struct {
+        int mode;
+        int limit;  // margin and width of an item
+        std::vector<std::string> name_lines;
+    } modes[] = {
+        {1, 0 + 43, {"    ppl / стр, psd / чрт, vid / вид,", "    ssn / иви, wxm / спв, wn / пч --"}},
+        {2, 1 + 75, {"         ppl / стр, psd / чрт, vid / вид, ssn / иви, wxm / спв, wn / пч --"}},
+        {3, 24 + 73,
+         {std::string(24 + 8, ' ') + "ppl / стр, psd / чрт, vid / вид, ssn / иви, wxm / спв,",
+          std::string(24 + 8, ' ') + "wn / пч --"}},
+    };
+    for (const auto& m : modes) {
+        reset_config(1, m.mode);
+        const std::vector<std::string> lines = shown_section_lines(g);
+        const std::string indent(m.name_lines[0].find('p'), ' ');
+        // the title, a blank line, then the name's lines and the text at the item's indent
+        ASSERT_GT(lines.size(), m.name_lines.size() + 3) << m.mode;
+        for (size_t i = 0; i < m.name_lines.size(); ++i) EXPECT_EQ(lines[2 + i], m.name_lines[i]) << m.mode;
+        EXPECT_TRUE(lines[2 + m.name_lines.size()].starts_with(indent + "the portrait settings")) << m.mode;
+        for (const std::string& line : lines) EXPECT_LE(visible_signs(line), m.limit + 1) << m.mode << ": " << line;
+        // a short name keeps its text beside it
+        EXPECT_NE(std::find(lines.begin(), lines.end(), indent + "lh / др -- the list headers."), lines.end())
+            << m.mode;
+    }
 }
 
 TEST_F(Guide, TheGuideFollowsTheInterfaceLanguage) {

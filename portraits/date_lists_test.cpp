@@ -64,16 +64,32 @@ protected:
     captured_output out_;
 };
 
-TEST_F(DateLists, TheSampleFileReadsIntoItsListsInBothLanguages) {
-    for (int lang : {0, 1}) {
-        mesk_c0.menu_lang_flag = lang;
-        put(std::string(data_file("samples/date-list.txt")));
+TEST_F(DateLists, TheSampleFileOfEachLanguageReadsIntoItsLists) {
+    // the rules stand in both languages in both files; the lists are the interface's
+    struct sample_case {
+        int lang;
+        const char* file;
+        const char *first_list, *second_list, *first_entry, *first_name;
+    };
+    const sample_case cases[] = {
+        {0, "samples/date-list.txt", "первые в космосе", "памятные дни", " 07.09.12.04.1961 : Юрий Гагарин ",
+         "Юрий Гагарин"},
+        {1, "samples/date-list-en.txt", "first in space", "memorable days", " 07.09.12.04.1961 : Yuri Gagarin ",
+         "Yuri Gagarin"},
+    };
+    const std::string_view ru_sample = data_file("samples/date-list.txt");
+    const std::string_view rules = ru_sample.substr(0, ru_sample.find("* перечень дат --- [первые"));
+    for (const sample_case& k : cases) {
+        mesk_c0.menu_lang_flag = k.lang;
+        const std::string text(data_file(k.file));
+        EXPECT_TRUE(text.starts_with(rules)) << k.file;
+        put(text);
         const CARTOTHEQUE lists = load();
-        ASSERT_EQ(lists.count(), 2);
-        EXPECT_EQ(lists.list(1)->name, "первые в космосе");
-        EXPECT_EQ(lists.list(2)->name, "памятные дни");
+        ASSERT_EQ(lists.count(), 2) << k.file;
+        EXPECT_EQ(lists.list(1)->name, k.first_list);
+        EXPECT_EQ(lists.list(2)->name, k.second_list);
         EXPECT_EQ(lists.list(1)->entries.size(), 3u);
-        EXPECT_EQ(lists.entry(1, 1), " 07.09.12.04.1961 : Юрий Гагарин ");
+        EXPECT_EQ(lists.entry(1, 1), k.first_entry);
         for (int n = 1; n <= 2; ++n)
             for (const std::string& e : lists.list(n)->entries) {
                 CLNDR_NAME rec;
@@ -86,7 +102,7 @@ TEST_F(DateLists, TheSampleFileReadsIntoItsListsInBothLanguages) {
         EXPECT_EQ(rec.day, "12");
         EXPECT_EQ(rec.hour, "09");
         EXPECT_EQ(rec.prima, "07");
-        EXPECT_EQ(rec.name, "Юрий Гагарин");
+        EXPECT_EQ(rec.name, k.first_name);
     }
 }
 

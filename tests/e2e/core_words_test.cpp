@@ -51,16 +51,17 @@ std::vector<std::string> shown_text(const std::string& output, const std::string
     return lines;
 }
 
-// Lines that show a digit's words of three rows: "d word d word d word".
-size_t full_rows(const std::vector<std::string>& lines) {
+// Lines that show a digit's words of `cells` rows: "d word d word d word".
+size_t full_rows(const std::vector<std::string>& lines, size_t cells = 3) {
     size_t n = 0;
     for (const std::string& line : lines) {
         std::istringstream in(line);
         std::vector<std::string> t;
         for (std::string token; in >> token;) t.push_back(token);
-        const bool digit = t.size() == 6 && t[0].size() == 1 && t[0][0] >= '1' && t[0][0] <= '9';
-        n += digit && t[2] == t[0] && t[4] == t[0] && (static_cast<unsigned char>(t[1][0]) & 0x80) &&
-             (static_cast<unsigned char>(t[3][0]) & 0x80) && (static_cast<unsigned char>(t[5][0]) & 0x80);
+        bool row = t.size() == 2 * cells && t[0].size() == 1 && t[0][0] >= '1' && t[0][0] <= '9';
+        for (size_t k = 0; row && k < cells; ++k)
+            row = t[2 * k] == t[0] && (static_cast<unsigned char>(t[2 * k + 1][0]) & 0x80);
+        n += row;
     }
     return n;
 }
@@ -127,24 +128,29 @@ TEST_F(CoreWordsProgram, ShuffledTablesGroupedWordsAndPiecesInEnglish) {
     check_shuffled_grouped_and_pieces(again(VIEWS_SCRIPT), c);
 }
 
-TEST_F(CoreWordsProgram, RowsStayWholeWhereTheWidthAllowsAndWrapOtherwise) {
+TEST_F(CoreWordsProgram, EveryScreenShowsItsRowsWhole) {
     start(EN_FIRST_START);
-    // classic and wide screens show a row of three cells on one line; the
-    // narrow screen wraps it within its width
+    // classic and wide screens show three rows a block, the narrow screen two
+    // (39 stored rows: nineteen blocks of two and one row alone; 21 concrete
+    // rows: ten blocks of two and one alone)
     const struct {
         const char* width;
         int text_signs;  // the viewer's indent and text width
-        size_t whole_closings, whole_rows;  // of the stored and the concrete table
-    } modes[] = {{"sw 2", 3 + 82, 13, 7 * 9}, {"sw 3", 27 + 82, 13, 7 * 9}, {"sw 1", 1 + 48, 0, 0}};
+        size_t cells, closings, rows;  // of the stored and the concrete table
+        std::string rule;               // of the grouped view
+    } modes[] = {{"sw 2", 3 + 82, 3, 13, 7 * 9, std::string(60, '/')},
+                 {"sw 3", 27 + 82, 3, 13, 7 * 9, std::string(60, '/')},
+                 {"sw 1", 1 + 48, 2, 19, 10 * 9, std::string(40, '/')}};
     for (const auto& m : modes) {
-        run_result r = again(std::string(m.width) + "\n7\ns8\n11\n14\nb\nb\n0\n");
-        for (const char* title : {"core words as stored\n", "concrete words shuffled\n"}) {
+        run_result r = again(std::string(m.width) + "\n7\ns8\n11\n14\n15\nb\nb\n0\n");
+        for (const char* title : {"core words as stored\n", "concrete words shuffled\n", "all words by digit\n"}) {
             const std::vector<std::string> table = shown_text(r.output, title);
             ASSERT_FALSE(table.empty()) << m.width << " " << title;
             for (const std::string& line : table) EXPECT_LE(signs_of(line), m.text_signs) << m.width << ": " << line;
         }
-        EXPECT_EQ(lines_with(shown_text(r.output, "core words as stored\n"), "ᴪ", 3), m.whole_closings) << m.width;
-        EXPECT_EQ(full_rows(shown_text(r.output, "concrete words shuffled\n")), m.whole_rows) << m.width;
+        EXPECT_EQ(lines_with(shown_text(r.output, "core words as stored\n"), "ᴪ", m.cells), m.closings) << m.width;
+        EXPECT_EQ(full_rows(shown_text(r.output, "concrete words shuffled\n"), m.cells), m.rows) << m.width;
+        EXPECT_EQ(lines_with(shown_text(r.output, "all words by digit\n"), m.rule, 1), 18u) << m.width;
     }
 }
 

@@ -69,7 +69,10 @@ TEST_F(DateListsCommand, TheEnglishSampleAndAFilledList) {
     EXPECT_NE(r.output.find(" cartotheque : mesk-examplary-cartotheque"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("[ 21.06.1980 ]"), std::string::npos);
     const std::string file = read_file(path("mesk-cartotheques/mesk-examplary-cartotheque"));
-    EXPECT_NE(file.find("- 12.21.06.2026 : летнее солнцестояние \n- 21.06.1980 : Ann \n---- ---- ----"), std::string::npos)
+    // the English sample holds English lists
+    EXPECT_NE(file.find("* dates schedule --- [first in space]:\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("первые в космосе"), std::string::npos) << file;
+    EXPECT_NE(file.find("- 12.21.06.2026 : summer solstice \n- 21.06.1980 : Ann \n---- ---- ----"), std::string::npos)
         << file;
     EXPECT_TRUE(file_exists(path("mesk-cartotheques/mesk-examplary-cartotheque-(bkup)")));
 }

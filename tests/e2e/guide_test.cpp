@@ -1,9 +1,12 @@
-// The guide from the main menu, in every screen mode.
+// The guide from the main menu, in every screen mode and both languages.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "info/guide.h"
 #include "tests/e2e/harness.h"
 
 using namespace mesk_test;
@@ -17,34 +20,96 @@ int signs_of(const std::string& line) {
     return n;
 }
 
-}  // namespace
+// The last of two texts found before `before` (npos when neither is).
+size_t last_of(const std::string& text, const char* a, const char* b, size_t before = std::string::npos) {
+    const size_t x = text.rfind(a, before), y = text.rfind(b, before);
+    if (x == std::string::npos) return y;
+    if (y == std::string::npos) return x;
+    return std::max(x, y);
+}
 
-TEST(GuideProgram, AQueryShowsItsSectionsWithinTheWidthOfEveryMode) {
+// What the last guide query showed: from the line of the prompt it was typed
+// at to the line of the pause that follows it.
+std::string last_guide_shown(const std::string& output) {
+    const size_t pause = last_of(output, "press ENTER", "нажми ENTER");
+    if (pause == std::string::npos) return {};
+    const size_t prompt = last_of(output, "Choose :  ", "Выбирай :  ", pause);
+    if (prompt == std::string::npos) return {};
+    const size_t from = output.find('\n', prompt) + 1;
+    return output.substr(from, output.rfind('\n', pause) + 1 - from);
+}
+
+std::set<std::string> words_of(const std::string& text) {
+    std::istringstream in(text);
+    std::set<std::string> words;
+    for (std::string w; in >> w;) words.insert(w);
+    return words;
+}
+
+// Every text of the guide in one language, its colours taken out.
+std::string guide_texts(int lang) {
+    std::string all;
+    auto add = [&](const std::string& t) { all += t + "\n"; };
+    for (const mesk::USEBOOK_CHAPTER& ch : mesk::mesk_usebook().chapters) {
+        add(ch.name[lang]);
+        for (const std::string& p : ch.outline[lang]) add(p);
+        for (const mesk::USEBOOK_SECTION& s : ch.sections) {
+            add(s.title[lang]);
+            add(s.note[lang]);
+            for (const mesk::USEBOOK_ITEM& item : s.items[lang]) add(item.name[lang] + " -- " + item.text[lang]);
+            for (const std::string& l : s.lines[lang]) add(l);
+        }
+    }
+    return std::regex_replace(all, std::regex("\033\\[[0-9;]*m"), "");
+}
+
+TEST(GuideProgram, TheWholeGuideFitsEveryWidthInBothLanguagesWithNoWordSplit) {
     struct mode_case {
         const char* switch_line;
         int width;
     };
-    for (const mode_case& m : {mode_case{"sw 1", 51}, mode_case{"sw 2", 92}, mode_case{"sw 3", 121}}) {
-        temp_folder dir;
-        run_result r = run_program("mesk-plain", dir.path(), std::string("2\n-\n") + m.switch_line + "\n? 55\n0\n");
-        ASSERT_EQ(r.status, 0) << r.output;
-        const size_t from = r.output.rfind(".-----", r.output.find("* * *  The time-portrait"));
-        const size_t to = r.output.rfind("' , ' ,");
-        ASSERT_NE(from, std::string::npos) << m.switch_line;
-        ASSERT_NE(to, std::string::npos) << m.switch_line;
-        const std::string guide = r.output.substr(from, to - from);
-        EXPECT_NE(guide.find("> commands for portraiting time"), std::string::npos) << m.switch_line;
-        EXPECT_NE(guide.find("> throwlets to portraits creation"), std::string::npos) << m.switch_line;
-        EXPECT_EQ(guide.find("> command to control time cartotheque"), std::string::npos) << m.switch_line;
-        std::istringstream lines(r.output.substr(r.output.rfind('\n', from)));
-        for (std::string line; std::getline(lines, line) && line.find("' , ' ,") == std::string::npos;)
-            EXPECT_LE(signs_of(line), m.width) << m.switch_line << ": " << line;
+    for (const char* language : {"mesk 1", "mesk 2"}) {
+        const int lang = language[5] == '2' ? 1 : 0;
+        const std::set<std::string> data_words = words_of(guide_texts(lang));
+        for (const mode_case& m : {mode_case{"sw 1", 51}, mode_case{"sw 2", 92}, mode_case{"sw 3", 121}}) {
+            const std::string where = std::string(language) + ", " + m.switch_line;
+            temp_folder dir;
+            run_result r = run_program("mesk-plain", dir.path(),
+                                       std::string("2\n-\n") + m.switch_line + "\n" + language + "\n?\n\n0\n");
+            ASSERT_EQ(r.status, 0) << r.output;
+            const std::string guide = last_guide_shown(r.output);
+            ASSERT_NE(guide.find(mesk::mesk_usebook().chapters[6].name[lang]), std::string::npos) << where;
+            std::istringstream lines(guide);
+            for (std::string line; std::getline(lines, line);)
+                EXPECT_LE(signs_of(line), m.width) << where << ": " << line;
+            // a word broken over two lines would leave both halves unknown
+            const std::set<std::string> shown = words_of(guide);
+            for (const std::string& word : data_words) EXPECT_TRUE(shown.count(word)) << where << ": " << word;
+        }
     }
+}
+
+TEST(GuideProgram, AQueryShowsItsSectionsAndPausesBeforeTheMenu) {
+    temp_folder dir;
+    // the line after the query is the Enter of the pause, not a command
+    run_result r = run_program("mesk-plain", dir.path(), "2\n-\n? 55\nnonsense\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string guide = last_guide_shown(r.output);
+    EXPECT_NE(guide.find("> commands for portraiting time"), std::string::npos) << r.output;
+    EXPECT_NE(guide.find("> throwlets to portraits creation"), std::string::npos);
+    EXPECT_EQ(guide.find("> command to control time cartotheque"), std::string::npos);
+    const size_t end = r.output.rfind("' , ' ,");
+    const size_t pause = r.output.find("[  press ENTER to continue  ]", end);
+    ASSERT_NE(pause, std::string::npos) << r.output;
+    // the menu comes back only after the pause
+    EXPECT_NE(r.output.find("M.E.S.K", pause), std::string::npos);
+    EXPECT_EQ(r.output.find("M.E.S.K", end), r.output.find("M.E.S.K", pause));
+    EXPECT_EQ(r.output.find("wrong input. try again"), std::string::npos);
 }
 
 TEST(GuideProgram, KeyAloneShowsTheWholeGuideAndCommandsStillRun) {
     temp_folder dir;
-    run_result r = run_program("mesk-plain", dir.path(), "2\n-\nh\nhn\nзвезда\nb\n0\n");
+    run_result r = run_program("mesk-plain", dir.path(), "2\n-\nh\n\nhn\nзвезда\nb\n0\n");
     ASSERT_EQ(r.status, 0) << r.output;
     for (const char* name : {"MESK in deed", "on for informarion", "handling speech names", "handling time portraiting",
                              "handling ennoia orders", "setting options", "short controls"})
@@ -53,3 +118,5 @@ TEST(GuideProgram, KeyAloneShowsTheWholeGuideAndCommandsStillRun) {
     EXPECT_NE(r.output.find("word_1 word_2"), std::string::npos);
     EXPECT_EQ(r.output.find("wrong input. try again"), std::string::npos);
 }
+
+}  // namespace

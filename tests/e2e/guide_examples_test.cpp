@@ -1,0 +1,195 @@
+// Every example the guide gives as input, typed at the prompt it is given
+// for, in both languages: none may meet a wrong-input notice, a refusal or
+// an out-of-bounds notice. The examples are read from the guide the program
+// shows, so an example added later is typed too.
+//
+// The examples are the example lines of each section (typed in their order,
+// one after another, at the section's prompt) and every quoted text holding
+// a digit in a section's note and items and in a chapter's outline (each
+// typed alone). Quoted texts without a digit name signs and keywords ("+",
+// "b", "sw"), not lines to type.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/menu.h"
+#include "core/config.h"
+#include "info/guide.h"
+#include "tests/e2e/harness.h"
+#include "tests/e2e/scenario.h"
+
+using namespace mesk_test;
+
+namespace {
+
+// The lines that lead from the main menu to a prompt.
+const std::map<std::string, std::string> prompt_ways = {
+    {"44", "44\n"}, {"45", "45\n"}, {"55", "55\n"}, {"77", "77\n"}, {"33", "33\n"},
+    {"21", "21\n"}, {"22", "22\n"}, {"23", "23\n"}, {"11", "11\n"}, {"7", "7\n"},
+};
+
+// Examples that the text gives for a prompt below its section's: the notes
+// of the core-word tables are asked for at the menu of information section 8.
+const std::map<std::string, std::string> deeper_ways = {{"69", "7\ns8\n"}};
+
+// The notices by which a prompt refuses a line, in English and Russian as
+// the plain program shows them.
+const std::vector<std::string> refusals = {
+    // every menu
+    "wrong input. try again", "это бред! пробуй иначе",
+    // the time-name parser
+    "> nonsense", "> нет\n", "out of time boundaries", "вне ремов годовода",
+    "too large width of calendaric name token", "превышен размер звена", "too large quantity of calendaric name",
+    "превышена величина числа", "do not have place in calendaric names", "не имеют места в ремах",
+    "has no sense, canceled", "бессмысленно длинное", "does not match chosen name type", "не совпадает с типом",
+    // the shortcuts
+    "me has no such option", "такой установки у меня нет", "no such view option", "нет такой установки вида",
+    // the studies
+    "query canceled", "действие отменено", "last word is too large", "конечное слово слишком большое",
+    "last letter sequence is less", "конечное буквосочетание меньше", "bad bukva", "нет такой буквы",
+    "names sizes do not match", "ширины имён не совпадают", "is not higner than the first", "не превосходит в числе",
+    // the dictionary search
+    "no input data", "wrong query", "incorrect query", "неверный запрос", "No more than 81 lexems",
+    "не более 81-ой лексемы", "fix your input", "такой ввод не сработает", "You missed some control",
+    "пропущен управляющий знак", "is no key pair", "не пара ключей", "out off from alphabets",
+    "вне алфавитов словарей", "search in dict without a dict", "искать в словаре без словаря",
+    // the date lists
+    "wrong input, petal", "это ерунда", "canceled", "отменён", "too much units in timelet", "слишком много ремов",
+    "too long field value", "слишком длинное значение", "this name is too long", "это имя слишком длинное",
+    "trash up the list", "испортит список", "won't be added", "не добавляю", "too much queries",
+    "слишком много подач", "what did you mean", "что ты хотел этим сказать", "don't mix letters and digits",
+    "смешались буквы и цифры", "> no list ", "> нет списка ", "has no entry", "нет записи",
+    // the portrait prompt
+    "before repeating you have to act", "сперва сделай что-то",
+};
+
+struct example_run {
+    std::string where;  // for the failure message
+    std::string way;    // the lines that lead to the prompt
+    std::vector<std::string> typed;
+};
+
+// The texts between double quotes that hold a digit.
+std::vector<std::string> quoted_examples(const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string quoted = text.substr(open + 1, close - open - 1);
+        if (quoted.find_first_of("0123456789") != std::string::npos) found.push_back(quoted);
+        open = close;
+    }
+    return found;
+}
+
+bool guide_line(const std::string& line) {
+    for (const char* key : {"?", "h", "р", "ч", "x"})
+        if (line.starts_with(key) && !mesk::menu_alias_known(line)) return true;
+    return false;
+}
+
+// A line of the main menu whatever the section: a command (with its "+"
+// for file output) or a guide query.
+bool main_menu_line(std::string line) {
+    if (guide_line(line)) return true;
+    if (line.ends_with("+")) line.pop_back();
+    return mesk::menu_alias_known(line);
+}
+
+// The prompt a section is about: the first of its marks that names a command
+// with a prompt of its own; else the main menu.
+std::string way_of(const mesk::USEBOOK_SECTION& s) {
+    for (const std::string& alias : s.aliases)
+        if (prompt_ways.count(alias)) return prompt_ways.at(alias);
+    return "";
+}
+
+std::string way_of_example(const std::string& example, const std::string& section_way) {
+    if (deeper_ways.count(example)) return deeper_ways.at(example);
+    return main_menu_line(example) ? "" : section_way;
+}
+
+std::vector<example_run> guide_examples(int lang) {
+    std::vector<example_run> runs;
+    std::set<std::pair<std::string, std::string>> single;
+    auto add_single = [&](const std::string& where, const std::string& way, const std::string& example) {
+        const std::string to = way_of_example(example, way);
+        if (single.insert({to, example}).second) runs.push_back({where, to, {example}});
+    };
+    const auto& chapters = mesk::mesk_usebook().chapters;
+    for (size_t c = 0; c < chapters.size(); ++c) {
+        const mesk::USEBOOK_CHAPTER& ch = chapters[c];
+        // the outline of the information chapter speaks of the information menu
+        const std::string outline_way = c == 1 ? prompt_ways.at("7") : "";
+        for (const std::string& paragraph : ch.outline[lang])
+            for (const std::string& ex : quoted_examples(paragraph)) add_single(ch.name[1] + " outline", outline_way, ex);
+        for (const mesk::USEBOOK_SECTION& s : ch.sections) {
+            const std::string where = ch.name[1] + " / " + s.title[1];
+            const std::string way = way_of(s);
+            if (!s.lines[lang].empty()) runs.push_back({where, way, s.lines[lang]});
+            for (const std::string& ex : quoted_examples(s.note[lang])) add_single(where, way, ex);
+            for (const mesk::USEBOOK_ITEM& item : s.items[lang])
+                for (const std::string& ex : quoted_examples(item.text[lang])) add_single(where, way, ex);
+        }
+    }
+    return runs;
+}
+
+// The script of a run: the lines typed at the main menu that ask for the
+// guide are followed by the Enter of its pause.
+std::string script_of(const std::string& way, const std::vector<std::string>& typed) {
+    std::string script = way;
+    for (const std::string& line : typed) {
+        script += line + "\n";
+        if (way.empty() && guide_line(line)) script += "\n";
+    }
+    return script;
+}
+
+class GuideExamples : public ::testing::TestWithParam<int> {
+protected:
+    // One program folder after its first start; each run works on a copy.
+    void SetUp() override {
+        const run_result r = run_program("mesk-plain", template_.path(), GetParam() == 1 ? EN_FIRST_START : RU_FIRST_START);
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    run_result run(const std::string& script) {
+        temp_folder dir;
+        std::filesystem::copy(template_.path(), dir.path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+        // an Enter first: the press-ENTER of the start-up
+        return run_program("mesk-plain", dir.path(), "\n" + script);
+    }
+    temp_folder template_;
+};
+
+TEST_P(GuideExamples, EveryExampleIsTakenAtItsPrompt) {
+    const int lang = GetParam();
+    const std::vector<example_run> runs = guide_examples(lang);
+    ASSERT_GT(runs.size(), 30u);
+    std::map<std::string, std::string> baselines;  // what each way alone shows
+    for (const example_run& e : runs) {
+        if (!baselines.count(e.way)) baselines[e.way] = run(e.way).output;
+        const std::string& baseline = baselines[e.way];
+        const run_result r = run(script_of(e.way, e.typed));
+        std::string typed;
+        for (const std::string& t : e.typed) typed += " [" + t + "]";
+        ASSERT_EQ(r.status, 0) << e.where << typed << "\n" << r.output;
+        ASSERT_FALSE(r.timed_out) << e.where << typed;
+        for (const std::string& notice : refusals)
+            EXPECT_EQ(count_of(r.output, notice), count_of(baseline, notice))
+                << e.where << typed << " (at \"" << e.way << "\"): " << notice << "\n"
+                << r.output.substr(baseline.size() > 2000 ? baseline.size() - 2000 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, GuideExamples, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 1 ? "English" : "Russian");
+                         });
+
+}  // namespace
