@@ -182,7 +182,9 @@ void fill_general_quanted_matrix(DATE_ENCYPHRAGE* e) {
 void fill_current_age(DATE_ENCYPHRAGE* e) {
     int d0 = 0, m0 = 0, y0 = 0;
     create_today_date_separate_dmy_ints(&d0, &m0, &y0);
-    e->age = portrait_age(e->i_year, e->i_month, e->i_day, y0, m0, d0);
+    // the year is held at the largest 32-bit value when it is wider: no age then
+    e->age_computable = e->i_year < std::numeric_limits<int32_t>::max();
+    e->age = e->age_computable ? portrait_age(e->i_year, e->i_month, e->i_day, y0, m0, d0) : 0.0f;
 }
 
 void fill_onelined_encyph(DATE_ENCYPHRAGE* e) {

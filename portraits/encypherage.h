@@ -43,6 +43,9 @@ struct DATE_ENCYPHRAGE {
     btext<100> digits;  // the six texts joined in that order
     int32_t i_second = 0, i_minute = 0, i_hour = 0, i_day = 0, i_month = 0, i_year = 0;
     float age = 0;
+    // False when the year is too wide for the age to be worked out (past 32
+    // bits): the sheet then shows "--" in place of the age.
+    bool age_computable = true;
     // The strings that grow with a count are kept whole: a digit may stand
     // hundreds of times in the triangle of a long date.
     std::string one_line_cipher;

@@ -103,7 +103,8 @@ void initial_data(std::string& t, const DATE_ENCYPHRAGE* e) {
     t += "\n\033[0;32m  " + rule('=') + "\n\033[1;33m      ПЕРСОНАЛЬНЫЙ ХРОНО-ЦИФРОВОЙ ПОРТРЕТ\n\033[0;32m  " + rule('=') +
          "\033[0m\n\n";
     char age[64];
-    std::snprintf(age, sizeof age, "%.2f", static_cast<double>(e->age));
+    if (e->age_computable) std::snprintf(age, sizeof age, "%.2f", static_cast<double>(e->age));
+    else std::snprintf(age, sizeof age, "--");
     t += "\033[0;34m  имя персоны  : \033[0;35m" + e->short_name.str() + "\n";
     t += "\033[0;34m  хроно-метка  : \033[0;36mh  m  s      d  m  y\n";
     t += "\033[0;34m                 \033[0;35m" + unit_or_dashes(e->hour) + ":" + unit_or_dashes(e->minute) + ":" +

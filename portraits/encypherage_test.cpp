@@ -195,6 +195,33 @@ TEST_F(Encypherage, StatesHierarchyAndInnerPath) {
     EXPECT_EQ(sheet(e.get(), 6, "89"), expected);
 }
 
+// A year wider than 32 bits has no age that can be worked out: the sheet
+// shows "--" there, as it shows a missing unit, never a negative number.
+TEST_F(Encypherage, AgeOfAYearPastThirtyTwoBitsIsShownAsDashes) {
+    struct year_case {
+        const char* year;
+        bool computable;
+        const char* age_line;
+    };
+    const year_case cases[] = {
+        {"999999999999999", false, "  возраст      : --\n"},
+        {"2147483648", false, "  возраст      : --\n"},
+        {"2026", true, "  возраст      : 0.58\n"},  // 12.12.2026 less (3 + 7 x 30) / 365 of 15.05
+    };
+    for (const year_case& c : cases) {
+        SCOPED_TRACE(c.year);
+        auto e = std::make_unique<DATE_ENCYPHRAGE>();
+        e->p_name = "Nines";
+        shortenize_p_name(e.get(), &mesk_c0);
+        ASSERT_TRUE(set_encyphrage_units(e.get(), "59", "59", "23", "15", "05", c.year));
+        ASSERT_TRUE(fill_date_encyphrage(e.get(), 6, "0", &mesk_c0));
+        EXPECT_EQ(e->age_computable, c.computable);
+        const std::string t = sheet(e.get(), 6, "0");
+        EXPECT_NE(t.find(c.age_line), std::string::npos) << t;
+        EXPECT_EQ(t.find("возраст      : -2"), std::string::npos);
+    }
+}
+
 TEST_F(Encypherage, InitialDataMainTraitAndOuterPath) {
     auto e = worked("067");
     const std::string expected = "\n  " + std::string(60, '=') +

@@ -62,13 +62,19 @@ std::string grid_place(const TRINE& t, int k, int zi) {
     return k == 0 ? digit_label(d, zi) : std::string(1, d);
 }
 
-std::string card_key_line(const TRINE& t, int i, int zi) {
+// A key line of a trine card; `used` signs stand before it on its line, and
+// its name is fitted to what the line leaves.
+std::string card_key_line(const TRINE& t, int i, int zi, int used) {
     const TRINE_KEY_BLOCK& b = t.key_blocks[static_cast<size_t>(i)];
     // a key pair is two signs; a missing one shows as "-", never as a NUL byte
     const std::string pair = b.key_pair.str() + "--";
-    return zero_signed(b.order_text.str(), zi) + " :: " + key_pair_text(pair[0], pair[1]) +
-           " '" + b.chosen_words[0] + "'";
+    const std::string head = zero_signed(b.order_text.str(), zi) + " :: " + key_pair_text(pair[0], pair[1]) + " '";
+    return head + fit_in_line(b.chosen_words[0], used + signs(head), 1) + "'";
 }
+
+// The widest name of a card row in the wide layout: the key lines stand in
+// the column after it.
+constexpr int CARD_NAME_CELLS = 19;
 
 std::string card(int number, const TRINE& t, const INN* inns, int zi) {
     const bool narrow = narrow_layout();
@@ -78,24 +84,29 @@ std::string card(int number, const TRINE& t, const INN* inns, int zi) {
     s += std::string("\033[0;35m     ") + (narrow ? "'-----------------------'" : "'-------------------------'") +
          "\n";
     s += "\033[0;33m' " + grid_place(t, 0, zi) + " '... ... ...      ,,, \n";
-    const std::string key_tail[3] = {"\033[0;36m\\ " + card_key_line(t, 1, zi),
-                                      "\033[1;32m * " + card_key_line(t, 0, zi),
-                                      "\033[0;36m  \\ " + card_key_line(t, 2, zi)};
+    const char* const tail_lead[3] = {"\033[0;36m\\ ", "\033[1;32m * ", "\033[0;36m  \\ "};
+    const int tail_key[3] = {1, 0, 2};
     for (int r = 0; r < 3; ++r) {
         const char d = t.base_sequence[static_cast<size_t>(r)];
         const std::string label = digit_label(d, zi);
-        const std::string& name = picked(inns[d - '0'].all_key_words);
-        s += std::string("\033[0;33m") + (r == 0 ? "' ': " : "      : ") + grid_place(t, r + 1, zi) + " , " +
-             grid_place(t, r + 4, zi) + " , " + grid_place(t, r + 7, zi) + " :    \033[0;32m(" + label + "|" + label +
-             ")-" + name;
-        if (!narrow) s += blanks(20 - std::min(signs(name), 19)) + key_tail[r];
+        const std::string head = std::string("\033[0;33m") + (r == 0 ? "' ': " : "      : ") + grid_place(t, r + 1, zi) +
+                                 " , " + grid_place(t, r + 4, zi) + " , " + grid_place(t, r + 7, zi) +
+                                 " :    \033[0;32m(" + label + "|" + label + ")-";
+        const std::string& picked_name = picked(inns[d - '0'].all_key_words);
+        // the name ends the narrow row; in the wide one the key line follows it
+        const std::string name = narrow ? fit_in_line(picked_name, signs(head)) : fit(picked_name, CARD_NAME_CELLS);
+        s += head + name;
+        if (!narrow) {
+            const std::string gap = blanks(20 - std::min(signs(name), CARD_NAME_CELLS)) + tail_lead[r];
+            s += gap + card_key_line(t, tail_key[r], zi, signs(head) + signs(name) + signs(gap));
+        }
         s += "\033[0m\n";
     }
     if (narrow) {
         s += "\033[0;33m... ... ...      –––\n\n";
-        s += "\033[0;36m     " + card_key_line(t, 1, zi) + "\n";
-        s += "\033[1;32m      " + card_key_line(t, 0, zi) + "\n";
-        s += "\033[0;36m       " + card_key_line(t, 2, zi) + "\n";
+        s += "\033[0;36m     " + card_key_line(t, 1, zi, 5) + "\n";
+        s += "\033[1;32m      " + card_key_line(t, 0, zi, 6) + "\n";
+        s += "\033[0;36m       " + card_key_line(t, 2, zi, 7) + "\n";
         s += "\033[0;35m     " + repeat("- ", 19) + "\033[0m\n\n\n";
     } else {
         s += "\033[0;33m... ... ...    –––\n";
@@ -138,15 +149,18 @@ std::string view_3_head(int number, const TRINE& t, int zi) {
     return s;
 }
 
+// The names of a key, at most 42 signs a line: each name counts with the
+// blank after it, so that no line passes the layout; a longer name is cut.
 std::string view_3_key_names(const word_list& names, int per_side) {
+    constexpr int NAMES_WIDTH = 42;
     const bool narrow = narrow_layout();
     std::string s = narrow ? "  " : "";
     int width = 0;
     for (int j = 0; j <= per_side && j < PORTRAIT_WORDS; ++j) {
-        const std::string& name = names[static_cast<size_t>(j)];
-        if (name.empty()) break;
-        const int w = signs(name);
-        if (width > 0 && width + w > 42) {
+        if (names[static_cast<size_t>(j)].empty()) break;
+        const std::string name = fit(names[static_cast<size_t>(j)], NAMES_WIDTH - 1);
+        const int w = signs(name) + 1;
+        if (width > 0 && width + w > NAMES_WIDTH) {
             s += narrow ? "\n  " : "\n" + blanks(33);
             width = 0;
         }
@@ -310,12 +324,14 @@ std::string prtrt_constr___trine__SOME_qualts_view_1(int first, int last, const 
     const std::string k1 = key_name_1(), k2 = key_name_2();
     for (int i = first; i <= last; ++i) {
         const TRINE& x = t[i];
-        s += sf("%s\033[0;35m%3d\033[0m. \033[0;34m(\033[0;36m%s.\033[0;33m%c\033[0;36m|%s.\033[1;36m%c\033[0;34m) "
-                 "\033[0;31m:|\033[1;32m %s\033[0;36m--\033[1;32m%s\033[0;36m--\033[1;32m%s \033[0;31m|\033[1;36m`"
-                 "\033[0;34m%-2d\033[0;31m - \033[0m'\033[0;36m%s\033[0m'\n",
-                 lead.c_str(), i + 1, k1.c_str(), x.subjective_key, k2.c_str(), x.isomeric_sequences[0][0][0],
-                 digit_label(x.base_sequence[0], zi).c_str(), digit_label(x.base_sequence[1], zi).c_str(),
-                 digit_label(x.base_sequence[2], zi).c_str(), x.final_intensity, picked(x.key_words[0]).c_str());
+        const std::string head =
+            sf("%s\033[0;35m%3d\033[0m. \033[0;34m(\033[0;36m%s.\033[0;33m%c\033[0;36m|%s.\033[1;36m%c\033[0;34m) "
+               "\033[0;31m:|\033[1;32m %s\033[0;36m--\033[1;32m%s\033[0;36m--\033[1;32m%s \033[0;31m|\033[1;36m`"
+               "\033[0;34m%-2d\033[0;31m - \033[0m'",
+               lead.c_str(), i + 1, k1.c_str(), x.subjective_key, k2.c_str(), x.isomeric_sequences[0][0][0],
+               digit_label(x.base_sequence[0], zi).c_str(), digit_label(x.base_sequence[1], zi).c_str(),
+               digit_label(x.base_sequence[2], zi).c_str(), x.final_intensity);
+        s += head + "\033[0;36m" + fit_in_line(picked(x.key_words[0]), signs(head), 1) + "\033[0m'\n";
     }
     s += lead + VIEW_1_RULE + "\n\033[0;35m" + view_1_captions(lead) + "\n\n";
     return s + constr___trines__footer(0);

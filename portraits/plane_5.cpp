@@ -31,8 +31,10 @@ std::string row_digit(char d, int zero_sign, const char* colour) {
 
 std::string row_sign_text(const VREMEN& v) { return v.row_signs; }
 
-// The line width of the layout that word clouds and chains are laid out by.
-int line_width() { return lay().text_width; }
+// The line width of the layout that word clouds, chains and the note are
+// laid out by: the layout's text width, never more than the wide frame's 89
+// columns (the portrait printer has no more room in screen mode 3).
+int line_width() { return std::min(lay().text_width, frame_columns()); }
 
 std::string key_entry(char s, int o, const std::string& word) {
     return sf("(%s.%c|%s.%d)-'%s'", key_name_1().c_str(), s, key_name_2().c_str(), o, word.c_str());
@@ -43,18 +45,25 @@ std::string names_block(int lead, const char* title, const std::string& entry) {
     return in + "\033[0;36m" + title + "\n" + in + "\033[0;34m—————————\n" + in + "\033[0;32m" + entry + "\033[0m\n";
 }
 
+// A key entry of a names block at its lead, its word fitted to the line.
+std::string lead_entry(int lead, char s, int o, const std::string& word) {
+    const int used = lead + 2 + signs(key_entry(s, o, ""));
+    return key_entry(s, o, fit_in_line(word, used - 1, 1));
+}
+
 std::string time_names(const TIME_PORTRAIT* p) {
     const std::string digits = digits_of(p);
     const VREMEN& v = p->vremen;
     const char first_sign = v.row_signs.empty() ? static_cast<char>('0' + subj_sign_of_str(digits)) : v.row_signs[0];
     const bool narrow = narrow_layout();
     std::string s = "\n";
-    s += names_block(narrow ? 13 : 44, tr("имя времени", "name of time-name"),
-                     key_entry(first_sign, obj_sign_of_str(digits), v.name_pick_word));
+    const int lead_1 = narrow ? 13 : 44, lead_2 = narrow ? 13 : 9;
+    s += names_block(lead_1, tr("имя времени", "name of time-name"),
+                     lead_entry(lead_1, first_sign, obj_sign_of_str(digits), v.name_pick_word));
     s += "\n";
-    s += names_block(narrow ? 13 : 9, tr("имя кроны времени", "name of krone of time-name"),
-                     key_entry(static_cast<char>('0' + subj_sign_of_krone(digits)), obj_sign_of_krone(digits),
-                               v.krone_pick_word));
+    s += names_block(lead_2, tr("имя кроны времени", "name of krone of time-name"),
+                     lead_entry(lead_2, static_cast<char>('0' + subj_sign_of_krone(digits)), obj_sign_of_krone(digits),
+                                v.krone_pick_word));
     return s + "\n";
 }
 
@@ -103,8 +112,8 @@ std::string krone_head(const VREMEN& v, bool wide) {
     return s;
 }
 
-std::string krone_word_narrow(const std::string& word, int width) {
-    const std::string quoted = "'" + word + "'";
+std::string krone_word_narrow(const std::string& whole, int width) {
+    const std::string quoted = "'" + fit_in_line(whole, 1, 4) + "'";
     return blanks((width - signs(quoted)) / 2) + "\033[0;35m" + quoted + "\033[0;31m---\n";
 }
 
@@ -212,16 +221,19 @@ std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
     if (len >= 2) s += in + "\033[0;35m" + repeat("- ", len) + (narrow ? "             ---\n" : "                     ---\n");
     for (int i = 0; i + 1 < len; ++i) {
         const std::string& row = v.krona[static_cast<size_t>(i)];
-        s += in + blanks(i);
-        for (char d : row) s += row_digit(d, zero_sign, "\033[0;32m");
+        std::string line = in + blanks(i);
+        for (char d : row) line += row_digit(d, zero_sign, "\033[0;32m");
         const int sum = sum_sfrs_of_str(row);
         const char* sign_colour = i == 0 ? "\033[0;33m" : i + 2 == len ? "\033[1;34m" : "\033[0;32m";
-        s += narrow ? "\033[0;35m --> " : "\033[0;35m  -->  ";
-        if (sum <= 9) s += " ";
-        s += sf(narrow ? "(%d) —> '%s%c\033[0;35m'" : "(%d)    —>    '%s%c\033[0;35m'", sum, sign_colour,
-                 v.row_signs[static_cast<size_t>(i)]);
-        if (!narrow) s += "  : '\033[0;36m" + v.row_words[static_cast<size_t>(i)][0] + "\033[0;35m' ";
-        s += "\033[0m\n";
+        line += narrow ? "\033[0;35m --> " : "\033[0;35m  -->  ";
+        if (sum <= 9) line += " ";
+        line += sf(narrow ? "(%d) —> '%s%c\033[0;35m'" : "(%d)    —>    '%s%c\033[0;35m'", sum, sign_colour,
+                   v.row_signs[static_cast<size_t>(i)]);
+        // the row's word takes what the line leaves it
+        if (!narrow)
+            line += "  : '\033[0;36m" + fit_in_line(v.row_words[static_cast<size_t>(i)][0], signs(line) + 5, 2) +
+                    "\033[0;35m' ";
+        s += line + "\033[0m\n";
     }
     if (len >= 2) s += in + blanks(len - 1 + 3) + (narrow ? "\033[0;35m              ---\n" : "\033[0;35m                      ---\n");
     if (len >= 1) {
@@ -253,11 +265,11 @@ std::string prtrt_constr___vremen__vremia_page(const VREMEN& v, int zero_sign) {
     std::string s = krone_head(v, true);
     s += krone_triangles(v, zero_sign, 20, "     :");
     const std::string in = blanks(10);
-    s += "\n" + in + "\033[0;35m :`-'" + v.krone_subj_word + "'\033[0;31m---\n";
+    s += "\n" + in + "\033[0;35m :`-'" + fit_in_line(v.krone_subj_word, 15, 4) + "'\033[0;31m---\n";
     s += in + "\033[0;36m ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
     s += in + "\033[0;33m " + tr("явный потвор вещей времени", "instantial symbol of time-name stances") +
          "\033[0;31m : \n\n";
-    s += in + "\033[0;35m :`-'" + v.krone_obj_word + "'\033[0;31m---\n";
+    s += in + "\033[0;35m :`-'" + fit_in_line(v.krone_obj_word, 15, 4) + "'\033[0;31m---\n";
     s += in + "\033[0;36m ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
     s += in + "\033[0;33m " + tr("вещный потвор явей времени", "stantial symbol of time-name instances") +
          "\033[0;31m : \033[0m\n";
@@ -316,8 +328,9 @@ std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT*, co
     s += blanks(lead);
     int width = 0;
     for (size_t i = 0; i < PORTRAIT_WORDS; ++i) {
-        const std::string& w = words[i];
-        if (w.empty()) break;
+        if (words[i].empty()) break;
+        // a word longer than a whole line is cut to it
+        const std::string w = fit(words[i], limit - 4);
         const int need = signs(w) + 4;
         // a word that would pass the line's width starts the next line
         if (width > 0 && width + need > limit) {
@@ -346,21 +359,30 @@ std::string prtrt_constr___vremen__instantive_symbol_name_chains__horizontal(con
     std::string s = prtrt_constr___vremen__names_of_instantive_symbol_chains__head(
         p, tr("| имена потворов яви времени | - продольный вид ", "| names for time «instantives» | - horizontal "));
     const int limit = line_width() - (narrow_layout() ? 6 : 20);
+    // the indent of a continued line grows by 2, but always leaves a word of
+    // 20 signs its room (a long name has many rows)
+    const int longest_step = line_limit() - 30;
     for (int w = 1; w <= 4; ++w) {
         s += "\n\n";
-        s += sf("\033[0;36m%s-%d ", tr("ряд", "row"), w);
-        int width = 10, step = 0;
+        const std::string label = sf("%s-%d ", tr("ряд", "row"), w);
+        s += "\033[0;36m" + label;
+        int width = 10, step = 0, column = signs(label);
         for (size_t i = 0; i < v.row_signs.size(); ++i) {
-            const std::string& word = v.row_words[i][static_cast<size_t>(w - 1)];
-            const int need = signs(word) + 4;
-            // a word that would pass the line's width goes on the next line
-            if (width + need > limit && width > 10) {
-                step += 2;
+            const std::string& whole = v.row_words[i][static_cast<size_t>(w - 1)];
+            const int need = signs(whole) + 4;
+            // a word that would pass the line's width goes on the next line;
+            // " word " and a closing "— —" must stay within the layout
+            const bool past = column + signs(whole) + 2 + 3 > line_limit();
+            if ((width + need > limit || past) && width > 10) {
+                step = std::min(step + 2, longest_step);
                 s += "\033[0;35m— —\n" + blanks(step) + " — — ";
                 width = 10;
+                column = step + 5;
             }
+            const std::string word = fit(whole, line_limit() - column - 2 - 3);
             s += std::string(row_word_colour(w, i == 0)) + " " + word + " ";
             width += need;
+            column += signs(word) + 2;
         }
         s += "\033[0m";
     }
@@ -380,8 +402,9 @@ std::string prtrt_constr___vremen__instantive_symbol_name_chains__vertical(const
         s += in + sf("\033[0;36m  %s-%d %s %s-%d \n", row, n, blanks(15).c_str(), row, n + 1);
         s += in + "\033[0;31m  -----" + blanks(15) + "-----\n";
         for (size_t i = 0; i < v.row_signs.size(); ++i) {
-            const std::string& a = v.row_words[i][static_cast<size_t>(n - 1)];
-            const std::string& b = v.row_words[i][static_cast<size_t>(n)];
+            // the first word fills its column of 18 signs, the second takes the rest
+            const std::string a = fit(v.row_words[i][static_cast<size_t>(n - 1)], 18);
+            const std::string b = fit_in_line(v.row_words[i][static_cast<size_t>(n)], signs(in) + 6 + 19 + 3, 1);
             s += in + "\033[0;32m   * '" + a + "'" + blanks(18 - signs(a)) + "* '\033[1;32m" + b + "\033[0;32m'\n";
             if (i + 1 < v.row_signs.size()) s += in + "\033[0;31m      `⁄" + blanks(19) + "`⁄\n";
             else s += in + "\033[0;31m     ———" + blanks(19) + "———\n";

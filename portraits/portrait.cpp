@@ -98,8 +98,9 @@ void fill_portrait__vrem(VREM* v, TIME_PORTRAIT* p) {
     }
     v->unit_ints[8] = 0;
     v->unit_strs[8].clear();
-    // the units the time-name did not give, from the smallest up
-    const int n = p->cndrc_name.token_count;
+    // the units the time-name did not give, from the smallest up; a type-7
+    // name has no quarta, so one typed with eight groups counts seven units
+    const int n = p->seventh == UNIT_MSEC ? std::min<int>(p->cndrc_name.token_count, 7) : p->cndrc_name.token_count;
     for (int k = 0; k < 7; ++k)
         if (n <= 7 - k) v->unit_ints[k] = -1;
 

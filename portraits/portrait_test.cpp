@@ -140,6 +140,67 @@ TEST_F(PortraitNumbers, FullTimeNameOfTypeSeven) {
     EXPECT_EQ(p->vrem.unit_ints[4], 10);
 }
 
+// A type-7 time-name has no quarta: typed with eight groups it draws what
+// the same name typed with seven draws. Worked by hand: order 1 gives msec 1,
+// secunda 02, prima 03, hour 04, day 05, month 06, year 2000, whose signs are
+// 1 2 3 4 5 6 2 (2000 -> 200 -> 20 -> 2); layer 1 pairs them: 1+2 -> 3, 2+3 -> 5,
+// 3+4 -> 7, 4+5 -> 9, 5+6 -> 2, 6+2 -> 8, the year's 2 alone; layer 2: 3+5 -> 8,
+// 5+7 -> 3, 7+9 -> 7, 9+2 -> 2, 2+8 -> 1, 8+2 -> 1. Order 2 gives msec 500 -> 5,
+// 30 -> 3, 20 -> 2, 10 -> 1, 15 -> 6, 05 -> 5, 1990 -> 199 -> 19 -> 1, and layer 1
+// 8 5 3 7 2 6 and the year's 1.
+struct seven_units_case {
+    int order;
+    const char* eight_groups;
+    const char* seven_groups;
+    const char* digits;
+    const char* layer_0;
+    const char* layer_1;
+    const char* time_mark;
+};
+
+const seven_units_case SEVEN_UNITS[] = {
+    {1, "9.1.02:03:04/05.06.2000 Восемь", "1.02:03:04/05.06.2000 Восемь", "102030405062000", "-1234562", "-3579282",
+     " xx'1' [02:03:04] --- 05.06.2000 "},
+    {2, "15.05.1990|10:20:30.500.7 Восемь", "15.05.1990|10:20:30.500 Восемь", "15051990102030500", "-5321651",
+     "-8537261", " xx'500' [30:20:10] --- 15.05.1990 "},
+    {3, "1990.05.15.10.20.30.500.7", "1990.05.15.10.20.30.500", "19900515102030500", "-5321651", "-8537261",
+     " xx'500' [30:20:10] --- 15.05.1990 "},
+};
+
+TEST_F(PortraitNumbers, TypeSevenWithEightGroupsDrawsSevenUnits) {
+    for (const seven_units_case& c : SEVEN_UNITS) {
+        SCOPED_TRACE(c.eight_groups);
+        mesk_c0.clndr_name_order_fmt_flag = c.order;
+        auto eight = numbers_of(c.eight_groups);
+        auto seven = numbers_of(c.seven_groups);
+        EXPECT_EQ(eight->cndrc_name.digits, c.digits);
+        EXPECT_EQ(std::string(eight->vrem.krona[0], 8), c.layer_0);
+        EXPECT_EQ(std::string(eight->vrem.krona[1], 8), c.layer_1);
+        EXPECT_EQ(eight->vrem.unit_ints[0], -1);
+        EXPECT_EQ(eight->initials.time_mark_line, c.time_mark);
+        // one time-name, one krone: every layer, the digits and the time-mark agree
+        EXPECT_EQ(eight->cndrc_name.digits, seven->cndrc_name.digits);
+        for (int j = 0; j < 9; ++j)
+            EXPECT_EQ(std::string(eight->vrem.krona[j], 9), std::string(seven->vrem.krona[j], 9)) << j;
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(eight->vrem.unit_ints[k], seven->vrem.unit_ints[k]) << k;
+        EXPECT_EQ(eight->initials.time_mark_line, seven->initials.time_mark_line);
+        EXPECT_EQ(eight->vremen.row_signs, seven->vremen.row_signs);
+    }
+    // order 1, layer 2 of the eight-group name
+    mesk_c0.clndr_name_order_fmt_flag = 1;
+    EXPECT_EQ(std::string(numbers_of(SEVEN_UNITS[0].eight_groups)->vrem.krona[2], 7), "-837211");
+}
+
+// Type 8 keeps its quarta: the eighth group is a unit of its own.
+TEST_F(PortraitNumbers, TypeEightWithEightGroupsHasAQuarta) {
+    mesk_c0.calendaric_name_type_flag = 8;
+    mesk_c0.clndr_name_order_fmt_flag = 1;
+    auto p = numbers_of("9.1.02:03:04/05.06.2000");
+    EXPECT_EQ(p->vrem.unit_ints[0], 9);
+    EXPECT_EQ(std::string(p->vrem.krona[0], 8), "91234562");
+    EXPECT_EQ(p->initials.time_mark_line, " 09'01' [02:03:04] --- 05.06.2000 ");
+}
+
 TEST(PortraitAge, ByMonthAndDay) {
     // today 12.12.2026
     EXPECT_FLOAT_EQ(portrait_age(1990, 5, 15, 2026, 12, 12), 36.0f + (3 + 7 * 30) / 365.0f);

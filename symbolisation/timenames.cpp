@@ -266,9 +266,9 @@ int16_t parse_calendaric_name(std::string_view line, CLNDR_NAME* rec, const MESK
         if (is_digit(ch) || (is_separator(ch) && is_digit(at(pos + 1)))) {
             if (!is_digit(ch)) ++pos;
             const size_t start = pos;
-            // a digit is taken when it is followed by a separator, the end or
-            // another digit: "12a" yields the token "1" and the name "2a"
-            while (is_digit(at(pos)) && (is_separator(at(pos + 1)) || at(pos + 1) == '\0' || is_digit(at(pos + 1)))) {
+            // a group runs to its last digit: "15.05.1990Анна" yields the
+            // token "1990" and the name "Анна"
+            while (is_digit(at(pos))) {
                 ++pos;
                 if (pos - start > TOKEN_DIGITS) {
                     fine_notify("\033[0;31m  > звено '%s..' бессмысленно длинное, отмена",
@@ -277,8 +277,6 @@ int16_t parse_calendaric_name(std::string_view line, CLNDR_NAME* rec, const MESK
                     return 0;
                 }
             }
-            // a digit glued to a letter ends the tokens; an empty token is no token
-            if (pos == start) break;
             tok[static_cast<size_t>(t)] = line.substr(start, pos - start);
             ++t;
         } else if (pos == 0) {
@@ -296,7 +294,7 @@ int16_t parse_calendaric_name(std::string_view line, CLNDR_NAME* rec, const MESK
 
     const int n = t - 1;
     if (n == 0) {
-        // an empty line is no query; digits glued to letters from the start are nonsense
+        // an empty line is no query
         if (!line.empty()) fine_notify("\033[0;31m  > нет", "\033[0;31m  > nonsense");
         return 0;
     }

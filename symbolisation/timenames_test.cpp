@@ -105,9 +105,18 @@ const ok_case OK_CASES[] = {
     {"1990.05.15.10.20.30.500.7", 3, 7, GREGORIAN, 8, "1990|05|15|10|20|30|||500", "500.30:20:10/15.05.1990", ""},
     // more than eight groups: the rest is the name
     {"1.2.3.4.5.6.7.8.9", 3, 8, GREGORIAN, 8, "1|02|03|04|05|06|07|08|", "8.7.6:5:4/3.2.1", ".9"},
-    // a digit glued to a letter ends the tokens there
-    {"12a", 2, 7, GREGORIAN, 1, "1||||||||", "1", "2a"},
-    {"15.05.1990x", 2, 7, GREGORIAN, 3, "199|05|15||||||", "15.05.199", "0x"},
+    // a group glued to a letter keeps all its digits; the name begins at the letter
+    {"12a", 2, 7, GREGORIAN, 1, "12||||||||", "12", "a"},
+    {"1a", 2, 7, GREGORIAN, 1, "1||||||||", "1", "a"},
+    {"15.05.1990x", 2, 7, GREGORIAN, 3, "1990|05|15||||||", "15.05.1990", "x"},
+    {"15.05.1990Анна", 1, 7, GREGORIAN, 3, "1990|05|15||||||", "15.05.1990", "Анна"},
+    {"15.05.1990Анна", 2, 8, GREGORIAN, 3, "1990|05|15||||||", "15.05.1990", "Анна"},
+    {"1990.05.15Анна", 3, 7, GREGORIAN, 3, "1990|05|15||||||", "15.05.1990", "Анна"},
+    {"1990Анна Мария", 2, 7, GREGORIAN, 1, "1990||||||||", "1990", "Анна Мария"},
+    {"500.30:20:10/15.05.1990Анна 2", 1, 7, GREGORIAN, 7, "1990|05|15|10|20|30|||500", "500.30:20:10/15.05.1990",
+     "Анна 2"},
+    {"15.05.1990|10:20:30.40.50Ann", 2, 8, GREGORIAN, 8, "1990|05|15|10|20|30|40|50|", "50.40.30:20:10/15.05.1990",
+     "Ann"},
     // leap days by calendar
     {"29.02.1900", 2, 7, JULIAN, 3, "1900|02|29||||||", "29.02.1900", ""},
     {"29.02.2000", 2, 7, GREGORIAN, 3, "2000|02|29||||||", "29.02.2000", ""},
@@ -169,6 +178,7 @@ const bad_case BAD_CASES[] = {
     {"1990.05.15-10:20:30.40.500", 3, 8, GREGORIAN, {"token 'quarta'"}},
     {"1234567890123456", 2, 7, GREGORIAN, {"  > length of token '1234567890123456..' has no sense, canceled"}},
     {"15.05.12345678901234567", 2, 7, GREGORIAN, {"length of token '1234567890123456..'"}},
+    {"15.05.1234567890123456Анна", 2, 7, GREGORIAN, {"length of token '1234567890123456..'"}},
     // bounds, first failing unit named, then the whole name
     {"29.02.1900", 2, 7, GREGORIAN,
      {"  > too large quantity of calendaric name field 'day'", "  > calendaric name 29.02.1900" + OUT_OF_BOUNDS}},
@@ -205,7 +215,6 @@ const bad_case BAD_CASES[] = {
     {" Ivan", 2, 7, GREGORIAN, {"  > nonsense"}},
     {"  5", 2, 7, GREGORIAN, {"  > nonsense"}},
     {" ", 2, 7, GREGORIAN, {"  > nonsense"}},
-    {"1a", 2, 7, GREGORIAN, {"  > nonsense"}},
     // a name type other than 7 or 8
     {"1990", 2, 9, GREGORIAN, {"  > amount of elements in typed calendaric name does not match chosen", "name type 'strange'"}},
 };
