@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -339,47 +340,59 @@ protected:
     std::string streams() const { return path("меск-потоки-имён"); }
 };
 
+// The end of a long output, where the notices of the writes stand.
+std::string last_lines(const run_result& r) {
+    return r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+}
+
+// The files the process holds open right in the system's temporary folder
+// (P_tmpdir, or TMPDIR where it differs), removed ones too.
+std::vector<std::string> held_in_temporary_folder(pid_t pid) {
+    std::vector<std::string> held;
+    std::error_code ec;
+    const fs::path tmp_dirs[] = {fs::path(P_tmpdir), fs::temp_directory_path(ec)};
+    for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::error_code link_ec;
+        const fs::path target = fs::read_symlink(e.path(), link_ec);
+        for (const fs::path& tmp : tmp_dirs)
+            if (!link_ec && !tmp.empty() && target.parent_path() == tmp) held.push_back(target.string());
+    }
+    return held;
+}
+
 // What a run killed at the first file made in a watched folder saw.
 struct killed_run {
-    bool killed = false;                 // the program was killed there
-    std::vector<std::string> font_made;  // "mesk-font…" files made in the temporary folder meanwhile
+    bool killed = false;            // the program was killed there
+    std::vector<std::string> held;  // what it held open in the temporary folder then
 };
 
 // Runs the program with the script and kills it (SIGKILL) the moment a file
-// is made in the watched folder; the files made meanwhile in the system's
-// temporary folder are watched too.
+// is made in the watched folder, after noting the files it holds open in
+// the system's temporary folder at that moment.
 killed_run kill_at_first_file(const std::string& folder, const std::string& script, const std::string& watched) {
     killed_run seen;
     const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (events < 0) return seen;
-    const int in_watched = ::inotify_add_watch(events, watched.c_str(), IN_CREATE);
-    const int in_tmp = ::inotify_add_watch(events, P_tmpdir, IN_CREATE);
+    ::inotify_add_watch(events, watched.c_str(), IN_CREATE);
     const started_program p = start_program("mesk-plain", folder);
     if (p.pid < 0) {
         ::close(events);
         return seen;
     }
     // the script is small: the pipe takes it whole
-    if (::write(p.in, script.data(), script.size()) != static_cast<ssize_t>(script.size())) seen.killed = false;
+    const bool sent = ::write(p.in, script.data(), script.size()) == static_cast<ssize_t>(script.size());
     ::close(p.in);
+    EXPECT_TRUE(sent);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     bool open = true;
-    alignas(inotify_event) char buf[65536];
+    char buf[65536];
     while (open && std::chrono::steady_clock::now() < deadline) {
         pollfd fds[2] = {{events, POLLIN, 0}, {p.out, POLLIN, 0}};
         ::poll(fds, 2, 200);
-        if (fds[0].revents & POLLIN) {
-            const ssize_t n = ::read(events, buf, sizeof buf);
-            for (ssize_t at = 0; at < n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
-                const std::string name = e->len ? e->name : "";
-                if (e->wd == in_watched && !seen.killed) {
-                    ::kill(p.pid, SIGKILL);
-                    seen.killed = true;
-                }
-                if (e->wd == in_tmp && name.rfind("mesk-font", 0) == 0) seen.font_made.push_back(name);
-                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-            }
+        if ((fds[0].revents & POLLIN) && !seen.killed && ::read(events, buf, sizeof buf) > 0) {
+            seen.held = held_in_temporary_folder(p.pid);
+            ::kill(p.pid, SIGKILL);
+            seen.killed = true;
         }
         if (fds[1].revents & (POLLIN | POLLHUP)) {
             const ssize_t n = ::read(p.out, buf, sizeof buf);  // the output is not looked at
@@ -406,8 +419,8 @@ TEST_F(ReliabilityOfPdf, FileSizeLimitFailsTheDocumentAndTheProgramGoesOn) {
         small.file_size_limit = limit;
         const std::string width = limit < 700 * 1024 ? "3" : "1";
         run_result r = again("44+\n\nsw " + width + "\n0\n", small);
-        EXPECT_EQ(r.status, 0) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
-        EXPECT_TRUE(shows(r, "файл не записан")) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+        EXPECT_EQ(r.status, 0) << last_lines(r);
+        EXPECT_TRUE(shows(r, "файл не записан")) << last_lines(r);
         EXPECT_FALSE(shows(r, "файл успешно записан"));
         EXPECT_TRUE(fs::is_empty(streams()));
         EXPECT_TRUE(leftovers(prog_).empty()) << leftovers(prog_).front();
@@ -416,13 +429,14 @@ TEST_F(ReliabilityOfPdf, FileSizeLimitFailsTheDocumentAndTheProgramGoesOn) {
     }
     // without the limit the same document is written
     run_result r = again("44+\n\n0\n");
-    EXPECT_TRUE(shows(r, "файл успешно записан")) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+    EXPECT_TRUE(shows(r, "файл успешно записан")) << last_lines(r);
     EXPECT_TRUE(file_exists(streams() + "/меск-поток-имён-1.pdf"));
 }
 
 // 15. A kill while a PDF document is written leaves no temporary file that
 // the next start does not remove, and none in the system's temporary folder:
-// the font is never copied there.
+// the font is never copied there (the program holds no file of that folder
+// open as it writes, and the folder's "mesk-font" files are as before).
 TEST_F(ReliabilityOfPdf, KillWhileTheDocumentIsWrittenLeavesNoTemporary) {
     const std::vector<std::string> copies_before = font_copies();
     // the kill comes as the document's file is made; a try in which the
@@ -431,7 +445,7 @@ TEST_F(ReliabilityOfPdf, KillWhileTheDocumentIsWrittenLeavesNoTemporary) {
     for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
         const killed_run run = kill_at_first_file(prog_, "\n44+\n\n0\n", streams());
         ASSERT_TRUE(run.killed);
-        EXPECT_TRUE(run.font_made.empty()) << run.font_made.front();
+        EXPECT_TRUE(run.held.empty()) << run.held.front();
         caught = !leftovers(prog_).empty();
     }
     if (!caught) GTEST_SKIP() << "the document was always whole before the kill landed";
