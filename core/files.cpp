@@ -381,6 +381,10 @@ int remove_stale_temporaries(const std::string& folder_path) {
 }
 
 bool write_file_whole(const std::string& path, std::string_view content) {
+    return write_file_whole_by(path, [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); });
+}
+
+bool write_file_whole_by(const std::string& path, const file_filler& fill) {
     if (path.empty()) return false;
     const std::string target = write_target(path);
     if (target.empty()) {
@@ -401,7 +405,7 @@ bool write_file_whole(const std::string& path, std::string_view content) {
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     int err = 0;
-    bool ok = write_whole_or_nothing(fd, content, 0, &err);
+    bool ok = fill(fd, &err);
     mode_t mode;
     if (existed) {
         mode = old.st_mode & 07777;

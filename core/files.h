@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -60,6 +61,11 @@ std::string backup_path_of(const std::string& path, std::string_view suffix);
 // and a file the user made read-only (or that is no regular file) is left
 // alone. False (and errno set) when it could not be written.
 bool write_file_whole(const std::string& path, std::string_view content);
+// The same, the content written by fill into the temporary file's
+// descriptor (through write_whole_or_nothing): false, with the reason in
+// *err, when it could not write it all.
+using file_filler = std::function<bool(int fd, int* err)>;
+bool write_file_whole_by(const std::string& path, const file_filler& fill);
 // Appends to a file, creating it. The bytes go in whole or not at all: a
 // short write is taken back to the file's old length. A path that is no
 // regular file (a folder, a named pipe) is never opened for writing, so

@@ -186,6 +186,27 @@ TEST_F(FilesTest, WholeWriteReplacesAndFailsCleanly) {
     EXPECT_EQ(read_file(path), "two+3");
 }
 
+TEST_F(FilesTest, WholeWriteByPiecesFailsCleanlyWhenAPieceFails) {
+    const std::string path = dir_ + "/doc";
+    ASSERT_TRUE(write_file_whole(path, "old"));
+    // a writer that puts in a piece, then meets a failure of its own
+    const file_filler failing = [](int fd, int* err) {
+        if (!write_whole_or_nothing(fd, "new, first piece", 0, err)) return false;
+        *err = EIO;
+        return false;
+    };
+    errno = 0;
+    EXPECT_FALSE(write_file_whole_by(path, failing));
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(read_file(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    const file_filler pieces = [](int fd, int* err) {
+        return write_whole_or_nothing(fd, "new, ", 0, err) && write_whole_or_nothing(fd, "in pieces", 0, err);
+    };
+    EXPECT_TRUE(write_file_whole_by(path, pieces));
+    EXPECT_EQ(read_file(path), "new, in pieces");
+}
+
 TEST_F(FilesTest, StatNotice) {
     captured_output cap;
     EXPECT_EQ(file_stat_notify(nullptr, "/x/y", "log"), 0);

@@ -118,7 +118,12 @@ void terminal_init(bool plain) {
     pacing_on = pacing_from_environment();
 }
 
-void take_over_signals() { install_signal_handlers_now(); }
+void take_over_signals() {
+    install_signal_handlers_now();
+    // a write past the file-size limit fails with EFBIG, like one on a full
+    // disk, instead of ending the program
+    ::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool output_interrupted() {
     if (end_signalled) throw end_of_input();

@@ -18,7 +18,8 @@ struct end_of_input : std::exception {
 // Called once by each entry point, before anything is shown.
 void terminal_init(bool plain);
 // Called by the programs' entry: Ctrl+C, SIGTERM and SIGHUP are taken over
-// (below) instead of ending the process at once.
+// (below) instead of ending the process at once; SIGXFSZ is ignored, so a
+// write past the file-size limit is a failed write.
 void take_over_signals();
 // Asked by a long output before each line: true once after a Ctrl+C (the
 // output stops and its command's prompt comes back). Throws end_of_input

@@ -87,7 +87,8 @@ TEST_F(Guide, WordsAfterTheKeyMarkTheirSections) {
     EXPECT_EQ(marked_titles("244"), of_44);  // a substring is enough
     EXPECT_TRUE(marked_titles("").empty());
     EXPECT_TRUE(marked_titles("n").empty());
-    EXPECT_EQ(marked_titles("11").size(), 9u);  // the nine option groups
+    EXPECT_EQ(marked_titles("11").size(), 11u);  // the nine option groups and the two on PDF documents
+    EXPECT_EQ(marked_titles("pdf"), (std::vector<std::string>{"5:PDF documents", "5:what is written as PDF, and where"}));
 
     const std::string out = search("? 44");
     EXPECT_EQ(out.find("on for informarion"), std::string::npos);

@@ -1,15 +1,16 @@
 #include "pdf/pdf_documents.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/bounded_text.h"
 #include "core/data.h"
 #include "core/dates.h"
+#include "core/files.h"
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "pdf/pdf_layout.h"
@@ -52,29 +53,46 @@ private:
     HPDF_Doc doc_;
 };
 
-// A file that is removed when it goes out of scope (unless kept).
-struct temp_file {
-    std::string path;
+// A descriptor closed on every way out.
+struct fd_closer {
     int fd = -1;
-    ~temp_file() {
-        if (fd >= 0) close(fd);
-        if (!path.empty()) unlink(path.c_str());
+    ~fd_closer() {
+        if (fd >= 0) ::close(fd);
     }
 };
 
-// Creates a private file from the template ("...XXXXXX"); false on failure.
-bool make_temp(temp_file& t, std::string name_template) {
-    t.fd = mkstemp(name_template.data());
-    if (t.fd < 0) return false;
-    t.path = name_template;
-    return true;
+// libharu 2.3.0 loads a font from a named file only. The font is handed to
+// it as a file in memory, named by its descriptor: no disk ever holds a
+// copy, so nothing of it is left behind whatever ends the program. The
+// stream libharu opens keeps the memory file until the document is freed.
+const char* load_font(HPDF_Doc doc, std::string_view data) {
+    fd_closer font{::memfd_create("mesk-font", MFD_CLOEXEC)};
+    int err = 0;
+    if (font.fd < 0 || !write_whole_or_nothing(font.fd, data, 0, &err)) return nullptr;
+    const std::string name = "/proc/self/fd/" + std::to_string(font.fd);
+    return HPDF_LoadTTFontFromFile(doc, name.c_str(), HPDF_TRUE);
 }
 
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
+// Writes the document libharu saved in memory to the descriptor, a piece at
+// a time; false, with the reason in *err, when a read or a write failed.
+bool write_saved_document(HPDF_Doc doc, int fd, int* err) {
+    constexpr HPDF_UINT32 PIECE = 1 << 20;
+    const HPDF_UINT32 size = HPDF_GetStreamSize(doc);
+    if (size == 0 || HPDF_ResetStream(doc) != HPDF_OK) {
+        *err = EIO;
+        return false;
+    }
+    std::string piece(std::min(size, PIECE), '\0');
+    for (HPDF_UINT32 left = size; left > 0;) {
+        const HPDF_UINT32 want = std::min(left, PIECE);
+        HPDF_UINT32 got = want;
+        const HPDF_STATUS read = HPDF_ReadFromStream(doc, reinterpret_cast<HPDF_BYTE*>(piece.data()), &got);
+        if ((read != HPDF_OK && read != HPDF_STREAM_EOF) || got != want || HPDF_GetError(doc) != HPDF_OK) {
+            *err = EIO;
+            return false;
+        }
+        if (!write_whole_or_nothing(fd, std::string_view(piece.data(), want), 0, err)) return false;
+        left -= want;
     }
     return true;
 }
@@ -134,11 +152,7 @@ bool pdf__init_doc_setup(HPDF_Doc doc, HPDF_Font* font) {
     HPDF_SetCurrentEncoder(doc, "UTF-8");
     const std::string_view data = data_file(FONT_FILE);
     if (data.empty()) return false;
-    // the library loads fonts from files only: a private copy, removed at
-    // once (the open stream keeps what embedding reads later)
-    temp_file tmp;
-    if (!make_temp(tmp, std::string(P_tmpdir) + "/mesk-font-XXXXXX") || !write_all(tmp.fd, data)) return false;
-    const char* name = HPDF_LoadTTFontFromFile(doc, tmp.path.c_str(), HPDF_TRUE);
+    const char* name = load_font(doc, data);
     if (!name) return false;
     *font = HPDF_GetFont(doc, name, "UTF-8");
     return *font != nullptr && HPDF_GetError(doc) == HPDF_OK;
@@ -175,16 +189,11 @@ bool pdf__fine_doc_creation(HPDF_Doc doc, const MESK_CONFIG* c, const std::strin
     }
     if (HPDF_GetError(doc) != HPDF_OK || path.empty()) return false;
 
-    // saved beside its place and renamed into it: a failed save leaves nothing
-    temp_file tmp;
-    if (!make_temp(tmp, path + ".XXXXXX")) return false;
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(tmp.fd, 0666 & ~mask);
-    if (HPDF_SaveToFile(doc, tmp.path.c_str()) != HPDF_OK || HPDF_GetError(doc) != HPDF_OK) return false;
-    if (std::rename(tmp.path.c_str(), path.c_str()) != 0) return false;
-    tmp.path.clear();
-    return true;
+    // saved in memory, then written whole by the program's own writer, which
+    // checks every write, the fsync and the close before the rename:
+    // libharu's own file save does not report every failed write
+    if (HPDF_SaveToStream(doc) != HPDF_OK || HPDF_GetError(doc) != HPDF_OK) return false;
+    return write_file_whole_by(path, [doc](int fd, int* err) { return write_saved_document(doc, fd, err); });
 }
 
 bool pdf__make_pdf_of_words_stream(std::string_view from_file, std::string_view body, const MESK_CONFIG* c,

@@ -50,8 +50,8 @@ bool pdf__make_pdf_for_document(std::string_view subject, std::string_view body,
 void pdf_written_notice(bool written, const std::string& path);
 
 // ---- the pieces of every builder ----------------------------------------------
-// Single-page layout, UTF-8 encoding and the embedded font, loaded through a
-// private temporary file that is always removed. False when libharu failed.
+// Single-page layout, UTF-8 encoding and the embedded font, loaded from
+// memory (no copy of it is ever made on a disk). False when libharu failed.
 bool pdf__init_doc_setup(HPDF_Doc doc, HPDF_Font* font);
 // Author, creator, title, subject and keywords; title and subject lose their
 // colour runs and are cut to 191 and 299 bytes at a whole sign.
@@ -60,8 +60,9 @@ void pdf__set_doc_info(HPDF_Doc doc, std::string_view title, std::string_view su
 void pdf__set_create_date(HPDF_Doc doc, std::string_view date);
 void pdf__set_modify_date(HPDF_Doc doc, std::string_view date);
 // Information, the fixed dates, the passwords and permission, then the save:
-// through a temporary file in the same folder renamed into place. False
-// when anything failed; nothing is then left at the path.
+// to memory, then written whole through a temporary file in the same folder
+// renamed into place (write_file_whole). False when anything failed, a
+// failed write included; nothing is then left at the path.
 bool pdf__fine_doc_creation(HPDF_Doc doc, const MESK_CONFIG* c, const std::string& path, std::string_view title,
                             std::string_view subject, std::string_view date);
 

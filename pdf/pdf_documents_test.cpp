@@ -10,9 +10,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/dates.h"
 #include "core/terminal.h"
+#include "pdf/pdf_layout.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/test_support.h"
 
@@ -143,6 +145,95 @@ TEST_F(PdfDocuments, FontCopyIsClosedAndRemovedEveryTime) {
         const std::string target = fs::read_symlink(e.path(), ec).string();
         EXPECT_EQ(target.find("(deleted)"), std::string::npos) << target;
     }
+}
+
+// Every entry of the folder by name.
+std::vector<std::string> entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+TEST_F(PdfDocuments, FailedWriteLeavesNothingAndIsReportedAsFailure) {
+    // a document larger than the font, so that a limit above the font's size
+    // fails the save of the document itself
+    const std::string body = words_body(10000);
+    ASSERT_TRUE(pdf__make_pdf_of_words_stream("", body, &mesk_c0, path("whole.pdf")));
+    const auto whole = static_cast<rlim_t>(fs::file_size(path("whole.pdf")));
+    ASSERT_GT(whole, 600000u);
+    fs::remove(path("whole.pdf"));
+    // the font's copy, the document's start, its middle, its last block, its
+    // last byte
+    for (const rlim_t limit : {rlim_t{100000}, rlim_t{600000}, (600000 + whole) / 2, whole - 4000, whole - 1}) {
+        SCOPED_TRACE(limit);
+        bool written = true;
+        {
+            captured_output shown;
+            file_size_limit full(limit);
+            written = pdf__make_pdf_of_words_stream("", body, &mesk_c0, path("cut.pdf"));
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(entries(dir_).empty()) << entries(dir_).front();
+    }
+    // and exactly its size is enough: the document comes whole (it is
+    // written in pieces of a megabyte)
+    ASSERT_GT(whole, 1u << 21);
+    {
+        file_size_limit fits(whole);
+        EXPECT_TRUE(pdf__make_pdf_of_words_stream("", body, &mesk_c0, path("fits.pdf")));
+    }
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"fits.pdf"});
+    if (have_tool("qpdf")) {
+        EXPECT_NE(run("qpdf --check '" + path("fits.pdf") + "'").find("No syntax or stream encoding errors"),
+                  std::string::npos);
+    }
+}
+
+// The glyph boxes of a page as pdftotext finds them: the left and right edge
+// of each word and its text.
+struct glyph_box {
+    double x_min, x_max;
+    std::string word;
+};
+std::vector<glyph_box> word_boxes(const std::string& pdf, int page) {
+    const std::string html = run("pdftotext -opw kelp-under-ridge -bbox -f " + std::to_string(page) + " -l " +
+                                 std::to_string(page) + " '" + pdf + "' -");
+    std::vector<glyph_box> boxes;
+    for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        auto value = [&](const std::string& key) {
+            const size_t v = html.find(key + "=\"", at);
+            return v == std::string::npos ? -1.0 : std::stod(html.substr(v + key.size() + 2));
+        };
+        const size_t open = html.find('>', at), close = html.find("</word>", at);
+        boxes.push_back({value("xMin"), value("xMax"), html.substr(open + 1, close - open - 1)});
+    }
+    return boxes;
+}
+
+TEST_F(PdfDocuments, EightyEightSignsSpanThePageAndTheLabelEndsAtItsRightSide) {
+    if (!have_tool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+    // a line of 88 signs (its own line), a line of two words, and a page label
+    const std::string body = std::string(88, 'W') + "\nleft right\n";
+    const std::string out = path("width.pdf");
+    ASSERT_TRUE(pdf__make_pdf_for_document("width", body, &mesk_c0, out));
+    const std::vector<glyph_box> boxes = word_boxes(out, 1);
+    ASSERT_EQ(boxes.size(), 6u);  // "<<", "1", ">>", the long line, "left", "right"
+    for (const glyph_box& b : boxes) {
+        EXPECT_GE(b.x_min, 100 - 0.5) << b.word;
+        EXPECT_LE(b.x_max, PDF_PAGE_WIDTH) << b.word;
+    }
+    // 16.8 points a sign: 100 + 88 x 16.8
+    const glyph_box& line = boxes[3];
+    EXPECT_EQ(line.word, std::string(88, 'W'));
+    EXPECT_NEAR(line.x_min, 100, 0.5);
+    EXPECT_NEAR(line.x_max, 1578.4, 0.5);
+    EXPECT_EQ(boxes[4].word, "left");
+    EXPECT_NEAR(boxes[4].x_max - boxes[4].x_min, 4 * 16.8, 0.5);
+    // the label keeps to its rectangle: it ends at 1566, its signs as wide
+    // as the text's ("<< 1 >>": seven signs)
+    EXPECT_EQ(boxes[2].word, "&gt;&gt;");
+    EXPECT_NEAR(boxes[2].x_max, 1566, 0.5);
+    EXPECT_NEAR(boxes[2].x_max - boxes[0].x_min, 7 * 16.8, 0.5);
 }
 
 // A text of solid blocks in one colour, twenty lines of sixty.

@@ -77,10 +77,16 @@ public:
         if (!page_) return fail();
         pages_.push_back(page_);
         check(HPDF_Page_SetFontAndSize(page_, font_, PDF_FONT_SIZE));
+        // the face is narrower than the page geometry wants: every sign on
+        // the page is drawn widened
+        check(HPDF_Page_SetHorizontalScalling(page_, PDF_TEXT_SCALING));
         pdf_set_clr(page_, scheme_.label(part_));
         const std::string label = pdf_page_label(part_, number);
+        // the rectangle aligns the label by its unwidened width: its right
+        // side moves in by what the widening adds, so the label ends at it
+        const float widening = HPDF_Page_TextWidth(page_, label.c_str()) * (PDF_TEXT_SCALING / 100 - 1);
         check(HPDF_Page_BeginText(page_));
-        check(HPDF_Page_TextRect(page_, LABEL_LEFT, LABEL_TOP, LABEL_RIGHT, LABEL_BOTTOM, label.c_str(),
+        check(HPDF_Page_TextRect(page_, LABEL_LEFT, LABEL_TOP, LABEL_RIGHT - widening, LABEL_BOTTOM, label.c_str(),
                                  HPDF_TALIGN_RIGHT, nullptr));
         check(HPDF_Page_EndText(page_));
         // the text colour in force at the end of the last page goes on here

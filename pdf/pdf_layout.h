@@ -21,6 +21,10 @@ constexpr float PDF_TEXT_TOP = 2153;
 constexpr float PDF_LINE_STEP = 36;
 constexpr float PDF_PAGE_FULL_Y = 186;  // a page is full once the line stands this low
 constexpr int PDF_LINE_SIGNS = 88;
+// The horizontal scaling of all text, in per cent: the embedded face is 500
+// units wide, so a sign takes 14 points at size 28; widened it takes 16.8,
+// and a line of 88 signs spans the page from x = 100 to about 1578.
+constexpr float PDF_TEXT_SCALING = 120;
 
 struct PDF_RGB {
     float r = 1, g = 1, b = 1;

@@ -44,8 +44,9 @@ started_program start_program(const std::string& program, const std::string& fol
         ::close(out_pipe[0]);
         if (::chdir(folder.c_str()) != 0) ::_exit(127);
         if (options.file_size_limit >= 0) {
-            // a write past the limit fails with EFBIG, as on a full disk
-            ::signal(SIGXFSZ, SIG_IGN);
+            // SIGXFSZ at its default, which ends a process: the program
+            // itself must turn a write past the limit into a failed one
+            ::signal(SIGXFSZ, SIG_DFL);
             rlimit limit{static_cast<rlim_t>(options.file_size_limit), static_cast<rlim_t>(options.file_size_limit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }

@@ -1,13 +1,22 @@
 // Whole-program scenarios under faults and hostile files: nothing lost,
 // nothing written outside the program folder, no hang.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/e2e/harness.h"
 #include "tests/support/test_support.h"
@@ -276,4 +285,174 @@ TEST_F(Reliability, FolderInPlaceOfASampleIsPassed) {
     EXPECT_TRUE(shows(r, "'меск_читает' .. не обычный файл; образец не записан")) << r.output;
     EXPECT_TRUE(fs::is_directory(path("меск_читает")));
     EXPECT_TRUE(file_exists(setups("меск-настрой")));
+}
+
+namespace {
+
+// About 60 KB of made-up Latin words, the same at every call: the words
+// stream of them makes a PDF document of about a megabyte.
+std::string words_file_text() {
+    std::string text;
+    unsigned seed = 12345;
+    while (text.size() < 60000) {
+        seed = seed * 1103515245u + 12345u;
+        const int letters = 4 + static_cast<int>((seed >> 16) % 6);
+        for (int k = 0; k < letters; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            text += static_cast<char>('a' + (seed >> 16) % 26);
+        }
+        text += ' ';
+    }
+    return text + "\n";
+}
+
+// Anything left of a save in the program folder's tree: a name that is no
+// whole file's ("<name>.tmp-XXXXXX", or a PDF's "<name>.pdf.XXXXXX").
+std::vector<std::string> leftovers(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.find(".tmp-") != std::string::npos || name.find(".pdf.") != std::string::npos)
+            found.push_back(e.path().string());
+    }
+    return found;
+}
+
+// The names in the system's temporary folder that begin with "mesk-font".
+std::vector<std::string> font_copies() {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(P_tmpdir, ec))
+        if (e.path().filename().string().rfind("mesk-font", 0) == 0) found.push_back(e.path().string());
+    return found;
+}
+
+class ReliabilityOfPdf : public Reliability {
+protected:
+    // A words stream read from a file of 60 KB, written as a PDF by "44+".
+    void SetUp() override {
+        Reliability::SetUp();
+        start();
+        set_option("меск-настрой", "write_fmt", "pdf");
+        set_option("меск-настрой", "words_input_source_flag", "2");
+        write_file(path("меск_читает"), words_file_text());
+    }
+    std::string streams() const { return path("меск-потоки-имён"); }
+};
+
+// The end of a long output, where the notices of the writes stand.
+std::string last_lines(const run_result& r) {
+    return r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+}
+
+// The files the process holds open right in the system's temporary folder
+// (P_tmpdir, or TMPDIR where it differs), removed ones too.
+std::vector<std::string> held_in_temporary_folder(pid_t pid) {
+    std::vector<std::string> held;
+    std::error_code ec;
+    const fs::path tmp_dirs[] = {fs::path(P_tmpdir), fs::temp_directory_path(ec)};
+    for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::error_code link_ec;
+        const fs::path target = fs::read_symlink(e.path(), link_ec);
+        for (const fs::path& tmp : tmp_dirs)
+            if (!link_ec && !tmp.empty() && target.parent_path() == tmp) held.push_back(target.string());
+    }
+    return held;
+}
+
+// What a run killed at the first file made in a watched folder saw.
+struct killed_run {
+    bool killed = false;            // the program was killed there
+    std::vector<std::string> held;  // what it held open in the temporary folder then
+};
+
+// Runs the program with the script and kills it (SIGKILL) the moment a file
+// is made in the watched folder, after noting the files it holds open in
+// the system's temporary folder at that moment.
+killed_run kill_at_first_file(const std::string& folder, const std::string& script, const std::string& watched) {
+    killed_run seen;
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (events < 0) return seen;
+    ::inotify_add_watch(events, watched.c_str(), IN_CREATE);
+    const started_program p = start_program("mesk-plain", folder);
+    if (p.pid < 0) {
+        ::close(events);
+        return seen;
+    }
+    // the script is small: the pipe takes it whole
+    const bool sent = ::write(p.in, script.data(), script.size()) == static_cast<ssize_t>(script.size());
+    ::close(p.in);
+    EXPECT_TRUE(sent);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool open = true;
+    char buf[65536];
+    while (open && std::chrono::steady_clock::now() < deadline) {
+        pollfd fds[2] = {{events, POLLIN, 0}, {p.out, POLLIN, 0}};
+        ::poll(fds, 2, 200);
+        if ((fds[0].revents & POLLIN) && !seen.killed && ::read(events, buf, sizeof buf) > 0) {
+            seen.held = held_in_temporary_folder(p.pid);
+            ::kill(p.pid, SIGKILL);
+            seen.killed = true;
+        }
+        if (fds[1].revents & (POLLIN | POLLHUP)) {
+            const ssize_t n = ::read(p.out, buf, sizeof buf);  // the output is not looked at
+            if (n <= 0) open = false;
+        }
+    }
+    ::kill(p.pid, SIGKILL);  // (a program that is still running after the deadline)
+    ::waitpid(p.pid, nullptr, 0);
+    ::close(p.out);
+    ::close(events);
+    return seen;
+}
+
+}  // namespace
+
+// 14. A file-size limit (ulimit -f) fails the writes that pass it, as a full
+// disk does: the PDF document is told as not written and nothing of it
+// stays, the program goes on and saves its settings. 150 KB fails it while
+// the font is made ready, 700 KB while the document is written.
+TEST_F(ReliabilityOfPdf, FileSizeLimitFailsTheDocumentAndTheProgramGoesOn) {
+    for (const long long limit : {150LL * 1024, 700LL * 1024}) {
+        SCOPED_TRACE(limit);
+        run_options small;
+        small.file_size_limit = limit;
+        const std::string width = limit < 700 * 1024 ? "3" : "1";
+        run_result r = again("44+\n\nsw " + width + "\n0\n", small);
+        EXPECT_EQ(r.status, 0) << last_lines(r);
+        EXPECT_TRUE(shows(r, "файл не записан")) << last_lines(r);
+        EXPECT_FALSE(shows(r, "файл успешно записан"));
+        EXPECT_TRUE(fs::is_empty(streams()));
+        EXPECT_TRUE(leftovers(prog_).empty()) << leftovers(prog_).front();
+        EXPECT_TRUE(shows(r, "установки сохранены в 'меск-настрой'"));
+        EXPECT_EQ(conf_value(read_file(setups("меск-настрой")), "screen_mode"), width);
+    }
+    // without the limit the same document is written
+    run_result r = again("44+\n\n0\n");
+    EXPECT_TRUE(shows(r, "файл успешно записан")) << last_lines(r);
+    EXPECT_TRUE(file_exists(streams() + "/меск-поток-имён-1.pdf"));
+}
+
+// 15. A kill while a PDF document is written leaves no temporary file that
+// the next start does not remove, and none in the system's temporary folder:
+// the font is never copied there (the program holds no file of that folder
+// open as it writes, and the folder's "mesk-font" files are as before).
+TEST_F(ReliabilityOfPdf, KillWhileTheDocumentIsWrittenLeavesNoTemporary) {
+    const std::vector<std::string> copies_before = font_copies();
+    // the kill comes as the document's file is made; a try in which the
+    // document was whole before the kill landed is tried again
+    bool caught = false;
+    for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
+        const killed_run run = kill_at_first_file(prog_, "\n44+\n\n0\n", streams());
+        ASSERT_TRUE(run.killed);
+        EXPECT_TRUE(run.held.empty()) << run.held.front();
+        caught = !leftovers(prog_).empty();
+    }
+    if (!caught) GTEST_SKIP() << "the document was always whole before the kill landed";
+    EXPECT_EQ(font_copies(), copies_before);
+    run_result r = again("0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(leftovers(prog_).empty()) << leftovers(prog_).front();
+    for (const auto& e : fs::directory_iterator(streams()))
+        EXPECT_EQ(e.path().extension(), ".pdf") << e.path();
 }
