@@ -430,13 +430,21 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill) {
     return false;
 }
 
-int open_for_appending(const std::string& path, int* err) {
+int open_for_appending(const std::string& path, int* err, bool* created) {
+    if (created) *created = false;
     if (path.empty()) {
         *err = ENOENT;
         return -1;
     }
     // O_NONBLOCK: a named pipe with no reader fails at once instead of waiting
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    constexpr int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0 && created) *created = true;
+        // made in between, or a link to a file yet to be made: as any open
+        if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), flags | O_CREAT, 0666);
+    }
     if (fd < 0) {
         *err = errno == ENXIO || errno == EISDIR ? NOT_REGULAR_FILE : errno;
         return -1;
@@ -474,7 +482,8 @@ bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, in
 bool append_to_file(const std::string& path, std::string_view content, int* err) {
     int local = 0;
     if (!err) err = &local;
-    int fd = open_for_appending(path, err);
+    bool created = false;
+    int fd = open_for_appending(path, err, &created);
     if (fd < 0) return false;
     struct stat st {};
     const int64_t old_size = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
@@ -483,6 +492,7 @@ bool append_to_file(const std::string& path, std::string_view content, int* err)
         *err = errno;
         ok = false;
     }
+    if (!ok && created) ::unlink(path.c_str());
     return ok;
 }
 

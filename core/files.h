@@ -70,11 +70,14 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill);
 // short write is taken back to the file's old length. A path that is no
 // regular file (a folder, a named pipe) is never opened for writing, so
 // nothing waits for a reader. False when it could not be written, with the
-// reason in *err (an errno value, or NOT_REGULAR_FILE).
+// reason in *err (an errno value, or NOT_REGULAR_FILE). A file this call
+// created is removed again when its write fails, so a failed first write
+// leaves no empty file under the real name.
 bool append_to_file(const std::string& path, std::string_view content, int* err = nullptr);
 // Opens a file for appending (created when absent) without ever blocking:
-// a descriptor, or -1 with the reason in *err.
-int open_for_appending(const std::string& path, int* err);
+// a descriptor, or -1 with the reason in *err. *created (when given) tells
+// whether this call made the file.
+int open_for_appending(const std::string& path, int* err, bool* created = nullptr);
 // Writes all the bytes to the descriptor; on a failure the file is cut back
 // to old_size and the reason is in *err.
 bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, int* err);

@@ -235,6 +235,28 @@ TEST_F(FilesTest, AppendOnAFullDiskLeavesTheFileAsItWas) {
     EXPECT_EQ(slurp(path), "(i.1|s.1)--'a'\n(i.9|s.8)--'adtlev'\n");
 }
 
+TEST_F(FilesTest, FailedFirstAppendLeavesNoEmptyFileBehind) {
+    // a new numbered output file whose only write fails must not stay as an
+    // empty file under its real name; a file that was there stays
+    const std::string fresh = dir_ + "/stream-1.txt";
+    const std::string kept = dir_ + "/kept.txt";
+    write("kept.txt", "");
+    int err = 0;
+    {
+        file_size_limit full(4);
+        EXPECT_FALSE(append_to_file(fresh, "a sheet of words\n", &err));
+        EXPECT_FALSE(append_to_file(kept, "a sheet of words\n", &err));
+    }
+    EXPECT_EQ(err, EFBIG);
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_EQ(slurp(kept), "");
+    // a dangling link still gets its file made, as before
+    fs::create_symlink(dir_ + "/target.txt", dir_ + "/link.txt");
+    EXPECT_TRUE(append_to_file(dir_ + "/link.txt", "x", &err));
+    EXPECT_EQ(slurp(dir_ + "/target.txt"), "x");
+}
+
 TEST_F(FilesTest, NoRegularFileIsNeverOpenedForWriting) {
     // a named pipe with no reader would make an open for appending wait
     const std::string fifo = dir_ + "/pipe";
