@@ -17,7 +17,7 @@ namespace {
 constexpr int FIRST_CODE[9] = {1, 9, 16, 22, 27, 31, 34, 36, 37};
 
 std::string mark_of(int code) {
-    char m[16];
+    char m[32];
     std::snprintf(m, sizeof m, "[%d%d]---'", code / 10, code % 10);
     return m;
 }
