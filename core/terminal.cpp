@@ -41,7 +41,7 @@ volatile std::sig_atomic_t end_signalled = 0;
 bool input_ended_by_signal = false;
 // Set when standard output was closed by its reader (a pipe whose reader
 // has gone): nothing more can be shown, and the program ends in order as at
-// the end of its input.
+// the end of its input (the lines typed before are still read).
 bool output_closed = false;
 
 extern "C" void on_interrupt(int) { interrupt_signalled = 1; }
@@ -254,12 +254,12 @@ int next_byte() {
     static unsigned char block[65536];
     static size_t have = 0, at = 0;
     for (;;) {
-        // SIGTERM, SIGHUP and a closed output end the input even where a
-        // line is already read
-        if (end_signalled || output_closed) input_ended_by_signal = true;
+        // SIGTERM and SIGHUP end the input even where a line is already read
+        if (end_signalled) input_ended_by_signal = true;
         if (input_ended_by_signal) return -1;
         if (at < have) return block[at++];
-        // Ctrl+C at a prompt ends the program in order, as the end of input does
+        // Ctrl+C at a prompt ends the program in order, as the end of input
+        // does; so does a closed output, after the lines already typed
         if (!wait_for_input()) return -1;
         ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
         if (n > 0) {

@@ -26,7 +26,7 @@ void take_over_signals();
 // when SIGTERM or SIGHUP asked the program to end, or when standard output
 // was found closed (a pipe whose reader has gone). At a prompt, any of the
 // three signals ends the input, and with it the program, in order; so does
-// a closed output, even before lines already typed.
+// a closed output, as the end of the input does: after the lines typed.
 bool output_interrupted();
 bool is_plain();
 bool pacing_enabled();

@@ -116,8 +116,10 @@ TEST(Signals, TermDuringAWalkEndsTheProgramInOrder) {
 }
 
 // The reader of the output goes away (as "| head" does), once while a walk
-// is printed and once at a prompt with a line typed after: the program is
-// not killed by SIGPIPE but ends in order, the width chosen before saved.
+// is printed and once at a prompt: the program is not killed by SIGPIPE but
+// ends in order, the width chosen before saved. As at the end of the input,
+// the lines typed before the program found its output closed are read: the
+// last width typed is saved.
 TEST(Signals, AClosedOutputPipeEndsTheProgramInOrder) {
     for (bool during_walk : {true, false}) {
         SCOPED_TRACE(during_walk ? "during a walk" : "at a prompt");
@@ -134,11 +136,11 @@ TEST(Signals, AClosedOutputPipeEndsTheProgramInOrder) {
         } else {
             ASSERT_TRUE(p.wait_for("Выбирай :"));
             p.close_output();
-            p.send("sw 1\n");
+            p.send("sw 1\nsw 3\n");
         }
         EXPECT_EQ(p.wait_exit(), 0);
         expect_ended_in_order(dir);
-        EXPECT_EQ(conf_value(read_file(dir.path() + user_file), "screen_mode"), during_walk ? "3" : "1");
+        EXPECT_EQ(conf_value(read_file(dir.path() + user_file), "screen_mode"), "3");
     }
 }
 
