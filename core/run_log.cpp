@@ -33,8 +33,8 @@ bool log_write_failure_told = false;
 
 // Appends the text to a file of the logs folder; a file that cannot be
 // opened, or that is read-only by its mode, is reported under the label and
-// false comes back. A failed write
-// leaves the log as it was (the entry is taken back whole).
+// false comes back. A failed write leaves the log as it was (the entry is
+// taken back whole).
 bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view label, std::string_view text) {
     std::string path = create_path({c->exec_path.str(), c->folders[FOLDER_LOGS].str(), file});
     int err = 0;
