@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -332,6 +333,41 @@ std::string write_target(const std::string& path) {
 }
 
 }  // namespace
+
+file_lock::~file_lock() { release(); }
+
+void file_lock::release() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    fd_ = -1;
+}
+
+bool file_lock::lock(const std::string& path) {
+    release();
+    for (;;) {
+        // O_NONBLOCK: a named pipe at the path is never waited on
+        const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat locked {};
+        if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+            ::close(fd);
+            return false;
+        }
+        int done;
+        while ((done = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (done != 0) {
+            ::close(fd);
+            return false;
+        }
+        // the holder before may have replaced the file: the lock must be on the one at the path now
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && now.st_dev == locked.st_dev && now.st_ino == locked.st_ino) {
+            fd_ = fd;
+            return true;
+        }
+        ::close(fd);
+    }
+}
 
 bool path_present(const std::string& path) {
     struct stat st {};

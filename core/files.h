@@ -87,6 +87,27 @@ constexpr int NOT_REGULAR_FILE = -1;
 // the system's own text otherwise.
 std::string failure_reason(int err);
 
+// An advisory lock (flock) held on a file while it is read, changed and
+// written whole, so that another instance changing the same file waits for
+// this one and then reads its change. The wait is taken on the file that
+// stands at the path: a file replaced by a rename while the lock was awaited
+// is locked again. A path that holds no regular file, or a file system
+// without locks, gives no lock (held() is false) and the caller goes on.
+class file_lock {
+public:
+    file_lock() = default;
+    ~file_lock();
+    file_lock(const file_lock&) = delete;
+    file_lock& operator=(const file_lock&) = delete;
+    // Waits for the lock of the file at the path (a lock held before is let go).
+    bool lock(const std::string& path);
+    bool held() const { return fd_ >= 0; }
+
+private:
+    void release();
+    int fd_ = -1;
+};
+
 bool is_regular_file(const std::string& path);
 // Something (a file, a folder, a link, a pipe) stands at the path.
 bool path_present(const std::string& path);

@@ -1,6 +1,8 @@
 #include "core/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -308,6 +310,42 @@ TEST_F(FilesTest, ReadOnlyFileIsNotRewrittenEvenByRoot) {
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     EXPECT_FALSE(is_read_only_file(path));
     EXPECT_FALSE(is_read_only_file(dir_ + "/absent"));
+}
+
+// Whether another open of the file could take its lock now.
+bool lock_is_free(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+TEST_F(FilesTest, FileLockHoldsTheFileAtThePathUntilLetGo) {
+    const std::string path = dir_ + "/lists";
+    write("lists", "one");
+    {
+        file_lock lock;
+        ASSERT_TRUE(lock.lock(path));
+        EXPECT_TRUE(lock.held());
+        EXPECT_FALSE(lock_is_free(path));
+        // the file replaced through a rename: locked again, the new file is held
+        ASSERT_TRUE(write_file_whole(path, "two"));
+        EXPECT_TRUE(lock_is_free(path));
+        ASSERT_TRUE(lock.lock(path));
+        EXPECT_FALSE(lock_is_free(path));
+    }
+    EXPECT_TRUE(lock_is_free(path));
+}
+
+TEST_F(FilesTest, FileLockOfNoRegularFileIsNotTakenAndNeverWaits) {
+    ASSERT_EQ(::mkfifo((dir_ + "/pipe").c_str(), 0600), 0);
+    fs::create_directory(dir_ + "/folder");
+    for (const char* name : {"absent", "pipe", "folder"}) {
+        file_lock lock;
+        EXPECT_FALSE(lock.lock(dir_ + "/" + name)) << name;
+        EXPECT_FALSE(lock.held());
+    }
 }
 
 TEST_F(FilesTest, StaleTemporariesOfWholeWritesAreRemoved) {

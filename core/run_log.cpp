@@ -32,12 +32,14 @@ std::string titled_time(std::string_view title) { return std::string(title) + " 
 bool log_write_failure_told = false;
 
 // Appends the text to a file of the logs folder; a file that cannot be
-// opened is reported under the label and false comes back. A failed write
-// leaves the log as it was (the entry is taken back whole).
+// opened, or that is read-only by its mode, is reported under the label and
+// false comes back. A failed write leaves the log as it was (the entry is
+// taken back whole).
 bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view label, std::string_view text) {
     std::string path = create_path({c->exec_path.str(), c->folders[FOLDER_LOGS].str(), file});
     int err = 0;
-    int fd = open_for_appending(path, &err);
+    // a log the user made read-only is left alone, by root too (who could open it)
+    int fd = is_read_only_file(path) ? -1 : open_for_appending(path, &err);
     if (fd < 0) {
         file_stat_notify(nullptr, path, label);
         return false;

@@ -180,6 +180,43 @@ TEST_F(RunLog, FailedWriteOnAFullDiskIsToldOnceASession) {
         << shown;
 }
 
+// A log or dump made read-only (no write bit) is not written, even by root,
+// who could open it: it is reported as one that cannot be opened, and a
+// read-only daily log stops its writer before the dump.
+TEST_F(RunLog, ReadOnlyLogsAndDumpsAreLeftAloneEvenByRoot) {
+    struct read_only_case {
+        const char* file;
+        void (*write)();
+        const char* label;
+        const char* written;  // the other file the writer still writes, or ""
+    };
+    const read_only_case cases[] = {
+        {"меск-лог-запусков", [] { write_log_launch_or_finish(1, &mesk_c0); }, "log sessions", ""},
+        {"меск-свалка-имён", [] { write_log_cmd_44(&mesk_c0, "слова"); }, "command 44, words dump log",
+         "меск-лог-2026-01-07"},
+        {"меск-свалка-времок", [] { write_log_cmd_55(&mesk_c0, "01.01.2000", "Имя"); }, "command 55, dates dump log",
+         "меск-лог-2026-01-07"},
+        {"меск-лог-2026-01-07", [] { write_log_cmd_44(&mesk_c0, "слова"); }, "command 44, daily log", ""},
+    };
+    for (const read_only_case& k : cases) {
+        SCOPED_TRACE(k.file);
+        fs::remove_all(dir_ + "/меск-логи");
+        fs::create_directory(dir_ + "/меск-логи");
+        const std::string path = dir_ + "/меск-логи/" + k.file;
+        write_file(path, "kept\n");
+        fs::permissions(path, fs::perms(0444));
+        captured_output cap;
+        k.write();
+        EXPECT_EQ(log(k.file), "kept\n");
+        EXPECT_TRUE(shows(cap, std::string("> ") + k.label + ": сбой открытия или создания файла")) << cap.text();
+        EXPECT_EQ(files_in_logs(), *k.written ? 2 : 1);
+        if (*k.written) {
+            EXPECT_FALSE(log(k.written).empty());
+        }
+        fs::permissions(path, fs::perms(0644));
+    }
+}
+
 TEST_F(RunLog, MissingLogsFolderIsReportedAndTheProgramGoesOn) {
     fs::remove_all(dir_ + "/меск-логи");
     mesk_c0.menu_lang_flag = 1;

@@ -1,5 +1,7 @@
 #include "core/terminal.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,27 +39,44 @@ volatile std::sig_atomic_t interrupt_signalled = 0;
 volatile std::sig_atomic_t end_signalled = 0;
 // Once a signal has ended the input, every later read meets its end too.
 bool input_ended_by_signal = false;
+// Set when standard output was closed by its reader (a pipe whose reader
+// has gone): nothing more can be shown, and the program ends in order as at
+// the end of its input (the lines typed before are still read).
+bool output_closed = false;
 
 extern "C" void on_interrupt(int) { interrupt_signalled = 1; }
 extern "C" void on_end_request(int) { end_signalled = 1; }
 
+// The signals whose handlers the reader waits for together with its input.
+sigset_t handled_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
 void install_signal_handlers_now() {
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0;  // no restart: a read waiting at a prompt returns at once
+    sa.sa_flags = 0;  // no restart: a pause or a wait for the input returns at once
     sa.sa_handler = on_interrupt;
     ::sigaction(SIGINT, &sa, nullptr);
     sa.sa_handler = on_end_request;
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGHUP, &sa, nullptr);
+    // a closed output pipe is a failed write (EPIPE), not the end of the process
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 // Writes bytes straight to standard output (a closed terminal takes nothing).
 void write_out(std::string_view bytes) {
     size_t done = 0;
-    while (done < bytes.size()) {
+    while (done < bytes.size() && !output_closed) {
         ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EPIPE) output_closed = true;
         if (n <= 0) break;  // a closed terminal: nothing more can be shown
         done += static_cast<size_t>(n);
     }
@@ -126,7 +145,7 @@ void take_over_signals() {
 }
 
 bool output_interrupted() {
-    if (end_signalled) throw end_of_input();
+    if (end_signalled || output_closed) throw end_of_input();
     if (!interrupt_signalled) return false;
     interrupt_signalled = 0;
     return true;
@@ -182,8 +201,9 @@ void term_flush() {
 }
 
 void pace(long microseconds) {
-    // a zero pause neither flushes nor sleeps: unpaced output stays buffered
-    if (!pacing_on || microseconds <= 0) return;
+    // a zero pause neither flushes nor sleeps: unpaced output stays buffered;
+    // nor is output paced that nobody can see
+    if (!pacing_on || microseconds <= 0 || output_closed) return;
     term_flush();
     if (microseconds > 0) ::usleep(static_cast<useconds_t>(microseconds));
 }
@@ -191,6 +211,38 @@ void pace(long microseconds) {
 namespace {
 
 int pushed_back = -1;
+
+// A reader shows its prompt here: a Ctrl+C left over from an output that has
+// ended meant that output, not the prompt. (A reader that flushed its prompt
+// before would forget a Ctrl+C meant for the prompt.)
+void show_prompt() {
+    interrupt_signalled = 0;
+    term_flush();
+}
+
+// True once a signal or a closed output has ended the input.
+bool input_ended() {
+    if (!input_ended_by_signal && (interrupt_signalled || end_signalled || output_closed)) input_ended_by_signal = true;
+    return input_ended_by_signal;
+}
+
+// Waits until standard input can be read, or a signal ends the input. The
+// handled signals are blocked from the test of their flags until ppoll lets
+// them in for its wait: a signal that comes in between wakes the wait
+// instead of slipping past it. True when the input can be read.
+bool wait_for_input() {
+    const sigset_t ours = handled_signals();
+    sigset_t before;
+    ::sigprocmask(SIG_BLOCK, &ours, &before);
+    for (;;) {
+        if (input_ended()) break;
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        const int ready = ::ppoll(&in, 1, nullptr, &before);
+        if (ready > 0 || (ready < 0 && errno != EINTR)) break;  // an error shows in the read
+    }
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    return !input_ended();
+}
 
 // Next input byte, or -1 at the end of the input.
 int next_byte() {
@@ -203,14 +255,17 @@ int next_byte() {
         if (input_pos >= input_source->size()) return -1;
         return static_cast<unsigned char>((*input_source)[input_pos++]);
     }
-    // a Ctrl+C left over from an output that has ended meant that output
-    interrupt_signalled = 0;
     // read in blocks: every byte of standard input comes through here
     static unsigned char block[65536];
     static size_t have = 0, at = 0;
     for (;;) {
-        if (input_ended_by_signal || end_signalled) break;
+        // SIGTERM and SIGHUP end the input even where a line is already read
+        if (end_signalled) input_ended_by_signal = true;
+        if (input_ended_by_signal) return -1;
         if (at < have) return block[at++];
+        // Ctrl+C at a prompt ends the program in order, as the end of input
+        // does; so does a closed output, after the lines already typed
+        if (!wait_for_input()) return -1;
         ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
         if (n > 0) {
             have = static_cast<size_t>(n);
@@ -218,17 +273,13 @@ int next_byte() {
             continue;
         }
         if (n == 0 || errno != EINTR) return -1;
-        // Ctrl+C at a prompt ends the program in order, as the end of input does
-        if (interrupt_signalled) input_ended_by_signal = true;
     }
-    input_ended_by_signal = true;
-    return -1;
 }
 
 }  // namespace
 
 std::string read_line(size_t max_bytes) {
-    term_flush();
+    show_prompt();
     std::string line;
     int c = next_byte();
     if (c < 0) throw end_of_input();
@@ -244,7 +295,7 @@ std::string read_line(size_t max_bytes) {
 }
 
 int read_char() {
-    term_flush();
+    show_prompt();
     int c = next_byte();
     if (c < 0) throw end_of_input();
     return c;
@@ -265,7 +316,7 @@ void mesk_exit(int status) {
 }
 
 int term_getc() {
-    term_flush();
+    show_prompt();
     return next_byte();
 }
 

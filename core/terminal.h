@@ -18,13 +18,16 @@ struct end_of_input : std::exception {
 // Called once by each entry point, before anything is shown.
 void terminal_init(bool plain);
 // Called by the programs' entry: Ctrl+C, SIGTERM and SIGHUP are taken over
-// (below) instead of ending the process at once; SIGXFSZ is ignored, so a
-// write past the file-size limit is a failed write.
+// (below) instead of ending the process at once; SIGPIPE is ignored, so a
+// closed standard output ends the program in order (below), and SIGXFSZ is
+// ignored, so a write past the file-size limit is a failed write.
 void take_over_signals();
 // Asked by a long output before each line: true once after a Ctrl+C (the
 // output stops and its command's prompt comes back). Throws end_of_input
-// when SIGTERM or SIGHUP asked the program to end. At a prompt, any of the
-// three signals ends the input, and with it the program, in order.
+// when SIGTERM or SIGHUP asked the program to end, or when standard output
+// was found closed (a pipe whose reader has gone). At a prompt, any of the
+// three signals ends the input, and with it the program, in order; so does
+// a closed output, as the end of the input does: after the lines typed.
 bool output_interrupted();
 bool is_plain();
 bool pacing_enabled();
@@ -50,6 +53,11 @@ size_t term_held_bytes();
 // at all when pacing is off (MESK_NO_PACING=1).
 void pace(long microseconds);
 
+// The readers first show what is buffered (the prompt); a Ctrl+C that came
+// before that meant the output before the prompt and is forgotten. They wait
+// for the input and the signals together, so a signal that comes at any
+// moment at a prompt is heard at once.
+//
 // Reads one line without its newline; at most max_bytes bytes are kept (cut
 // at a whole UTF-8 sign), the rest of the line is dropped. Throws
 // end_of_input when the input has ended before any byte of a line.

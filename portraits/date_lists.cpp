@@ -155,11 +155,17 @@ void not_read_whole_notice() {
                 "\033[0;31m> the lists file was not read whole; it will not be changed");
 }
 
-// The active file's text for a change: false (with a notice) when the file
-// could not be read whole.
-bool read_for_change(std::string& path, std::string& text, const MESK_CONFIG* c) {
+// The active file's text for a change, read under the file's lock, which
+// the caller holds until the changed text is written: another instance
+// changing the same file meanwhile waits, then reads this change. False
+// (with a notice) when the file could not be read whole.
+bool read_for_change(std::string& path, std::string& text, file_lock& lock, const MESK_CONFIG* c) {
     path = lists_file_path(c);
-    if (path.empty() || !upload_raw_file(text, path)) {
+    // a missing file is created by the reading, and read again once locked
+    const bool present = path_present(path);
+    if (present) lock.lock(path);
+    if (path.empty() || !upload_raw_file(text, path) ||
+        (!present && lock.lock(path) && !upload_raw_file(text, path))) {
         not_read_whole_notice();
         return false;
     }
@@ -315,7 +321,8 @@ int parse_one_date_from_list(std::string_view entry, CLNDR_NAME* rec, const MESK
 
 bool append_new_list(std::string_view name, MESK_CONFIG* c) {
     std::string path, text;
-    if (!read_for_change(path, text, c)) return false;
+    file_lock lock;
+    if (!read_for_change(path, text, lock, c)) return false;
     const int before = walk_lists(text).lists.count();
     if (before >= LISTS_MAX) {
         fine_notify("\033[0;31m> в файле уже (90) списков; новый список не добавлен",
@@ -345,7 +352,8 @@ bool append_new_list(std::string_view name, MESK_CONFIG* c) {
 
 bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c) {
     std::string path, text;
-    if (!read_for_change(path, text, c)) return false;
+    file_lock lock;
+    if (!read_for_change(path, text, lock, c)) return false;
     const lists_walk w = walk_lists(text);
     if (n < 1 || n > w.lists.count()) {
         fine_notify("\033[0;31m> нет списка \033[0m%d\033[0;31m в выбранном файле!", "\033[0;31m> no list \033[0m%d\033[0;31m in active file!",
@@ -363,7 +371,8 @@ bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c) {
 
 std::vector<DELETED_ENTRY> delete_list_entries(const std::vector<LIST_DELETION>& requests, MESK_CONFIG* c) {
     std::string path, text;
-    if (!read_for_change(path, text, c)) return {};
+    file_lock lock;
+    if (!read_for_change(path, text, lock, c)) return {};
     const lists_walk w = walk_lists(text);
     std::vector<DELETED_ENTRY> deleted;
     std::vector<ENTRY_MARKS> segments;

@@ -58,7 +58,6 @@ std::string padded3(int n) {
 // One bounded line of a lists prompt, empty lines passed over; false when
 // it was too long (it is then dropped with a notice).
 bool read_lists_line(std::string& line) {
-    term_flush();
     size_t typed = 0;
     do {
         line = read_line(LISTS_LINE_LIMIT + 4);

@@ -46,7 +46,6 @@ bool is_white(int ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\
 // skipped. False when the line holds PORTRAIT_LINE_LIMIT bytes or more (it
 // is read to its end and dropped).
 bool read_portrait_line(std::string& line) {
-    term_flush();
     line.clear();
     int ch;
     do {

@@ -42,7 +42,6 @@ bool is_white(int ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\
 // One line of the prompt: white space before it skipped (empty lines
 // included), the rest of the line kept up to the limit, cut at a whole sign.
 std::string read_words_line(size_t limit) {
-    term_flush();
     int ch;
     do {
         ch = term_getc();

@@ -416,6 +416,20 @@ std::string indent_line(const char* colour, std::string_view tail) {
     return std::string(colour) + "\n" + lay().cmd_indent.str() + std::string(tail);
 }
 
+// Ctrl+C, or a request to end the program, stops the stream before its next
+// word. A request to end stays asked: the prompt the command comes back to
+// ends the program in order.
+bool stream_stop_asked() {
+    try {
+        return output_interrupted();
+    } catch (const end_of_input&) {
+        return true;
+    }
+}
+
+// How a stream's run through its words ended.
+enum class run_end { whole, overflow, stopped };
+
 // One stream's run through its words, in the order they come. A word met
 // before is answered from the memo; a new word is symbolised in each
 // alphabet it fits, reported to the dictionaries and kept. The words are
@@ -441,7 +455,9 @@ public:
     const two_keys_parts& parts() const { return parts_; }
     size_t parted_bytes() const { return parted_bytes_; }
 
-    // False when the sheets buffer overflowed.
+    // Whether every word was done, the sheets buffer overflowed, or the run
+    // was stopped before a word (Ctrl+C): the words before it are done and
+    // their entries added whole, the rest is left.
     //
     // The dictionary additions are gathered and written a block at a time
     // (one write for many entries instead of one each), with the words'
@@ -454,7 +470,7 @@ public:
     // Words that may print a notice of their own (too long a sequence, a
     // word cut by symbolisation) go entry by entry too, after the block
     // before them is written.
-    bool all_words(const std::string& text) {
+    run_end all_words(const std::string& text) {
         parts_.words = text;
         reserve_parts(text.size());
         size_t read_at = 0;
@@ -468,6 +484,7 @@ public:
         };
         restart(0);
         size_t replay_to = 0;  // words that start before it go entry by entry
+        size_t stop_at = std::string::npos;  // the word the run was stopped at
         mark since;            // where the words of the pending block start
         bool holding = false;
         auto go_back = [&](size_t through) {
@@ -485,16 +502,17 @@ public:
             return false;
         };
         for (;;) {
-            if (!ahead[k].present) {
+            const size_t at = ahead[k].present ? static_cast<size_t>(ahead[k].word.data() - text.data()) : text.size();
+            if (ahead[k].present && stop_at == std::string::npos && stream_stop_asked()) stop_at = at;
+            if (!ahead[k].present || at >= stop_at) {
                 if (holding && !commit()) {
-                    go_back(text.size() + 1);
+                    go_back(std::min(text.size() + 1, stop_at));
                     continue;
                 }
                 dict_adding_gather(false);
-                return true;
+                return stop_at == std::string::npos ? run_end::whole : run_end::stopped;
             }
             const word_ahead cur = ahead[k];
-            const size_t at = static_cast<size_t>(cur.word.data() - text.data());
             const bool gather =
                 dictionarist_ && blocks_on && at >= replay_to && !cur.too_long && cur.word.size() <= WORD_MAX_LETTERS;
             if (!gather && holding && !commit()) {
@@ -528,7 +546,7 @@ public:
             }
             if (!whole) {
                 dict_adding_gather(false);
-                return false;
+                return run_end::overflow;
             }
         }
     }
@@ -990,9 +1008,16 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         return 0;
     }
     stream_run run(c, *a1, *a2, dictionarist, {&path1, &path2}, {report_only1, report_only2});
-    if (!run.all_words(text)) {
+    const run_end end = run.all_words(text);
+    if (end == run_end::overflow) {
         overflow_notice();
         glb_reset();
+        return 0;
+    }
+    if (end == run_end::stopped) {
+        // nothing of the stream's sheets is shown: its prompt comes back
+        glb_reset();
+        term_write("\033[0m\n");
         return 0;
     }
     if (dictionarist && scm() != 1) {

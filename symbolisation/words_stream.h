@@ -18,7 +18,9 @@ struct ALPHABET;
 
 // Processes one stream in place (the text gets one blank appended first).
 // 1 when the whole stream was processed and output, 0 when it stopped: a
-// dictionary without the stamp of its alphabet, or the text buffer full.
+// dictionary without the stamp of its alphabet, the text buffer full, or
+// Ctrl+C (checked before each word: the words before it were added to the
+// dictionaries whole, the rest is not).
 int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text);
 
 // The memory a stream may keep of the words it has met, so that a word that

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "tests/e2e/harness.h"
 #include "tests/e2e/live_program.h"
@@ -93,6 +95,50 @@ TEST_F(DateListsCommand, CtrlCStopsTheRunOfPortraits) {
     EXPECT_EQ(p.output().find(":::: запись 300\n"), std::string::npos);
     p.send("b\n0\n");
     EXPECT_EQ(p.wait_exit(), 0);
+}
+
+// Two instances fill one list of one lists file at the same time, 60
+// entries each: every insert reads the file, changes it and replaces it, so
+// without a lock one instance writes over what the other has just added.
+// Every entry each of them added is in the file.
+TEST_F(DateListsCommand, TwoInstancesFillingOneListLoseNothing) {
+    start(RU_FIRST_START);
+    constexpr int ENTRIES = 60;
+    std::unique_ptr<live_program> programs[2];
+    for (auto& p : programs) {
+        p = std::make_unique<live_program>("mesk-plain", dir_.path());
+        p->send("\n");
+        ASSERT_TRUE(p->wait_for("Выбирай :"));
+    }
+    for (int i = 0; i < 2; ++i) {
+        std::string script = "77\nad 2\n";
+        for (int k = 1; k <= ENTRIES; ++k)
+            script += "12 05 " + std::to_string(1900 + k) + " " + "ab"[i] + std::to_string(k) + "\n";
+        programs[i]->send(script + "b\nb\n0\n");
+    }
+    // both outputs are read as they come, so that neither waits for its reader
+    int status[2] = {-1, -1};
+    bool ended[2] = {false, false};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(ended[0] && ended[1]) && std::chrono::steady_clock::now() < deadline)
+        for (int i = 0; i < 2; ++i)
+            if (!ended[i]) ended[i] = programs[i]->ended_within(1, &status[i]);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ended[i]);
+        EXPECT_EQ(status[i], 0);
+    }
+    const std::string file = read_file(path("меск-картотеки/меск-образец-картотеки"));
+    std::vector<std::string> lost;
+    for (int i = 0; i < 2; ++i)
+        for (int k = 1; k <= ENTRIES; ++k) {
+            const std::string entry = "- 12.05." + std::to_string(1900 + k) + " : " + "ab"[i] + std::to_string(k) + " ";
+            if (count_of(file, "\n" + entry + "\n") != 1) lost.push_back(entry);
+        }
+    EXPECT_TRUE(lost.empty()) << lost.size() << " of " << 2 * ENTRIES << " entries not there once, as '" << lost.front()
+                              << "'";
+    // the list stays whole: the last entry added is followed by its lower border
+    const size_t last = file.rfind("\n- 12.05.");
+    EXPECT_EQ(file.compare(file.find('\n', last + 1), 16, "\n---- ---- ----\n"), 0) << file.substr(last);
 }
 
 }  // namespace

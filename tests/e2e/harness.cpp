@@ -50,6 +50,14 @@ started_program start_program(const std::string& program, const std::string& fol
             rlimit limit{static_cast<rlim_t>(options.file_size_limit), static_cast<rlim_t>(options.file_size_limit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        // as from a shell: the test's own ignoring of SIGPIPE is not inherited
+        ::signal(SIGPIPE, SIG_DFL);
+        if (!options.preload.empty()) {
+            ::setenv("LD_PRELOAD", options.preload.c_str(), 1);
+            // a sanitized program accepts a library loaded before its runtime
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
+        }
         if (pacing) ::unsetenv("MESK_NO_PACING");
         else ::setenv("MESK_NO_PACING", "1", 1);
         ::setenv("LANG", "C.UTF-8", 1);

@@ -29,6 +29,8 @@ struct run_options {
     long long file_size_limit = -1;
     // a file read as standard input in place of the script
     std::string stdin_path;
+    // a shared library loaded into the program before its own (LD_PRELOAD)
+    std::string preload;
 };
 
 // A program started on pipes: its process, the end that writes to its

@@ -23,8 +23,9 @@ int ms_left(clock_type::time_point deadline) {
 
 }  // namespace
 
-live_program::live_program(const std::string& program, const std::string& folder, bool pacing) {
-    const started_program started = start_program(program, folder, pacing);
+live_program::live_program(const std::string& program, const std::string& folder, bool pacing,
+                           const run_options& options) {
+    const started_program started = start_program(program, folder, pacing, options);
     if (started.pid < 0) throw std::runtime_error("the program could not be started");
     pid_ = started.pid;
     in_ = started.in;
@@ -50,6 +51,10 @@ void live_program::send(const std::string& text) {
 }
 
 bool live_program::read_some(int timeout_ms) {
+    if (out_ < 0) {
+        ::usleep(static_cast<useconds_t>(timeout_ms) * 1000);
+        return false;
+    }
     pollfd fd{out_, POLLIN, 0};
     if (::poll(&fd, 1, timeout_ms) <= 0) return false;
     char buf[65536];
@@ -71,6 +76,11 @@ bool live_program::wait_for(const std::string& piece, int timeout_ms) {
 }
 
 void live_program::signal(int sig) { ::kill(pid_, sig); }
+
+void live_program::close_output() {
+    if (out_ >= 0) ::close(out_);
+    out_ = -1;
+}
 
 bool live_program::ended_within(int timeout_ms, int* status) {
     if (exited_) return true;

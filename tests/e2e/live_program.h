@@ -5,13 +5,16 @@
 
 #include <string>
 
+#include "tests/e2e/harness.h"
+
 namespace mesk_test {
 
 class live_program {
 public:
     // Links the program into folder and starts it there; pacing stays on
     // only when asked (the output then comes at the printers' speed).
-    live_program(const std::string& program, const std::string& folder, bool pacing = false);
+    live_program(const std::string& program, const std::string& folder, bool pacing = false,
+                 const run_options& options = {});
     ~live_program();
     live_program(const live_program&) = delete;
     live_program& operator=(const live_program&) = delete;
@@ -22,6 +25,9 @@ public:
     bool wait_for(const std::string& piece, int timeout_ms = 20000);
     void mark_output() { mark_ = output_.size(); }
     void signal(int sig);
+    // Closes the end the program's output is read from, as a reader that
+    // has gone (its next write meets a closed pipe).
+    void close_output();
     // Waits for the program to end: its exit status, or -1 when it was
     // killed by a signal or did not end in time (then it is killed).
     int wait_exit(int timeout_ms = 20000);

@@ -1,5 +1,7 @@
 // Ctrl+C stops a long output and leaves its command's prompt; at a prompt it
-// ends the program in order, as SIGTERM and SIGHUP do anywhere.
+// ends the program in order, as SIGTERM and SIGHUP do anywhere. A signal
+// sent the moment a prompt has appeared is heard without any more input,
+// and a closed output pipe ends the program in order too.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -32,6 +34,15 @@ void reach_the_menu(live_program& p) {
     p.mark_output();
 }
 
+// The program with its waits for input slowed down before they begin
+// (tests/support/slow_prompt_shim.cpp): a signal sent as soon as a prompt
+// shows comes between the program's last look at its signals and its wait.
+run_options slow_prompts() {
+    run_options options;
+    options.preload = MESK_SLOW_PROMPT_SHIM;
+    return options;
+}
+
 void expect_ended_in_order(const temp_folder& dir) {
     EXPECT_TRUE(file_exists(dir.path() + user_file));
     const std::string log = read_file(dir.path() + launch_log);
@@ -42,7 +53,7 @@ void expect_ended_in_order(const temp_folder& dir) {
 TEST(Signals, CtrlCStopsTheWalkThenEndsTheProgramAtThePrompt) {
     temp_folder dir;
     first_run_without_user_file(dir);
-    live_program p("mesk-plain", dir.path());
+    live_program p("mesk-plain", dir.path(), false, slow_prompts());
     reach_the_menu(p);
     p.send("21\n");
     ASSERT_TRUE(p.wait_for("твой ввод"));
@@ -54,29 +65,39 @@ TEST(Signals, CtrlCStopsTheWalkThenEndsTheProgramAtThePrompt) {
     ASSERT_TRUE(p.wait_for("твой ввод")) << "the walk did not stop";
     EXPECT_NE(p.output().find(" - - - - - - - - - - - - - - - - - - - -", p.output().rfind("     1000 ")),
               std::string::npos);
-    // Ctrl+C at the prompt ends the program. A press that comes before the
-    // program waits there is taken as meant for the walk, so the test
-    // presses again, as a user would, until it ends.
-    int status = -1;
-    bool ended = false;
-    for (int press = 0; press < 20 && !ended; ++press) {
-        p.signal(SIGINT);
-        ended = p.ended_within(500, &status);
-    }
-    ASSERT_TRUE(ended) << "Ctrl+C at the prompt did not end the program";
-    EXPECT_EQ(status, 0);
+    // one Ctrl+C the moment the prompt has appeared ends the program
+    p.signal(SIGINT);
+    EXPECT_EQ(p.wait_exit(), 0) << "Ctrl+C at the prompt did not end the program";
     expect_ended_in_order(dir);
 }
 
-TEST(Signals, TermAndHangUpEndTheProgramInOrder) {
-    for (int sig : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(sig);
+// Each signal is sent the moment its prompt has appeared, with nothing
+// typed after it: the prompts read through different readers (a menu line,
+// a study's line, the words command's line).
+TEST(Signals, ASignalAtAPromptEndsTheProgramInOrder) {
+    struct prompt_case {
+        int sig;
+        const char* reach;  // typed at the main menu to reach the prompt
+        const char* prompt;
+    };
+    const prompt_case cases[] = {
+        {SIGTERM, "", "Выбирай :"},
+        {SIGHUP, "", "Выбирай :"},
+        {SIGTERM, "21\n", "твой ввод: "},
+        {SIGTERM, "44\n", "слово_1 слово_2 слово_3"},
+        {SIGINT, "44\n", "слово_1 слово_2 слово_3"},
+    };
+    for (const prompt_case& k : cases) {
+        SCOPED_TRACE(std::string(k.reach) + " " + std::to_string(k.sig));
         temp_folder dir;
         first_run_without_user_file(dir);
-        live_program p("mesk-plain", dir.path());
+        live_program p("mesk-plain", dir.path(), false, slow_prompts());
         reach_the_menu(p);
-        ::usleep(200000);
-        p.signal(sig);
+        if (*k.reach) {
+            p.send(k.reach);
+            ASSERT_TRUE(p.wait_for(k.prompt));
+        }
+        p.signal(k.sig);
         EXPECT_EQ(p.wait_exit(), 0);
         expect_ended_in_order(dir);
     }
@@ -92,6 +113,35 @@ TEST(Signals, TermDuringAWalkEndsTheProgramInOrder) {
     p.signal(SIGTERM);
     EXPECT_EQ(p.wait_exit(), 0);
     expect_ended_in_order(dir);
+}
+
+// The reader of the output goes away (as "| head" does), once while a walk
+// is printed and once at a prompt: the program is not killed by SIGPIPE but
+// ends in order, the width chosen before saved. As at the end of the input,
+// the lines typed before the program found its output closed are read: the
+// last width typed is saved.
+TEST(Signals, AClosedOutputPipeEndsTheProgramInOrder) {
+    for (bool during_walk : {true, false}) {
+        SCOPED_TRACE(during_walk ? "during a walk" : "at a prompt");
+        temp_folder dir;
+        first_run_without_user_file(dir);
+        live_program p("mesk-plain", dir.path());
+        reach_the_menu(p);
+        p.send("sw 3\n");
+        ASSERT_TRUE(p.wait_for("выбрана ширина: широкий-экран"));
+        if (during_walk) {
+            p.send("21\n1+\n");
+            ASSERT_TRUE(p.wait_for("     1000 "));
+            p.close_output();
+        } else {
+            ASSERT_TRUE(p.wait_for("Выбирай :"));
+            p.close_output();
+            p.send("sw 1\nsw 3\n");
+        }
+        EXPECT_EQ(p.wait_exit(), 0);
+        expect_ended_in_order(dir);
+        EXPECT_EQ(conf_value(read_file(dir.path() + user_file), "screen_mode"), "3");
+    }
 }
 
 }  // namespace

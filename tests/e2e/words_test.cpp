@@ -3,8 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+
+#include <signal.h>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/live_program.h"
 #include "tests/e2e/scenario.h"
 
 using namespace mesk_test;
@@ -142,4 +146,79 @@ TEST_F(Words, DumpRecyclingAndItsExpressCheck) {
     EXPECT_NE(r.output.find("45 слов с конца из 'меск-свалка-имён'"), std::string::npos);
     EXPECT_EQ(count_of(r.output, "--'галка'\n"), 3u);
     EXPECT_EQ(read_file(path("меск-логи/меск-свалка-имён")), "сорока\nворона галка\n");
+}
+
+// Ctrl+C while a long line is symbolised and its words added: the run stops
+// at the next word, the words before it stay added (whole entries, each
+// reported), the rest are not, and the command's prompt comes back. SIGTERM
+// stops the run alike and then ends the program in order.
+TEST_F(Words, ASignalStopsTheAddingAtTheNextWord) {
+    start(RU_FIRST_START);
+    const std::string ru_dict = path("меск-словари/чист-русск-существ");
+    const std::string before = read_file(ru_dict);
+    // 60,000 four- and six-letter words that the dictionary does not hold
+    const std::vector<std::string> letters = {"б", "в", "г", "д", "ж", "з", "к", "л", "м", "н",
+                                              "п", "р", "с", "т", "ф", "х", "ц", "ч", "ш", "щ"};
+    std::set<std::string> held;
+    for (size_t at = before.find("--'"); at != std::string::npos; at = before.find("--'", at + 1))
+        held.insert(before.substr(at + 3, before.find('\'', at + 3) - at - 3));
+    std::vector<std::string> words;
+    std::string line;
+    for (size_t n = 0; words.size() < 60000; ++n) {
+        std::string w = letters[n % 20] + "о" + letters[n / 20 % 20] + letters[n / 400 % 20];
+        if (n >= 8000) w += "а" + letters[n / 8000 % 20];
+        if (held.count(w)) continue;
+        words.push_back(w);
+        line += w + " ";
+    }
+    for (int sig : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        write_file(ru_dict, before);
+        live_program p("mesk-plain", dir_.path());
+        p.send("\n44\n");
+        ASSERT_TRUE(p.wait_for("слово_1 слово_2 слово_3"));
+        p.mark_output();
+        p.send(line + "\n");
+        // the program waits for its output to be read, long before its last word
+        ASSERT_TRUE(p.wait_for(" добавлено в словарь"));
+        p.signal(sig);
+        std::string shown;
+        if (sig == SIGINT) {
+            ASSERT_TRUE(p.wait_for("слово_1 слово_2 слово_3")) << "the prompt did not come back";
+            shown = p.output().substr(0, p.output().rfind("слово_1 слово_2 слово_3"));
+            p.send("b\n0\n");
+            EXPECT_EQ(p.wait_exit(), 0);
+        } else {
+            EXPECT_EQ(p.wait_exit(), 0);
+            shown = p.output();
+            EXPECT_NE(shown.find("установки сохранены"), std::string::npos);
+        }
+
+        const std::string after = read_file(ru_dict);
+        ASSERT_EQ(after.compare(0, before.size(), before), 0);
+        std::vector<std::string> added;
+        for (size_t at = before.size(); at < after.size();) {
+            const size_t end = after.find('\n', at);
+            ASSERT_NE(end, std::string::npos) << "an entry without its end";
+            added.push_back(after.substr(at, end - at));
+            at = end + 1;
+        }
+        ASSERT_GT(added.size(), 0u);
+        ASSERT_LT(added.size(), words.size()) << "every word was added";
+        // the reports shown, in the order shown
+        std::vector<std::string> reported;
+        const std::string report = " добавлено в словарь";
+        for (size_t at = shown.find(report); at != std::string::npos; at = shown.find(report, at + 1)) {
+            const size_t from = shown.rfind("> ", at) + 2;
+            reported.push_back(shown.substr(from, at - from));
+        }
+        ASSERT_EQ(reported.size(), added.size());
+        for (size_t k = 0; k < added.size(); ++k) {
+            // "(x.d|y.d)--'word'" of the words in the order typed, each reported
+            const std::string& entry = added[k];
+            ASSERT_EQ(entry.find("--'"), entry.find(')') + 1) << entry;
+            ASSERT_EQ(entry.substr(entry.find("--'") + 3), words[k] + "'") << entry;
+            ASSERT_EQ(reported[k], entry);
+        }
+    }
 }
