@@ -410,7 +410,14 @@ int remove_stale_temporaries(const std::string& folder_path) {
             continue;
         std::string path = folder_path + "/" + std::string(name);
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // a write in progress holds its temporary locked: another instance
+        // of the program is saving it, so it is no leftover of a kill
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        const bool in_use = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!in_use && ::unlink(path.c_str()) == 0) ++removed;
+        ::close(fd);
     }
     ::closedir(d);
     return removed;
@@ -440,6 +447,8 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill) {
     std::string tmp = target + std::string(TEMP_MARK) + "XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
+    // held until the rename: a clean-up of another instance leaves it alone
+    ::flock(fd, LOCK_EX | LOCK_NB);
     int err = 0;
     bool ok = fill(fd, &err);
     mode_t mode;

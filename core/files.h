@@ -119,7 +119,8 @@ bool is_read_only_file(const std::string& path);
 bool file_name_stays_below(std::string_view name);
 // The temporary files of whole-file writes ("<name>.tmp-XXXXXX") left in
 // the folder by a run that was killed during a save are removed; the count
-// removed.
+// removed. A temporary that a running write holds locked (another instance
+// saving in the same folder) is left to it.
 int remove_stale_temporaries(const std::string& folder_path);
 
 }  // namespace mesk

@@ -366,6 +366,22 @@ TEST_F(FilesTest, StaleTemporariesOfWholeWritesAreRemoved) {
     EXPECT_EQ(remove_stale_temporaries(dir_ + "/absent"), 0);
 }
 
+TEST_F(FilesTest, TemporaryOfAWriteInProgressIsLeftToIt) {
+    // a second instance starting in the same folder while the first saves
+    // must not take the first one's temporary from under it
+    write("меск-настрой", "old");
+    const std::string path = dir_ + "/меск-настрой";
+    bool saw_temporary = false;
+    EXPECT_TRUE(write_file_whole_by(path, [&](int fd, int* err) {
+        EXPECT_EQ(remove_stale_temporaries(dir_), 0);
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().find(".tmp-") != std::string::npos) saw_temporary = true;
+        return write_whole_or_nothing(fd, "new", 0, err);
+    }));
+    EXPECT_TRUE(saw_temporary);
+    EXPECT_EQ(slurp(path), "new");
+}
+
 TEST(Paths, FileNamesStayBelowTheirFolder) {
     for (const char* good : {"словарь", "sub/file", "a..b", "..a", "a/..b/c", "./file", "file.txt"})
         EXPECT_TRUE(file_name_stays_below(good)) << good;
