@@ -129,7 +129,7 @@ TEST_F(FileTree, MissingFolderIsReportedAndEmpty) {
     int next = -1;
     const std::string shown = list(&next);
     EXPECT_EQ(next, 0);
-    EXPECT_NE(shown.find("can't be read"), std::string::npos);
+    EXPECT_TRUE(holds_unbroken(shown, "can't be read")) << shown;
     EXPECT_EQ(lookup(1), "unchanged");
     dir_ = dir_.substr(0, dir_.size() - 8);
 }
@@ -140,7 +140,7 @@ TEST_F(FileTree, UnreadableSubFolderIsReportedAndCountsNoFiles) {
     file("open/seen");
     fs::permissions(dir_ + "/locked", fs::perms::none);
     const std::string shown = list();
-    EXPECT_NE(shown.find("can't be read"), std::string::npos);
+    EXPECT_TRUE(holds_unbroken(shown, "can't be read")) << shown;
     const auto lines = numbered(shown);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].second, "seen");

@@ -157,7 +157,7 @@ TEST_F(FilesTest, RenameFileAndFolder) {
     EXPECT_TRUE(fs::exists(dir_ + "/mesk-logs/mesk-log-sessions"));
     captured_output cap;
     EXPECT_EQ(rename_dir_or_file("dir", "b", "absent", "", &mesk_c0), 0);
-    EXPECT_NE(cap.text().find("can't be renamed"), std::string::npos);
+    EXPECT_TRUE(holds_unbroken(cap.text(), "can't be renamed")) << cap.text();
 }
 
 TEST_F(FilesTest, BackupCopiesTheFile) {

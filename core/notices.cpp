@@ -292,6 +292,11 @@ void fine_wrong_input_msg() {
                                 "\033[0;31m      - - - это бред! пробуй иначе. - - - \033[0m\n\n\n");
 }
 
+void unfit_signs_notice() {
+    fine_notify("\033[0;31m> в тексте есть управляющие знаки или битые буквы (не UTF-8); он не принят",
+                "\033[0;31m> the text holds control signs or broken letters (not UTF-8); it is not taken");
+}
+
 void fine_return_back_msg() {
     std::string prefix(by_mode(16, 36, 55), ' ');
     smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f,

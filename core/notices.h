@@ -103,6 +103,9 @@ void fine_return_back_msg();
 void fine_exitance_pt1();
 void fine_exitance_pt2();
 void fine_down_arrow();
+// The refusal of a typed name, entry or file name that holds control signs
+// or broken UTF-8 (holds_unfit_signs).
+void unfit_signs_notice();
 
 // The six sayings of the dark work mode, in the given language.
 std::string_view exit_saying(int lang, int k);

@@ -111,6 +111,53 @@ void copy_str_to_from(std::string* dst, const char* src, long from, long to) {
     dst->assign(src + from, static_cast<size_t>(to - from + 1));
 }
 
+namespace {
+
+// The bytes of the unfit sign at byte i of t, or 0 when the sign there is fit.
+size_t unfit_sign_at(std::string_view t, size_t i) {
+    const unsigned char b = static_cast<unsigned char>(t[i]);
+    if (b < 0x80) return (b < 0x20 && b != '\t') || b == 0x7F ? 1 : 0;
+    const utf8_sign g = sign_at(t, i);
+    if (g.cp < 0 || (g.cp >= 0x80 && g.cp <= 0x9F)) return g.bytes;
+    return 0;
+}
+
+// Where the first unfit sign at or after byte from begins (the newline
+// passed over when newline_fit); npos when there is none.
+size_t next_unfit_sign(std::string_view t, size_t from, bool newline_fit) {
+    for (size_t i = from; i < t.size();) {
+        const unsigned char b = static_cast<unsigned char>(t[i]);
+        if ((b >= 0x20 && b < 0x7F) || (b == '\n' && newline_fit)) {
+            ++i;
+            continue;
+        }
+        if (unfit_sign_at(t, i)) return i;
+        i += sign_at(t, i).bytes;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+bool holds_unfit_signs(std::string_view text) { return next_unfit_sign(text, 0, false) != std::string_view::npos; }
+
+std::string shown_safely(std::string_view text) {
+    std::string out;
+    for (size_t at = 0;;) {
+        const size_t i = next_unfit_sign(text, at, true);
+        out.append(text.substr(at, i == std::string_view::npos ? std::string_view::npos : i - at));
+        if (i == std::string_view::npos) return out;
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if (b < 0x20 || b == 0x7F) {
+            out.push_back('^');
+            out.push_back(b == 0x7F ? '?' : static_cast<char>(b + 0x40));
+        } else {
+            out.append("\xEF\xBF\xBD");  // U+FFFD
+        }
+        at = i + unfit_sign_at(text, i);
+    }
+}
+
 std::string blanks(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
 
 std::string repeat(std::string_view piece, int n) {

@@ -39,6 +39,16 @@ std::string_view trim_blanks(std::string_view text);
 // The line of text that begins at byte at, without its "\n"; at moves past
 // it. The caller walks while at < text.size().
 std::string_view next_line(std::string_view text, size_t& at);
+// Signs that no typed name, entry or file name may hold and that text read
+// from the user's files never brings to the terminal: the control signs (C0
+// but the tab, DEL, and C1 written as UTF-8) and the bytes of broken UTF-8.
+// Whether the text holds one.
+bool holds_unfit_signs(std::string_view text);
+// Text read from a file as it may be shown: a C0 control sign and DEL in
+// caret form ("^[" for the escape, "^@" for NUL, "^?" for DEL), a C1 sign
+// and a broken byte as the replacement sign U+FFFD; all else as it is, the
+// newline too (a file's text may run over lines).
+std::string shown_safely(std::string_view text);
 // n blanks (none for n <= 0), and a piece n times over (none for n <= 0).
 std::string blanks(int n);
 std::string repeat(std::string_view piece, int n);

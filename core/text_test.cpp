@@ -86,6 +86,37 @@ TEST(TextRoutines, PadToVisibleWidth) {
     EXPECT_EQ(backspace("ab", dst, 4), "  ab");
 }
 
+// Control signs and broken UTF-8: what a typed name may not hold, and how
+// text read from a file is shown.
+TEST(UnfitSigns, TypedTextIsToldAndFileTextIsShownSafely) {
+    using namespace std::string_literals;
+    const std::tuple<std::string, bool, std::string> cases[] = {
+        {"Анна-Мария 'x' ~ [1]", false, "Анна-Мария 'x' ~ [1]"},
+        {"a\tb", false, "a\tb"},  // the tab is a blank to the terminal
+        {"", false, ""},
+        {"X\x1b]0;owned\x07\x1b[2JY", true, "X^[]0;owned^G^[[2JY"},
+        {"a\0b"s, true, "a^@b"},
+        {"\r\x1f", true, "^M^_"},
+        {"line\nline", true, "line\nline"},  // no typed name holds a newline; a file's text keeps it
+        {"del\x7f", true, "del^?"},
+        // C1 written as UTF-8 (U+009B is a control sequence introducer to some terminals)
+        {"a\xc2\x9b" "2J", true, "a\xEF\xBF\xBD" "2J"},
+        {"\xc2\x80", true, "\xEF\xBF\xBD"},
+        {"\xc2\xa0", false, "\xc2\xa0"},  // U+00A0 is no control sign
+        // broken UTF-8: each broken byte alone
+        {"a\xff" "b", true, "a\xEF\xBF\xBD" "b"},
+        {"\xd0", true, "\xEF\xBF\xBD"},
+        {"\xd0\xd0\xb0", true, "\xEF\xBF\xBD\xd0\xb0"},
+        {"\xed\xa0\x80", true, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+        {"😀", false, "😀"},
+    };
+    for (const auto& [text, unfit, shown] : cases) {
+        EXPECT_EQ(holds_unfit_signs(text), unfit) << text;
+        EXPECT_EQ(shown_safely(text), shown) << text;
+        EXPECT_EQ(shown_safely(text).find_first_of("\x1b\x07\r\x7f"), std::string::npos) << text;
+    }
+}
+
 TEST(TextRoutines, ClearInputBuffer) {
     fed_input in("rest of line\nnext\n");
     clear_input_buffer();

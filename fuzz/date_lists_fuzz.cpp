@@ -1,8 +1,9 @@
 // The date lists file: the bytes are a lists file as a user may have edited
 // it. The lists and their byte map agree with the text and keep their
-// limits; every entry parses or is refused without harm; an entry inserted
-// at the end of the first list and deleted again gives the file back byte
-// for byte.
+// limits; names and entries hold no control sign; every entry parses or is
+// refused without harm; an entry inserted at the end of the first list and
+// deleted again gives the file back byte for byte.
+#include "core/text.h"
 #include "fuzz/fuzz_support.h"
 #include "portraits/date_lists.h"
 
@@ -23,14 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 1; n <= lists.count(); ++n) {
         const DATE_LIST& list = *lists.list(n);
         const LIST_MARKS& m = markers.lists[n - 1];
-        check(list.name.size() < LIST_NAME_SLOT);
+        check(list.name.size() < LIST_NAME_SLOT && !holds_unfit_signs(list.name));
         check(list.entries.size() <= static_cast<size_t>(LIST_ENTRIES_MAX) && list.entries.size() == m.entries.size());
         check(m.before_border >= 0 && static_cast<size_t>(m.before_border) < size && text[m.before_border] == '\n');
         check(text.compare(m.before_border + 1, LIST_LOWER_BORDER.size(), LIST_LOWER_BORDER) == 0);
         for (size_t k = 0; k < list.entries.size(); ++k) {
             const std::string& e = list.entries[k];
             const ENTRY_MARKS& em = m.entries[k];
-            check(e.size() >= 1 && e.size() < LIST_SLOT && e.back() == ' ');
+            check(e.size() >= 1 && e.size() < LIST_SLOT && e.back() == ' ' && !holds_unfit_signs(e));
             check(em.dash > m.header_start && em.line_end <= m.before_border && text[em.dash] == '-' &&
                   text[em.dash - 1] == '\n' && text[em.line_end] == '\n');
             CLNDR_NAME rec;

@@ -2,6 +2,7 @@
 // command. The first byte chooses the unit order, the name type and the
 // calendar; the rest is the line. What parses is formatted back in every
 // length, and the formatted text of all its units parses again.
+#include "core/text.h"
 #include "fuzz/fuzz_support.h"
 #include "symbolisation/calendars.h"
 #include "symbolisation/timenames.h"
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t tokens = parse_calendaric_name(line, &rec, &mesk_c0);
     check(tokens >= 0 && tokens <= 8);
     if (tokens == 0) return 0;
+    // a name that parsed holds no control sign or broken letter
+    check(!holds_unfit_signs(rec.name.str()));
     const CLNDR_NAME_INTS units = clndr_name_ints(rec);
     for (int n = 0; n <= 9; ++n) {
         btext<64> out;

@@ -116,7 +116,8 @@ std::string dates_dump_entry(std::string_view line) {
     if (entry.empty()) return {};
     const std::string name = trimmed(line.substr(colon + 1));
     if (!name.empty()) entry += " " + name;
-    return entry;
+    // the entries are shown: control signs of a hand-edited dump never reach the terminal
+    return shown_safely(entry);
 }
 
 std::string dates_rule(const char* colour) {

@@ -129,6 +129,8 @@ TEST(DatesDump, EntriesNewestFirstEachOnce) {
     EXPECT_EQ(dump_of("head\n- 30:12/15.05.1990 : Анна-Мария\r\n"), list{"30 12/15.05.1990 Анна-Мария"});
     // a date without a name, blank and foreign lines
     EXPECT_EQ(dump_of("head\n- 7.7.2007 : \n\nno entry here\n"), list{"7.7.2007"});
+    // a hand-edited dump: control signs are shown, never sent to the terminal
+    EXPECT_EQ(dump_of("head\n- 7.7.2007 : A\x1b[2J\x7f\n"), list{"7.7.2007 A^[[2J^?"});
 }
 
 TEST(DatesDump, AtMostTwentyOfTheLatest) {

@@ -400,10 +400,10 @@ TEST_F(Localisation, FolderRenameOntoAFullFolderFailsAndBothStay) {
     EXPECT_EQ(read_file("меск-логи/mesk-log-sessions"), "russian launches");
     EXPECT_EQ(read_file("mesk-logs/other"), "english side");
     const std::string& shown = out_.text();
-    EXPECT_NE(shown.find("old__path"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("can't be renamed"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("rename error"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("меск-логи"), std::string::npos) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "old__path")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "can't be renamed")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "rename error")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "меск-логи")) << shown;
 }
 
 TEST_F(Localisation, RenameNeverOverwritesAnExistingFile) {
@@ -412,7 +412,7 @@ TEST_F(Localisation, RenameNeverOverwritesAnExistingFile) {
     localise(1);
     EXPECT_EQ(read_file("mesk-setups/меск-настрой"), "russian settings");
     EXPECT_EQ(read_file("mesk-setups/mesk-user-config"), "english settings");
-    EXPECT_NE(out_.text().find("can't be renamed"), std::string::npos) << out_.text();
+    EXPECT_TRUE(holds_unbroken(out_.text(), "can't be renamed")) << out_.text();
 }
 
 TEST_F(Localisation, OldNamedFileInTheNewFolderFollowsItsField) {
@@ -428,9 +428,9 @@ TEST_F(Localisation, RussianFailureMessageUnderRussianInterface) {
     make_file("меск-логи/y", "2");
     localise(0);
     const std::string& shown = out_.text();
-    EXPECT_NE(shown.find("> старое имя \""), std::string::npos) << shown;
-    EXPECT_NE(shown.find("переименование отменено"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("ошибка"), std::string::npos) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "> старое имя \"")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "переименование отменено")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "ошибка")) << shown;
 }
 
 // ---- dictionaries: their default names come from the alphabet records ----------------

@@ -43,6 +43,7 @@ std::string workmodes_as_typed(std::string_view text) {
 
 int file_name_refusal(std::string_view name, size_t max_bytes) {
     if (name.empty()) return 3;
+    if (holds_unfit_signs(name)) return 4;
     // the rule the configuration loader applies to stored names as well
     if (!file_name_stays_below(name)) return 1;
     if (name.size() > max_bytes) return 2;
@@ -75,7 +76,9 @@ namespace {
 std::string program_name(const MESK_CONFIG* c) { return c->exec_name.str(); }
 
 void bad_file_name_notice(int why) {
-    if (why == 2)
+    if (why == 4)
+        unfit_signs_notice();
+    else if (why == 2)
         fine_notify("\033[0;31m> имя файла длиннее, чем вмещает установка; установка отменена\n",
                     "\033[0;31m> the file name is longer than the setting holds; setting canceled\n");
     else

@@ -19,7 +19,8 @@ int digits_as_number(std::string_view text);
 // set only from the configuration file); cut to what the field holds.
 std::string workmodes_as_typed(std::string_view text);
 // Why a typed file name cannot be a setting's file (0 when it can): 1 an
-// absolute path or a ".." part, 2 longer than the field's max_bytes, 3 empty.
+// absolute path or a ".." part, 2 longer than the field's max_bytes, 3 empty,
+// 4 a control sign or broken UTF-8 in it.
 int file_name_refusal(std::string_view name, size_t max_bytes);
 // A typed text trimmed of blanks at both ends.
 std::string trimmed(std::string_view text);

@@ -58,6 +58,8 @@ TEST(SetterRules, FileNameRefusal) {
         {"words.txt", 255, 0},  {"sub/deeper/list", 255, 0}, {"..x", 255, 0},       {"x..", 255, 0},
         {"/etc/passwd", 255, 1}, {"../up", 255, 1},          {"a/../b", 255, 1},    {"a/..", 255, 1},
         {"..", 255, 1},          {"", 255, 3},               {"abcdef", 5, 2},       {"abcde", 5, 0},
+        {"a\x1b[2Jb", 255, 4},  {"a\tb", 255, 0},          {"a\x7f", 255, 4},      {"\xff", 255, 4},
+        {"имя", 255, 0},         {"/a\x01", 255, 4},
     };
     for (const auto& [name, max, want] : cases) EXPECT_EQ(file_name_refusal(name, max), want) << name;
 }

@@ -108,7 +108,9 @@ lists_walk walk_lists(std::string_view text) {
         size_t name_end = text.find(']', name_first);
         if (name_end == std::string_view::npos || name_end > eol) name_end = eol;
         std::string_view name = without_cr(text.substr(name_first, name_end - name_first));
-        list.name = std::string(name.substr(0, utf8_fit(name, LIST_NAME_SLOT - 1)));
+        // names and entries are shown: control signs from a hand-edited file never reach the terminal
+        const std::string shown_name = shown_safely(name);
+        list.name = shown_name.substr(0, utf8_fit(shown_name, LIST_NAME_SLOT - 1));
         marks.header_start = static_cast<int32_t>(header);
         marks.after_header = static_cast<int32_t>(body);
         marks.name_first = static_cast<int32_t>(name_first);
@@ -126,8 +128,8 @@ lists_walk walk_lists(std::string_view text) {
                 break;
             }
             const size_t end = text.find('\n', line);  // before `lower`: the border begins a line
-            std::string_view rest = without_cr(text.substr(line + 1, end - line - 1));
-            std::string entry(rest.substr(0, utf8_fit(rest, LIST_SLOT - 2)));
+            const std::string rest = shown_safely(without_cr(text.substr(line + 1, end - line - 1)));
+            std::string entry = rest.substr(0, utf8_fit(rest, LIST_SLOT - 2));
             if (entry.empty() || entry.back() != ' ') entry.push_back(' ');
             list.entries.push_back(std::move(entry));
             marks.entries.push_back({static_cast<int32_t>(line), static_cast<int32_t>(end)});
@@ -320,6 +322,10 @@ int parse_one_date_from_list(std::string_view entry, CLNDR_NAME* rec, const MESK
 }
 
 bool append_new_list(std::string_view name, MESK_CONFIG* c) {
+    if (holds_unfit_signs(name)) {
+        unfit_signs_notice();
+        return false;
+    }
     std::string path, text;
     file_lock lock;
     if (!read_for_change(path, text, lock, c)) return false;
@@ -351,6 +357,10 @@ bool append_new_list(std::string_view name, MESK_CONFIG* c) {
 }
 
 bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c) {
+    if (holds_unfit_signs(entry)) {
+        unfit_signs_notice();
+        return false;
+    }
     std::string path, text;
     file_lock lock;
     if (!read_for_change(path, text, lock, c)) return false;

@@ -286,6 +286,34 @@ TEST_F(DateLists, AppendingAListAndItsRefusals) {
     EXPECT_EQ(text(), broken);
 }
 
+TEST_F(DateLists, ControlSignsOfTheFileAreShownSafelyAndTypedOnesRefused) {
+    using namespace std::string_literals;
+    // a hand-edited or shared file: a name that would clear the screen, an
+    // entry that would set the terminal's title, a broken letter
+    const std::string hostile =
+        "* dates schedule --- [X\x1b[2JY\x07]:\n~ ~ ~ ~ ~ ~ ~ \n"
+        "- 15.05.1990 : A\x1b]0;owned\x07" "B\xff \n"
+        "---- ---- ----\n:::: :::: ::::\n\n";
+    put(hostile);
+    const CARTOTHEQUE lists = load();
+    ASSERT_EQ(lists.count(), 1);
+    EXPECT_EQ(lists.list(1)->name, "X^[[2JY^G");
+    EXPECT_EQ(lists.entry(1, 1), " 15.05.1990 : A^[]0;owned^GB\xEF\xBF\xBD ");
+    // the entry is still drawn, under its name made visible
+    CLNDR_NAME rec;
+    EXPECT_EQ(parse_one_date_from_list(lists.entry(1, 1), &rec, &mesk_c0), 1);
+    EXPECT_EQ(rec.name.str(), "A^[]0;owned^GB\xEF\xBF\xBD");
+
+    // typed names and entries holding such signs are refused; the file stays
+    out_.take();
+    EXPECT_FALSE(append_new_list("a\0b\xff\x1b[2Jc"s, &mesk_c0));
+    EXPECT_FALSE(insert_entry_to_list(1, "21.06.1980 : O\x1b[2J", &mesk_c0));
+    EXPECT_FALSE(insert_entry_to_list(1, "21.06.1980 : O\xd0", &mesk_c0));
+    EXPECT_EQ(text(), hostile);
+    EXPECT_EQ(count_of(flat(out_.text()), "> в тексте есть управляющие знаки или битые буквы (не UTF-8); он не принят"), 3u)
+        << out_.text();
+}
+
 TEST_F(DateLists, AMissingFileIsCreatedEmpty) {
     const CARTOTHEQUE lists = load();
     EXPECT_EQ(lists.count(), 0);

@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/info_viewer.h"
 #include "core/notices.h"
+#include "core/text.h"
 #include "portraits/plane_4.h"
 #include "portraits/plane_kit.h"
 
@@ -190,7 +191,8 @@ kronal_parse_result parse_kronal_names_text(std::string_view text, KRONAL_NAMES*
         const size_t from = m + mark.size();
         const size_t end = text.find('\'', from);
         if (end == std::string_view::npos) return {false, code};
-        t->names[static_cast<size_t>(code)] = text.substr(from, end - from);
+        // the names are drawn: control signs of a hand-edited file never reach the terminal
+        t->names[static_cast<size_t>(code)] = shown_safely(text.substr(from, end - from));
         at = end + 1;
     }
     return {true, 0};

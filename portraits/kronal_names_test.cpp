@@ -125,6 +125,18 @@ TEST_F(KronalNames, ALongNameIsCutToItsSlotAndBox) {
     EXPECT_EQ(plain(two[1]), "( ijk      )");
 }
 
+TEST_F(KronalNames, ControlSignsOfANameAreMadeVisible) {
+    std::string text;
+    for (int code = 1; code <= 36; ++code) {
+        char mark[16];
+        std::snprintf(mark, sizeof mark, "[%02d]---'", code);
+        text += mark + std::string(code == 7 ? "a\x1b]0;owned\x07\x1b[2Jb\nc" : "x") + "'\n";
+    }
+    KRONAL_NAMES t;
+    EXPECT_TRUE(parse_kronal_names_text(text, &t).complete);
+    EXPECT_EQ(t.names[7].str(), "a^[]0;owned^G^[[2Jb\nc");
+}
+
 TEST_F(KronalNames, AMissingFileOrMarkLeavesTheSideOut) {
     auto p = filled_portrait("15.05.1990 Анна");
     out_.take();

@@ -46,8 +46,9 @@ TEST_F(PlaneTest, IndirectListGroupsThePairs) {
     use(1, 2, false);
     auto p = portrait_of("15.05.1990 Анна");
     prtrt_constr___inns__3_names_indirect_list(p->inns, 0);
+    const std::string text = drawn();  // the views below point into it
     std::string order;
-    for (std::string_view line : line_views(drawn()))
+    for (std::string_view line : line_views(text))
         if (line.substr(0, 3) == "  '")
             order += line.substr(3, 1);
         else if (line.empty() && !order.empty() && order.back() != '/')

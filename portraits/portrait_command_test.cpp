@@ -158,15 +158,9 @@ TEST_F(PortraitCommand, DictionariesAreReadWithTheirStamps) {
     EXPECT_EQ(mesk_c0.portrait_dict_status[2], 0);
     EXPECT_EQ(mesk_c0.portrait_dict_status[3], 0);
     EXPECT_EQ(mesk_c0.portrait_dict_status[4], 0);
-    // the notices wrap the paths wherever their length (the process id in
-    // the folder's name) puts the line end: compared without blanks and breaks
-    auto bare = [](std::string s) {
-        s.erase(std::remove_if(s.begin(), s.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), s.end());
-        return s;
-    };
-    EXPECT_NE(bare(shown).find(bare("d2' не имеет верной печати словаря")), std::string::npos) << shown;
-    EXPECT_NE(bare(shown).find(bare("d3' словарь не загружен")), std::string::npos) << shown;
-    EXPECT_NE(shown.find("' словарь не загружен"), std::string::npos);
+    // the notices wrap the paths wherever their length puts the line end
+    EXPECT_TRUE(holds_unbroken(shown, "d2' не имеет верной печати словаря")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "d3' словарь не загружен")) << shown;
     EXPECT_TRUE(dict_buf[3].empty());
     EXPECT_EQ(dict_len[1], static_cast<int64_t>(dict_buf[1].size()));
 
@@ -182,7 +176,7 @@ TEST_F(PortraitCommand, ChangingTheDictionariesReadsThemAtOnce) {
     const std::string shown = run("ssn\n1:>d2\nb\nb\n");
     EXPECT_EQ(mesk_c0.filename_portrait_dict_1, "d2");
     // first read before the date (d1 missing), then at once after the change
-    EXPECT_EQ(count_of(shown, "d1' словарь не загружен"), 1u);
+    EXPECT_EQ(count_of(without_breaks(shown), without_breaks("d1' словарь не загружен")), 1u) << shown;
     EXPECT_EQ(mesk_c0.portrait_dict_status[1], 1);
 }
 

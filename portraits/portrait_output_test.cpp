@@ -170,7 +170,7 @@ TEST_F(PortraitOutput, FileNamesOfTheSeparateStyle) {
     std::ofstream(folder + "15-05-1990-Анна-Мария-Петровна.txt") << "x";
     std::ofstream(folder + "15-05-1990-Анна-Мария-Петровна-(1).txt") << "x";
     EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0), folder + "15-05-1990-Анна-Мария-Петровна-(2).txt");
-    EXPECT_EQ(count_of(out_.text(), "файл уже существует"), 2u);
+    EXPECT_EQ(count_of(without_breaks(out_.text()), without_breaks("файл уже существует")), 2u) << out_.text();
 
     mesk_c0.write_to_file = 0;
     EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0), "");
@@ -206,7 +206,7 @@ TEST_F(PortraitOutput, TheFileCopyIsColourFreeAndAppended) {
     EXPECT_EQ(count_of(text, "[ 15.05.1990 ]     7."), 2u);
     EXPECT_EQ(text.find('\033'), std::string::npos);
     EXPECT_NE(out_.text().find("\033[0;35m15.05.1990"), std::string::npos);  // the terminal copy has its colours
-    EXPECT_NE(out_.text().find("файл успешно записан"), std::string::npos);
+    EXPECT_TRUE(holds_unbroken(out_.text(), "файл успешно записан")) << out_.text();
     EXPECT_EQ(gl_buf_len, 0);
 }
 
@@ -217,7 +217,7 @@ TEST_F(PortraitOutput, AnUnwritableFolderIsReported) {
     fs::remove_all(dir_ / mesk_c0.folders[FOLDER_PORTRAITS].str());
     auto p = portrait_of("15.05.1990 Анна");
     decyph_one_date__output_portrait(p.get(), &mesk_c0);
-    EXPECT_NE(out_.text().find("time portrait output: сбой открытия или создания файла"), std::string::npos);
+    EXPECT_TRUE(holds_unbroken(out_.text(), "time portrait output: сбой открытия или создания файла")) << out_.text();
     EXPECT_EQ(out_.text().find("успешно записан"), std::string::npos);
 }
 

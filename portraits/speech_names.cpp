@@ -5,6 +5,7 @@
 #include "core/chance.h"
 #include "core/dates.h"
 #include "core/notices.h"
+#include "core/text.h"
 #include "symbolisation/dict_buffer.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"
@@ -63,7 +64,8 @@ bool dict_word_at(std::string_view text, size_t at, std::string* word) {
     if (end == std::string_view::npos) end = text.size();
     const std::string_view w = text.substr(at, end - at);
     if (w.find_first_of(STOP_SIGNS) != std::string_view::npos) return false;
-    *word = word_slot(w);
+    // a word of a hand-edited dictionary is drawn with its control signs made visible
+    *word = word_slot(shown_safely(w));
     return true;
 }
 

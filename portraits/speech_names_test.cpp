@@ -96,6 +96,14 @@ TEST_F(SpeechNames, AWordWithAStopSignIsSkippedButCounted) {
     EXPECT_EQ(pool[3], "");
 }
 
+TEST_F(SpeechNames, ControlSignsOfADictionaryWordAreMadeVisible) {
+    load(entry('1', '1', "a\x1b[31m\x07z") + entry('1', '1', "b\x1b[2Jc"));
+    WORD_POOL pool(&mesk_c0);
+    EXPECT_EQ(pool.extract_words_from_all_dicts(1, 1), 1);
+    EXPECT_EQ(pool[0], "a^[[31m^Gz");
+    EXPECT_EQ(pool[1], "b^[[2Jc");
+}
+
 TEST_F(SpeechNames, SearchStopsAfter4499Matches) {
     std::string text;
     for (int i = 0; i < 5000; ++i) text += entry('5', '5', std::string("w").append(std::to_string(i)));

@@ -128,8 +128,8 @@ TEST_F(KeeperTest, PreloadNamesTheFileAndReportsWhatFails) {
     EXPECT_EQ(mesk_c0.back_dump_recycled, 0);
     EXPECT_EQ(mesk_c0.skip_next_words_log, 0);
     const std::string shown = plain();
-    EXPECT_NE(shown.find("не открывается."), std::string::npos) << shown;
-    EXPECT_NE(unwrapped(shown).find("или к нему нет прав доступа."), std::string::npos) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "/dicts/none' не открывается.")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, "или к нему нет прав доступа.")) << shown;
 }
 
 TEST_F(KeeperTest, PreloadOfTooLargeDictionaryMarksItsCutFlag) {

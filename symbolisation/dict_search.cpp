@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "pdf/pdf_documents.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_buffer.h"
@@ -97,7 +98,8 @@ void show_raw_dicts(const MESK_CONFIG* c, const int* alphabets) {
     for (int digit = 1; digit <= 4; ++digit) {
         if (!alphabets[digit]) continue;
         dict_heading(c, digit);
-        if (!print_laid_out(dict_buf[digit].str(), lay().cmd_indent.str(), lay().output_width)) break;
+        // a hand-edited dictionary's control signs are shown, never sent to the terminal
+        if (!print_laid_out(shown_safely(dict_buf[digit].str()), lay().cmd_indent.str(), lay().output_width)) break;
     }
     term_write("\033[0;35m\n\n—————————————————————————————————————————————————\033[0m\n\n");
 }
@@ -221,7 +223,8 @@ bool find_lexem_in_dict(const SEARCH_QUERY& q, const dict_entries& entries, int 
     WORD_ENCYPH w;
     for (std::string_view word : found) {
         w = WORD_ENCYPH{};
-        w.word = word;
+        // a word of a hand-edited dictionary is shown with its control signs made visible
+        w.word = shown_safely(word);
         w.alphabet = static_cast<uint16_t>(alphabet_number);
         fill_one_word_encyph(*c, w);
         if (!decyph_words__word_encyphrage_constructor(c, w)) {

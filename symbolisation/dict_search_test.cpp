@@ -134,6 +134,18 @@ protected:
     }
 };
 
+TEST_F(DictSearchRun, AFoundWordIsShownWithItsControlSignsMadeVisible) {
+    // a hand-edited dictionary: a word that would set the terminal's title
+    write_file(dicts() + "/fixture", fixture_dictionary() + "(я.7|в.7)--'кот\x1b]0;owned\x07'\n");
+    const std::string shown = search("7-7");
+    EXPECT_EQ(sheet_words(shown), (std::vector<std::string>{"кот^[]0;owned^G"})) << shown;
+    EXPECT_EQ(strip_colour_sequences(shown).find_first_of("\x07\x1b"), std::string::npos) << shown;
+    // and so in the dictionary shown whole
+    const std::string raw = strip_colour_sequences(search("()"));
+    EXPECT_NE(raw.find("(я.7|в.7)--'кот^[]0;owned^G'"), std::string::npos) << raw;
+    EXPECT_EQ(raw.find_first_of("\x07\x1b"), std::string::npos) << raw;
+}
+
 TEST_F(DictSearchRun, EachQueryInEachDictionaryIsWrittenToItsOwnFile) {
     mesk_c0.write_to_file = 1;
     mesk_c0.words_counter_flag = 1;

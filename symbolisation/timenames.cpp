@@ -254,6 +254,7 @@ int64_t unit_int(const CLNDR_NAME_INTS& u, int unit) { return unit_int(const_cas
 
 int16_t parse_calendaric_name(std::string_view line, CLNDR_NAME* rec, const MESK_CONFIG* c) {
     *rec = CLNDR_NAME{};
+    const std::string_view typed = line;
     line = line.substr(0, line.find('\0'));
     auto at = [&](size_t i) { return i < line.size() ? line[i] : '\0'; };
 
@@ -296,6 +297,13 @@ int16_t parse_calendaric_name(std::string_view line, CLNDR_NAME* rec, const MESK
     if (n == 0) {
         // an empty line is no query
         if (!line.empty()) fine_notify("\033[0;31m  > нет", "\033[0;31m  > nonsense");
+        return 0;
+    }
+    // the name is shown, logged and made part of file names: no control sign
+    // or broken letter is taken into it
+    if (holds_unfit_signs(typed)) {
+        *rec = CLNDR_NAME{};
+        unfit_signs_notice();
         return 0;
     }
     move_tokens(tok, n, c->clndr_name_order_fmt_flag, c->calendaric_name_type_flag);

@@ -215,6 +215,12 @@ const bad_case BAD_CASES[] = {
     {" Ivan", 2, 7, GREGORIAN, {"  > nonsense"}},
     {"  5", 2, 7, GREGORIAN, {"  > nonsense"}},
     {" ", 2, 7, GREGORIAN, {"  > nonsense"}},
+    // a name with a control sign or broken UTF-8 is shown, logged and named in files: refused
+    {"15.05.1990 a\x1b[2Jb", 2, 7, GREGORIAN, {"  > the text holds control signs or broken letters (not UTF-8); it is"}},
+    {"15.05.1990 Анна\x07", 2, 7, GREGORIAN, {"control signs or broken letters"}},
+    {"15.05.1990 a\xff", 2, 7, GREGORIAN, {"control signs or broken letters"}},
+    {"15.05.1990 a\xc2\x9b", 2, 7, GREGORIAN, {"control signs or broken letters"}},
+    {"15.05.1990\x1b[2J", 2, 7, GREGORIAN, {"control signs or broken letters"}},
     // a name type other than 7 or 8
     {"1990", 2, 9, GREGORIAN, {"  > amount of elements in typed calendaric name does not match chosen", "name type 'strange'"}},
 };
@@ -227,6 +233,16 @@ TEST(TimeNameParser, RefusedLines) {
         for (const std::string& notice : c.notices)
             EXPECT_NE(p.shown.find(notice), std::string::npos) << "missing: " << notice << "\nshown: " << p.shown;
     }
+}
+
+TEST(TimeNameParser, ANulByteInTheNameRefusesTheLine) {
+    // before, the name silently ended at the NUL
+    parsed p = parse(std::string("15.05.1990 a\0b", 15), 2);
+    EXPECT_EQ(p.n, 0);
+    EXPECT_TRUE(p.rec.name.empty());
+    EXPECT_NE(p.shown.find("control signs or broken letters"), std::string::npos) << p.shown;
+    // a tab is a blank, not a control sign to refuse
+    EXPECT_GT(parse("15.05.1990 Анна\tМария", 2).n, 0);
 }
 
 TEST(TimeNameParser, EmptyLineGivesNoTokensAndNoNotice) {

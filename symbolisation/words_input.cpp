@@ -304,7 +304,7 @@ void too_large_report(const std::string& path, std::string_view text) {
         last += ' ';
         last += words[k];
     }
-    term_write(last);
+    term_write(shown_safely(last));
     term_write("\033[0;33m ...\n\n");
     term_write("\033[0;31m,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\033[0m\n\n");
     if (text.find(")--'") != std::string_view::npos)

@@ -43,7 +43,7 @@ TEST_F(Pdf, WordsStreamWrittenAsPdf) {
     const std::string pdf = path("mesk-name-streams/mesk-names-stream-1.pdf");
     ASSERT_TRUE(file_exists(pdf)) << r.output;
     EXPECT_FALSE(file_exists(path("mesk-name-streams/mesk-names-stream-1.txt")));
-    EXPECT_NE(r.output.find("mesk-names-stream-1.pdf\033[0;32m'"), std::string::npos) << r.output;
+    EXPECT_TRUE(mesk::holds_unbroken(r.output, "mesk-names-stream-1.pdf\033[0;32m'")) << r.output;
     EXPECT_NE(r.output.find("file was written successfully"), std::string::npos) << r.output;
 
     const std::string info = tool("pdfinfo '" + pdf + "'");
@@ -93,8 +93,8 @@ TEST_F(Pdf, UnwritablePathIsReportedAndLeavesNothing) {
     // the stream's file name leads into a folder that does not exist
     set_option(EN_CONFIG, "filename_words_stream", "no-such-folder/stream");
     run_result r = again("hn+\nzebra\nb\n0\n");
-    // the path may be broken onto the next line before its closing quote
-    EXPECT_NE(r.output.find("no-such-folder/stream-1.pdf"), std::string::npos) << r.output;
+    // the path may be broken onto the next line, also inside itself
+    EXPECT_TRUE(mesk::holds_unbroken(r.output, "no-such-folder/stream-1.pdf")) << r.output;
     EXPECT_NE(r.output.find("file was not written"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(path("mesk-name-streams/no-such-folder")));
     EXPECT_TRUE(fs::is_empty(path("mesk-name-streams")));
@@ -112,7 +112,7 @@ TEST_F(Pdf, InformationTextWithPlusIsWrittenAsDocument) {
     run_result r = again("7\n1+\nb\n0\n");
     const std::string pdf = path("mesk-texts/mesk-text-71.pdf");
     ASSERT_TRUE(file_exists(pdf)) << r.output;
-    EXPECT_NE(r.output.find("mesk-text-71.pdf\033[0;32m'"), std::string::npos);
+    EXPECT_TRUE(mesk::holds_unbroken(r.output, "mesk-text-71.pdf\033[0;32m'")) << r.output;
     EXPECT_NE(r.output.find("file was written successfully"), std::string::npos);
     const std::string info = tool("pdfinfo '" + pdf + "'");
     EXPECT_EQ(info_field(info, "Title").rfind("MESK : text 71. «", 0), 0u) << info;

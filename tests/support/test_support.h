@@ -132,6 +132,23 @@ inline std::string unwrapped(const std::string& text) {
     return out;
 }
 
+// The text without its blanks and newlines. A notice compared this way reads
+// the same whatever the place of its line breaks: a path is broken inside
+// itself where the line is full, and a temporary folder's path is as long as
+// TMPDIR makes it.
+inline std::string without_breaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text)
+        if (ch != ' ' && ch != '\n') out.push_back(ch);
+    return out;
+}
+
+// Whether the shown text holds the piece, blanks and line breaks aside.
+inline bool holds_unbroken(std::string_view shown, std::string_view piece) {
+    return without_breaks(shown).find(without_breaks(piece)) != std::string::npos;
+}
+
 // How many times the piece occurs in the text (overlaps counted).
 inline size_t count_of(const std::string& text, const std::string& piece) {
     size_t n = 0;
