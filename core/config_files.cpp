@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "core/trines.h"
 
 namespace mesk {
@@ -204,19 +205,35 @@ void conf_file_name_refused_notice(std::string_view key, std::string_view value)
     fine_initlz("\033[0;31m     : оставлена прежняя установка ", "\033[0;31m     : the previous value is kept ");
 }
 
-// A file name key: refused (with its notice) when it would lead out of its
-// working folder.
-int load_file_name_param(std::string_view text, const conf_key& k, MESK_CONFIG& c) {
+// A hand-edited value with control signs or broken UTF-8 would reach the
+// screen and the files: refused, and the value is not shown (it may be the
+// owner password).
+void conf_unfit_value_notice(std::string_view key) {
+    fine_initlz("\033[0;31m     : настройка '%s' отвергнута: в значении управляющие знаки или битые буквы ",
+                "\033[0;31m     : parameter '%s' refused: its value holds control signs or broken letters ", key);
+    fine_initlz("\033[0;31m     : оставлена прежняя установка ", "\033[0;31m     : the previous value is kept ");
+}
+
+// A text key: refused (with its notice, the previous value kept) when the
+// value it leaves in its field holds signs unfit to show, and a file name
+// also when it would lead out of its working folder. The field's width cuts
+// the value first, so what would be kept is what is judged.
+int load_text_param(std::string_view text, const conf_key& k, MESK_CONFIG& c) {
     std::string_view value;
-    if (!find_conf_value(text, k.key, &value)) {
+    if (k.file_name && !find_conf_value(text, k.key, &value)) {
         conf_key_missing_notice(k.key);
         return 0;
     }
-    if (!file_name_stays_below(value)) {
-        conf_file_name_refused_notice(k.key, value);
-        return 0;
-    }
-    return k.load_text(text, k.key, c);
+    const std::string before(k.get_text(c));
+    const int loaded = k.load_text(text, k.key, c);
+    const std::string kept(k.get_text(c));
+    const bool unfit = holds_unfit_signs(kept);
+    if (!unfit && (!k.file_name || file_name_stays_below(kept))) return loaded;
+    // the previous value goes back through the same loader
+    k.load_text(std::string(k.key) + ": " + before + "\n", k.key, c);
+    if (unfit) conf_unfit_value_notice(k.key);
+    else conf_file_name_refused_notice(k.key, kept);
+    return 0;
 }
 
 // Reads a configuration file without a word on the terminal; false when it
@@ -354,8 +371,7 @@ int load_mesk_config_from_file(std::string_view name, MESK_CONFIG* c) {
         switch (k.kind) {
         case key_kind::integer: load_one_conf_param(text, k.key, &(c->*k.int_field), k.lo, k.hi); break;
         case key_kind::text:
-            if (k.file_name) load_file_name_param(text, k, *c);
-            else k.load_text(text, k.key, *c);
+            load_text_param(text, k, *c);
             break;
         case key_kind::trines: {
             btext<1024> scratch;

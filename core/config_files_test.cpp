@@ -614,6 +614,27 @@ TEST_F(ConfigFiles, FileNamesLeadingOutOfTheirFolderAreRefused) {
     EXPECT_FALSE(shows(cap, "отвергнута")) << cap.text();
 }
 
+TEST_F(ConfigFiles, ValuesWithControlSignsAreRefusedAndNeverShown) {
+    // a hand-edited or shared file must not bring escape sequences to the
+    // screen (the option screens show these values) nor into the files
+    const std::string bad = "a\x1b]0;owned\x07\x1b[2Jb";
+    for (const char* k : {"mesk_username", "filename_dict_1", "filename_list", "pdf__owner_password", "write_fmt"}) {
+        put("меск-настрой", std::string(k) + ": " + bad + "\n");
+        MESK_CONFIG before = mesk_c0;
+        captured_output cap;
+        EXPECT_EQ(load_mesk_config_from_file("меск-настрой", &mesk_c0), 1);
+        expect_saved_fields_equal(mesk_c0, before);
+        EXPECT_TRUE(shows(cap, std::string("настройка '") + k + "' отвергнута: в значении управляющие знаки")) << k;
+        EXPECT_EQ(cap.text().find("owned"), std::string::npos) << k;
+    }
+    put("меск-настрой", "mesk_username: \xff\xfe\n");
+    MESK_CONFIG before = mesk_c0;
+    captured_output cap;
+    load_mesk_config_from_file("меск-настрой", &mesk_c0);
+    expect_saved_fields_equal(mesk_c0, before);
+    EXPECT_TRUE(shows(cap, "отвергнута")) << cap.text();
+}
+
 TEST_F(ConfigFiles, RangeEdgesAreAccepted) {
     put("меск-настрой",
         "menu_lang_flag: 1\nscreen_mode: 1\nalphabet_for_dict_1: 54\nalphabet_for_dict_2: 1\n"
