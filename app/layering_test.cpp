@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const source_folders[] = {"core", "symbolisation", "portraits", "options", "info", "pdf", "app"};
+const char* const source_folders[] = {"core", "pdf", "symbols", "dictionaries", "options", "words", "studies", "portraits", "info", "app"};
 
 // A module is a header and its source: "core/printer" for core/printer.h and .cpp.
 using module_graph = std::map<std::string, std::set<std::string>>;

@@ -14,7 +14,7 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "pdf/pdf_layout.h"
-#include "symbolisation/alphabets.h"
+#include "symbols/alphabets.h"
 
 namespace mesk {
 
