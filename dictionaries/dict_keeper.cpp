@@ -13,7 +13,6 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/terminal.h"
-#include "options/localisation.h"
 #include "symbols/alphabets.h"
 #include "symbols/word_encyph.h"
 
@@ -165,8 +164,8 @@ int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t 
     return code;
 }
 
-void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf, std::string& path,
-                                int16_t* cut_flags) {
+dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf,
+                                        std::string& path, int16_t* cut_flags) {
     buf.clear();
     path = create_path({c->exec_path.str(), c->folders[FOLDER_DICTS].str(), file_name});
     bool readable = false, writable = false;
@@ -196,15 +195,9 @@ void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict
                     "\033[0;31m> words of the stream are only looked up in this dictionary, not added to it.");
         upload_a_dictionary(buf, path, DICT_BUF_SIZE, *c);
         if (cut_flags) *cut_flags = static_cast<int16_t>(*cut_flags | (&buf == &dict_buf[2] ? DICT_CUT_2 : DICT_CUT_1));
-        return;
+        return dict_preload::loaded;
     }
-    if (!readable) {
-        c->words_input_source_flag = 1;
-        c->back_dump_recycled = 0;
-        c->skip_next_words_log = 0;
-        opt__translate_opt_names_to_locale(c);
-        return;
-    }
+    if (!readable) return dict_preload::unreadable;
     int16_t code = upload_a_dictionary(buf, path, DICT_BUF_SIZE, *c);
     if (code == DICT_LOAD_FRAGMENT) {
         fine_notify("\033[0;31m> проверка наличествования слов будет сделана, но только по конец фрагмента; \nвсе "
@@ -214,6 +207,7 @@ void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict
                     "typed words won't be added to dict; \nthe dict must be smaller for proper existence check. \n");
         if (cut_flags) *cut_flags = static_cast<int16_t>(*cut_flags | (&buf == &dict_buf[2] ? DICT_CUT_2 : DICT_CUT_1));
     }
+    return dict_preload::loaded;
 }
 
 // ---- clean stamped files ------------------------------------------------------------

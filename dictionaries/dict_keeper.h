@@ -48,13 +48,20 @@ enum : int16_t {
 // pass DICT_BUF_SIZE as the limit.
 int16_t upload_a_dictionary(dict_buffer& buf, const std::string& path, int64_t limit, const MESK_CONFIG& c);
 
+// What preparing a user dictionary came to.
+enum class dict_preload {
+    loaded,      // the text is loaded (whole, as a fragment, or for look-ups only)
+    unreadable,  // the file cannot be read: its notice was shown, the text is empty
+};
+
 // Prepares user dictionary 1 (buf is dict_buf[1]) or 2 (buf is dict_buf[2])
-// before a stream: path becomes program folder + dictionaries folder + name;
-// the file must open for reading and for appending, else its notice, an empty
-// text, and the words source back to the console. A fragment sets the
-// dictionary's bit in *cut_flags.
-void dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf, std::string& path,
-                                int16_t* cut_flags);
+// before a stream: path becomes program folder + dictionaries folder + name.
+// A file that cannot be read gives its notice, an empty text and unreadable
+// (the words command then sends its source back to the console); one that
+// cannot be written to is loaded for look-ups only. Such a file and a
+// fragment set the dictionary's bit in *cut_flags.
+dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf,
+                                        std::string& path, int16_t* cut_flags);
 
 // Writes a clean file holding only the stamp of the alphabet in the interface
 // language (through a temporary file renamed into place). An existing file

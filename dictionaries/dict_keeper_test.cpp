@@ -114,19 +114,16 @@ TEST_F(KeeperTest, PreloadNamesTheFileAndReportsWhatFails) {
     write("one", "(я.1|в.1)--'сон'\n");
     std::string p;
     int16_t cut = 0;
-    dictionarist__preload_dict(&mesk_c0, "one", dict_buf[1], p, &cut);
+    EXPECT_EQ(dictionarist__preload_dict(&mesk_c0, "one", dict_buf[1], p, &cut), dict_preload::loaded);
     EXPECT_EQ(p, dir_ + "/dicts/one");
     EXPECT_EQ(dict_buf[1], "(я.1|в.1)--'сон'\n");
     EXPECT_EQ(cut, DICT_CUT_NONE);
-    // a missing dictionary: notice, empty text, words back to the console
+    // a missing dictionary: notice, empty text, and unreadable; sending the
+    // words back to the console is the words command's
     mesk_c0.words_input_source_flag = 2;
-    mesk_c0.back_dump_recycled = 1;
-    mesk_c0.skip_next_words_log = 1;
-    dictionarist__preload_dict(&mesk_c0, "none", dict_buf[2], p, &cut);
+    EXPECT_EQ(dictionarist__preload_dict(&mesk_c0, "none", dict_buf[2], p, &cut), dict_preload::unreadable);
     EXPECT_EQ(dict_buf[2], "");
-    EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
-    EXPECT_EQ(mesk_c0.back_dump_recycled, 0);
-    EXPECT_EQ(mesk_c0.skip_next_words_log, 0);
+    EXPECT_EQ(mesk_c0.words_input_source_flag, 2);
     const std::string shown = plain();
     EXPECT_TRUE(holds_unbroken(shown, "/dicts/none' не открывается.")) << shown;
     EXPECT_TRUE(holds_unbroken(shown, "или к нему нет прав доступа.")) << shown;
@@ -342,7 +339,7 @@ TEST_F(KeeperTest, ReadOnlyDictionaryIsStillLookedUpIn) {
     std::string path;
     int16_t cut = DICT_CUT_NONE;
     mesk_c0.words_input_source_flag = 2;
-    dictionarist__preload_dict(&mesk_c0, "kept", dict_buf[2], path, &cut);
+    EXPECT_EQ(dictionarist__preload_dict(&mesk_c0, "kept", dict_buf[2], path, &cut), dict_preload::loaded);
     EXPECT_EQ(dict_buf[2], "(i.1|s.1)--'a'\n");
     EXPECT_EQ(cut, DICT_CUT_2);
     EXPECT_EQ(mesk_c0.words_input_source_flag, 2) << "the source stays";

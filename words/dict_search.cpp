@@ -67,6 +67,17 @@ const btext<384>& dict_file_name(const MESK_CONFIG* c, int digit) {
     }
 }
 
+// The name of a dictionary's alphabet as the cover of the names-found
+// document shows it: the alphabet the record holds, empty when it holds none.
+std::string dict_alphabet_name(const MESK_CONFIG* c, int digit) {
+    const int numbers[] = {c->alphabet_for_dict_1, c->alphabet_for_dict_2, c->alphabet_for_readonly_dict_1,
+                           c->alphabet_for_readonly_dict_2};
+    const int number = numbers[digit >= 1 && digit <= 4 ? digit - 1 : 0];
+    if (number < 1 || number > ALPHABETS_COUNT || !c->alphabets[number]) return {};
+    const ALPHABET& a = *c->alphabets[number];
+    return (yaz() == 1 ? a.name_en : a.name_ru).str();
+}
+
 void search_canceled() { fine_notify("\033[0;31m> поиск отменён", "\033[0;31m> search canceled"); }
 
 // Loads dictionary digit into its slot and finds its alphabet: a writable
@@ -266,7 +277,9 @@ bool search_in_dict__output_found_words(std::string_view heading, int dict_digit
     const bool pdf = c->write_fmt == "pdf";
     const std::string path = numbered_output_path(c, FOLDER_FOUNDS, c->filename_words_found.str(), pdf ? ".pdf" : ".txt");
     if (pdf) {
-        pdf_written_notice(!path.empty() && pdf__make_pdf_of_words_found(heading, dict_digit, text, c, path), path);
+        const std::string alphabet = dict_alphabet_name(c, dict_digit);
+        pdf_written_notice(!path.empty() && pdf__make_pdf_of_words_found(heading, dict_digit, alphabet, text, c, path),
+                           path);
         return whole;
     }
     if (path.empty() || !append_to_file(path, strip_colour_sequences(text))) {

@@ -257,7 +257,8 @@ TEST_F(DictSearchRun, WithPdfFormatTheResultIsADocument) {
     EXPECT_FALSE(fs::exists(found_file(1)));
     const std::string text =
         mesk_pdf_tools::tool_output("pdftotext -opw '" + mesk_c0.pdf__owner_password.str() + "' '" + found_file(1, ".pdf") + "' -");
-    for (const std::string piece : {"по запросу 4 | 5", "котёл", "в словаре 1 : fixture"})
+    // the cover names the searched dictionary and its alphabet
+    for (const std::string piece : {"по запросу 4 | 5", "котёл", "в словаре 1 : fixture", "русский современный алфавит"})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 

@@ -12,6 +12,7 @@
 #include "core/terminal.h"
 #include "dictionaries/dict_format.h"
 #include "dictionaries/dict_keeper.h"
+#include "options/localisation.h"
 #include "symbols/alphabets.h"
 #include "symbols/word_encyph.h"
 #include "words/words_output.h"
@@ -966,6 +967,21 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
 
 // ---- the stream -------------------------------------------------------------------------
 
+namespace {
+
+// Prepares a user dictionary; one that cannot be read sends the words source
+// back to the console, and the option names follow.
+void preload_user_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf, std::string& path,
+                       int16_t* cut_flags) {
+    if (dictionarist__preload_dict(c, file_name, buf, path, cut_flags) == dict_preload::loaded) return;
+    c->words_input_source_flag = 1;
+    c->back_dump_recycled = 0;
+    c->skip_next_words_log = 0;
+    opt__translate_opt_names_to_locale(c);
+}
+
+}  // namespace
+
 int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     const int n1 = c->alphabet_for_dict_1, n2 = c->alphabet_for_dict_2;
     const ALPHABET* a1 = alphabet_of(c, n1);
@@ -976,8 +992,8 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     int16_t cut_flags = DICT_CUT_NONE;
     std::string path1, path2;
     if (dictionarist) {
-        dictionarist__preload_dict(c, c->filename_dict_1.str(), dict_buf[1], path1, &cut_flags);
-        dictionarist__preload_dict(c, c->filename_dict_2.str(), dict_buf[2], path2, &cut_flags);
+        preload_user_dict(c, c->filename_dict_1.str(), dict_buf[1], path1, &cut_flags);
+        preload_user_dict(c, c->filename_dict_2.str(), dict_buf[2], path2, &cut_flags);
         if (!dictionarist__find_one_header_in_dict(dict_buf[1], path1, *a1, n1)) return 0;
         if (!dictionarist__find_one_header_in_dict(dict_buf[2], path2, *a2, n2)) return 0;
         if (scm() != 1) {

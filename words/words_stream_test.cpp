@@ -310,6 +310,23 @@ TEST_F(WordsStreamDictionaries, WithoutStampsNothingIsProcessedAndNothingLost) {
     EXPECT_EQ(gl_buf_len, 0);
 }
 
+TEST_F(WordsStreamDictionaries, MissingDictionarySendsWordsBackToTheConsole) {
+    write("en", stamp(2));
+    mesk_c0.words_input_source_flag = 2;
+    mesk_c0.words_input_source_name = "читать из:";
+    mesk_c0.back_dump_recycled = 1;
+    mesk_c0.skip_next_words_log = 1;
+    int result = 1;
+    const std::string shown = run("дом dog", &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(holds_unbroken(strip_colour_sequences(shown), "/ru' не открывается.")) << shown;
+    EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
+    EXPECT_EQ(mesk_c0.back_dump_recycled, 0);
+    EXPECT_EQ(mesk_c0.skip_next_words_log, 0);
+    EXPECT_EQ(mesk_c0.words_input_source_name, "консоль") << "the option's name follows the source";
+    EXPECT_EQ(read("en"), stamp(2));
+}
+
 TEST_F(WordsStreamDictionaries, DictionaryLoadedAsAFragmentOnlyReports) {
     // dictionary 1 passes the 47,999,998 bytes a loaded text may hold
     std::string big = stamp(1);
