@@ -3,19 +3,19 @@
 #include <clocale>
 #include <string>
 
+#include "app/menu.h"
+#include "app/startup.h"
 #include "core/chance.h"
 #include "core/config.h"
 #include "core/config_files.h"
 #include "core/dates.h"
 #include "core/decorations.h"
-#include "app/menu.h"
-#include "core/prompts.h"
 #include "core/notices.h"
+#include "core/prompts.h"
 #include "core/run_log.h"
-#include "app/startup.h"
 #include "core/terminal.h"
+#include "dictionaries/dict_buffer.h"
 #include "options/localisation.h"
-#include "symbolisation/dict_buffer.h"
 
 namespace mesk {
 

@@ -1,6 +1,7 @@
 // The layering of the sources: core/ at the ground includes only core/,
-// nothing includes the shell in app/, and no two modules (a header with its
-// source) depend on each other, directly or round a loop.
+// nothing includes the shell in app/, every folder is one layer that
+// includes only itself and the folders below it, and no two modules (a
+// header with its source) depend on each other, directly or round a loop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const source_folders[] = {"core", "symbolisation", "portraits", "options", "info", "pdf", "app"};
+// The folders from the ground up: a folder may include only itself and the
+// folders before it here. pdf/ needs only core/; symbols/ (alphabets,
+// calendars, time-names, digit reduction, word symbolisation) is what the
+// rest stands on; then the dictionaries, then the option screens that set
+// them; the commands (words/, studies/, portraits/) use the options' setters
+// and shortcuts, and portraits/ the words output; info/ uses pdf/ and
+// portraits/; app/ is the shell.
+const char* const source_folders[] = {"core",  "pdf",     "symbols",   "dictionaries", "options",
+                                      "words", "studies", "portraits", "info",         "app"};
 
 // A module is a header and its source: "core/printer" for core/printer.h and .cpp.
 using module_graph = std::map<std::string, std::set<std::string>>;
@@ -52,6 +61,24 @@ std::vector<include_line> project_includes(const fs::path& root) {
 }
 
 std::string folder_of(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// The place of a folder in the order, -1 for a folder the order does not name.
+int layer_of(const std::string& folder) {
+    const auto begin = std::begin(source_folders), end = std::end(source_folders);
+    const auto it = std::find(begin, end, folder);
+    return it == end ? -1 : static_cast<int>(it - begin);
+}
+
+// Every include that reaches a folder above its own or one outside the order,
+// as "file includes header".
+std::vector<std::string> upward_includes(const std::vector<include_line>& lines) {
+    std::vector<std::string> up;
+    for (const include_line& l : lines) {
+        const int from = layer_of(folder_of(l.file)), to = layer_of(folder_of(l.header));
+        if (to < 0 || to > from) up.push_back(l.file + " includes " + l.header);
+    }
+    return up;
+}
 
 // A loop of modules as "a -> b -> a", or empty when the graph has none.
 std::string find_loop(const module_graph& g) {
@@ -104,6 +131,12 @@ TEST(Layering, NothingIncludesTheShell) {
         }
 }
 
+TEST(Layering, AFolderIncludesOnlyTheFoldersBelowIt) {
+    const std::vector<include_line> lines = project_includes(MESK_SOURCE_DIR);
+    ASSERT_GT(lines.size(), 50u) << "the sources were not found under " << MESK_SOURCE_DIR;
+    EXPECT_EQ(upward_includes(lines), std::vector<std::string>{});
+}
+
 TEST(Layering, NoModulesDependOnEachOtherRoundALoop) {
     const std::vector<include_line> lines = project_includes(MESK_SOURCE_DIR);
     ASSERT_GT(lines.size(), 50u) << "the sources were not found under " << MESK_SOURCE_DIR;
@@ -117,6 +150,19 @@ TEST(Layering, TheLoopFinderSeesALoopOfThree) {
     std::vector<include_line> loop = chain;
     loop.push_back({"c/z.cpp", "a/x.h"});
     EXPECT_EQ(find_loop(graph_of(loop)), "a/x -> b/y -> c/z -> a/x");
+}
+
+// The order check itself: a reach down or within a folder passes, a reach up
+// or into a folder the order does not name is caught.
+TEST(Layering, TheOrderCheckSeesAReachUp) {
+    const std::vector<include_line> down = {
+        {"options/x.cpp", "symbols/y.h"}, {"words/x.h", "words/z.h"}, {"app/x.cpp", "core/y.h"}};
+    EXPECT_EQ(upward_includes(down), std::vector<std::string>{});
+    const std::vector<include_line> up = {{"dictionaries/x.cpp", "options/y.h"}, {"pdf/x.cpp", "symbols/y.h"},
+                                          {"symbols/x.h", "nowhere/y.h"}};
+    EXPECT_EQ(upward_includes(up), (std::vector<std::string>{"dictionaries/x.cpp includes options/y.h",
+                                                              "pdf/x.cpp includes symbols/y.h",
+                                                              "symbols/x.h includes nowhere/y.h"}));
 }
 
 }  // namespace

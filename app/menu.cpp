@@ -18,12 +18,12 @@
 #include "options/shortcuts.h"
 #include "portraits/lists_command.h"
 #include "portraits/portrait_command.h"
-#include "symbolisation/close_look.h"
-#include "symbolisation/search_command.h"
-#include "symbolisation/study_alphabetic.h"
-#include "symbolisation/study_calendaric.h"
-#include "symbolisation/study_numeric.h"
-#include "symbolisation/words_input.h"
+#include "studies/close_look.h"
+#include "studies/study_alphabetic.h"
+#include "studies/study_calendaric.h"
+#include "studies/study_numeric.h"
+#include "words/search_command.h"
+#include "words/words_input.h"
 
 namespace mesk {
 

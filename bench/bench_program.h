@@ -14,8 +14,8 @@
 
 #include "core/config.h"
 #include "core/terminal.h"
-#include "symbolisation/defaults.h"
-#include "symbolisation/dicts_initializer.h"
+#include "options/dicts_initializer.h"
+#include "symbols/defaults.h"
 
 namespace mesk_bench {
 

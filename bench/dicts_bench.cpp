@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/config.h"
-#include "symbolisation/defaults.h"
 #include "core/terminal.h"
-#include "symbolisation/dict_keeper.h"
-#include "symbolisation/dicts_initializer.h"
-#include "symbolisation/wordsets.h"
+#include "dictionaries/dict_keeper.h"
+#include "dictionaries/wordsets.h"
+#include "options/dicts_initializer.h"
+#include "symbols/defaults.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "portraits/date_lists.h"
 #include "portraits/lists_command.h"
 #include "portraits/portrait_command.h"
-#include "symbolisation/timenames.h"
+#include "symbols/timenames.h"
 
 namespace fs = std::filesystem;
 using mesk_bench::clock_type;

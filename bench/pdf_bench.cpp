@@ -26,9 +26,9 @@
 #include "core/files.h"
 #include "core/terminal.h"
 #include "pdf/pdf_documents.h"
-#include "symbolisation/defaults.h"
-#include "symbolisation/words_input.h"
-#include "symbolisation/words_stream.h"
+#include "symbols/defaults.h"
+#include "words/words_input.h"
+#include "words/words_stream.h"
 
 namespace fs = std::filesystem;
 using mesk_bench::clock_type;

@@ -25,9 +25,9 @@
 #include "core/config.h"
 #include "core/files.h"
 #include "core/terminal.h"
+#include "options/dicts_initializer.h"
 #include "portraits/portrait_command.h"
-#include "symbolisation/defaults.h"
-#include "symbolisation/dicts_initializer.h"
+#include "symbols/defaults.h"
 
 namespace fs = std::filesystem;
 using mesk_bench::clock_type;

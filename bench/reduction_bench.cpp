@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "symbolisation/reduction.h"
+#include "symbols/reduction.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "core/config.h"
 #include "core/files.h"
 #include "core/terminal.h"
-#include "symbolisation/defaults.h"
-#include "symbolisation/dict_search.h"
-#include "symbolisation/dicts_initializer.h"
+#include "options/dicts_initializer.h"
+#include "symbols/defaults.h"
+#include "words/dict_search.h"
 
 namespace fs = std::filesystem;
 using mesk_bench::clock_type;

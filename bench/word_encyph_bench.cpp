@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "core/config.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/defaults.h"
-#include "symbolisation/word_encyph.h"
+#include "symbols/alphabets.h"
+#include "symbols/defaults.h"
+#include "symbols/word_encyph.h"
 
 // Every allocation of the program is counted (the replaced operators pair
 // malloc with free, which GCC cannot see through).

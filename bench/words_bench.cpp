@@ -33,11 +33,11 @@
 #include "bench/words_workload.h"
 #include "core/config.h"
 #include "core/terminal.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/defaults.h"
-#include "symbolisation/dict_format.h"
-#include "symbolisation/words_input.h"
-#include "symbolisation/words_stream.h"
+#include "dictionaries/dict_format.h"
+#include "symbols/alphabets.h"
+#include "symbols/defaults.h"
+#include "words/words_input.h"
+#include "words/words_stream.h"
 
 namespace fs = std::filesystem;
 using mesk_bench::clock_type;

@@ -172,7 +172,7 @@ void init_mesk_screen_sizing_to_default(MESK_CONFIG* c);
 void init_mesk_config_to_default(MESK_CONFIG* c);
 
 // ---- the global text buffer --------------------------------------------------
-// (the dictionary buffers are symbolisation's own: symbolisation/dict_buffer.h)
+// (the dictionary buffers are the dictionaries' own: dictionaries/dict_buffer.h)
 constexpr int64_t GLOBAL_BUF_SIZE = 96'000'000;
 constexpr int64_t GLOBAL_BUF_OVERFLOW = 95'998'975;
 

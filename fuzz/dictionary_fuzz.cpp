@@ -4,9 +4,9 @@
 // lines of the text, their key-and-word parts and altered copies of them.
 #include <algorithm>
 
+#include "dictionaries/dict_format.h"
+#include "dictionaries/dict_keeper.h"
 #include "fuzz/fuzz_support.h"
-#include "symbolisation/dict_format.h"
-#include "symbolisation/dict_keeper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;

@@ -16,7 +16,7 @@
 
 #include "core/config.h"
 #include "core/terminal.h"
-#include "symbolisation/defaults.h"
+#include "symbols/defaults.h"
 #include "tests/support/test_support.h"
 
 namespace mesk_fuzz {

@@ -2,10 +2,10 @@
 // first byte chooses its alphabet). The word places the speech names take
 // for every pair of key digits are those of a plain search for the pair's
 // key text, in order, and every word there can be read.
+#include "dictionaries/dict_format.h"
 #include "fuzz/fuzz_support.h"
 #include "portraits/speech_names.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/dict_format.h"
+#include "symbols/alphabets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;

@@ -8,7 +8,7 @@
 #include "app/menu.h"
 #include "core/prompts.h"
 #include "fuzz/fuzz_support.h"
-#include "symbolisation/study_numeric.h"
+#include "studies/study_numeric.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "core/text.h"
 #include "fuzz/fuzz_support.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/dict_search.h"
-#include "symbolisation/search_query.h"
+#include "symbols/alphabets.h"
+#include "words/dict_search.h"
+#include "words/search_query.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;

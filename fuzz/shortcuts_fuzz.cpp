@@ -11,8 +11,8 @@
 #include "options/express_checks.h"
 #include "options/localisation.h"
 #include "options/shortcuts.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/calendars.h"
+#include "symbols/alphabets.h"
+#include "symbols/calendars.h"
 
 namespace {
 

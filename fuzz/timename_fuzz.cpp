@@ -4,8 +4,8 @@
 // length, and the formatted text of all its units parses again.
 #include "core/text.h"
 #include "fuzz/fuzz_support.h"
-#include "symbolisation/calendars.h"
-#include "symbolisation/timenames.h"
+#include "symbols/calendars.h"
+#include "symbols/timenames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;

@@ -2,7 +2,7 @@
 // source, the names dump of the express check and the tail of a dictionary.
 #include "fuzz/fuzz_support.h"
 #include "options/express_checks.h"
-#include "symbolisation/words_input.h"
+#include "words/words_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;

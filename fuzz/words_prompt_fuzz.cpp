@@ -3,8 +3,8 @@
 // Each accepted line goes through the stream filters and symbolisation; the
 // dictionaries and the logs are off, so nothing is written.
 #include "fuzz/fuzz_support.h"
-#include "symbolisation/words_input.h"
-#include "symbolisation/words_stream.h"
+#include "words/words_input.h"
+#include "words/words_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk;

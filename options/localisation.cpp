@@ -7,9 +7,9 @@
 
 #include "core/dates.h"
 #include "core/files.h"
-#include "core/notices.h"
 #include "core/names.h"
-#include "symbolisation/alphabets.h"
+#include "core/notices.h"
+#include "symbols/alphabets.h"
 
 namespace mesk {
 

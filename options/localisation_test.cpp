@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/support/test_support.h"
 #include "core/names.h"
-#include "symbolisation/alphabets.h"
+#include "symbols/alphabets.h"
+#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {

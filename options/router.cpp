@@ -7,13 +7,13 @@
 #include "core/prompts.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/dicts_initializer.h"
 #include "options/localisation.h"
 #include "options/option_kit.h"
 #include "options/portrait_setters.h"
 #include "options/screens.h"
 #include "options/setters.h"
-#include "symbolisation/calendars.h"
-#include "symbolisation/dicts_initializer.h"
+#include "symbols/calendars.h"
 
 namespace mesk {
 

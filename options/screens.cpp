@@ -7,8 +7,8 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "options/option_kit.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/calendars.h"
+#include "symbols/alphabets.h"
+#include "symbols/calendars.h"
 
 namespace mesk {
 

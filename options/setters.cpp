@@ -9,14 +9,14 @@
 #include "core/prompts.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "dictionaries/dict_format.h"
+#include "dictionaries/dict_keeper.h"
 #include "options/localisation.h"
 #include "options/option_kit.h"
 #include "options/screens.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/calendars.h"
-#include "symbolisation/dict_format.h"
-#include "symbolisation/dict_keeper.h"
-#include "symbolisation/timenames.h"
+#include "symbols/alphabets.h"
+#include "symbols/calendars.h"
+#include "symbols/timenames.h"
 
 namespace mesk {
 

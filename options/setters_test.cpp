@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "core/names.h"
+#include "dictionaries/dict_format.h"
 #include "options/localisation.h"
 #include "options/portrait_setters.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/calendars.h"
-#include "symbolisation/dict_format.h"
-#include "symbolisation/timelets.h"
+#include "symbols/alphabets.h"
+#include "symbols/calendars.h"
+#include "symbols/timelets.h"
 #include "tests/support/program_folder.h"
 
 namespace mesk {

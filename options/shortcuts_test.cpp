@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "symbolisation/calendars.h"
+#include "symbols/calendars.h"
 #include "tests/support/program_folder.h"
 
 namespace mesk {

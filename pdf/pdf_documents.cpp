@@ -14,7 +14,6 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "pdf/pdf_layout.h"
-#include "symbolisation/alphabets.h"
 
 namespace mesk {
 
@@ -207,21 +206,15 @@ bool pdf__make_pdf_of_words_stream(std::string_view from_file, std::string_view 
                           pdf_printed_subject(day, month, year), c, path);
 }
 
-bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view body, const MESK_CONFIG* c,
-                                  const std::string& path) {
+bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view alphabet_name,
+                                  std::string_view body, const MESK_CONFIG* c, const std::string& path) {
     std::string day, month, year;
     create_today_date_separate_dmy_strings(&day, &month, &year);
     const btext<384>* files[] = {&c->filename_dict_1, &c->filename_dict_2, &c->filename_readonly_dict_1,
                                  &c->filename_readonly_dict_2};
-    const int numbers[] = {c->alphabet_for_dict_1, c->alphabet_for_dict_2, c->alphabet_for_readonly_dict_1,
-                           c->alphabet_for_readonly_dict_2};
     const int slot = dict_digit >= 1 && dict_digit <= 4 ? dict_digit - 1 : 0;
-    std::string alphabet;
-    const int number = numbers[slot];
-    if (number >= 1 && number <= ALPHABETS_COUNT && c->alphabets[number])
-        alphabet = (yaz() == 1 ? c->alphabets[number]->name_en : c->alphabets[number]->name_ru).str();
-    const std::string cover =
-        construct_words_found_cover(query, std::to_string(slot + 1), files[slot]->str(), alphabet, day, month, year);
+    const std::string cover = construct_words_found_cover(query, std::to_string(slot + 1), files[slot]->str(),
+                                                          alphabet_name, day, month, year);
     const std::string back = construct_text_backcover();
     std::string title = yaz() == 1 ? "MESK : names found " : "МЕСК : наиск имён ";
     title += query;

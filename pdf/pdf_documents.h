@@ -20,10 +20,12 @@ namespace mesk {
 // read from, empty for typed words.
 bool pdf__make_pdf_of_words_stream(std::string_view from_file, std::string_view body, const MESK_CONFIG* c,
                                    const std::string& path);
-// The names-found document of the dictionary search: the query heading and
-// the dictionary digit (1 and 2 the dictionaries, 3 and 4 the read-only ones).
-bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view body, const MESK_CONFIG* c,
-                                  const std::string& path);
+// The names-found document of the dictionary search: the query heading, the
+// dictionary digit (1 and 2 the dictionaries, 3 and 4 the read-only ones) and
+// the name of that dictionary's alphabet as the cover shows it (empty when
+// it has none).
+bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view alphabet_name,
+                                  std::string_view body, const MESK_CONFIG* c, const std::string& path);
 // The document of an information text: its title, its number ("71"), its
 // date line, the text, and the titles its contents page lists.
 bool pdf__make_pdf_of_text(std::string_view title, std::string_view number, std::string_view date_text,

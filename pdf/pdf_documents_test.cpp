@@ -349,13 +349,14 @@ TEST_F(PdfDocuments, TextDocumentHasContentsAndEnglishInformation) {
 TEST_F(PdfDocuments, NamesFoundDocumentNamesQueryAndDictionary) {
     if (!have_tool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
     const std::string out = path("found-1.pdf");
-    ASSERT_TRUE(pdf__make_pdf_of_words_found("по запросу 4 | 5", 2, "найдено\n", &mesk_c0, out));
+    ASSERT_TRUE(pdf__make_pdf_of_words_found("по запросу 4 | 5", 2, "латинский алфавит", "найдено\n", &mesk_c0, out));
     const std::string info = run("pdfinfo '" + out + "'");
     EXPECT_EQ(info_field(info, "Title"), "МЕСК : наиск имён по запросу 4 | 5");
     const std::string text = run("pdftotext -opw kelp-under-ridge '" + out + "' -");
     for (const std::string& piece :
          {std::string("наиск имён"), std::string("по запросу 4 | 5"),
-          std::string("в словаре 2 : ") + mesk_c0.filename_dict_2.str(), std::string("найдено")})
+          std::string("в словаре 2 : ") + mesk_c0.filename_dict_2.str(), std::string("латинский алфавит"),
+          std::string("найдено")})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/config.h"
-#include "symbolisation/timenames.h"
+#include "symbols/timenames.h"
 
 namespace mesk {
 

@@ -7,11 +7,11 @@
 #include "core/dates.h"
 #include "core/notices.h"
 #include "portraits/portrait.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/reduction.h"
-#include "symbolisation/word_encyph.h"
-#include "symbolisation/words_output.h"
-#include "symbolisation/words_stream.h"
+#include "symbols/alphabets.h"
+#include "symbols/reduction.h"
+#include "symbols/word_encyph.h"
+#include "words/words_output.h"
+#include "words/words_stream.h"
 
 namespace mesk {
 

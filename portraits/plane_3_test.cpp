@@ -6,7 +6,7 @@
 
 #include "core/notices.h"
 
-#include "symbolisation/dict_buffer.h"
+#include "dictionaries/dict_buffer.h"
 #include "tests/support/portrait_support.h"
 
 namespace mesk {

@@ -5,7 +5,7 @@
 #include "core/info_viewer.h"
 #include "core/notices.h"
 #include "portraits/plane_kit.h"
-#include "symbolisation/reduction.h"
+#include "symbols/reduction.h"
 
 namespace mesk {
 

@@ -4,7 +4,7 @@
 
 #include "core/info_viewer.h"
 #include "portraits/plane_x.h"
-#include "symbolisation/alphabets.h"
+#include "symbols/alphabets.h"
 
 namespace mesk {
 

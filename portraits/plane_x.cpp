@@ -6,7 +6,7 @@
 #include "core/frames.h"
 #include "core/info_viewer.h"
 #include "portraits/plane_text.h"
-#include "symbolisation/reduction.h"
+#include "symbols/reduction.h"
 
 namespace mesk {
 

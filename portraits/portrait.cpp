@@ -9,7 +9,7 @@
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/trines.h"
-#include "symbolisation/reduction.h"
+#include "symbols/reduction.h"
 
 namespace mesk {
 

@@ -13,7 +13,7 @@
 
 #include "core/bounded_text.h"
 #include "core/config.h"
-#include "symbolisation/timenames.h"
+#include "symbols/timenames.h"
 
 namespace mesk {
 

@@ -12,6 +12,8 @@
 #include "core/run_log.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "dictionaries/dict_buffer.h"
+#include "dictionaries/dict_format.h"
 #include "options/express_checks.h"
 #include "options/option_kit.h"
 #include "options/portrait_setters.h"
@@ -22,8 +24,6 @@
 #include "portraits/portrait.h"
 #include "portraits/portrait_output.h"
 #include "portraits/speech_names.h"
-#include "symbolisation/dict_format.h"
-#include "symbolisation/dict_buffer.h"
 
 namespace mesk {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/config.h"
-#include "symbolisation/timenames.h"
+#include "symbols/timenames.h"
 
 namespace mesk {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "core/terminal.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/dict_format.h"
-#include "symbolisation/dict_keeper.h"
-#include "symbolisation/dict_buffer.h"
+#include "dictionaries/dict_buffer.h"
+#include "dictionaries/dict_format.h"
+#include "dictionaries/dict_keeper.h"
+#include "symbols/alphabets.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {

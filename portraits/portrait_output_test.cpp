@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "core/terminal.h"
+#include "dictionaries/dict_buffer.h"
 #include "portraits/portrait_command.h"
 #include "portraits/speech_names.h"
-#include "symbolisation/dict_buffer.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {

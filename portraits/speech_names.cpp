@@ -6,10 +6,10 @@
 #include "core/dates.h"
 #include "core/notices.h"
 #include "core/text.h"
-#include "symbolisation/dict_buffer.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/dict_format.h"
-#include "symbolisation/reduction.h"
+#include "dictionaries/dict_buffer.h"
+#include "dictionaries/dict_format.h"
+#include "symbols/alphabets.h"
+#include "symbols/reduction.h"
 
 namespace mesk {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/chance.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/dict_format.h"
-#include "symbolisation/dict_buffer.h"
+#include "dictionaries/dict_buffer.h"
+#include "dictionaries/dict_format.h"
+#include "symbols/alphabets.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {

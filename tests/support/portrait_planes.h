@@ -12,9 +12,9 @@
 
 #include "core/frames.h"
 #include "core/notices.h"
+#include "dictionaries/dict_buffer.h"
 #include "portraits/portrait.h"
 #include "portraits/speech_names.h"
-#include "symbolisation/dict_buffer.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {

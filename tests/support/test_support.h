@@ -19,8 +19,8 @@
 
 #include "core/config.h"
 #include "core/terminal.h"
-#include "symbolisation/defaults.h"
-#include "symbolisation/word_encyph.h"
+#include "symbols/defaults.h"
+#include "symbols/word_encyph.h"
 
 namespace mesk {
 

@@ -1,0 +1,523 @@
+#include "dictionaries/dict_keeper.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notices.h"
+#include "core/terminal.h"
+#include "symbols/alphabets.h"
+#include "symbols/word_encyph.h"
+
+namespace mesk {
+
+namespace {
+
+// ---- direct prints -------------------------------------------------------------
+// The keeper's running reports are printed as they are, without wrapping or
+// pacing; typed text only ever comes in through "%s".
+template <class... A>
+void direct(fmt_lit ru, fmt_lit en, A&&... args) {
+    term_write(expand_directives((yaz() == 1 ? en : ru).view(), parg_list{parg(std::forward<A>(args))...}));
+}
+
+// The indent of the keeper's reports: the command screen's, 6 signs shorter
+// outside the narrow panel.
+std::string report_indent() {
+    std::string s = lay().cmd_indent.str();
+    if (scm() != 1) s.resize(s.size() > 6 ? s.size() - 6 : 0);
+    return s;
+}
+
+// The key part of an entry (up to its first apostrophe) and its word (up to
+// the word's closing apostrophe).
+std::string_view key_part_of(std::string_view entry) { return entry.substr(0, entry.find('\'')); }
+std::string_view word_of(std::string_view entry) {
+    size_t open = entry.find('\'');
+    if (open == std::string_view::npos) return {};
+    size_t close = entry.find('\'', open + 1);
+    return entry.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
+}
+
+// ---- appending to files -------------------------------------------------------------
+// Writes the line and its newline at the end of the open file, after a
+// newline when the file does not end with one: whole or not at all (a short
+// write, on a full disk, is taken back). False when it failed.
+bool append_line(std::FILE* f, std::string_view line) {
+    if (std::fflush(f) != 0) return false;
+    const int fd = ::fileno(f);
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size < 0) return false;
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) return false;
+    std::string bytes;
+    bytes.reserve(line.size() + 2);
+    if (last != '\n') bytes += '\n';
+    bytes += line;
+    bytes += '\n';
+    int err = 0;
+    if (write_whole_or_nothing(fd, bytes, size, &err)) return true;
+    errno = err;
+    return false;
+}
+
+// Every other slot loaded from the same file gets the same line, so that it
+// too stays in step with the file.
+void follow_in_other_slots(const dict_buffer& text, const std::string& path, std::string_view line) {
+    for (dict_buffer& other : dict_buf) {
+        if (&other == &text || other.origin() != path || other.empty()) continue;
+        other.append_line(line);
+    }
+}
+
+bool fits(const dict_buffer& text, std::string_view line) {
+    return static_cast<int64_t>(text.size() + line.size() + 1) < DICT_BUF_SIZE;
+}
+
+void report_cannot_write(const std::string& path) {
+    fine_notify(
+        "\033[0;31m> нет прав доступа на создание и запись словаря по адресу '\033[0;33m%s\033[0;31m'.",
+        "\033[0;31m> no user-access-rights for creation and writing dictionary by address '\033[0;33m%s\033[0;31m'.",
+        path);
+}
+
+void report_capacity(std::string_view entry) {
+    fine_notify("\033[0;31m> запись «\033[0m%s\033[0;31m» нельзя добавить\nпревышен размер словаря",
+                "\033[0;31m> entry «\033[0m%s\033[0;31m» can't be added\ndict size is exceeded", entry);
+}
+
+// ---- the fragment report ---------------------------------------------------------------
+void report_fragment(const std::string& text, const std::string& path) {
+    pr_args a = notice_layout(notice_kind::notify);
+    term_write("\033[0m\n");
+    mesk_fine_printer(nullptr,
+                      yaz() == 1 ? fmt_lit("\033[0;31m\n  > attention: \033[0mthe dictionary is too large and was not "
+                                           "fully loaded. \n\n    '\033[0;32m%s\033[1;31m'\n\n\033[0;35m    loadance "
+                                           "stopped at the end of this fragment: \n")
+                                 : fmt_lit("\033[0;31m\n  > внимание: \033[0mсловарь слишком большой и прочитан не "
+                                           "полностью. \n\n    '\033[0;32m%s\033[1;31m'\n\n\033[0;35m    взяты слова "
+                                           "только по конец этого фрагмента: \n"),
+                      a, path);
+    term_write("\033[0m\n");
+    term_write("\033[0;31m   '''''''''''''''''''''''''''''''''''''''''''''\n\033[0;33m   ...\033[0;32m");
+    // the last four lines of the kept text, each new line under "   "
+    std::string_view t(text);
+    if (!t.empty() && t.back() == '\n') t.remove_suffix(1);
+    size_t from = t.size();
+    for (int lines = 0; lines < 4 && from > 0; ++lines) {
+        size_t nl = t.rfind('\n', from - 1);
+        from = nl == std::string_view::npos ? 0 : nl;
+        if (nl == std::string_view::npos) break;
+    }
+    std::string tail = from == 0 ? "\n   " : "";
+    for (char ch : t.substr(from)) {
+        tail += ch;
+        if (ch == '\n') tail += "   ";
+    }
+    smooth_print(tail, 0.001f);
+    size_t line_no = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    direct("\033[0;35m     <-- (строка %s) \n\033[0;33m   ...", "\033[0;35m     <-- (line %s) \n\033[0;33m   ...",
+           std::to_string(line_no));
+    term_write("\033[0;31m\n   ,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n");
+    smooth_print("\033[0m\n", 0.001f);
+}
+
+}  // namespace
+
+// ---- loading ---------------------------------------------------------------------
+int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t limit, const MESK_CONFIG&) {
+    into.clear();
+    const size_t keep = limit > 2 ? static_cast<size_t>(limit - 2) : 0;
+    std::string buf;
+    // one byte more than is kept tells a file that must be cut
+    if (!read_file_head(path, keep + 1, buf)) {
+        fine_notify("\033[0;31m> сбой подгрузки словаря: нет файла или нет прав на чтение.\nимя словаря "
+                    "'\033[0;33m%s\033[0;31m'",
+                    "\033[0;31m> dict upload error: no file or no rights to read it.\ndictionary name "
+                    "'\033[0;33m%s\033[0;31m'",
+                    path);
+        return DICT_LOAD_NO_FILE;
+    }
+    if (buf.empty() || buf[0] == '\0') {
+        fine_notify("\033[1;35m>\033[0;35m словарь пуст.", "\033[1;35m>\033[0;35m the dictionary is empty.");
+        into.replace({}, path);
+        return DICT_LOAD_EMPTY;
+    }
+    int16_t code = DICT_LOAD_WHOLE;
+    if (buf.size() > keep) {
+        buf.resize(keep);
+        size_t nl = buf.rfind('\n');
+        buf.resize(nl == std::string::npos ? 0 : nl + 1);
+        report_fragment(buf, path);
+        code = DICT_LOAD_FRAGMENT;
+    }
+    while (!buf.empty() && (buf.back() == '\0' || buf.back() == '\n' || buf.back() == '\xFF')) buf.pop_back();
+    buf += '\n';
+    into.replace(std::move(buf), path);
+    return code;
+}
+
+dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf,
+                                        std::string& path, int16_t* cut_flags) {
+    buf.clear();
+    path = create_path({c->exec_path.str(), c->folders[FOLDER_DICTS].str(), file_name});
+    bool readable = false, writable = false;
+    if (!path.empty() && path.size() < 1024 && is_regular_file(path)) {
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            readable = true;
+            std::fclose(f);
+        }
+    }
+    if (!readable) {
+        fine_notify("\033[0;31m> словарь '\033[0;33m%s\033[0;31m' не открывается.\nон не существует, или к нему нет "
+                    "прав доступа.",
+                    "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' can't be opened.\nit does not exist, or no "
+                    "user-access-rights to it.",
+                    path);
+    } else if (is_read_only_file(path)) {
+        writable = false;
+    } else if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
+        writable = true;
+        std::fclose(f);
+    }
+    if (readable && !writable) {
+        // a dictionary that can be read but not written still serves to look
+        // words up: the stream goes on, and nothing is added to it
+        report_cannot_write(path);
+        fine_notify("\033[0;31m> слова потока будут только сверяться с этим словарём, но не добавляться в него.",
+                    "\033[0;31m> words of the stream are only looked up in this dictionary, not added to it.");
+        upload_a_dictionary(buf, path, DICT_BUF_SIZE, *c);
+        if (cut_flags) *cut_flags = static_cast<int16_t>(*cut_flags | (&buf == &dict_buf[2] ? DICT_CUT_2 : DICT_CUT_1));
+        return dict_preload::loaded;
+    }
+    if (!readable) return dict_preload::unreadable;
+    int16_t code = upload_a_dictionary(buf, path, DICT_BUF_SIZE, *c);
+    if (code == DICT_LOAD_FRAGMENT) {
+        fine_notify("\033[0;31m> проверка наличествования слов будет сделана, но только по конец фрагмента; \nвсе "
+                    "введённые слова не будут записаны в словарь; \nдля сверки и добавления слов словарь должен быть "
+                    "меньше. \n",
+                    "\033[0;31m> words existence can be checked only in part, till the fragment end, \nso, yet, all "
+                    "typed words won't be added to dict; \nthe dict must be smaller for proper existence check. \n");
+        if (cut_flags) *cut_flags = static_cast<int16_t>(*cut_flags | (&buf == &dict_buf[2] ? DICT_CUT_2 : DICT_CUT_1));
+    }
+    return dict_preload::loaded;
+}
+
+// ---- clean stamped files ------------------------------------------------------------
+int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet_number, int rewrite) {
+    return dictionarist__write_stamped_dict(path, alphabet_number, rewrite, {});
+}
+
+int dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite, std::string_view body) {
+    const ALPHABET* a = (alphabet_number >= 1 && alphabet_number <= ALPHABETS_COUNT && mesk_c0.alphabets[alphabet_number])
+                            ? mesk_c0.alphabets[alphabet_number]
+                            : alphabet_by_number(alphabet_number);
+    bool exists = is_regular_file(path);
+    if (exists)
+        fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nфайл есть", "\033[0;34m> '\033[0m%s\033[0;34m'\nfile exists",
+                    path);
+    else
+        fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nфайл не найден",
+                    "\033[0;34m> '\033[0m%s\033[0;34m'\nfile not found", path);
+    if (exists && !rewrite) {
+        fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nперезапись файла не была выбрана",
+                    "\033[0;34m> '\033[0m%s\033[0;34m'\nrewriting of file was not chosen", path);
+        return 0;
+    }
+    std::string stamp;
+    if (a) dictionarist__dict_header(static_cast<int16_t>(yaz()), stamp, *a, static_cast<int16_t>(alphabet_number));
+    if (!a || !write_file_whole(path, stamp + std::string(body))) {
+        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nчистый файл не разрешено создать",
+                    "\033[0;31m> '\033[0m%s\033[0;31m'\nclean file creation is not allowed", path);
+        return 0;
+    }
+    fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nсоздан чистый файл",
+                "\033[0;32m> '\033[0m%s\033[0;32m'\nclean file is created", path);
+    fine_notify("\033[0;34m> добавлена печать '\033[0;32m%s\033[0;34m'", "\033[0;34m> dict stamp added '\033[0;32m%s\033[0;34m'",
+                yaz() == 1 ? a->name_en.str() : a->name_ru.str());
+    // a slot loaded from this file no longer follows it
+    for (dict_buffer& b : dict_buf)
+        if (b.origin() == path) b.untie();
+    return 1;
+}
+
+// ---- adding entries ----------------------------------------------------------------
+std::FILE* dictionarist__open_for_adding(const std::string& path) {
+    if (path.empty() || (file_exist({path, ""}) && !is_regular_file(path))) return nullptr;
+    return std::fopen(path.c_str(), "a+b");
+}
+
+int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std::string_view entry, int show) {
+    if (!fits(text, entry)) {
+        report_capacity(entry);
+        return -1;
+    }
+    const std::string indent = report_indent();
+    if (dict_holds_entry(text, entry)) {
+        if (show)
+            direct("\033[0;34m\n%s>\033[0;35m %s'%s' есть \n", "\033[0;34m\n%s>\033[0;35m %s'%s' is \n", indent,
+                   key_part_of(entry), word_of(entry));
+        return 0;
+    }
+    if (!f || !append_line(f, entry)) {
+        fine_notify("\033[0;31m> запись «\033[0m%s\033[0;31m» нельзя добавить",
+                    "\033[0;31m> entry «\033[0m%s\033[0;31m» can't be added", entry);
+        return -1;
+    }
+    if (show)
+        direct("\033[0;35m\n%s> \033[0;34m%s'\033[0;32m%s\033[0;34m' добавлено  ••• \033[1;32m∆\n",
+               "\033[0;35m\n%s> \033[0;34m%s'\033[0;32m%s\033[0;34m' is added   ••• \033[1;32m∆\n", indent,
+               key_part_of(entry), word_of(entry));
+    text.append_line(entry);
+    return 1;
+}
+
+namespace {
+
+// The running report of one word: "> (i.N|s.N)--'word'" and its verdict, in
+// the frame colour with the word in its own colour. A stream reports every
+// word it meets: the report is built straight in the terminal's buffer, from
+// the fixed pieces of its kind (frame, colours, key letters, indent and
+// language), kept for the last few kinds met (a stream of two alphabets
+// goes back and forth between them).
+void word_report(const char* frame, const char* word_colour, const ALPHABET& a, char instantial, char stantial,
+                 std::string_view word, const char* tail_ru, const char* tail_en) {
+    struct pieces {
+        const char *frame = nullptr, *word_colour = nullptr, *tail = nullptr;
+        std::string indent, instance_key, stance_key;
+        std::string head, middle, before_word, after_word;
+    };
+    static std::array<pieces, 4> kinds;
+    static size_t next_kind = 0;
+    static std::string scratch;
+    std::string_view indent = lay().cmd_indent.str();
+    if (scm() != 1) indent.remove_suffix(std::min<size_t>(indent.size(), 6));
+    const char* tail = yaz() == 1 ? tail_en : tail_ru;
+    const std::string_view instance_key = a.instance_key_letter.str(), stance_key = a.stance_key_letter.str();
+    pieces* p = nullptr;
+    for (pieces& k : kinds)
+        if (k.frame == frame && k.word_colour == word_colour && k.tail == tail && k.indent == indent &&
+            k.instance_key == instance_key && k.stance_key == stance_key) {
+            p = &k;
+            break;
+        }
+    if (!p) {
+        p = &kinds[next_kind];
+        next_kind = (next_kind + 1) % kinds.size();
+        p->frame = frame;
+        p->word_colour = word_colour;
+        p->tail = tail;
+        p->indent.assign(indent);
+        p->instance_key.assign(instance_key);
+        p->stance_key.assign(stance_key);
+        p->head = std::string(frame) + '\n' + std::string(indent) + "> (" + p->instance_key + ".\033[0;33m";
+        p->middle = std::string(frame) + '|' + p->stance_key + ".\033[1;36m";
+        p->before_word = std::string(frame) + ")--" + word_colour + '\'';
+        p->after_word = std::string("'") + frame + tail;
+    }
+    std::string* target = term_append_target();
+    std::string& r = target ? *target : scratch;
+    if (!target) scratch.clear();
+    r += p->head;
+    r += instantial;
+    r += p->middle;
+    r += stantial;
+    r += p->before_word;
+    r += word;
+    r += p->after_word;
+    if (target) term_appended();
+    else term_write(scratch);
+}
+
+// The files an adding session has opened, by path: the descriptor, and
+// whether the file still lacks its final newline. A file that failed once in
+// a session is not tried again in it (its failure was reported once).
+struct session_file {
+    int fd;
+    bool needs_newline;   // of the file as written, without its pending block
+    std::string pending;  // lines gathered, not yet written
+};
+bool session_open = false;
+bool gathering = false;
+bool stumbled = false;
+size_t pending_bytes = 0;
+std::map<std::string, session_file> session_fds;
+std::map<std::string, int> session_failures;
+
+// Opens the dictionary file for appending and reads whether its last byte is
+// a newline (an entry must start on a line of its own).
+bool open_session_file(const std::string& path, session_file* out, int* err) {
+    if (!is_regular_file(path)) {
+        *err = path_present(path) ? NOT_REGULAR_FILE : ENOENT;
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        *err = errno;
+        return false;
+    }
+    out->fd = fd;
+    out->needs_newline = false;
+    off_t size = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1) out->needs_newline = last != '\n';
+    return true;
+}
+
+// Writes the entry as one line at the end of the open file: whole, or not at
+// all (a short write is taken back to the file's old length).
+bool write_entry_line(session_file& f, const std::string& entry, int* err) {
+    const off_t size = ::lseek(f.fd, 0, SEEK_END);
+    std::string line;
+    line.reserve(entry.size() + 2);
+    if (f.needs_newline) line += '\n';
+    line += entry;
+    line += '\n';
+    if (!write_whole_or_nothing(f.fd, line, size < 0 ? 0 : size, err)) return false;
+    f.needs_newline = false;
+    return true;
+}
+
+// Appends the entry to the dictionary file: through the session's
+// descriptor when a session lives, else opened, written and closed here.
+bool append_entry_to_file(const std::string& path, const std::string& entry, int* err) {
+    if (!session_open) {
+        session_file f;
+        if (!open_session_file(path, &f, err)) return false;
+        bool written = write_entry_line(f, entry, err);
+        if (::close(f.fd) != 0 && written) {
+            *err = errno;
+            written = false;
+        }
+        return written;
+    }
+    auto it = session_fds.find(path);
+    if (it == session_fds.end()) {
+        session_file f;
+        if (!open_session_file(path, &f, err)) return false;
+        it = session_fds.emplace(path, f).first;
+    }
+    session_file& f = it->second;
+    if (!gathering) return write_entry_line(f, entry, err);
+    const size_t before = f.pending.size();
+    if (f.pending.empty() && f.needs_newline) f.pending += '\n';
+    f.pending += entry;
+    f.pending += '\n';
+    pending_bytes += f.pending.size() - before;
+    return true;
+}
+
+// The failure of a dictionary file, told once a session (once a stream) with
+// the system's own reason; outside a session, each time.
+void report_write_failure(const std::string& path, int err) {
+    if (session_open && !session_failures.emplace(path, err).second) return;
+    fine_notify("\033[0;31m> словарь '\033[0;33m%s\033[0;31m' не дописан: %s.\nслова этого потока в него не добавляются.",
+                "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' was not written: %s.\nwords of this stream are not added "
+                "to it.",
+                path, failure_reason(err));
+}
+
+}  // namespace
+
+dict_adding_session::dict_adding_session() { session_open = true; }
+
+dict_adding_session::~dict_adding_session() {
+    dict_adding_commit();
+    gathering = false;
+    stumbled = false;
+    for (auto& [path, f] : session_fds) ::close(f.fd);
+    session_fds.clear();
+    session_failures.clear();
+    session_open = false;
+}
+
+void dict_adding_gather(bool on) { gathering = on && session_open; }
+
+bool dict_adding_stumbled() { return stumbled; }
+
+size_t dict_adding_pending() { return pending_bytes; }
+
+bool dict_adding_commit() {
+    stumbled = false;
+    if (pending_bytes == 0) return true;
+    std::vector<std::pair<session_file*, off_t>> written;
+    bool whole = true;
+    for (auto& [path, f] : session_fds) {
+        if (f.pending.empty()) continue;
+        const off_t size = ::lseek(f.fd, 0, SEEK_END);
+        int err = 0;
+        if (size < 0 || !write_whole_or_nothing(f.fd, f.pending, size, &err)) {
+            whole = false;
+            break;
+        }
+        written.emplace_back(&f, size);
+    }
+    for (auto& [f, size] : written) {
+        if (whole) f->needs_newline = false;
+        else if (::ftruncate(f->fd, size) != 0) {
+            // taking the block back failed as well: nothing more can be done
+        }
+    }
+    dict_adding_discard();
+    return whole;
+}
+
+void dict_adding_discard() {
+    for (auto& [path, f] : session_fds) f.pending.clear();
+    pending_bytes = 0;
+    stumbled = false;
+}
+
+int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH& w, const ALPHABET& a,
+                                       dict_buffer& text, const std::string& path, int report_only) {
+    dictionarist__add_word_entry(a, w.word, w.instantial_sign, w.stantial_sign, text, path, report_only, false);
+    return 1;
+}
+
+bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char instantial, char stantial,
+                                  dict_buffer& text, const std::string& path, int report_only, bool known_present) {
+    static std::string entry;
+    entry.clear();
+    if (!known_present) dict_append_entry_line(entry, a, instantial, stantial, word);
+    if (known_present || dict_holds_entry(text, entry)) {
+        if (report_only)
+            word_report("\033[0;32m", "\033[0;34m", a, instantial, stantial, word, " есть во фрагменте словаря \n",
+                        " takes place in the fragment \n");
+        else
+            word_report("\033[0;32m", "\033[0;34m", a, instantial, stantial, word, " уже есть в словаре \n",
+                        " is already in dictionary \n");
+        return true;
+    }
+    if (report_only) {
+        word_report("\033[0;34m", "\033[1;32m", a, instantial, stantial, word,
+                    " во фрагменте не найдено   \033[0;33m•••   \033[1;31mX\n",
+                    " was not found in the fragment   \033[0;33m•••   \033[1;31mX\n");
+        return false;
+    }
+    if (!fits(text, entry)) {
+        if (gathering) stumbled = true;
+        else report_capacity(entry);
+        return false;
+    }
+    if (session_open && session_failures.count(path)) return false;
+    int err = 0;
+    if (!append_entry_to_file(path, entry, &err)) {
+        if (gathering) stumbled = true;
+        else report_write_failure(path, err);
+        return false;
+    }
+    word_report("\033[0;34m", "\033[1;32m", a, instantial, stantial, word, " добавлено в словарь   ••• \033[1;32m∆\n",
+                " is added to dictionary   ••• \033[1;32m∆\n");
+    text.append_line(entry);
+    follow_in_other_slots(text, path, entry);
+    return true;
+}
+
+}  // namespace mesk
