@@ -39,7 +39,7 @@ const OPTION_ROW rows[] = {
     {{"trn", "ект", "трн", "nhy"}, opt__portrait_trines_set},
     {{"nsd", "тыв", "чдн", "xly"}, opt__portrait__names_num_for_sides},
     {{"fnk", "атл", "идк", "blr"}, opt__kronal_nodes_naming_file},
-    {{"zi", "яш", "зи", "pb"}, [](MESK_CONFIG* c) { opt__switch(&c->zi_flag, c, display_opt__switch_zi_sign); }},
+    {{"zi", "яш", "зи", "pb"}, opt__switch_zi_sign},
     {{"ord", "щкв", "орд", "jhl"}, opt__calendaric_name_order},
     {{"cns", "сты", "срг", "chu"}, opt__calendaric_name_type},
     {{"cdr", "свк", "гдв", "uld"}, opt__calendar},
@@ -62,7 +62,7 @@ const OPTION_ROW rows[] = {
     {{"bk1", "ил1", "чт1", "xn1"}, [](MESK_CONFIG* c) { opt__set_name_of_a_dict("readonly", 1, c); }},
     {{"bk2", "ил2", "чт2", "xn2"}, [](MESK_CONFIG* c) { opt__set_name_of_a_dict("readonly", 2, c); }},
     // "цые" is "wst" typed on the Russian layout, accepted beside "цыь"
-    {{"wst", "цыь", "ток", "njr"}, opt__filename__words_stream},
+    {{"wst", "цыь", "ток", "njr", "цые"}, opt__filename__words_stream},
     {{"wfi", "цаш", "най", "yfq"}, opt__filename__words_found},
     {{"pts", "зеы", "коб", "rj,"}, opt__filename__output_of_single_portraits},
     {{"ctq", "сей", "ктк", "rnr"}, opt__filename__dates_cartotheque},
@@ -72,25 +72,28 @@ const OPTION_ROW rows[] = {
     {{"rcs", "зан", "ксы", "pfy"}, [](MESK_CONFIG* c) { reload_config(c->user_config_name.str(), c); }},
 };
 
-constexpr size_t DATES_LIST_ROW = 32;
-
 }  // namespace
+
+void opt__switch_zi_sign(MESK_CONFIG* c) { opt__switch(&c->zi_flag, c, display_opt__switch_zi_sign); }
 
 std::span<const OPTION_ROW> option_table() { return rows; }
 
 const OPTION_ROW* option_row_of(std::string_view line) {
     for (const OPTION_ROW& row : rows)
-        if (std::find(std::begin(row.aliases), std::end(row.aliases), line) != std::end(row.aliases)) return &row;
-    // the words stream option also answers to "wst" typed on the Russian layout
-    if (line == "цые") return &rows[29];
+        if (std::find(row.aliases.begin(), row.aliases.end(), line) != row.aliases.end()) return &row;
     return nullptr;
+}
+
+bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*)) {
+    const OPTION_ROW* row = option_row_of(line);
+    return row && row->run == setter;
 }
 
 void options_command_router(MESK_CONFIG* c) {
     const std::string line = c->cmd_input.str();
     if (const OPTION_ROW* row = option_row_of(line)) {
         row->run(c);
-        if (row == &rows[DATES_LIST_ROW] && c->cmd_input == "op-canceled") c->cmd_input = "";
+        if (row->run == opt__filename__dates_cartotheque && c->cmd_input == "op-canceled") c->cmd_input = "";
         opt__fine_optmenu_optsuccess(c);
         return;
     }

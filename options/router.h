@@ -1,5 +1,6 @@
 // Command 11: the options loop and its router over the option table.
 #pragma once
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -7,16 +8,25 @@
 
 namespace mesk {
 
-// One row of the option table: four keyword aliases and what it runs.
+// One row of the option table: its keyword aliases (Latin, a Cyrillic
+// abbreviation, and each typed on the other keyboard layout; a row may take
+// one more) and what it runs.
 struct OPTION_ROW {
-    std::string_view aliases[4];
+    std::initializer_list<std::string_view> aliases;
     void (*run)(MESK_CONFIG* c);
 };
 
-// The rows in their matching order.
+// The rows in their matching order. It is the one table of the options'
+// aliases: the prompts of other commands that open an option take its row.
 std::span<const OPTION_ROW> option_table();
 // The row whose alias equals the line exactly, or null.
 const OPTION_ROW* option_row_of(std::string_view line);
+// True when the line is an alias of the row that runs this setter: the
+// prompts of other commands offer options this way.
+bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*));
+
+// The zero-sign switch, the setter of its row.
+void opt__switch_zi_sign(MESK_CONFIG* c);
 
 // Runs the option a line names, or tells that it names none; may rewrite
 // cmd_input ("wrong-input", or empty after the dates-list option was left).

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "options/localisation.h"
+#include "options/portrait_setters.h"
+#include "options/setters.h"
 #include "tests/support/program_folder.h"
 
 namespace mesk {
@@ -38,6 +41,38 @@ TEST(OptionTable, WholeLineExactMatchInTableOrder) {
     }
     for (const char* line : {"sw ", " sw", "SW", "Sw", "al", "al12", "", "v", "0", "b", "mesk1"})
         EXPECT_EQ(option_row_of(line), nullptr) << "'" << line << "'";
+}
+
+// The option aliases the portrait and date-list prompts take, as those
+// prompts list them, found through the setters that the prompts offer.
+TEST(OptionTable, PromptsFindTheirOptionsBySetter) {
+    const struct {
+        void (*setter)(MESK_CONFIG*);
+        std::vector<std::string_view> aliases;
+    } offered[] = {
+        {opt__calendaric_name_order, {"ord", "щкв", "орд", "jhl"}},
+        {opt__portrait_overall_view, {"vid", "мшв", "вид", "dbl"}},
+        {opt__portrait_planes, {"ppl", "ззд", "стр", "cnh"}},
+        {opt__portrait_plane_sides, {"psd", "зыв", "чрт", "xhn"}},
+        {opt__portrait_dicts, {"ssn", "ыыт", "иви", "bdb"}},
+        {opt__portrait_words_extraction__method, {"wxm", "цчь", "спв", "cgd"}},
+        {opt__portrait_words_extraction__number, {"wn", "цт", "пч", "gx"}},
+        {opt__switch_zi_sign, {"zi", "яш", "зи", "pb"}},
+        {opt__filename__dates_cartotheque, {"ctq", "сей", "ктк", "rnr"}},
+        {opt__filename__words_stream, {"wst", "цыь", "ток", "njr", "цые"}},
+    };
+    for (const auto& o : offered) {
+        for (std::string_view alias : o.aliases) {
+            EXPECT_TRUE(option_named_by(alias, o.setter)) << alias;
+            // each alias names its own option and no other
+            for (const auto& other : offered) {
+                if (other.setter == o.setter) continue;
+                EXPECT_FALSE(option_named_by(alias, other.setter)) << alias;
+            }
+        }
+        for (std::string_view line : {"", "psd ", "PSD", "ps", "0", "b"})
+            EXPECT_FALSE(option_named_by(line, o.setter)) << line;
+    }
 }
 
 TEST_F(OptionsRouter, ZeroLeavesWithTheReturnNotice) {

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "options/option_kit.h"
 #include "options/portrait_setters.h"
+#include "options/router.h"
 #include "options/screens.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
@@ -268,23 +269,23 @@ void show_settings(MESK_CONFIG* c) {
     term_write(rule + "\n");
 }
 
-// The option screens the prompt opens: true when the line named one.
+// The option screens the prompt opens, by their rows of the option table:
+// true when the line named one.
 bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
     struct entry {
-        std::initializer_list<std::string_view> aliases;
         void (*setter)(MESK_CONFIG*);
         bool reload_dicts;
     };
     static const entry table[] = {
-        {{"vid", "мшв", "вид", "dbl"}, opt__portrait_overall_view, false},
-        {{"стр", "cnh", "ppl", "ззд"}, opt__portrait_planes, false},
-        {{"чрт", "xhn", "psd", "зыв"}, opt__portrait_plane_sides, false},
-        {{"wxm", "цчь", "спв", "cgd"}, opt__portrait_words_extraction__method, false},
-        {{"wn", "цт", "пч", "gx"}, opt__portrait_words_extraction__number, false},
-        {{"ssn", "иви", "ыыт", "bdb"}, opt__portrait_dicts, true},
+        {opt__portrait_overall_view, false},
+        {opt__portrait_planes, false},
+        {opt__portrait_plane_sides, false},
+        {opt__portrait_words_extraction__method, false},
+        {opt__portrait_words_extraction__number, false},
+        {opt__portrait_dicts, true},
     };
     for (const entry& e : table) {
-        if (!in_x_match(line, e.aliases)) continue;
+        if (!option_named_by(line, e.setter)) continue;
         e.setter(c);
         if (e.reload_dicts) upload_portrait_dicts(c);
         opt__fine_cmd77menu_optsuccess(c);
@@ -344,7 +345,7 @@ int decyph_lists_command_input_processing(char* result, std::string& line, CARTO
         sh_list_headers_subcmd(line, lists, c);
     } else if (in_x_match(line, {"alc", "фдс", "свс", "cdc"}) || in_x_match_len2(line, {"lc", "дс", "сс", "cc"})) {
         show_lists_subcmd(line, lists, c);
-    } else if (in_x_match(line, {"ctq", "сей", "ктк", "rnr"})) {
+    } else if (option_named_by(line, opt__filename__dates_cartotheque)) {
         choose_lists_file(c);
     } else if (line == "++") {
         decyph_all_lists_subcmd(lists, c);

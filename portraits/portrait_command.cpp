@@ -1,7 +1,6 @@
 #include "portraits/portrait_command.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -17,6 +16,7 @@
 #include "options/express_checks.h"
 #include "options/option_kit.h"
 #include "options/portrait_setters.h"
+#include "options/router.h"
 #include "options/screens.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
@@ -96,8 +96,6 @@ void prompt_picture(const MESK_CONFIG* c) {
 
 void option_done(MESK_CONFIG* c) { opt__fine_cmd55menu_optsuccess(c); }
 
-void switch_zi_sign(MESK_CONFIG* c) { opt__switch(&c->zi_flag, c, display_opt__switch_zi_sign); }
-
 void show_settings(MESK_CONFIG* c) {
     const std::string rule = indent() + "\033[0;32m" + std::string(scm() == 1 ? 43 : 82, '-') + "\033[0m\n";
     term_write("\n" + rule);
@@ -107,25 +105,25 @@ void show_settings(MESK_CONFIG* c) {
     term_write(rule + "\n");
 }
 
-// The option sub-commands: true when the line named one.
+// The option sub-commands, by their rows of the option table: true when the
+// line named one.
 bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
     struct entry {
-        std::array<std::string_view, 4> aliases;
         void (*setter)(MESK_CONFIG*);
         bool reload;
     };
     static const entry table[] = {
-        {{"ord", "щкв", "орд", "jhl"}, opt__calendaric_name_order, false},
-        {{"vid", "мшв", "вид", "dbl"}, opt__portrait_overall_view, false},
-        {{"ppl", "ззд", "стр", "cnh"}, opt__portrait_planes, false},
-        {{"psd", "зыв", "чрт", "xhn"}, opt__portrait_plane_sides, false},
-        {{"ssn", "ыыт", "иви", "bdb"}, opt__portrait_dicts, true},
-        {{"wxm", "цчь", "спв", "cgd"}, opt__portrait_words_extraction__method, false},
-        {{"wn", "цт", "пч", "gx"}, opt__portrait_words_extraction__number, false},
-        {{"zi", "яш", "зи", "pb"}, switch_zi_sign, false},
+        {opt__calendaric_name_order, false},
+        {opt__portrait_overall_view, false},
+        {opt__portrait_planes, false},
+        {opt__portrait_plane_sides, false},
+        {opt__portrait_dicts, true},
+        {opt__portrait_words_extraction__method, false},
+        {opt__portrait_words_extraction__number, false},
+        {opt__switch_zi_sign, false},
     };
     for (const entry& e : table) {
-        if (std::find(e.aliases.begin(), e.aliases.end(), line) == e.aliases.end()) continue;
+        if (!option_named_by(line, e.setter)) continue;
         e.setter(c);
         option_done(c);
         if (e.reload) upload_portrait_dicts(c);
