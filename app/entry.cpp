@@ -22,17 +22,17 @@ namespace mesk {
 namespace {
 
 void main_loop(MESK_CONFIG* c) {
-    do {
+    for (;;) {
         c->cmd_input.clear();
         mesk_prompt_typed(c, "mesk-menu");
         simple_input_handler(128, c->cmd_input);
-        menu_command_router(c);
-        if (c->cmd_input != "0" && c->cmd_input != "wrong-input") {
-            pace(36900);
-            display_menu_styled_finery(c);
-            display_menu(c);
-        }
-    } while (c->cmd_input != "0");
+        const menu_result result = menu_command_router(c);
+        if (result == menu_result::exit) return;
+        if (result == menu_result::wrong_input) continue;
+        pace(36900);
+        display_menu_styled_finery(c);
+        display_menu(c);
+    }
 }
 
 // The orderly exit: parting words, the settings saved as the user file, the

@@ -33,6 +33,7 @@ namespace {
 enum class after_command : short {
     return_notice,  // the return notice and the menu again
     nothing,        // the command has said its last word itself
+    exit,           // the main loop ends
 };
 
 // One command of the main menu. The aliases are the number, the Latin
@@ -51,8 +52,6 @@ struct MENU_COMMAND {
 
 void run_words_command(MESK_CONFIG* c);
 void run_search_command(MESK_CONFIG* c);
-void run_options_command(MESK_CONFIG* c);
-void run_exit(MESK_CONFIG* c) { c->cmd_input = "0"; }
 void run_information(MESK_CONFIG*) { display_info_7_submenu(); }
 
 // The one table of the main menu's commands: the drawn menu and the router
@@ -71,8 +70,9 @@ const MENU_COMMAND menu_commands[] = {
      after_command::return_notice},
     {{"23", "tm", "еь", "вр", "dh"}, true, 0, "времи годовода", "calendaric time-marks", do_algo__calendaric__cmd,
      after_command::return_notice},
-    {{"11", "op", "щз", "оп", "jg"}, true, 0, "настройки", "options", run_options_command, after_command::nothing},
-    {{"0", "q", "Q", "й", "Й"}, true, 0, "выход", "quit", run_exit, after_command::nothing},
+    // no return notice after the options loop: the main menu follows at once
+    {{"11", "op", "щз", "оп", "jg"}, true, 0, "настройки", "options", run_options_loop, after_command::nothing},
+    {{"0", "q", "Q", "й", "Й"}, true, 0, "выход", "quit", nullptr, after_command::exit},
     {{"7", "7", "7", "7", "7"}, false, 0, "", "", run_information, after_command::return_notice},
     // the dictionary search: "sn" (search names), "ни" (наиск имён)
     {{"45", "sn", "ыт", "ни", "yb"}, false, 1, "наиск имён", "search names", run_search_command,
@@ -203,13 +203,13 @@ void apply_plus_rule(MESK_CONFIG* c) {
     c->cmd_input = text.substr(0, last_sign_start(text));
 }
 
-// The words command ends with its own notices: the completion of a file
-// read, the pause after a refused file, then the return notice.
+// The words command ends with its own notices: the completion notice while
+// the file source stays chosen, the pause after the options' words file
+// (read or refused), then the return notice.
 void run_words_command(MESK_CONFIG* c) {
-    decyph_words_command(c);
-    const bool file_reject = c->cmd_input == "b-file-reject";
-    if (c->words_input_source_flag == 2 && !file_reject) fine_command_completion();
-    if (file_reject) fine_press_ENTER();
+    const bool file_read = decyph_words_command(c) == words_end::file_read;
+    if (c->words_input_source_flag == 2 && !file_read) fine_command_completion();
+    if (file_read) fine_press_ENTER();
     fine_return_back_msg();
 }
 
@@ -223,40 +223,29 @@ void run_search_command(MESK_CONFIG* c) {
     fine_return_back_msg();
 }
 
-// Command 11: the options loop; the line it leaves ("b" or "0") is then
-// marked with a leading "-" so that the main loop neither exits nor calls
-// the input wrong, and no return notice follows.
-void run_options_command(MESK_CONFIG* c) {
-    run_options_loop(c);
-    const std::string text = c->cmd_input.str();
-    std::string marked(1, '-');
-    if (text.size() > 1) marked.append(text, 1, std::string::npos);
-    c->cmd_input = marked;
-}
-
 }  // namespace
 
-void menu_command_router(MESK_CONFIG* c) {
+menu_result menu_command_router(MESK_CONFIG* c) {
     apply_plus_rule(c);
     const std::string text = c->cmd_input.str();
 
-    if (opts__shortcuts_check__allover(text, c)) return;
+    if (opts__shortcuts_check__allover(text, c)) return menu_result::served;
     if (in_x_match(text, {"vr", "мк", "ст", "cn"})) {
         print_quote("not-styled", "", c);
-        return;
+        return menu_result::served;
     }
     if (const MENU_COMMAND* command = menu_command_of(text)) {
         if (command->run) command->run(c);
         if (command->after == after_command::return_notice) fine_return_back_msg();
-        return;
+        return command->after == after_command::exit ? menu_result::exit : menu_result::served;
     }
     if (in_x_match_len2(text, {"?", "h", "р", "ч", "x"})) {
         guide__find_in_usebook(text);
         fine_press_ENTER();
-        return;
+        return menu_result::served;
     }
     fine_wrong_input_msg();
-    c->cmd_input = "wrong-input";
+    return menu_result::wrong_input;
 }
 
 }  // namespace mesk

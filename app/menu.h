@@ -8,8 +8,15 @@ namespace mesk {
 
 void display_menu(MESK_CONFIG* c);
 
-// Routes one main-menu line; may rewrite c->cmd_input.
-void menu_command_router(MESK_CONFIG* c);
+// What a main-menu line came to, as the main loop reads it.
+enum class menu_result : short {
+    served,       // the menu is shown again
+    wrong_input,  // nothing took the line: the prompt again, without the menu
+    exit,         // the exit command: the main loop ends
+};
+
+// Routes one main-menu line (cmd_input; the "+" rule cuts its last sign).
+menu_result menu_command_router(MESK_CONFIG* c);
 
 // True when the line names a main-menu command exactly (any of its aliases).
 bool menu_alias_known(std::string_view line);

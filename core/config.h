@@ -42,7 +42,7 @@ struct MESK_CONFIG {
     btext<768> exec_path;
     btext<256> exec_name;
     std::array<SCREEN_LAYOUT, 5> screen_layouts;
-    btext<256> cmd_input;
+    btext<256> cmd_input;  // the line last typed at a menu prompt; commands report by their results, not here
     int start_time[6] = {};
     btext<8> start_time_txt[5];
     btext<8> start_year_txt;

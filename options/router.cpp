@@ -89,21 +89,20 @@ bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*)) {
     return row && row->run == setter;
 }
 
-void options_command_router(MESK_CONFIG* c) {
+option_route options_command_router(MESK_CONFIG* c) {
     const std::string line = c->cmd_input.str();
     if (const OPTION_ROW* row = option_row_of(line)) {
         row->run(c);
-        if (row->run == opt__filename__dates_cartotheque && c->cmd_input == "op-canceled") c->cmd_input = "";
         opt__fine_optmenu_optsuccess(c);
-        return;
+        return option_route::option_ran;
     }
     if (!line.empty() && (line[0] == '0' || line[0] == 'b')) {
         fine_return_back_msg();
-        return;
+        return line == "0" || line == "b" ? option_route::left : option_route::turned_back;
     }
     fine_wrong_input_msg();
     mesk_opts_promp_ofor(c);
-    c->cmd_input = "wrong-input";
+    return option_route::wrong_input;
 }
 
 void run_options_loop(MESK_CONFIG* c) {
@@ -114,13 +113,10 @@ void run_options_loop(MESK_CONFIG* c) {
         std::string line;
         simple_input_handler(128, line);
         c->cmd_input = line;
-        if (go_back(line)) {
-            c->cmd_input = "b";
-            return;
-        }
-        options_command_router(c);
-        if (c->cmd_input == "0" || c->cmd_input == "b") return;
-        if (c->cmd_input == "wrong-input") continue;
+        if (go_back(line)) return;
+        const option_route route = options_command_router(c);
+        if (route == option_route::left) return;
+        if (route == option_route::wrong_input) continue;
         pace(210000);
         display_all_options(c);
     }

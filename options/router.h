@@ -28,12 +28,19 @@ bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*));
 // The zero-sign switch, the setter of its row.
 void opt__switch_zi_sign(MESK_CONFIG* c);
 
-// Runs the option a line names, or tells that it names none; may rewrite
-// cmd_input ("wrong-input", or empty after the dates-list option was left).
-void options_command_router(MESK_CONFIG* c);
+// What the router did with a line.
+enum class option_route : short {
+    option_ran,   // an option's row ran; its banner was printed
+    left,         // "0" or "b": the return notice, and the options loop ends
+    turned_back,  // any other line starting "0" or "b": the return notice, the loop goes on
+    wrong_input,  // no option: the wrong-input notice and the prompt
+};
+
+// Runs the option the line (cmd_input) names, or tells that it names none.
+option_route options_command_router(MESK_CONFIG* c);
 
 // The options loop: the overview, then lines for the router until a back
-// key or "0". cmd_input is left as "b" or "0".
+// key or "0".
 void run_options_loop(MESK_CONFIG* c);
 
 }  // namespace mesk

@@ -75,9 +75,36 @@ TEST(OptionTable, PromptsFindTheirOptionsBySetter) {
     }
 }
 
+TEST_F(OptionsRouter, RouterSaysWhatBecameOfTheLine) {
+    const std::pair<const char*, option_route> cases[] = {
+        {"0", option_route::left},
+        {"b", option_route::left},
+        {"00", option_route::turned_back},
+        {"bx", option_route::turned_back},
+        {"b-file-reject", option_route::turned_back},
+        {"", option_route::wrong_input},
+        {"sw ", option_route::wrong_input},
+        {"wrong-input", option_route::wrong_input},
+        {"op-canceled", option_route::wrong_input},
+        {"log", option_route::option_ran},
+        {"ctq", option_route::option_ran},  // the dates-list option, left at once
+    };
+    for (const auto& [line, route] : cases) {
+        mesk_c0.cmd_input = line;
+        captured_output cap;
+        fed_input in("b\n");  // the dates-list option is left at once
+        EXPECT_EQ(options_command_router(&mesk_c0), route) << "'" << line << "'";
+        EXPECT_EQ(mesk_c0.cmd_input.str(), line) << "the line is left as typed";
+        const std::string shown = strip_colour_sequences(cap.take());
+        const bool back = route == option_route::left || route == option_route::turned_back;
+        EXPECT_EQ(count_of(shown, "> turning back <"), back ? 1u : 0u) << line;
+        EXPECT_EQ(count_of(shown, "wrong input. try again"), route == option_route::wrong_input ? 1u : 0u) << line;
+        EXPECT_EQ(count_of(shown, " * >>>"), route == option_route::option_ran ? 2u : 0u) << line;
+    }
+}
+
 TEST_F(OptionsRouter, ZeroLeavesWithTheReturnNotice) {
     const std::string shown = loop("0\n");
-    EXPECT_EQ(mesk_c0.cmd_input.str(), "0");
     EXPECT_EQ(count_of(shown, "> turning back <"), 1u);
     EXPECT_EQ(count_of(shown, "+   OPTIONS   +"), 1u);
 }
@@ -85,8 +112,8 @@ TEST_F(OptionsRouter, ZeroLeavesWithTheReturnNotice) {
 TEST_F(OptionsRouter, BackKeysLeaveBeforeTheRouter) {
     for (const char* key : {"b\n", "и\n", "B\n", "И\n"}) {
         const std::string shown = loop(key);
-        EXPECT_EQ(mesk_c0.cmd_input.str(), "b") << key;
         EXPECT_EQ(shown.find("turning back"), std::string::npos) << key;
+        EXPECT_EQ(count_of(shown, "+   OPTIONS   +"), 1u) << key;
     }
 }
 
@@ -116,7 +143,7 @@ TEST_F(OptionsRouter, DatesListLeftWithBackChangesNothing) {
     EXPECT_EQ(mesk_c0.filename_list.str(), before);
     EXPECT_NE(shown.find(" * >>>"), std::string::npos);
     EXPECT_EQ(count_of(shown, "+   OPTIONS   +"), 2u);
-    EXPECT_EQ(mesk_c0.cmd_input.str(), "0");
+    EXPECT_EQ(count_of(shown, "> turning back <"), 1u) << "only the final 0 turns back";
 }
 
 TEST_F(OptionsRouter, SwitchRowsToggleTheirFields) {

@@ -567,10 +567,7 @@ void opt__filename__dates_cartotheque(MESK_CONFIG* c) {
     show_current_opt(0, 1, 0, c->filename_list.str());
     mesk_opts_promp_ofor(c);
     std::string v = read_option_value(256);
-    if (go_back(v)) {
-        c->cmd_input = "op-canceled";
-        return;
-    }
+    if (go_back(v)) return;
     if (do_deft(v)) {
         c->filename_list = c->locale_default_names[DEFNAME_SAMPLE_LIST];
     } else if (!v.empty() && v[0] == '>') {

@@ -230,9 +230,10 @@ TEST_F(Setters, DatesListByNameNumberBackAndDefault) {
     run(opt__filename__dates_cartotheque, "1\n");
     EXPECT_EQ(mesk_c0.filename_list.str(), "sub/first.txt");
     mesk_c0.cmd_input = "ctq";
-    run(opt__filename__dates_cartotheque, "b\n");
-    EXPECT_EQ(mesk_c0.cmd_input.str(), "op-canceled");
+    const std::string left = run(opt__filename__dates_cartotheque, "b\n");
+    EXPECT_EQ(mesk_c0.cmd_input.str(), "ctq") << "the typed line is left as it was";
     EXPECT_EQ(mesk_c0.filename_list.str(), "sub/first.txt");
+    EXPECT_EQ(left.find("list for read from"), std::string::npos);
     run(opt__filename__dates_cartotheque, "def\n");
     EXPECT_EQ(mesk_c0.filename_list.str(), "mesk-examplary-cartotheque");
 }

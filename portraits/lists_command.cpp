@@ -294,12 +294,6 @@ bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
     return false;
 }
 
-void choose_lists_file(MESK_CONFIG* c) {
-    const std::string before = c->cmd_input.str();
-    opt__filename__dates_cartotheque(c);
-    if (c->cmd_input == "op-canceled") c->cmd_input = before;
-}
-
 // The list number of a line: its digits, none or 0 meaning 1.
 int list_number_of(std::string_view text) {
     const long long n = digits_number(text);
@@ -346,7 +340,7 @@ int decyph_lists_command_input_processing(char* result, std::string& line, CARTO
     } else if (in_x_match(line, {"alc", "фдс", "свс", "cdc"}) || in_x_match_len2(line, {"lc", "дс", "сс", "cc"})) {
         show_lists_subcmd(line, lists, c);
     } else if (option_named_by(line, opt__filename__dates_cartotheque)) {
-        choose_lists_file(c);
+        opt__filename__dates_cartotheque(c);
     } else if (line == "++") {
         decyph_all_lists_subcmd(lists, c);
     } else if (in_x_match_len2(line, {"ad", "фв", "дб", "l,"})) {

@@ -29,7 +29,6 @@ constexpr std::string_view LETTERS_LIST =
     "VWXYZ";
 constexpr const char* RUSSIAN_SAMPLE = "раз один пять шесть ноль три десять четыре семь восемь девять нуль два";
 constexpr const char* ENGLISH_SAMPLE = "zero three seven ten two eight null five four twelve nine one six nil eleven";
-constexpr const char* FILE_REJECT = "b-file-reject";
 constexpr size_t DIGITS_READ = 96;
 
 const ALPHABET* alphabet_of(const MESK_CONFIG* c, int n) {
@@ -503,24 +502,24 @@ words_input_result decyph_words_command_input(std::string& buffer, MESK_CONFIG* 
                                   : create_path({c->exec_path.str(), c->filename_words_to_read.str()});
     const int one_shot = c->file_source_once;
     decyph_words__load_words_from_file(one_shot, path, buffer, c);
-    if (!one_shot) c->cmd_input = FILE_REJECT;
     if (buffer != "0") term_write("\033[0m");
-    if (!buffer.empty()) return words_input_result::stream;
-    return one_shot ? words_input_result::nothing : words_input_result::file_ends;
+    if (one_shot) return buffer.empty() ? words_input_result::nothing : words_input_result::stream;
+    return buffer.empty() ? words_input_result::file_ends : words_input_result::file_stream;
 }
 
-void decyph_words_command(MESK_CONFIG* c) {
+words_end decyph_words_command(MESK_CONFIG* c) {
     command_scope scope(c);
     std::string buffer;  // the words input buffer, released on every way out
     for (;;) {
         const words_input_result got = decyph_words_command_input(buffer, c);
-        if (got == words_input_result::back || got == words_input_result::file_ends) return;
+        if (got == words_input_result::back) return words_end::left;
+        if (got == words_input_result::file_ends) return words_end::file_read;
         if (got == words_input_result::nothing) continue;
         write_log_cmd_44(c, buffer);
         const int processed = decyphrate_one_words_stream(c, buffer);
-        if (c->cmd_input == FILE_REJECT) {
+        if (got == words_input_result::file_stream) {
             file_notice(c, processed);
-            return;
+            return words_end::file_read;
         }
         if (c->back_dump_recycled) {
             fine_notify_no_nl("\033[1;32m\n                   /\\ \n                   || ", nullptr);
@@ -531,7 +530,7 @@ void decyph_words_command(MESK_CONFIG* c) {
         term_write("\n\n");
         if (c->words_input_source_flag == 2) {
             file_notice(c, processed);
-            if (!c->file_source_once) return;
+            if (!c->file_source_once) return words_end::left;
             console_again(c);
         }
         buffer.clear();

@@ -16,15 +16,21 @@ constexpr size_t WORDS_INPUT_LIMIT = 23'999'998;
 // A words file of this many bytes or more is not read.
 constexpr int64_t WORDS_FILE_TOO_LARGE = 23'999'999;
 
+// How the words command ended.
+enum class words_end : short {
+    left,       // left at the prompt, or after a one-time file
+    file_read,  // the words file chosen in the options was read, or refused with its notice
+};
 // The command, until a back word, or after one file of the file source.
-void decyph_words_command(MESK_CONFIG* c);
+words_end decyph_words_command(MESK_CONFIG* c);
 
 // What the input routine left in the buffer.
 enum class words_input_result {
-    stream,     // words to process
-    back,       // a back word: the command ends
-    nothing,    // nothing to process: read again
-    file_ends,  // the file source gave nothing: the command ends
+    stream,       // words to process
+    file_stream,  // the words of the file chosen in the options: processed once, then the command ends
+    back,         // a back word: the command ends
+    nothing,      // nothing to process: read again
+    file_ends,    // the file source gave nothing: the command ends
 };
 words_input_result decyph_words_command_input(std::string& buffer, MESK_CONFIG* c);
 

@@ -38,13 +38,14 @@ protected:
         fed_input in(typed);
         bool ended = false;
         try {
-            decyph_words_command(&mesk_c0);
+            end_ = decyph_words_command(&mesk_c0);
         } catch (const end_of_input&) {
             ended = true;
         }
         if (ended_by_input) *ended_by_input = ended;
         return cap.take();
     }
+    words_end end_ = words_end::left;  // how the last run ended
 };
 
 TEST(DigitsToLetters, DigitsBecomeLettersOfTheFirstAlphabet) {
@@ -143,6 +144,7 @@ TEST_F(WordsCommand, ViewKeywordSetsTheViewThroughItsSetter) {
 TEST_F(WordsCommand, OneShotFileReturnsToTheConsole) {
     write("words.txt", "кит\nёж");
     const std::string shown = run("file\n> words.txt\nкот\nb\n");
+    EXPECT_EQ(end_, words_end::left);
     EXPECT_EQ(sheet_words(shown), (words{"кит", "ёж", "кот"}));
     EXPECT_NE(shown.find("все слова из файла '\033[0;35mwords.txt\033[0;34m' прочитаны по алфавитам"), std::string::npos);
     EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
@@ -158,7 +160,8 @@ TEST_F(WordsCommand, FileSourceFromTheOptionsEndsAfterTheFile) {
     const std::string shown = run("", &ended);
     EXPECT_FALSE(ended) << "no prompt was read";
     EXPECT_EQ(sheet_words(shown), (words{"кит", "ёж"}));
-    EXPECT_EQ(mesk_c0.cmd_input.str(), "b-file-reject");
+    EXPECT_EQ(end_, words_end::file_read);
+    EXPECT_EQ(mesk_c0.cmd_input.str(), "44") << "the typed line is left as it was";
     EXPECT_EQ(mesk_c0.words_input_source_flag, 2);
     EXPECT_EQ(dump(), "");
 }
@@ -171,11 +174,13 @@ TEST_F(WordsCommand, BadWordsFilesEndTheCommandWithTheirNotices) {
     bool ended = true;
     std::string shown = run("", &ended);
     EXPECT_FALSE(ended);
+    EXPECT_EQ(end_, words_end::file_read);
     EXPECT_NE(unwrapped(shown).find("файл пуст"), std::string::npos) << shown;
     // a missing file: its notice, the source back to the console, the end
     mesk_c0.filename_words_to_read = "missing.txt";
     shown = run("", &ended);
     EXPECT_FALSE(ended);
+    EXPECT_EQ(end_, words_end::file_read);
     EXPECT_NE(unwrapped(shown).find("нет прав на чтение или нет файла"), std::string::npos) << shown;
     EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
     EXPECT_EQ(mesk_c0.skip_next_words_log, 0);
