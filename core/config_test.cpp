@@ -168,6 +168,36 @@ TEST(GlobalBuffer, AppendIsBoundedAndCounted) {
     EXPECT_EQ(gl_buf_len, 0);
 }
 
+// The language and layout accessors ask the record they are handed; the forms
+// without a record ask mesk_c0. A screen mode outside 1..3 reads as the
+// classic page, a language flag other than 1 as Russian.
+TEST(Accessors, AskTheHandedRecordAndNotTheGlobal) {
+    reset_config(0, 2);
+    struct accessor_case {
+        int lang_flag, mode;
+        int lang, layout;
+    };
+    const accessor_case table[] = {
+        {1, 1, 1, 1}, {1, 3, 1, 3}, {0, 3, 0, 3}, {2, 0, 0, 2}, {-1, 4, 0, 2}, {1, -3, 1, 2},
+    };
+    for (const accessor_case& k : table) {
+        MESK_CONFIG handed = mesk_c0;
+        handed.menu_lang_flag = k.lang_flag;
+        handed.screen_mode = k.mode;
+        EXPECT_EQ(yaz(&handed), k.lang) << k.lang_flag;
+        EXPECT_EQ(scm(&handed), k.layout) << k.mode;
+        EXPECT_EQ(&lay(&handed), &handed.screen_layouts[k.layout]) << k.mode;
+        EXPECT_STREQ(tr(&handed, "да", "yes"), k.lang == 1 ? "yes" : "да") << k.lang_flag;
+        EXPECT_EQ(by_mode(10, 20, 30, scm(&handed)), k.layout * 10) << k.mode;
+        // the global record is untouched by the question and answers for itself
+        EXPECT_EQ(yaz(), 0);
+        EXPECT_EQ(scm(), 2);
+        EXPECT_EQ(&lay(), &mesk_c0.screen_layouts[2]);
+        EXPECT_STREQ(tr("да", "yes"), "да");
+        EXPECT_EQ(by_mode(10, 20, 30), 20);
+    }
+}
+
 // The buffer is 96,000,000 bytes and every write is bounded by the room left,
 // one byte of which stays for the terminating zero: the text stops at
 // 95,999,999 bytes, and a sign that does not fit whole is left out.
