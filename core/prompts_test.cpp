@@ -60,5 +60,37 @@ TEST(Prompts, TheAnyPromptStandsAtTheOptionsIndent) {
     }
 }
 
+// The integer reader: leading white space skipped, a signed number read and
+// the one sign after it taken; anything else leaves the value and the input.
+TEST(Prompts, TheIntegerReaderTakesOneSignedNumber) {
+    struct int_case {
+        const char* typed;
+        int read, value;
+        const char* rest;
+    };
+    const int_case table[] = {
+        {"12\nnext\n", 1, 12, "next"},
+        {"  \n\t-7 tail\n", 1, -7, "tail"},
+        {"+5x\n", 1, 5, ""},
+        {"99999999999999999999\n", 1, 2147483647, "end"},
+        {"-99999999999999999999\n", 1, -2147483647 - 1, "end"},
+        {"abc\n", 0, 42, "abc"},
+        {"-\n", 0, 42, ""},
+    };
+    for (const int_case& k : table) {
+        fed_input in(std::string(k.typed) + "end\n");
+        captured_output cap;
+        int value = 42;
+        EXPECT_EQ(set_inty_option(&value), k.read) << k.typed;
+        EXPECT_EQ(value, k.value) << k.typed;
+        EXPECT_EQ(cap.text(), std::string(MAGENTA) + "\n\033[0m") << k.typed;
+        EXPECT_EQ(read_line(127), k.rest) << k.typed;
+    }
+    fed_input none("  \n");
+    captured_output cap;
+    int value = 0;
+    EXPECT_THROW(set_inty_option(&value), end_of_input);
+}
+
 }  // namespace
 }  // namespace mesk

@@ -68,10 +68,6 @@ void show_current_opt(int with_number, int with_text, int number, std::string_vi
         term_write((en ? "  now chosen: [" : "  выбрано: [") + num + "] \n");
 }
 
-void option_text(fmt_lit ru, fmt_lit en) {
-    smooth_print_by_width_2(nullptr, 0, lay().opts_indent.str(), lay().text_width, 0.02f, yaz() == 1 ? en : ru);
-}
-
 void fine_option_v(fmt_lit ru, const fmt_lit* en, const parg& value) {
     term_write(RESET);
     term_write("\n\n");

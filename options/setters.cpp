@@ -101,15 +101,6 @@ bool store_file_name(btext<N>& field, std::string_view name) {
 
 void localise(MESK_CONFIG* c) { opt__translate_opt_names_to_locale(c); }
 
-// The choice setters that follow the common pattern: a value from a list,
-// else the fallback after the notice.
-struct CHOICE {
-    void (*screen)(MESK_CONFIG*);
-    int width;
-    std::initializer_list<std::string_view> inputs;
-    std::initializer_list<int> values;
-};
-
 // Reads a choice; returns the value chosen, or 0 for other input, or -1 for
 // a back key.
 int read_choice(MESK_CONFIG* c, void (*screen)(MESK_CONFIG*), int width,
