@@ -231,7 +231,7 @@ void init_mesk_samples(MESK_CONFIG* c) {
                      data_file("samples/kronal-names.txt"));
     // the rules stand in both languages; the example lists in the interface's
     init_MESK_sample(create_path({prog, c->folders[FOLDER_LISTS].str(), c->locale_default_names[5].str()}),
-                     data_file(c->menu_lang_flag == 1 ? "samples/date-list-en.txt" : "samples/date-list.txt"));
+                     data_file(tr(c, "samples/date-list.txt", "samples/date-list-en.txt")));
     init_MESK_sample(create_path({prog, c->locale_default_names[0].str(), ""}),
                      data_file("samples/words-to-read.txt"));
 }
@@ -320,19 +320,19 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
 
     // the printer of the start-up lines and the banner
     pr_args_init(&startup_printer);
-    startup_printer.margin = static_cast<short>(lay().banner_indent.size());
-    startup_printer.width = static_cast<short>(lay().text_width + 1);
+    startup_printer.margin = static_cast<short>(lay(c).banner_indent.size());
+    startup_printer.width = static_cast<short>(lay(c).text_width + 1);
     startup_printer.delay = 0.009f;
     init_create_fine_today_timestamp(GREEN, CYAN_B);
     mesk_fine_printer(nullptr, "   \033[1;34m%s%s\033[0;35m: %s \033[0;35m:\033[0m\n", startup_printer,
-                      yaz() == 1 ? "initialising MESK .. " : "установление МЕСКа .. ",
-                      std::string(by_mode(8, 41, 41), ' '), c->start_date_fine);
-    for (int i = 0; i < 2; ++i) print_border("top", MAGENTA, startup_printer.margin, by_mode(47, 79, 79));
+                      yaz(c) == 1 ? "initialising MESK .. " : "установление МЕСКа .. ",
+                      std::string(by_mode(8, 41, 41, scm(c)), ' '), c->start_date_fine);
+    for (int i = 0; i < 2; ++i) print_border("top", MAGENTA, startup_printer.margin, by_mode(47, 79, 79, scm(c)));
     term_write("\033[0m\n\n");
     startup_line("путь : %s", "path : %s", c->exec_path);
     startup_printer.margin += 3;
     startup_printer.next_indent = 3;
-    if (scm() == 1) startup_printer.width -= 3;
+    if (scm(c) == 1) startup_printer.width -= 3;
 
     // defaults, named in the interface language
     init_mesk_config_to_default(c);
@@ -387,7 +387,7 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
 
     // the closing borders of the start-up lines
     startup_printer.margin -= 3;
-    for (int i = 0; i < 2; ++i) print_border("bottom", MAGENTA, startup_printer.margin, by_mode(47, 79, 79));
+    for (int i = 0; i < 2; ++i) print_border("bottom", MAGENTA, startup_printer.margin, by_mode(47, 79, 79, scm(c)));
     term_write("\033[0m");
 }
 

@@ -14,18 +14,22 @@ std::string global_buf;
 int gl_buf_len = 0;
 btext<32> locale_name;
 
-int yaz() { return mesk_c0.menu_lang_flag == 1 ? 1 : 0; }
+int yaz(const MESK_CONFIG* c) { return c->menu_lang_flag == 1 ? 1 : 0; }
 
-int scm() {
-    int m = mesk_c0.screen_mode;
+int scm(const MESK_CONFIG* c) {
+    const int m = c->screen_mode;
     return (m >= 1 && m <= 3) ? m : 2;
 }
+
+const SCREEN_LAYOUT& lay(const MESK_CONFIG* c) { return c->screen_layouts[scm(c)]; }
+
+int yaz() { return yaz(&mesk_c0); }
+int scm() { return scm(&mesk_c0); }
+const SCREEN_LAYOUT& lay() { return lay(&mesk_c0); }
 
 int by_mode(int narrow, int classic, int extended, int mode) {
     return mode == 1 ? narrow : mode == 2 ? classic : extended;
 }
-
-const SCREEN_LAYOUT& lay() { return mesk_c0.screen_layouts[scm()]; }
 
 namespace {
 

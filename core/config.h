@@ -158,15 +158,31 @@ enum : int {
     FOLDER_TEXTS = 7,
 };
 
-// Interface language (0 Russian, 1 English) and screen mode (1..3) of mesk_c0.
+// ---- interface language and layout ----------------------------------------------
+// The one way to ask them. A routine handed a configuration record asks that
+// record (yaz(c), scm(c), lay(c), tr(c, ru, en)), never the global behind it;
+// code not handed one asks mesk_c0 through the same names without the record.
+
+// Interface language: 0 Russian, 1 English.
+int yaz(const MESK_CONFIG* c);
+// Screen mode: 1 narrow panel, 2 classic page, 3 extended screen (a mode
+// outside 1..3 reads as 2).
+int scm(const MESK_CONFIG* c);
+// The layout block of the record's screen mode.
+const SCREEN_LAYOUT& lay(const MESK_CONFIG* c);
+// The Russian or the English text by the record's interface language.
+inline const char* tr(const MESK_CONFIG* c, const char* ru, const char* en) { return yaz(c) == 1 ? en : ru; }
+
+// The same questions put to mesk_c0.
 int yaz();
 int scm();
-// The value of a screen mode, the current one unless given: the first for the
-// narrow panel (1), the second for the classic page (2), the third for the
-// extended screen (3).
-int by_mode(int narrow, int classic, int extended, int mode = scm());
-// The layout block of the current screen mode.
 const SCREEN_LAYOUT& lay();
+inline const char* tr(const char* ru, const char* en) { return tr(&mesk_c0, ru, en); }
+
+// The value of a screen mode, the current one of mesk_c0 unless given (a
+// routine handed a record gives scm(c)): the first for the narrow panel (1),
+// the second for the classic page (2), the third for the extended screen (3).
+int by_mode(int narrow, int classic, int extended, int mode = scm());
 
 void init_mesk_screen_sizing_to_default(MESK_CONFIG* c);
 void init_mesk_config_to_default(MESK_CONFIG* c);

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -166,6 +172,74 @@ TEST(GlobalBuffer, AppendIsBoundedAndCounted) {
     EXPECT_EQ(glb_rem(), 96'000'000 - 3);
     glb_reset();
     EXPECT_EQ(gl_buf_len, 0);
+}
+
+// The language and layout accessors ask the record they are handed; the forms
+// without a record ask mesk_c0. A screen mode outside 1..3 reads as the
+// classic page, a language flag other than 1 as Russian.
+TEST(Accessors, AskTheHandedRecordAndNotTheGlobal) {
+    reset_config(0, 2);
+    struct accessor_case {
+        int lang_flag, mode;
+        int lang, layout;
+    };
+    const accessor_case table[] = {
+        {1, 1, 1, 1}, {1, 3, 1, 3}, {0, 3, 0, 3}, {2, 0, 0, 2}, {-1, 4, 0, 2}, {1, -3, 1, 2},
+    };
+    for (const accessor_case& k : table) {
+        MESK_CONFIG handed = mesk_c0;
+        handed.menu_lang_flag = k.lang_flag;
+        handed.screen_mode = k.mode;
+        EXPECT_EQ(yaz(&handed), k.lang) << k.lang_flag;
+        EXPECT_EQ(scm(&handed), k.layout) << k.mode;
+        EXPECT_EQ(&lay(&handed), &handed.screen_layouts[k.layout]) << k.mode;
+        EXPECT_STREQ(tr(&handed, "да", "yes"), k.lang == 1 ? "yes" : "да") << k.lang_flag;
+        EXPECT_EQ(by_mode(10, 20, 30, scm(&handed)), k.layout * 10) << k.mode;
+        // the global record is untouched by the question and answers for itself
+        EXPECT_EQ(yaz(), 0);
+        EXPECT_EQ(scm(), 2);
+        EXPECT_EQ(&lay(), &mesk_c0.screen_layouts[2]);
+        EXPECT_STREQ(tr("да", "yes"), "да");
+        EXPECT_EQ(by_mode(10, 20, 30), 20);
+    }
+}
+
+// The language and the layout are asked through the accessors above and
+// nowhere else: no source compares the language flag or the screen mode
+// itself, picks a layout block by hand, or defines its own "is English" or
+// text picker. The documents' viewer takes the wide block whatever the mode.
+TEST(Accessors, NoSourceAsksTheLanguageOrTheLayoutItself) {
+    namespace fs = std::filesystem;
+    struct rule {
+        const char* what;
+        std::regex pattern;
+        std::set<std::string> allowed;
+    };
+    const rule rules[] = {
+        {"compares the language flag", std::regex(R"(menu_lang_flag\s*[=!]=)"), {"core/config.cpp"}},
+        {"compares the screen mode", std::regex(R"(screen_mode\s*[=!<>]=)"), {"core/config.cpp"}},
+        {"picks a layout block", std::regex(R"(screen_layouts\[)"), {"core/config.cpp", "core/info_viewer.cpp"}},
+        {"defines its own language test", std::regex(R"(\b(bool|int)\s+(english|en|is_en)\s*\()"), {}},
+        {"defines its own text picker", std::regex(R"((const char\*|std::string_view|std::string)\s+tr\s*\()"),
+         {"core/config.h"}},
+    };
+    int files = 0;
+    for (const char* folder :
+         {"core", "pdf", "symbols", "dictionaries", "options", "words", "studies", "portraits", "info", "app"}) {
+        for (const fs::directory_entry& e : fs::directory_iterator(fs::path(MESK_SOURCE_DIR) / folder)) {
+            const std::string name = e.path().filename().string();
+            if (!(name.ends_with(".h") || name.ends_with(".cpp")) || name.ends_with("_test.cpp")) continue;
+            const std::string file = std::string(folder) + "/" + name;
+            ++files;
+            std::ifstream in(e.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n)
+                for (const rule& r : rules)
+                    if (!r.allowed.count(file) && std::regex_search(line, r.pattern))
+                        ADD_FAILURE() << file << ":" << n << " " << r.what << ": " << line;
+        }
+    }
+    EXPECT_GT(files, 100);
 }
 
 // The buffer is 96,000,000 bytes and every write is bounded by the room left,

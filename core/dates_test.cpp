@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -33,6 +36,35 @@ TEST_F(DatesTest, TimeLineByLanguage) {
     reset_config(1, 2);
     EXPECT_EQ(time_line(1), "query time: 07/01/2026 - [ 09:05:03 ]\n");
     EXPECT_EQ(time_line(0), " 07/01/2026 - [ 09:05:03 ]\n");
+}
+
+// The same time line written to an open file; the program's pause goes
+// through the one pacing seam (off in the tests).
+TEST_F(DatesTest, TimeLineToAFileAndThePause) {
+    fix_clock(date_time(2026, 1, 7, 9, 5, 3));
+    struct file_case {
+        int lang, with_label;
+        const char* line;
+    };
+    const file_case table[] = {
+        {0, 1, "время запроса: 07/01/2026 - [ 09:05:03 ]\n"},
+        {1, 1, "query time: 07/01/2026 - [ 09:05:03 ]\n"},
+        {1, 0, " 07/01/2026 - [ 09:05:03 ]\n"},
+    };
+    for (const file_case& k : table) {
+        reset_config(k.lang, 2);
+        char* text = nullptr;
+        size_t size = 0;
+        std::FILE* f = ::open_memstream(&text, &size);
+        ASSERT_NE(f, nullptr);
+        fprintf_time(k.with_label, f);
+        std::fclose(f);
+        EXPECT_EQ(std::string(text, size), k.line);
+        std::free(text);
+    }
+    captured_output cap;
+    mesk_sleep(5'000'000);
+    EXPECT_EQ(cap.text(), "");
 }
 
 TEST_F(DatesTest, SeedIsTheSixteenDigits) {

@@ -64,13 +64,6 @@ const QUOTESET quoteset_3__neutral = parse_quote_set(data_file("quotes/neutral.t
 // ---- small helpers ---------------------------------------------------------------------
 namespace {
 
-int mode_of(const MESK_CONFIG* c) {
-    int m = c->screen_mode;
-    return (m >= 1 && m <= 3) ? m : 2;
-}
-
-const SCREEN_LAYOUT& layout_of(const MESK_CONFIG* c) { return c->screen_layouts[mode_of(c)]; }
-
 bool has_mode(const MESK_CONFIG* c, char digit) { return c->mesk_workmods.str().find(digit) != std::string::npos; }
 
 
@@ -271,17 +264,17 @@ void display_first_time_quote() { print_certain_quote(quoteset_1__dark, quoteset
 
 // ---- start-up and exit ---------------------------------------------------------------------
 void mesk_ascii_photo(MESK_CONFIG* c) {
-    const SCREEN_LAYOUT& l = layout_of(c);
-    std::string name = "startup-" + std::to_string(mode_of(c));
+    const SCREEN_LAYOUT& l = lay(c);
+    std::string name = "startup-" + std::to_string(scm(c));
     smooth_print_by_width_2(nullptr, 0, l.banner_indent.str(), l.text_width + 1, 0.009f, "%s", picture_text(name));
 }
 
 void display_welcome_message(MESK_CONFIG* c) { the_first_welcome(c); }
 
 void the_first_welcome(MESK_CONFIG* c) {
-    const SCREEN_LAYOUT& l = layout_of(c);
-    int m = mode_of(c);
-    bool en = c->menu_lang_flag == 1;
+    const SCREEN_LAYOUT& l = lay(c);
+    int m = scm(c);
+    bool en = yaz(c) == 1;
     int base = static_cast<int>(l.banner_indent.size()) + 17 + 7;
     pr_args a;
     pr_args_init(&a);
@@ -301,13 +294,13 @@ void the_first_welcome(MESK_CONFIG* c) {
 }
 
 void init_fine_slow_loading(MESK_CONFIG* c) {
-    const SCREEN_LAYOUT& l = layout_of(c);
+    const SCREEN_LAYOUT& l = lay(c);
     int base = static_cast<int>(l.banner_indent.size()) + 17 + 7;
     pr_args a;
     pr_args_init(&a);
     a.width = static_cast<short>(l.text_width + 1);
     a.delay = 45.0f;
-    a.margin = static_cast<short>(base + by_mode(-7, 9, 9, mode_of(c)));
+    a.margin = static_cast<short>(base + by_mode(-7, 9, 9, scm(c)));
     term_write("\n");
     mesk_fine_printer(nullptr, "\033[1;35m*  \033[1;31m*  \033[1;33m*  \033[1;32m*  \033[1;34m* \033[0m\n\n", a);
 }
@@ -327,7 +320,7 @@ void styled_quote_as(MESK_CONFIG* c, const char* modes) {
 }
 
 void menu_picture(MESK_CONFIG* c, std::string_view which) {
-    smooth_print_by_width_2(nullptr, 0, menu_picture_prefix(which, mode_of(c)), 128, 0.009f, "%s",
+    smooth_print_by_width_2(nullptr, 0, menu_picture_prefix(which, scm(c)), 128, 0.009f, "%s",
                             picture_text(std::string("menu-") + std::string(which)));
 }
 
@@ -353,10 +346,10 @@ void display_startup_styled_finery(MESK_CONFIG* c) {
         last = MAGENTA_B;
     }
     if (last) {
-        int m = mode_of(c);
+        int m = scm(c);
         term_write("\n\n");
         smooth_print(blanks(by_mode(19, 30, 32, m)), 0.369f);
-        term_write(layout_of(c).quote_margin.str() + last + "___\033[0;32m");
+        term_write(lay(c).quote_margin.str() + last + "___\033[0;32m");
         smooth_print(blanks(by_mode(19, 32, 35, m)), 0.369f);
         term_write("\033[0m ");
         wait_for_enter();

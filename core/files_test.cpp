@@ -54,6 +54,27 @@ TEST(Paths, OverlongPathIsRefusedNotCut) {
     EXPECT_EQ(dst, "abcdef");
 }
 
+// Pieces joined within a length; a piece that would pass it empties the
+// text and is told with the length.
+TEST(Paths, JoinPiecesWithinALength) {
+    reset_config(0, 2);
+    std::string dst = "old";
+    EXPECT_EQ(make_path_X_len_by_N_strs(dst, 10, {"/a/", "bc", "/d"}), 1);
+    EXPECT_EQ(dst, "/a/bc/d");
+    EXPECT_EQ(make_path_X_len_by_N_strs(dst, 7, {"/a/", "bc", "/d"}), 1);
+    EXPECT_EQ(dst, "/a/bc/d");
+    {
+        captured_output cap;
+        EXPECT_EQ(make_path_X_len_by_N_strs(dst, 6, {"/a/", "bc", "/d"}), 0);
+        EXPECT_EQ(dst, "");
+        EXPECT_TRUE(shows(cap, "слишком много аргументов для пути размером '6'"));
+    }
+    reset_config(1, 2);
+    captured_output cap;
+    EXPECT_EQ(make_path_X_len_by_N_strs(dst, 2, {"abc"}), 0);
+    EXPECT_TRUE(shows(cap, "too much arguments for path with length '2'"));
+}
+
 TEST(Paths, ProgramFolderAndName) {
     MESK_CONFIG c;
     c.exec_path = "/usr/local/bin/mesk";

@@ -218,6 +218,42 @@ TEST(FixedMessages, DarkModeFarewellIsASaying) {
     EXPECT_EQ(cap.text().find("пока !"), std::string::npos);
 }
 
+// The thirteen colour setters, each printing its one sequence; and the guard
+// that keeps its text unshown.
+TEST(Colours, EachSetterPrintsItsSequence) {
+    struct setter_case {
+        void (*set)();
+        const char* sequence;
+    };
+    const setter_case table[] = {
+        {reset_color, "\033[0m"},  {red, "\033[0;31m"},     {red_b, "\033[1;31m"},     {green, "\033[0;32m"},
+        {green_b, "\033[1;32m"},   {yellow, "\033[0;33m"},  {yellow_b, "\033[1;33m"},  {blue, "\033[0;34m"},
+        {blue_b, "\033[1;34m"},    {magenta, "\033[0;35m"}, {magenta_b, "\033[1;35m"}, {cyan, "\033[0;36m"},
+        {cyan_b, "\033[1;36m"},
+    };
+    for (const setter_case& k : table) {
+        captured_output cap;
+        k.set();
+        EXPECT_EQ(cap.text(), k.sequence);
+    }
+    EXPECT_EQ(vtf(), 0);
+}
+
+// The arrow picture: four yellow lines at the layout's wrong-input indent,
+// the last two closing on a point.
+TEST(FixedMessages, DownArrowStandsAtTheWrongInputIndent) {
+    for (int mode = 1; mode <= 3; ++mode) {
+        reset_config(0, mode);
+        captured_output cap;
+        fine_down_arrow();
+        const std::string indent = lay().info_indent.str();
+        EXPECT_EQ(strip_colour_sequences(cap.text()),
+                  indent + "      |\n" + indent + "      |\n" + indent + "    \\ | /\n" + indent + "     \\|/\n")
+            << mode;
+        EXPECT_EQ(cap.text().find("\033[0;33m"), indent.size()) << mode;
+    }
+}
+
 TEST(SmallPrinters, BordersAndRepeats) {
     captured_output cap;
     print_border("top", "", 2, 3);

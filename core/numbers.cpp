@@ -28,22 +28,14 @@ int64_t sfr_ustr_to_long_int(std::string_view text) {
     return static_cast<int64_t>(v);
 }
 
-template <class T>
-static void cypher_add(std::string_view text, T* value) {
-    T place = 1;
-    T sum = 0;
+void cypher_str_to_int(std::string_view text, int64_t* value) {
+    int64_t place = 1;
+    int64_t sum = 0;
     for (size_t k = text.size(); k-- > 0;) {
-        sum += static_cast<T>(text[k] - '0') * place;
+        sum += static_cast<int64_t>(text[k] - '0') * place;
         place *= 10;
     }
     *value += sum;
-}
-
-void cypher_str_to_int(std::string_view text, int64_t* value) { cypher_add(text, value); }
-void cypher_str_to_int(std::string_view text, int* value) {
-    int64_t v = *value;
-    cypher_add(text, &v);
-    *value = static_cast<int>(v);
 }
 
 void digits_from_str_to_int(std::string_view text, int* value) {

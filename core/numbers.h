@@ -12,7 +12,6 @@ namespace mesk {
 int64_t sfr_ustr_to_long_int(std::string_view text);
 // Adds to value the number that the text spells (digit by place).
 void cypher_str_to_int(std::string_view text, int64_t* value);
-void cypher_str_to_int(std::string_view text, int* value);
 // The number formed by the digits of the text, other signs skipped (at most 99 digits).
 void digits_from_str_to_int(std::string_view text, int* value);
 // Sum of the digits of a text, blanks skipped; sum is left alone for a text of blanks only.

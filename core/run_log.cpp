@@ -14,8 +14,6 @@
 namespace mesk {
 namespace {
 
-bool english(const MESK_CONFIG* c) { return c->menu_lang_flag == 1; }
-
 std::string rule_line() { return std::string(49, '-') + " \n"; }
 
 std::string divider_line() {
@@ -64,13 +62,13 @@ bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view la
 }  // namespace
 
 void refresh_today_log_date(MESK_CONFIG* c) {
-    c->daily_log_name = std::string(english(c) ? "mesk-log" : "меск-лог") + create_today_date_qtt_string();
+    c->daily_log_name = std::string(tr(c, "меск-лог", "mesk-log")) + create_today_date_qtt_string();
 }
 
 void write_log_launch_or_finish(int kind, MESK_CONFIG* c) {
     std::string text;
-    if (kind == 1) text = rule_line() + titled_time(english(c) ? "session started" : "начало работы");
-    else if (kind == 2) text = titled_time(english(c) ? "session finished" : "сеанс завершён");
+    if (kind == 1) text = rule_line() + titled_time(tr(c, "начало работы", "session started"));
+    else if (kind == 2) text = titled_time(tr(c, "сеанс завершён", "session finished"));
     else return;
     append_log(c, c->launch_log_name.str(), "log sessions", text);
 }
@@ -78,7 +76,7 @@ void write_log_launch_or_finish(int kind, MESK_CONFIG* c) {
 void write_log_cmd_44(MESK_CONFIG* c, std::string_view words) {
     if (c->log_flag != 0 && c->skip_next_words_log != 1) {
         refresh_today_log_date(c);
-        std::string entry = rule_line() + titled_time(english(c) ? "'command 44'" : "'команда 44'") + divider_line() +
+        std::string entry = rule_line() + titled_time(tr(c, "'команда 44'", "'command 44'")) + divider_line() +
                             std::string(words) + "\n" + rule_line() + "\n";
         if (!append_log(c, c->daily_log_name.str(), "command 44, daily log", entry)) return;
         if (!append_log(c, c->names_dump_name.str(), "command 44, words dump log", std::string(words) + "\n")) return;
@@ -90,7 +88,7 @@ void write_log_cmd_55(MESK_CONFIG* c, std::string_view time_name_text, std::stri
     if (c->log_flag == 0) return;
     refresh_today_log_date(c);
     std::string both = std::string(time_name_text) + " " + std::string(person_name) + "\n";
-    std::string entry = rule_line() + titled_time(english(c) ? "'command 55'" : "'команда 55'") + divider_line() +
+    std::string entry = rule_line() + titled_time(tr(c, "'команда 55'", "'command 55'")) + divider_line() +
                         both + rule_line() + "\n";
     if (!append_log(c, c->daily_log_name.str(), "command 55, daily dates log", entry)) return;
     append_log(c, c->dates_dump_name.str(), "command 55, dates dump log",
@@ -100,9 +98,9 @@ void write_log_cmd_55(MESK_CONFIG* c, std::string_view time_name_text, std::stri
 void write_log_cmd_66(MESK_CONFIG* c, std::string_view start, std::string_view end) {
     if (c->log_flag == 0) return;
     refresh_today_log_date(c);
-    std::string entry = rule_line() + titled_time(english(c) ? "'command 66'" : "'команда 66'") + divider_line() +
-                        std::string(start) + " " + (english(c) ? " [RANGE START DATE]\n" : " [НАЧАЛО ДИАПАЗОНА]\n") +
-                        std::string(end) + " " + (english(c) ? " [RANGE END DATE]\n" : " [КОНЕЦ ДИАПАЗОНА]\n") +
+    std::string entry = rule_line() + titled_time(tr(c, "'команда 66'", "'command 66'")) + divider_line() +
+                        std::string(start) + " " + tr(c, " [НАЧАЛО ДИАПАЗОНА]\n", " [RANGE START DATE]\n") +
+                        std::string(end) + " " + tr(c, " [КОНЕЦ ДИАПАЗОНА]\n", " [RANGE END DATE]\n") +
                         rule_line() + "\n";
     append_log(c, c->daily_log_name.str(), "command 66, daily dates log", entry);
 }

@@ -64,6 +64,21 @@ TEST(TextRoutines, JoinCopyTrim) {
     EXPECT_EQ(cap.text(), "\n > start symbol is NULL, it won't work\n\n > final symbol is NULL, it won't work\n");
 }
 
+// Zeroing the first bytes of a text: the text then ends at its first byte.
+TEST(TextRoutines, ZeroOutTheFirstBytes) {
+    std::string t = "abcdef";
+    zero_out_string(t, 2);
+    EXPECT_EQ(t, std::string("\0\0cdef", 6));
+    EXPECT_STREQ(t.c_str(), "");
+    zero_out_string(t, 0);
+    EXPECT_EQ(t.size(), 6u);
+    zero_out_string(t, 6);
+    EXPECT_EQ(t, "");
+    std::string short_text = "ab";
+    zero_out_string(short_text, 10);
+    EXPECT_EQ(short_text, "");
+}
+
 TEST(TextRoutines, CutSpaces) {
     const std::pair<const char*, const char*> cases[] = {
         {"a", "a"}, {"", ""}, {"  a b  ", "a b"}, {"   ", ""}, {"\ta ", "\ta"}};

@@ -120,13 +120,13 @@ std::string dates_dump_entry(std::string_view line) {
     return shown_safely(entry);
 }
 
-std::string dates_rule(const char* colour) {
-    return lay().cmd_indent.str() + colour + "-- - - - - - - - - - - - - - - - - --------- -" + RESET + "\n";
+std::string dates_rule(const MESK_CONFIG* c, const char* colour) {
+    return lay(c).cmd_indent.str() + colour + "-- - - - - - - - - - - - - - - - - --------- -" + RESET + "\n";
 }
 
 // Refuses a pick that names no entry.
-int no_such_pick() {
-    term_write(lay().cmd_indent.str() + RED + "                  (O_o.. " + RESET + "\n");
+int no_such_pick(const MESK_CONFIG* c) {
+    term_write(lay(c).cmd_indent.str() + RED + "                  (O_o.. " + RESET + "\n");
     return 0;
 }
 
@@ -166,22 +166,22 @@ int opt__express_check_dates_dump_tail(MESK_CONFIG* c) {
         canceled();
         return 0;
     }
-    const std::string indent = lay().cmd_indent.str();
+    const std::string indent = lay(c).cmd_indent.str();
     std::string list(1, '\n');
-    list += dates_rule(GREEN);
+    list += dates_rule(c, GREEN);
     for (size_t i = 0; i < entries.size(); ++i) {
         std::string number(i + 1 < 10 ? 1 : 0, ' ');
         number += std::to_string(i + 1);
         list += indent + (i % 2 == 0 ? GREEN : BLUE_B) + " " + number + ". - " + entries[i] + RESET + "\n";
     }
-    list += dates_rule(CYAN);
+    list += dates_rule(c, CYAN);
     term_write(list);
     term_write(indent + GREEN + "  ..мм? : " + YELLOW);
     const std::string typed = read_line(5);
     term_write(std::string(RESET) + "\n");
     if (go_back(typed)) return 0;
     int n = digits_as_number(typed);
-    if (n < 1 || n > DATES_DUMP_PICKS) return no_such_pick();
+    if (n < 1 || n > DATES_DUMP_PICKS) return no_such_pick(c);
     n = std::min(n, static_cast<int>(entries.size()));
     c->dates_dump_pick = entries[static_cast<size_t>(n - 1)];
     return 1;

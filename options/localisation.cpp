@@ -24,7 +24,7 @@ void write_value_names(MESK_CONFIG* c, int lang);
 }  // namespace
 
 void opt__translate_opt_names_to_locale(MESK_CONFIG* c) {
-    int lang = c->menu_lang_flag == 1 ? 1 : 0;
+    int lang = yaz(c);
     c->experimental_mode = c->mesk_workmods.str().find('3') != std::string::npos ? 1 : 0;
     write_names(c, lang);
     switch_user_file_names(c, lang);

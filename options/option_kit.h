@@ -21,9 +21,6 @@ void mesk_opts_promp_ofor__minimal(MESK_CONFIG* c);
 // The current value of an option: the number, the text, or both.
 void show_current_opt(int with_number, int with_text, int number, std::string_view text);
 
-// An option's explanatory text at the option-screen indent and width.
-void option_text(fmt_lit ru, fmt_lit en);
-
 // The confirmation of a changed option, with one argument.
 void fine_option_v(fmt_lit ru, const fmt_lit* en, const parg& value);
 template <class V>

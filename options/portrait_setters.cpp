@@ -163,11 +163,11 @@ void opt__portrait_dicts(MESK_CONFIG* c) {
         display_opt__portrait_dicts(c);
         const std::string folder = option_folder_path(c, c->folders[FOLDER_DICTS].str());
         const int count = show_files_tree(folder, c->folders[FOLDER_DICTS].str(), c);
-        std::string t = "\n" + lay().opts_indent.str() + "  " + (yaz() == 1 ? "current setup:" : "сейчас установлены:") +
-                        "\n\n";
+        std::string t =
+            "\n" + lay(c).opts_indent.str() + "  " + tr(c, "сейчас установлены:", "current setup:") + "\n\n";
         for (int k = 1; k <= 4; ++k)
             if (c->portrait_dicts.str().find(static_cast<char>('0' + k)) != std::string::npos)
-                t += lay().opts_indent.str() + "    " + std::to_string(k) + ": '" + portrait_dict_field(c, k).str() +
+                t += lay(c).opts_indent.str() + "    " + std::to_string(k) + ": '" + portrait_dict_field(c, k).str() +
                      "'\n";
         term_write(t);
         mesk_opts_promp_ofor(c);
@@ -225,10 +225,10 @@ void opt__portrait_trines_set(MESK_CONFIG* c) {
         c->portrait_trines_set__flag = 3;
         c->trines_count = load_trines_structure(v.substr(1), c->trines_manual);
         localise(c);
-        std::string t = "\n" + lay().opts_prompt_indent.str();
+        std::string t = "\n" + lay(c).opts_prompt_indent.str();
         for (int i = 0; i < c->trines_count; ++i) {
             t += c->trines_manual[i].str() + "  ";
-            if ((i + 1) % 10 == 0) t += "\n" + lay().opts_prompt_indent.str();
+            if ((i + 1) % 10 == 0) t += "\n" + lay(c).opts_prompt_indent.str();
         }
         fine_option("задан состав: %s", "trines set: %s", c->portrait_trines_set__name);
         term_write(t + "\n");

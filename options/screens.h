@@ -46,7 +46,7 @@ void display_opt__calendaric_name_type(MESK_CONFIG* c);
 void display_opt__alphabet_for_dict(MESK_CONFIG* c, std::string_view label, int current);
 void display_opt__alphabet_for_dict__with_notes(MESK_CONFIG* c, std::string_view filter, std::string_view label,
                                                 int current);
-void print_alphabet_signs_table(int alphabet);
+void print_alphabet_signs_table(int alphabet, const MESK_CONFIG* c);
 void enlist_all_alphabets(MESK_CONFIG* c);
 void display_opt__words_output_view_name(MESK_CONFIG* c);
 void display_opt__words_input_source(MESK_CONFIG* c);

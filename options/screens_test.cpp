@@ -22,6 +22,49 @@ TEST_F(Screens, SidesBlockGroupsTokensByPlaneAndMarksPutAll) {
     EXPECT_NE(shown.find("  -`——put-all\n"), std::string::npos);
 }
 
+// The options overview is handed the record: its language and its narrow
+// layout are those of that record, not of the global one (English, classic).
+TEST_F(Screens, TheOverviewFollowsTheRecordItIsHanded) {
+    MESK_CONFIG handed = mesk_c0;
+    handed.menu_lang_flag = 0;
+    handed.screen_mode = 1;
+    opt__translate_opt_names_to_locale(&handed);
+    captured_output cap;
+    display_all_options(&handed);
+    const std::string shown = strip_colour_sequences(cap.take());
+    const std::string indent = handed.screen_layouts[1].opts_indent.str();
+    EXPECT_NE(shown.find(indent + std::string(12, ' ') + "+  НАСТРОЙКИ  +"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\n" + indent + "  меск. наречие / language\n    ---\n     [русскoe]\n"), std::string::npos);
+    EXPECT_NE(shown.find("\n" + indent + "  лог. вести историю действий\n    ---\n     '"), std::string::npos);
+    EXPECT_EQ(shown.find("OPTIONS"), std::string::npos);
+    EXPECT_EQ(shown.find("screen width"), std::string::npos);
+    EXPECT_EQ(mesk_c0.menu_lang_flag, 1);
+}
+
+// The PDF cover and contents switches have screens that nothing shows: a
+// header, the title and the note, no current value and no prompt.
+TEST_F(Screens, PdfCoverAndContentsScreens) {
+    struct switch_case {
+        void (*screen)(MESK_CONFIG*);
+        int lang;
+        const char* title;
+        const char* note;
+    };
+    const switch_case table[] = {
+        {display_opt__switch_pdf_cover, 1, "PDF cover", "--- : cover pages at the start of every PDF file"},
+        {display_opt__switch_pdf_contents, 1, "PDF contents", "--- : a contents page in every PDF file"},
+        {display_opt__switch_pdf_cover, 0, "обложка PDF", "--- : страницы обложки в начале каждого PDF-файла"},
+        {display_opt__switch_pdf_contents, 0, "оглавление PDF", "--- : страница оглавления в каждом PDF-файле"},
+    };
+    for (const switch_case& k : table) {
+        make_folder(k.lang);
+        const std::string shown = run(k.screen, "");
+        EXPECT_NE(shown.find(lay().opts_indent.str() + k.title + "\n"), std::string::npos) << shown;
+        EXPECT_TRUE(holds_unbroken(shown, k.note)) << shown;
+        EXPECT_EQ(shown.find("* * *"), std::string::npos) << "no prompt";
+    }
+}
+
 TEST_F(Screens, PortraitSummaryOfCommands55And77) {
     mesk_c0.portrait_dicts = "24";
     mesk_c0.portrait_dict_meth_flag = 1;

@@ -101,15 +101,6 @@ bool store_file_name(btext<N>& field, std::string_view name) {
 
 void localise(MESK_CONFIG* c) { opt__translate_opt_names_to_locale(c); }
 
-// The choice setters that follow the common pattern: a value from a list,
-// else the fallback after the notice.
-struct CHOICE {
-    void (*screen)(MESK_CONFIG*);
-    int width;
-    std::initializer_list<std::string_view> inputs;
-    std::initializer_list<int> values;
-};
-
 // Reads a choice; returns the value chosen, or 0 for other input, or -1 for
 // a back key.
 int read_choice(MESK_CONFIG* c, void (*screen)(MESK_CONFIG*), int width,
@@ -206,11 +197,11 @@ void opt__switch(int* field, MESK_CONFIG* c, void (*screen)(MESK_CONFIG*)) {
     if (*field == 1) {
         *field = 0;
         fine_option("\033[0;31m%s              : [ отключил ]\n", "\033[0;31m%s              : [ deactivated ]\n",
-                    lay().opts_indent);
+                    lay(c).opts_indent);
     } else {
         *field = 1;
         fine_option("\033[0;32m%s              : [ включил ]\n", "\033[0;32m%s              : [ activated ]\n",
-                    lay().opts_indent);
+                    lay(c).opts_indent);
     }
 }
 
@@ -248,7 +239,7 @@ void opt__portrait_words_extraction__number(MESK_CONFIG* c) {
     if (go_back(v)) return;
     c->portrait_dict_extract_noumer = digits_as_number(v);
     term_write("\n\n");
-    term_write(yaz() == 1 ? "chosen precise noumer to extract word: " : "выбрано точное число извлекаемого слова: ");
+    term_write(tr(c, "выбрано точное число извлекаемого слова: ", "chosen precise noumer to extract word: "));
     term_write(std::string(GREEN_B) + std::to_string(c->portrait_dict_extract_noumer) + RESET + "\n\n");
 }
 
@@ -308,7 +299,7 @@ void opt__calendar(MESK_CONFIG* c) {
 }
 
 void opt__alphabet_for_dict(int dict_number, int* field, MESK_CONFIG* c) {
-    const char* label = dict_number == 1 ? (yaz() == 1 ? "first" : "первый") : (yaz() == 1 ? "second" : "второй");
+    const char* label = dict_number == 1 ? tr(c, "первый", "first") : tr(c, "второй", "second");
     display_opt__alphabet_for_dict(c, label, *field);
     std::string v = read_option_value(96);
     for (;;) {
@@ -331,7 +322,7 @@ void opt__alphabet_for_dict(int dict_number, int* field, MESK_CONFIG* c) {
     localise(c);
     const ALPHABET* a = alphabet_by_number(*field);
     fine_option("для словаря '%s'", "for dict '%s'", label);
-    fine_option("выбран алфавит: %s", "chosen alphabet: %s", a ? (yaz() == 1 ? a->name_en.str() : a->name_ru.str()) : "");
+    fine_option("выбран алфавит: %s", "chosen alphabet: %s", a ? (yaz(c) == 1 ? a->name_en.str() : a->name_ru.str()) : "");
 }
 
 void opt__words_decyphering_view(MESK_CONFIG* c) {
@@ -386,7 +377,7 @@ void opt__words_decyphering_source(MESK_CONFIG* c) {
         return;
     }
     fine_option("источник слов теперь: %s", "source of words now is: %s",
-                c->words_input_source_flag == 1 ? std::string(yaz() == 1 ? "console" : "консоль")
+                c->words_input_source_flag == 1 ? std::string(tr(c, "консоль", "console"))
                                                 : c->filename_words_to_read.str());
 }
 
@@ -407,7 +398,7 @@ namespace {
 bool stamp_new_dict(const std::string& path, std::string_view name, int dict_number, int* alphabet, MESK_CONFIG* c) {
     enlist_all_alphabets(c);
     const ALPHABET* cur = alphabet_by_number(*alphabet);
-    const std::string cur_name = cur ? (yaz() == 1 ? cur->name_en.str() : cur->name_ru.str()) : "";
+    const std::string cur_name = cur ? (yaz(c) == 1 ? cur->name_en.str() : cur->name_ru.str()) : "";
     fine_notify_no_nl("\n> какую печать поставить в словарь '%s'? \n", "\n> which estamp is to add into dict '%s'? \n",
                       name);
     fine_notify_no_nl("> текущая для %s-го словаря: \n", "> currently set for '%s' dict: \n", std::to_string(dict_number));
@@ -432,9 +423,9 @@ bool stamp_new_dict(const std::string& path, std::string_view name, int dict_num
     if (valid)
         fine_notify_no_nl("> будет создан пустой словарь \n  с печатью '%s' \n\n",
                           "> empty dict will be created \n  with estamp '%s' \n\n",
-                          yaz() == 1 ? a->name_en.str() : a->name_ru.str());
+                          yaz(c) == 1 ? a->name_en.str() : a->name_ru.str());
     std::string stamp;
-    dictionarist__dict_header(static_cast<int16_t>(yaz()), stamp, *a, static_cast<int16_t>(n));
+    dictionarist__dict_header(static_cast<int16_t>(yaz(c)), stamp, *a, static_cast<int16_t>(n));
     if (!append_to_file(path, stamp)) {
         fine_notify("\033[0;31m> словарь '%s' не записать: печать не поставлена, установка отменена\n",
                     "\033[0;31m> dict '%s' can't be written: no estamp added, setting canceled\n", path);
@@ -503,7 +494,7 @@ void opt__set_name_of_a_dict(std::string_view kind, int dict_number, MESK_CONFIG
             const ALPHABET* a = alphabet_by_number(found);
             fine_notify("\033[0;33m> алфавит переключён в соответствие найденному \n  оттиску файла: '%s'\n\n",
                         "\033[0;33m> alphabet switched based on the estamp '%s'\n  found in file\n\n",
-                        a ? (yaz() == 1 ? a->name_en.str() : a->name_ru.str()) : "");
+                        a ? (yaz(c) == 1 ? a->name_en.str() : a->name_ru.str()) : "");
         }
     }
     dict_buf[0].clear();
@@ -623,7 +614,7 @@ void opt__hotshot_timename(MESK_CONFIG* c) {
         return;
     }
     c->mesk_userdate = rec.text.str();
-    c->mesk_username = rec.name.empty() ? (yaz() == 1 ? "(non-named)" : "(без-имени)") : rec.name.str();
+    c->mesk_username = rec.name.empty() ? tr(c, "(без-имени)", "(non-named)") : rec.name.str();
     c->mesk_udate_order_flag = c->clndr_name_order_fmt_flag;
     fine_option("выбрано горячее временное имя: %s", "hotshot time-name now is: %s",
                 c->mesk_userdate.str() + " " + c->mesk_username.str());

@@ -333,6 +333,52 @@ TEST_F(Setters, ReadOnlyDictionaryMustExistAndHoldAStamp) {
 namespace mesk {
 namespace {
 
+// The writing format and the PDF colour scheme have screens and setters that
+// no row opens; typed values set them, other input is refused and falls back.
+TEST_F(Setters, WritingFormatAndPdfSchemeTakeTheirChoices) {
+    struct format_case {
+        const char* typed;
+        const char* format;
+        int style;
+        bool refused;
+    };
+    const format_case formats[] = {
+        {"2\n", "pdf", 3, false}, {"1\n", "txt", 1, false}, {"7\n", "txt", 1, true}, {"b\n", "pdf", 1, false}};
+    for (const format_case& k : formats) {
+        if (std::string(k.typed) == "b\n") mesk_c0.write_fmt = "pdf";
+        mesk_c0.writing_style = 1;
+        const std::string shown = run(opt__writing_format, k.typed);
+        EXPECT_NE(shown.find("format of portraits writing"), std::string::npos) << k.typed;
+        EXPECT_NE(shown.find("'2' - pdf -- not with one common file"), std::string::npos) << shown;
+        EXPECT_EQ(mesk_c0.write_fmt.str(), k.format) << k.typed;
+        EXPECT_EQ(mesk_c0.writing_style, k.style) << k.typed;
+        EXPECT_EQ(shown.find("no such option") != std::string::npos, k.refused) << k.typed;
+        if (std::string(k.typed) != "b\n") {
+            EXPECT_TRUE(holds_unbroken(shown, std::string("format of portraits writing is set to: ") + k.format));
+        }
+    }
+    struct scheme_case {
+        const char* typed;
+        int flag;
+        const char* name;
+        bool refused;
+    };
+    const scheme_case schemes[] = {{"3\n", 3, "white on black", false},
+                                   {"2\n", 2, "black on white", false},
+                                   {"x\n", 1, "in full colors", true},
+                                   {"b\n", 1, "", false}};
+    for (const scheme_case& k : schemes) {
+        const std::string shown = run(opt__pdf_color_scheme, k.typed);
+        EXPECT_NE(shown.find("PDF colour scheme"), std::string::npos) << k.typed;
+        EXPECT_NE(shown.find("'3' - white on black"), std::string::npos) << shown;
+        EXPECT_EQ(mesk_c0.pdf__color_scheme_flag, k.flag) << k.typed;
+        EXPECT_EQ(shown.find("no such option") != std::string::npos, k.refused) << k.typed;
+        if (*k.name) {
+            EXPECT_TRUE(holds_unbroken(shown, std::string("chosen color scheme: ") + k.name)) << shown;
+        }
+    }
+}
+
 TEST_F(Setters, HotshotTimeNameTakesAParsedNameAndRefusesTheRest) {
     mesk_c0.clndr_name_order_fmt_flag = 1;
     const std::string shown = run(opt__hotshot_timename, "40:06/22.07.2024 Анна\n");

@@ -138,8 +138,8 @@ int shortcut__words_view__choose(std::string_view line, MESK_CONFIG* c) {
     if (!prefix_not_exact(WORDS_VIEW, line) || std::none_of(line.begin(), line.end(), is_digit)) return 0;
     const char d = first_allowed_digit(line, "1234");
     if (!d) {
-        term_write(yaz() == 1 ? "\033[0;31m\n > no such view option.\n\n\n\n\033[0m"
-                              : "\033[0;31m\n > нет такой установки вида.\n\n\n\n\033[0m");
+        term_write(yaz(c) == 1 ? "\033[0;31m\n > no such view option.\n\n\n\n\033[0m"
+                               : "\033[0;31m\n > нет такой установки вида.\n\n\n\n\033[0m");
         return 1;
     }
     c->words_output_view_flag = d - '0';
@@ -213,7 +213,7 @@ int shortcut__n_alphabet__choose(std::string_view line, MESK_CONFIG* c) {
     } else {
         (dict == '1' ? c->alphabet_for_dict_1 : c->alphabet_for_dict_2) = number;
         const ALPHABET* a = alphabet_by_number(number);
-        fine_option("выбран алфавит: %s", "chosen alphabet: %s", yaz() == 1 ? a->name_en.str() : a->name_ru.str());
+        fine_option("выбран алфавит: %s", "chosen alphabet: %s", yaz(c) == 1 ? a->name_en.str() : a->name_ru.str());
     }
     localise(c);
     return 1;

@@ -201,7 +201,7 @@ bool pdf__make_pdf_of_words_stream(std::string_view from_file, std::string_view 
     create_today_date_separate_dmy_strings(&day, &month, &year);
     const std::string cover = construct_words_stream_cover(from_file, day, month, year);
     const std::string back = construct_text_backcover();
-    const std::string_view title = yaz() == 1 ? "MESK : some stream of names" : "МЕСК : некий поток имён";
+    const std::string_view title = yaz(c) == 1 ? "MESK : some stream of names" : "МЕСК : некий поток имён";
     return build_document({{cover, "cover"}, {body, "text"}, {back, "backcover"}}, title,
                           pdf_printed_subject(day, month, year), c, path);
 }
@@ -216,7 +216,7 @@ bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::s
     const std::string cover = construct_words_found_cover(query, std::to_string(slot + 1), files[slot]->str(),
                                                           alphabet_name, day, month, year);
     const std::string back = construct_text_backcover();
-    std::string title = yaz() == 1 ? "MESK : names found " : "МЕСК : наиск имён ";
+    std::string title = yaz(c) == 1 ? "MESK : names found " : "МЕСК : наиск имён ";
     title += query;
     return build_document({{cover, "cover"}, {body, "text"}, {back, "backcover"}}, title,
                           pdf_printed_subject(day, month, year), c, path);
@@ -229,7 +229,7 @@ bool pdf__make_pdf_of_text(std::string_view title, std::string_view number, std:
     const std::string list = construct_text_contents(contents);
     const std::string back = construct_text_backcover();
     std::string doc_title(pdf_product_word());
-    doc_title += yaz() == 1 ? " : text " : " : изложение ";
+    doc_title += yaz(c) == 1 ? " : text " : " : изложение ";
     doc_title += number;
     doc_title += ". «";
     doc_title += title;
@@ -257,7 +257,7 @@ bool pdf__make_pdf_of_portrait(const PDF_PORTRAIT& p, const MESK_CONFIG* c, std:
 
 bool pdf__make_pdf_for_document(std::string_view subject, std::string_view body, const MESK_CONFIG* c,
                                 const std::string& path) {
-    return build_document({{body, "text"}}, yaz() == 1 ? "MESK : document" : "МЕСК : документ", subject, c, path);
+    return build_document({{body, "text"}}, yaz(c) == 1 ? "MESK : document" : "МЕСК : документ", subject, c, path);
 }
 
 }  // namespace mesk

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/signs.h"
@@ -203,6 +205,29 @@ TEST(PdfColours, AnsiTableMapsTheRunsOfTheText) {
     }
     for (const char* other : {"\033[0;30m", "\033[0;37m", "\033[2;31m", "\033[0;3", "", "\033[1m"})
         EXPECT_FALSE(ansi_rgb(other).has_value()) << (other[0] ? other + 1 : "empty");
+}
+
+// A colour run sets the page's fill colour by the table; any other run
+// leaves the fill as it was.
+TEST(PdfColours, AColourRunSetsThePageFill) {
+    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> doc(HPDF_New(nullptr, nullptr), HPDF_Free);
+    ASSERT_NE(doc, nullptr);
+    HPDF_Page page = HPDF_AddPage(doc.get());
+    ASSERT_NE(page, nullptr);
+    auto fill = [&] {
+        const HPDF_RGBColor c = HPDF_Page_GetRGBFill(page);
+        return PDF_RGB{c.r, c.g, c.b};
+    };
+    pdf_identify_clr(page, "\033[0;34m");
+    EXPECT_EQ(fill(), (PDF_RGB{0.2f, 0.6f, 1}));
+    pdf_identify_clr(page, "\033[1;35m");
+    EXPECT_EQ(fill(), (PDF_RGB{1, 0.7f, 1}));
+    for (const char* other : {"\033[0;37m", "\033[1m", ""}) {
+        pdf_identify_clr(page, other);
+        EXPECT_EQ(fill(), (PDF_RGB{1, 0.7f, 1})) << (other[0] ? other + 1 : "empty");
+    }
+    pdf_identify_clr(page, "\033[0m");
+    EXPECT_EQ(fill(), (PDF_RGB{1, 1, 1}));
 }
 
 TEST(PdfColours, SchemesGiveTheirBackgroundsAndLabels) {

@@ -14,8 +14,6 @@ namespace mesk {
 
 namespace {
 
-bool english(const MESK_CONFIG* c) { return c->menu_lang_flag == 1; }
-
 bool at_line_start(std::string_view text, size_t pos) { return pos == 0 || text[pos - 1] == '\n'; }
 
 // The first occurrence of piece at or after from that begins a line.
@@ -233,26 +231,26 @@ int upload_all_lists(CARTOTHEQUE& lists, std::string_view text, const MESK_CONFI
     return lists.count();
 }
 
-int upload_all_lists_markers(LISTS_MARKERS& markers, std::string_view text, const MESK_CONFIG*) {
+int upload_all_lists_markers(LISTS_MARKERS& markers, std::string_view text, const MESK_CONFIG* c) {
     lists_walk w = walk_lists(text);
     markers = std::move(w.markers);
-    const std::string indent = lay().cmd_indent.str();
+    const std::string indent = lay(c).cmd_indent.str();
     if (w.stop == walk_stop::entries_limit) {
-        if (yaz() == 1)
-            smooth_print_by_width_2(nullptr, 0, indent, lay().notice_width, 0.02f,
+        if (yaz(c) == 1)
+            smooth_print_by_width_2(nullptr, 0, indent, lay(c).notice_width, 0.02f,
                                     "\033[0;31m> in list '%d' dates limit (%d) is reached\n  > dates mapping stopped on that entry\n\n\033[0m",
                                     w.stop_list, LIST_ENTRIES_MAX);
         else
-            smooth_print_by_width_2(nullptr, 0, indent, lay().notice_width, 0.02f,
+            smooth_print_by_width_2(nullptr, 0, indent, lay(c).notice_width, 0.02f,
                                     "\033[0;31m> в списке '%d' достигнут лимит записей (%d)\n  > разметка прервана на этой записи\n\n\033[0m",
                                     w.stop_list, LIST_ENTRIES_MAX);
     } else if (w.stop == walk_stop::lists_limit) {
-        if (yaz() == 1)
-            smooth_print_by_width_2(nullptr, 0, indent, lay().notice_width, 0.02f,
+        if (yaz(c) == 1)
+            smooth_print_by_width_2(nullptr, 0, indent, lay(c).notice_width, 0.02f,
                                     "\033[0;31m> lists limit (%d) is reached in active file\n  > lists mapping not finished\n\n\033[0m",
                                     LISTS_MAX);
         else
-            smooth_print_by_width_2(nullptr, 0, indent, lay().notice_width, 0.02f,
+            smooth_print_by_width_2(nullptr, 0, indent, lay(c).notice_width, 0.02f,
                                     "\033[0;31m> в файле достигнут лимит на (%d) списков\n  > разметка списков не завершена\n\n\033[0m",
                                     LISTS_MAX);
     }
@@ -317,7 +315,7 @@ int parse_one_date_from_list(std::string_view entry, CLNDR_NAME* rec, const MESK
         cut_starting_ending_spaces(name);
         rec->name = name;
     }
-    if (rec->name.empty()) rec->name = english(c) ? "(non-named)" : "(без-имени)";
+    if (rec->name.empty()) rec->name = tr(c, "(без-имени)", "(non-named)");
     return 1;
 }
 
@@ -336,7 +334,7 @@ bool append_new_list(std::string_view name, MESK_CONFIG* c) {
         return false;
     }
     const std::string kept(name.substr(0, utf8_fit(name, LIST_NAME_SLOT - 1)));
-    std::string_view header = english(c) ? LIST_HEADER_EN : LIST_HEADER_RU;
+    std::string_view header = yaz(c) == 1 ? LIST_HEADER_EN : LIST_HEADER_RU;
     text += "\n" + std::string(header) + kept + "]:\n" + std::string(LIST_UPPER_BORDER) + "\n" +
             std::string(LIST_LOWER_BORDER) + "\n\n";
     if (walk_lists(text).lists.count() != before + 1) {

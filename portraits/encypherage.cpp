@@ -320,7 +320,7 @@ void fill_name_encyphrage(DATE_ENCYPHRAGE* e, const MESK_CONFIG* c) {
 void shortenize_p_name(DATE_ENCYPHRAGE* e, const MESK_CONFIG* c) {
     const std::string& name = e->p_name.str();
     if (name.size() < 2) {
-        e->p_name = c->menu_lang_flag == 1 ? "(non-named)" : "(без-имени)";
+        e->p_name = tr(c, "(без-имени)", "(non-named)");
         e->short_name = e->p_name.str();
         return;
     }

@@ -21,10 +21,7 @@ namespace mesk {
 
 namespace {
 
-bool english(const MESK_CONFIG* c) { return c->menu_lang_flag == 1; }
-const char* tr(const MESK_CONFIG* c, const char* ru, const char* en) { return english(c) ? en : ru; }
-
-std::string indent() { return lay().cmd_indent.str(); }
+std::string indent(const MESK_CONFIG* c) { return lay(c).cmd_indent.str(); }
 
 void trim(std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
@@ -126,7 +123,7 @@ private:
 void entry_heading(const std::string& text, const MESK_CONFIG* c) {
     if (c->view_flag == 1 || c->view_flag == 3) return;
     std::string out = c->view_flag == 2 ? "" : "\n\n";
-    out += lay().output_indent.str() + text + RESET;
+    out += lay(c).output_indent.str() + text + RESET;
     if (c->view_flag == 2) out += "\n";
     term_write(out);
 }
@@ -242,7 +239,7 @@ void lines_at(const std::string& at, const char* const* lines, size_t n, const c
 
 void help_page(const MESK_CONFIG* c, const char* ru, const char* en) {
     term_write("\n");
-    smooth_print_by_width_2(nullptr, 0, indent(), lay().notice_width, 0.02f, "%s", std::string_view(tr(c, ru, en)));
+    smooth_print_by_width_2(nullptr, 0, indent(c), lay(c).notice_width, 0.02f, "%s", std::string_view(tr(c, ru, en)));
     term_write(std::string(RESET) + "\n");
 }
 
@@ -261,9 +258,9 @@ void no_such_list(const std::string& asked, int count, bool working_file) {
 
 // ---- the settings ------------------------------------------------------------------------------
 void show_settings(MESK_CONFIG* c) {
-    const std::string rule = indent() + "\033[0;32m" + std::string(scm() == 1 ? 43 : 82, '-') + "\033[0m\n";
+    const std::string rule = indent(c) + "\033[0;32m" + std::string(scm(c) == 1 ? 43 : 82, '-') + "\033[0m\n";
     term_write("\n" + rule);
-    term_write(indent() + tr(c, "\033[0;33m'ктк'\033[0;34m картотека        : \033[0;35m", "\033[0;33m'ctq'\033[0;34m cartotheque     : \033[0;35m") +
+    term_write(indent(c) + tr(c, "\033[0;33m'ктк'\033[0;34m картотека        : \033[0;35m", "\033[0;33m'ctq'\033[0;34m cartotheque     : \033[0;35m") +
                c->filename_list.str() + "\033[0m\n");
     display_opt__show_setup_vals_cmd_55_77(c);
     term_write(rule + "\n");
@@ -302,9 +299,9 @@ int list_number_of(std::string_view text) {
 
 void list_changed(int n, const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
     const DATE_LIST* l = lists.list(n);
-    smooth_print_by_width_2(nullptr, 0, indent(), lay().notice_width, 0.02f, "\033[0;35m> %s (%d) - '\033[0;32m%s\033[0;35m' \n\n",
+    smooth_print_by_width_2(nullptr, 0, indent(c), lay(c).notice_width, 0.02f, "\033[0;35m> %s (%d) - '\033[0;32m%s\033[0;35m' \n\n",
                             std::string_view(tr(c, "выбран список", "list changed to")), n, l ? l->name : std::string());
-    term_write(indent() + "\033[0;34m" + std::string(scm() == 1 ? 40 : 60, '-') + "\033[0m\n");
+    term_write(indent(c) + "\033[0;34m" + std::string(scm(c) == 1 ? 40 : 60, '-') + "\033[0m\n");
 }
 
 }  // namespace
@@ -413,7 +410,7 @@ void decyph_selection(const LEXEMS& selection, const CARTOTHEQUE& lists, MESK_CO
 bool decyph_one_list(int n, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
     const DATE_LIST* list = lists.list(n);
     if (!list) return true;
-    const std::string rule = std::string("\033[0;34m") + std::string(scm() == 1 ? 44 : 64, '-') + "\033[0m\n";
+    const std::string rule = std::string("\033[0;34m") + std::string(scm(c) == 1 ? 44 : 64, '-') + "\033[0m\n";
     term_write(rule + tr(c, "  \033[0;36mоблечения списка ном.\033[1;33m", "  \033[0;36mportraits of list No.\033[1;33m") +
                std::to_string(n) + "\033[0;34m :: \033[0;35m«\033[1;36m" + list->name + "\033[0;35m»\n" + rule);
     if (list->entries.empty()) {
@@ -436,22 +433,22 @@ bool decyph_one_list(int n, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
 
 void decyph_all_lists_subcmd(const CARTOTHEQUE& lists, MESK_CONFIG* c) {
     run_output_file file(c, "ЦЕЛ-СПИСОК", "FULL-LIST");
-    const std::string marks = indent() + "\033[0;33m" + std::string(scm() == 1 ? 44 : 64, ':') + "\033[0m\n";
-    term_write("\n" + marks + indent() + tr(c, "\033[0;36mоблекание всех списков из файла\n", "\033[0;36mportraiting all lists for file\n") +
-               indent() + "\033[0;35m'" + c->filename_list.str() + "'\n" + indent() +
+    const std::string marks = indent(c) + "\033[0;33m" + std::string(scm(c) == 1 ? 44 : 64, ':') + "\033[0m\n";
+    term_write("\n" + marks + indent(c) + tr(c, "\033[0;36mоблекание всех списков из файла\n", "\033[0;36mportraiting all lists for file\n") +
+               indent(c) + "\033[0;35m'" + c->filename_list.str() + "'\n" + indent(c) +
                tr(c, "\033[1;32mНАЧАЛО\n", "\033[1;32mSTART\n") + marks + "\n");
     for (int n = 1; lists.list(n); ++n)
         if (!decyph_one_list(n, lists, c)) return;
-    term_write("\n" + marks + indent() + tr(c, "\033[1;32mКОНЕЦ\n", "\033[1;32mDONE\n") + marks + "\n");
+    term_write("\n" + marks + indent(c) + tr(c, "\033[1;32mКОНЕЦ\n", "\033[1;32mDONE\n") + marks + "\n");
 }
 
 void sh_list_headers_subcmd(std::string_view, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
-    const std::string at = indent();
-    std::string out = at + "\033[0;36m" + std::string(scm() == 1 ? 40 : 60, '.') + "\033[0m\n\n";
+    const std::string at = indent(c);
+    std::string out = at + "\033[0;36m" + std::string(scm(c) == 1 ? 40 : 60, '.') + "\033[0m\n\n";
     for (int n = 1; lists.list(n); ++n)
         out += at + "\033[0;36m  " + tr(c, "список н.", "list No.") + "\033[1;33m" + std::to_string(n) +
                "\033[0;36m :: \033[0;33m\"\033[0;35m" + lists.list(n)->name + "\033[0;33m\" \n\n";
-    out += at + "\033[0;36m" + std::string(scm() == 1 ? 40 : 60, '-') + "\033[0m\n\n";
+    out += at + "\033[0;36m" + std::string(scm(c) == 1 ? 40 : 60, '-') + "\033[0m\n\n";
     term_write(out);
 }
 
@@ -645,14 +642,14 @@ bool add_new_list_to_file_subcmd(std::string_view line, MESK_CONFIG* c) {
 // ---- the command line and help pages -----------------------------------------------------------
 
 void show_lists_command_line(MESK_CONFIG* c) {
-    const std::string at = indent();
+    const std::string at = indent(c);
     const std::string modes = c->mesk_workmods.str();
     static const char* light[] = {"   .  ~  .  ~  .", "  ( список дат )", "   '  ~  '  ~  '"};
     static const char* light_en[] = {"   .  ~  .  ~  .", "  ( dates lists )", "   '  ~  '  ~  '"};
     static const char* dark[] = {"   ::::  ::::  ::::", "   ~ ~ ~ ~ ~ ~ ~", "   ----  ----  ----"};
     static const char* common[] = {"   ~ ~ ~ ~ ~ ~ ~", "   - - - -", "   ---- ---- ----"};
     term_write("\n");
-    if (modes.find('5') != std::string::npos) lines_at(at, english(c) ? light_en : light, 3, CYAN);
+    if (modes.find('5') != std::string::npos) lines_at(at, yaz(c) == 1 ? light_en : light, 3, CYAN);
     else if (modes.find('4') != std::string::npos) lines_at(at, dark, 3, BLUE);
     else lines_at(at, common, 3, CYAN);
     term_write(at + "\033[0;34m" + tr(c, " картотека", " cartotheque") + " : \033[0;35m" + c->filename_list.str() + "\033[0m\n");
@@ -664,7 +661,7 @@ void show_lists_command_line(MESK_CONFIG* c) {
 }
 
 void show_lists_filler_command_line(MESK_CONFIG* c, int list, int count) {
-    const std::string at = indent();
+    const std::string at = indent(c);
     term_write(at + "\033[0;34m" + tr(c, "заполняю список н.", "filling list No.") + "\033[1;33m" + std::to_string(list) +
                "\033[0;34m, " + tr(c, "записей", "entries") + ": \033[1;33m" + std::to_string(count) + "\033[0m\n");
     term_write(at + tr(c, "\033[0;33m'п'\033[0;34m помощь  \033[0;33m'и'\033[0;34m назад  \033[0;33m'ии'\033[0;34m выйти из картотеки\033[0m\n",

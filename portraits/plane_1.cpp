@@ -14,14 +14,14 @@ namespace {
 
 constexpr int SIDE_1_ORDER[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
-std::string title_of(const char* ru, const char* en) { return std::string("\033[0m") + (english() ? en : ru); }
+std::string title_of(const char* ru, const char* en) { return std::string("\033[0m") + tr(ru, en); }
 
 struct list_captions {
     const char *yuk, *count, *quantity, *name_1, *name_2, *name_3;
 };
 
 list_captions captions() {
-    if (english()) return {"yuk", "count", "quantity", "name-1", "name-2", "name-3"};
+    if (yaz() == 1) return {"yuk", "count", "quantity", "name-1", "name-2", "name-3"};
     return {"юк ", "число", "коль", "имя-1 ", "имя-2 ", "имя-3 "};
 }
 
@@ -254,7 +254,7 @@ void prtrt_constr___inns__name_tablets(const INNS& inns, int names_per_side, int
 void prtrt_constr___inns__growth_table(const INNS& inns, int zero_sign) {
     constr___inns__hi_border(
         title_of("порядки роста частоты инов в кроне времени", "inns' number sequential growth in time-name krone"), 0);
-    const bool en = english();
+    const bool en = yaz() == 1;
     const int R = triangle_rows(inns);
     const std::string rule = narrow() ? "\033[1;31m " + repeat("-", 45) + "\n" : "\033[1;31m" + repeat("-", 88) + "\n";
     const int per_line = growth_cells_per_line();

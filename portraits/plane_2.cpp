@@ -13,7 +13,7 @@ using namespace plane_text;
 
 namespace {
 
-std::string title_of(const char* ru, const char* en) { return std::string("\033[0m") + (english() ? en : ru); }
+std::string title_of(const char* ru, const char* en) { return std::string("\033[0m") + tr(ru, en); }
 
 // A twine's name text in the tablets: the first twine of every inn is the
 // twine of inn 0, shown with the zero sign when the switch is on.
@@ -170,7 +170,7 @@ void prtrt_constr___twine__twines_summary(const std::array<INN, 10>& inns, int z
     constr___twines__hi_border(title_of("сведения о краевых инах и двуинах кроны времени",
                                         "notes for borderline inns and twines of krone of time-name"),
                                1);
-    const bool en = english();
+    const bool en = yaz() == 1;
     const std::string L = narrow() ? " " : "       ";
     const int W = narrow() ? 16 : 30;
     const std::string dashes = repeat("-", narrow() ? 47 : 88);
@@ -303,7 +303,7 @@ std::string other_strip(const INN& inn, int over) {
 }
 
 void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
-    const bool en = english();
+    const bool en = yaz() == 1;
     const int P = 25;
     const INN& inn = inns[static_cast<size_t>(q)];
     int16_t over[10] = {};

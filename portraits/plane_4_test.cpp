@@ -17,6 +17,23 @@ protected:
     captured_output out_;
 };
 
+// The time-mark note: Russian only, between two red rules of 95 dashes.
+TEST_F(PlaneFour, TheTimeMarkNoteStandsBetweenTwoRedRules) {
+    for (int lang : {0, 1}) {
+        reset_config(lang, 2);
+        const std::string note = prtrt_constr___vrem__note();
+        const std::string rule = "\033[0;31m" + std::string(95, '-') + "\033[0m\n";
+        ASSERT_GT(note.size(), 2 * rule.size());
+        EXPECT_EQ(note.substr(0, rule.size()), rule);
+        EXPECT_EQ(note.substr(note.size() - rule.size()), rule);
+        const std::string body = plain(note.substr(rule.size(), note.size() - 2 * rule.size()));
+        EXPECT_EQ(body.find(" Примечание:"), 0u) << lang;
+        EXPECT_NE(body.find("в скобках"), std::string::npos);
+        EXPECT_NE(body.find("минуты и секунды рождения"), std::string::npos);
+        EXPECT_NE(body.find("известны редко"), std::string::npos);
+    }
+}
+
 TEST_F(PlaneFour, TheNarrowKroneHeader) {
     auto p = filled_portrait("30:12/15.05.1990 Анна");
     EXPECT_EQ(plain(prtrt_constr___full_krone__header(p.get(), 0)),

@@ -34,7 +34,7 @@ std::string row_sign_text(const VREMEN& v) { return v.row_signs; }
 // The line width of the layout that word clouds, chains and the note are
 // laid out by: the layout's text width, never more than the wide frame's 89
 // columns (the portrait printer has no more room in screen mode 3).
-int line_width() { return std::min(lay().text_width, frame_columns()); }
+int line_width(const MESK_CONFIG* c) { return std::min(lay(c).text_width, scm(c) == 1 ? 51 : 89); }
 
 std::string key_entry(char s, int o, const std::string& word) {
     return sf("(%s.%c|%s.%d)-'%s'", key_name_1().c_str(), s, key_name_2().c_str(), o, word.c_str());
@@ -51,17 +51,17 @@ std::string lead_entry(int lead, char s, int o, const std::string& word) {
     return key_entry(s, o, fit_in_line(word, used - 1, 1));
 }
 
-std::string time_names(const TIME_PORTRAIT* p) {
+std::string time_names(const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
     const std::string digits = digits_of(p);
     const VREMEN& v = p->vremen;
     const char first_sign = v.row_signs.empty() ? static_cast<char>('0' + subj_sign_of_str(digits)) : v.row_signs[0];
-    const bool narrow = narrow_layout();
+    const bool narrow = scm(c) == 1;
     std::string s = "\n";
     const int lead_1 = narrow ? 13 : 44, lead_2 = narrow ? 13 : 9;
-    s += names_block(lead_1, tr("имя времени", "name of time-name"),
+    s += names_block(lead_1, tr(c, "имя времени", "name of time-name"),
                      lead_entry(lead_1, first_sign, obj_sign_of_str(digits), v.name_pick_word));
     s += "\n";
-    s += names_block(lead_2, tr("имя кроны времени", "name of krone of time-name"),
+    s += names_block(lead_2, tr(c, "имя кроны времени", "name of krone of time-name"),
                      lead_entry(lead_2, static_cast<char>('0' + subj_sign_of_krone(digits)), obj_sign_of_krone(digits),
                                 v.krone_pick_word));
     return s + "\n";
@@ -280,18 +280,19 @@ std::string prtrt_constr___vremen__vremia_page(const VREMEN& v, int zero_sign) {
 
 std::string prtrt_constr___vremen__complete_symbolisation(const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
     const int zi = c->zi_flag;
-    std::string s = constr___vremen__header(tr("  -- крона потворов времени --  ", "  -- krone signs of time-name --  "), 0);
+    std::string s =
+        constr___vremen__header(tr(c, "  -- крона потворов времени --  ", "  -- krone signs of time-name --  "), 0);
     s += print_constr___vremen__risunok();
     s += prtrt_constr___vremen__shapka(p, zi);
     s += prtrt_constr___vremen__telo(p->vremen, zi);
     s += "\n";
-    s += narrow_layout() ? prtrt_constr___vremen__vremia_panel(p->vremen, zi)
-                         : prtrt_constr___vremen__vremia_page(p->vremen, zi);
-    s += time_names(p);
+    s += scm(c) == 1 ? prtrt_constr___vremen__vremia_panel(p->vremen, zi)
+                     : prtrt_constr___vremen__vremia_page(p->vremen, zi);
+    s += time_names(p, c);
     return s + constr___vremen__footer(1);
 }
 
-std::string prtrt_constr___vremen__note(const MESK_CONFIG*) {
+std::string prtrt_constr___vremen__note(const MESK_CONFIG* c) {
     static constexpr const char* RU =
         "Времень - это цифры временного имени, выписанные подряд. Каждый ряд треугольника под ними - суммы "
         "соседних цифр ряда выше, сведённые к одной цифре; справа от ряда стоит сумма его цифр и потвор ряда. "
@@ -305,26 +306,26 @@ std::string prtrt_constr___vremen__note(const MESK_CONFIG*) {
         "time-name stance. The krone of the time-name is two triangles: on the left that of the krone sum, on the "
         "right that of the row symbols; their last digits are the instantial and stantial symbols of the krone. "
         "The names in quotes come from the portrait dictionaries by the keys of these symbols.";
-    std::string s = constr___vremen__header(tr(" примечание ", " explanation "), 1);
+    std::string s = constr___vremen__header(tr(c, " примечание ", " explanation "), 1);
     std::string body;
-    smooth_layout(body, "    ", line_width() - (narrow_layout() ? 5 : 1), yaz() == 1 ? EN : RU);
+    smooth_layout(body, "    ", line_width(c) - (scm(c) == 1 ? 5 : 1), tr(c, RU, EN));
     s += "\033[0;36m" + body + "\033[0m\n\n";
     return s + constr___vremen__footer(0);
 }
 
 std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT*, const word_list& words,
-                                              const MESK_CONFIG*) {
-    const bool narrow = narrow_layout();
+                                              const MESK_CONFIG* c) {
+    const bool narrow = scm(c) == 1;
     std::string s = "\n\n";
-    s += constr___vremen__header(kind == 0 ? tr("  облако имён времени  ", "  cloud of names for time-name  ")
-                                           : tr("  облако имён кроны  ", "  cloud of names for krone  "),
+    s += constr___vremen__header(kind == 0 ? tr(c, "  облако имён времени  ", "  cloud of names for time-name  ")
+                                           : tr(c, "  облако имён кроны  ", "  cloud of names for krone  "),
                                  0);
-    s += sf("         %s: \n", tr("имена облеченья осты извне явственно-вещественных противоположений",
-                                    "personal time-portrait names beyond instantial-stantial deplacement"));
+    s += sf("         %s: \n", tr(c, "имена облеченья осты извне явственно-вещественных противоположений",
+                                  "personal time-portrait names beyond instantial-stantial deplacement"));
     const int pairs = narrow ? 20 : 35;
     s += "\033[0;31m'" + repeat("- ", pairs) + "'\033[0m\n";
     const int lead = narrow ? 0 : 10;
-    const int limit = line_width() - (narrow ? 2 : 20) - 4;
+    const int limit = line_width(c) - (narrow ? 2 : 20) - 4;
     s += blanks(lead);
     int width = 0;
     for (size_t i = 0; i < PORTRAIT_WORDS; ++i) {
@@ -354,17 +355,17 @@ std::string prtrt_constr___vremen__names_of_instantive_symbol_chains__head(const
 }
 
 std::string prtrt_constr___vremen__instantive_symbol_name_chains__horizontal(const TIME_PORTRAIT* p,
-                                                                            const MESK_CONFIG*) {
+                                                                             const MESK_CONFIG* c) {
     const VREMEN& v = p->vremen;
     std::string s = prtrt_constr___vremen__names_of_instantive_symbol_chains__head(
-        p, tr("| имена потворов яви времени | - продольный вид ", "| names for time «instantives» | - horizontal "));
-    const int limit = line_width() - (narrow_layout() ? 6 : 20);
+        p, tr(c, "| имена потворов яви времени | - продольный вид ", "| names for time «instantives» | - horizontal "));
+    const int limit = line_width(c) - (scm(c) == 1 ? 6 : 20);
     // the indent of a continued line grows by 2, but always leaves a word of
     // 20 signs its room (a long name has many rows)
     const int longest_step = line_limit() - 30;
     for (int w = 1; w <= 4; ++w) {
         s += "\n\n";
-        const std::string label = sf("%s-%d ", tr("ряд", "row"), w);
+        const std::string label = sf("%s-%d ", tr(c, "ряд", "row"), w);
         s += "\033[0;36m" + label;
         int width = 10, step = 0, column = signs(label);
         for (size_t i = 0; i < v.row_signs.size(); ++i) {
@@ -390,14 +391,14 @@ std::string prtrt_constr___vremen__instantive_symbol_name_chains__horizontal(con
 }
 
 std::string prtrt_constr___vremen__instantive_symbol_name_chains__vertical(const TIME_PORTRAIT* p,
-                                                                          const MESK_CONFIG*) {
+                                                                           const MESK_CONFIG* c) {
     const VREMEN& v = p->vremen;
-    const bool narrow = narrow_layout();
+    const bool narrow = scm(c) == 1;
     const std::string in = narrow ? "" : blanks(10);
     std::string s = prtrt_constr___vremen__names_of_instantive_symbol_chains__head(
-        p, tr("| имена потворов яви времени | - поперечный вид ", "| names for time «instantives» | - vertical "));
+        p, tr(c, "| имена потворов яви времени | - поперечный вид ", "| names for time «instantives» | - vertical "));
     s += "\n\n";
-    const char* row = tr("ряд", "row");
+    const char* row = tr(c, "ряд", "row");
     for (int n = 1; n <= 3; ++n) {
         s += in + sf("\033[0;36m  %s-%d %s %s-%d \n", row, n, blanks(15).c_str(), row, n + 1);
         s += in + "\033[0;31m  -----" + blanks(15) + "-----\n";

@@ -22,6 +22,24 @@ protected:
     captured_output out_;
 };
 
+// The centred yellow title line: centred over the frame of the layout (51
+// columns narrow, 89 wide), then the blank lines asked for.
+TEST_F(PlaneFive, SubheaderIsACentredYellowTitle) {
+    struct subheader_case {
+        int mode, columns, blank_lines;
+    };
+    const subheader_case table[] = {{1, 51, 0}, {2, 89, 2}, {3, 89, 1}, {1, 51, -3}};
+    for (const subheader_case& k : table) {
+        reset_config(0, k.mode);
+        const std::string title = "облик имени";
+        const std::string s = constr___vremen__subheader(title, k.blank_lines);
+        const size_t lead = static_cast<size_t>((k.columns - 11) / 2 - 1);
+        EXPECT_EQ(s, "\033[0;33m" + std::string(lead, ' ') + title + "\033[0m\n" +
+                         std::string(static_cast<size_t>(std::max(k.blank_lines, 0)), '\n'))
+            << k.mode;
+    }
+}
+
 TEST_F(PlaneFive, CompleteSymbolisationNarrow) {
     auto p = filled_portrait("15.05.1990 Анна");
     p->vremen.name_pick_word = "имечко";

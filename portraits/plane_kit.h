@@ -1,6 +1,6 @@
 // Small pieces shared by the renderers of planes 3, 4 and 5, beside those of
-// plane_text: the text of the interface language, the narrow or wide frame,
-// labels of digits with the zero sign, dictionary key pairs and centred titles.
+// plane_text: the narrow or wide frame, labels of digits with the zero sign,
+// dictionary key pairs and centred titles.
 #pragma once
 #include <string>
 #include <string_view>
@@ -10,8 +10,6 @@
 
 namespace mesk {
 
-// The Russian or the English text by the interface language.
-inline const char* tr(const char* ru, const char* en) { return yaz() == 1 ? en : ru; }
 // The narrow layout is screen mode 1 (51 columns); the others are wide (89).
 inline bool narrow_layout() { return scm() == 1; }
 inline int frame_columns() { return narrow_layout() ? 51 : 89; }

@@ -11,7 +11,6 @@ namespace mesk::plane_text {
 
 int line_limit() { return narrow() ? 48 : 89; }
 bool narrow() { return scm() == 1; }
-bool english() { return mesk_c0.menu_lang_flag == 1; }
 
 std::string sf(const char* fmt, ...) {
     va_list a;

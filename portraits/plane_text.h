@@ -14,7 +14,6 @@ namespace mesk::plane_text {
 // 48 in the narrow layout (screen mode 1), 89 in the wide ones.
 int line_limit();
 bool narrow();
-bool english();
 
 // printf into a string. The format is always a literal of the program; the
 // person's name and the dictionary words only ever come in as arguments.

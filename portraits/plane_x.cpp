@@ -143,7 +143,7 @@ void constr___plane_x__lo_border(int n) {
 }
 
 void preconstr__old_express_initials(const TIME_PORTRAIT* p) {
-    const bool en = english();
+    const bool en = yaz() == 1;
     const char* name_cap = en ? "name" : "имя";
     const char* age_cap = en ? "||| age" : "возраст";
     const char* date_cap = en ? "date" : "времь";
@@ -174,7 +174,7 @@ void preconstr__unary_square(const TIME_PORTRAIT* p) {
     std::array<int, 10> charge{};
     for (int d = 0; d < 10; ++d) charge[d] = inn[d].inn_n_all_twines_pwr;
     const std::array<int, 10> rank = ranks_of(charge);
-    const bool en = english();
+    const bool en = yaz() == 1;
     const char* top_cap = en ? "symbols qtt. in time-name krone" : "коль потворов в кроне времени";
     const char* bottom_cap = en ? " inns overcharged with twines  " : "  перегрузка инов двуинами   ";
     if (narrow()) {
@@ -227,7 +227,7 @@ void preconstr__unary_square_intensity_lines(const TIME_PORTRAIT* p) {
     for (int d = 0; d < 10; ++d) q[d] = inn[d].pwr;
     const std::array<int, 10> rank = ranks_of(q);
     auto s = [&](int x, int y, int z) { return sum(inn[x], inn[y], inn[z]); };
-    const bool en = english();
+    const bool en = yaz() == 1;
     const char* cap1 = en ? " quantity of " : "коль простых ";
     const char* cap2 = en ? "  trines" : "  тринов";
     if (narrow()) {
@@ -261,7 +261,7 @@ void preconstr__unary_square_intensity_lines(const TIME_PORTRAIT* p) {
 }
 
 void preconstr__oldview_time_deias(const TIME_PORTRAIT* p) {
-    const char* cap = english() ? "symbols of kronal rhems" : "  потворы ремов кроны  ";
+    const char* cap = tr("  потворы ремов кроны  ", "symbols of kronal rhems");
     std::string t =
         narrow() ? sf("\033[0;35m         : \033[0;33m%s\033[0;35m : \n\033[0;36m        - - - - - - - - - - - - - "
                       "- - \n",
@@ -283,7 +283,7 @@ void preconstr__oldview_time_deias(const TIME_PORTRAIT* p) {
 }
 
 void preconstr__potvori_vremeni(const TIME_PORTRAIT* p) {
-    const bool en = english();
+    const bool en = yaz() == 1;
     const std::string& digits = p->vremen.krona[0];
     const std::string& rows = p->vremen.row_signs;
     // a one-digit name: its digit is the first and last row sign
@@ -352,8 +352,8 @@ void preconstr__potvori_vremeni(const TIME_PORTRAIT* p) {
 }
 
 void prtrt_constr___all_express__square_view(const TIME_PORTRAIT* p, int /*zero_sign*/) {
-    constr___plane_x__hi_border(
-        english() ? "—— symbolic time portrait of a person ——" : "—— облик временных потворов осты ——", 1);
+    constr___plane_x__hi_border(tr("—— облик временных потворов осты ——", "—— symbolic time portrait of a person ——"),
+                                1);
     clear_prec_frame();
     preconstr__old_express_initials(p);
     flush_prec_frame();

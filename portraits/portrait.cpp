@@ -151,7 +151,7 @@ void fill_portrait__initials(INITIALS* in, TIME_PORTRAIT* p, const VREM* v, cons
     for (int k = 0; k < 8; ++k) pos[k] = v->unit_ints[k] == -1 ? std::string("xx") : v->unit_strs[k].str();
     in->time_mark_line = " " + pos[0] + "'" + pos[1] + "' [" + pos[2] + ":" + pos[3] + ":" + pos[4] + "] --- " + pos[5] +
                          "." + pos[6] + "." + pos[7] + " ";
-    std::string legend = c->menu_lang_flag == 1 ? "q  t    s  m  h       d  m  y" : "к  т    с  м  ч       д  м  г";
+    std::string legend = tr(c, "к  т    с  м  ч       д  м  г", "q  t    s  m  h       d  m  y");
     legend.append(pos[7].size(), ' ');
     in->unit_legend = legend;
 }

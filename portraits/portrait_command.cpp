@@ -29,8 +29,6 @@ namespace mesk {
 
 namespace {
 
-bool english(const MESK_CONFIG* c) { return c->menu_lang_flag == 1; }
-
 const btext<384>& portrait_dict_name(const MESK_CONFIG* c, int slot) {
     switch (slot) {
     case 1: return c->filename_portrait_dict_1;
@@ -75,7 +73,7 @@ bool has_digit(std::string_view s) {
     return false;
 }
 
-std::string indent() { return lay().cmd_indent.str(); }
+std::string indent(const MESK_CONFIG* c) { return lay(c).cmd_indent.str(); }
 
 void prompt_picture(const MESK_CONFIG* c) {
     const std::string modes = c->mesk_workmods.str();
@@ -88,7 +86,7 @@ void prompt_picture(const MESK_CONFIG* c) {
     while (from < picture.size()) {
         size_t nl = picture.find('\n', from);
         if (nl == std::string_view::npos) nl = picture.size();
-        out += indent() + "\033[0;36m" + std::string(picture.substr(from, nl - from)) + "\033[0m\n";
+        out += indent(c) + "\033[0;36m" + std::string(picture.substr(from, nl - from)) + "\033[0m\n";
         from = nl + 1;
     }
     term_write(out);
@@ -97,9 +95,9 @@ void prompt_picture(const MESK_CONFIG* c) {
 void option_done(MESK_CONFIG* c) { opt__fine_cmd55menu_optsuccess(c); }
 
 void show_settings(MESK_CONFIG* c) {
-    const std::string rule = indent() + "\033[0;32m" + std::string(scm() == 1 ? 43 : 82, '-') + "\033[0m\n";
+    const std::string rule = indent(c) + "\033[0;32m" + std::string(scm(c) == 1 ? 43 : 82, '-') + "\033[0m\n";
     term_write("\n" + rule);
-    term_write(indent() + (english(c) ? "\033[0;33m'ord'\033[0;34m date format" : "\033[0;33m'орд'\033[0;34m формат времени") +
+    term_write(indent(c) + tr(c, "\033[0;33m'орд'\033[0;34m формат времени", "\033[0;33m'ord'\033[0;34m date format") +
                " : \033[0;35m" + c->clndr_name_order_fmt_name.str() + "\033[0m\n");
     display_opt__show_setup_vals_cmd_55_77(c);
     term_write(rule + "\n");
@@ -133,10 +131,10 @@ bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
 }
 
 void before_repeating(const MESK_CONFIG* c) {
-    if (english(c))
-        smooth_print_by_width_2(nullptr, 0, "", lay().text_width, 0.01f, "\033[0;31m%s > before repeating you have to act.. \033[0m\n\n", indent());
+    if (yaz(c) == 1)
+        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f, "\033[0;31m%s > before repeating you have to act.. \033[0m\n\n", indent(c));
     else
-        smooth_print_by_width_2(nullptr, 0, "", lay().text_width, 0.01f, "\033[0;31m%s > сперва сделай что-то.. \033[0m\n\n", indent());
+        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f, "\033[0;31m%s > сперва сделай что-то.. \033[0m\n\n", indent(c));
 }
 
 // "rl+N" and "rl-N": the extraction number moves by N (the first five
@@ -156,12 +154,12 @@ void move_extraction_number(std::string_view line, MESK_CONFIG* c) {
     if (x < 0) x = 0;
     if (x > 1'000'000'000) x = 1'000'000'000;
     c->portrait_dict_extract_noumer = static_cast<int>(x);
-    if (english(c))
-        smooth_print_by_width_2(nullptr, 0, "", lay().text_width, 0.01f,
-                                "\033[0;32m%s > ok, new precise noumer to take words is: %d\033[0m\n\n", indent(), x);
+    if (yaz(c) == 1)
+        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f,
+                                "\033[0;32m%s > ok, new precise noumer to take words is: %d\033[0m\n\n", indent(c), x);
     else
-        smooth_print_by_width_2(nullptr, 0, "", lay().text_width, 0.01f,
-                                "\033[0;32m%s > лад, точное число взятия имён изменено на: %d\033[0m\n\n", indent(), x);
+        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f,
+                                "\033[0;32m%s > лад, точное число взятия имён изменено на: %d\033[0m\n\n", indent(c), x);
 }
 
 // A portrait record that lives for one date; the planes text comes back
@@ -208,16 +206,16 @@ int upload_portrait_dicts(MESK_CONFIG* c) {
 
 void draw_portrait__display_prompt(std::string_view, MESK_CONFIG* c) {
     prompt_picture(c);
-    const std::string at = indent();
+    const std::string at = indent(c);
     std::string help;
-    if (english(c))
+    if (yaz(c) == 1)
         help = at + "\033[0;33m'so'\033[0;34m show options  \033[0;33m'rl'\033[0;34m repeat last  \033[0;33m'd'\033[0;34m dumpcheck\033[0m\n" +
                at + "\033[0;34mformat —\033[0;35m " + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
     else
         help = at + "\033[0;33m'св'\033[0;34m сверить установки  \033[0;33m'пк'\033[0;34m повтор крайней  \033[0;33m'о'\033[0;34m обзор\033[0m\n" +
                at + "\033[0;34mпорядок \033[0;35m" + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
     term_write(help);
-    smooth_print(at + (english(c) ? "\033[0;36m your input: " : "\033[0;36m твой ввод : "), 0.9f);
+    smooth_print(at + tr(c, "\033[0;36m твой ввод : ", "\033[0;36m your input: "), 0.9f);
     term_write(GREEN);
 }
 
@@ -249,10 +247,10 @@ int draw_portrait__handle_input(int* status, CLNDR_NAME* rec, MESK_CONFIG* c) {
         }
         if (option_subcommand(line, c)) continue;
         if (line == "0") {
-            if (english(c))
-                smooth_print_by_width_2(nullptr, 0, "", lay().text_width, 0.01f, "\033[0;31m%s > ну я счас тебе облеку .. \033[0m\n\n", indent());
+            if (yaz(c) == 1)
+                smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f, "\033[0;31m%s > ну я счас тебе облеку .. \033[0m\n\n", indent(c));
             else
-                smooth_print_by_width_2(nullptr, 0, "", lay().text_width, 0.01f, "\033[0;31m%s > whuat a deept quaerey .. \033[0m\n\n", indent());
+                smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f, "\033[0;31m%s > whuat a deept quaerey .. \033[0m\n\n", indent(c));
             continue;
         }
         if (in_x_match(line, {"d", "в", "о", "j"})) {
@@ -277,7 +275,7 @@ int draw_portrait__handle_input(int* status, CLNDR_NAME* rec, MESK_CONFIG* c) {
         const int16_t tokens = parse_calendaric_name(line, rec, c);
         if (tokens > 0) {
             c->last_date_text = line;
-            if (rec->name.empty()) rec->name = english(c) ? "(non-named)" : "(без-имени)";
+            if (rec->name.empty()) rec->name = tr(c, "(без-имени)", "(non-named)");
             return tokens;
         }
         // the parser says nothing of a line without a digit group

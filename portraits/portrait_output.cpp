@@ -31,8 +31,6 @@ std::string two_d(int v) {
     return b;
 }
 
-bool english(const MESK_CONFIG* c) { return c->menu_lang_flag == 1; }
-
 // ---- the sides of planes 3, 4 and 5 ----------------------------------------------
 
 // The last trine index the trine sides draw, by the trine set.
@@ -119,8 +117,8 @@ const PORTRAIT_SIDE portrait_sides[] = {
 bool planes_hold(const MESK_CONFIG* c, char digit) { return c->portrait_planes.str().find(digit) != std::string::npos; }
 
 void side_heading(const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
-    portrait_append(std::string("\033[0;32m\n * ") + (english(c) ? "name of side option" : "имя черты") +
-                    ": \"\033[0;31m" + (english(c) ? side.en : side.ru) + "\033[0;32m\" \n\033[0m");
+    portrait_append(std::string("\033[0;32m\n * ") + tr(c, "имя черты", "name of side option") + ": \"\033[0;31m" +
+                    tr(c, side.ru, side.en) + "\033[0;32m\" \n\033[0m");
 }
 
 // The last trine index the trine sides draw, by the trine set.
@@ -156,9 +154,9 @@ int largest_power(const TIME_PORTRAIT* p) {
 
 // Shows the whole buffer at once, laid out as the printer lays it out. False
 // when it was stopped.
-bool print_portrait_buffer() {
+bool print_portrait_buffer(const MESK_CONFIG* c) {
     std::string laid;
-    smooth_layout(laid, lay().output_indent.str(), lay().output_width, global_buf);
+    smooth_layout(laid, lay(c).output_indent.str(), lay(c).output_width, global_buf);
     return print_interruptibly(laid);
 }
 
@@ -211,8 +209,8 @@ void create_pdf_page_binding(uint16_t* slot) {
     *slot = static_cast<uint16_t>(lines / 52 + 1);
 }
 
-void prtrt_constr___SHORT_INITIALS(const TIME_PORTRAIT* p) {
-    const bool en = mesk_c0.menu_lang_flag == 1;
+void prtrt_constr___SHORT_INITIALS(const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
+    const bool en = yaz(c) == 1;
     char age[64];
     std::snprintf(age, sizeof age, "%.1f", static_cast<double>(p->initials.age));
     portrait_append(std::string("\n\033[0;36m••• ••• ••• \033[0;33m") + (en ? "   name" : "    имя") +
@@ -223,7 +221,7 @@ void prtrt_constr___SHORT_INITIALS(const TIME_PORTRAIT* p) {
 }
 
 void short_initials(const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
-    if (planes_hold(c, '0')) prtrt_constr___SHORT_INITIALS(p);
+    if (planes_hold(c, '0')) prtrt_constr___SHORT_INITIALS(p, c);
 }
 
 void decyph_one_date__portrait_constructor(TIME_PORTRAIT* p, MESK_CONFIG* c) {
@@ -347,7 +345,7 @@ int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
         portrait_output_begin();
         return 1;
     }
-    const bool shown_whole = print_portrait_buffer();
+    const bool shown_whole = print_portrait_buffer(c);
     const std::string text = strip_colour_sequences(global_buf);
     glb_reset();
     if (!shown_whole || !c->write_to_file) return 1;

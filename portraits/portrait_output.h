@@ -42,7 +42,7 @@ void decyph_one_date__portrait__linear_strokes(const TIME_PORTRAIT* p);
 void decyph_one_date__portrait__linear_combined(const TIME_PORTRAIT* p);
 // The one-line heading of planes and some sides, when the planes hold "0".
 void short_initials(const TIME_PORTRAIT* p, const MESK_CONFIG* c);
-void prtrt_constr___SHORT_INITIALS(const TIME_PORTRAIT* p);
+void prtrt_constr___SHORT_INITIALS(const TIME_PORTRAIT* p, const MESK_CONFIG* c);
 void create_pdf_page_binding(uint16_t* slot);
 // The output file path; empty when no file is asked for or the path is refused.
 std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c);

@@ -126,6 +126,40 @@ TEST_F(PortraitOutput, ShortInitialsWhenThePlanesHoldZero) {
     EXPECT_NE(text.find(" времь .  xx'xx' [xx:xx:xx] --- 15.05.1990  .. возраст : "), std::string::npos) << text;
 }
 
+// The constructor is handed the record: the one-line heading, the side
+// headings and the plane-5 sides it draws speak the language of that record,
+// whatever the language of the global one.
+TEST_F(PortraitOutput, TheConstructorFollowsTheRecordItIsHanded) {
+    auto p = portrait_of("15.05.1990 Анна");
+    struct lang_case {
+        int global_lang, handed_lang;
+        std::vector<std::string> shown, not_shown;
+    };
+    const lang_case cases[] = {
+        {0, 1,
+         {"\n••• ••• •••    name > Анна \n", "marker . ", "    age : ", "\n * name of side option: \"tnm-1\" \n",
+          "-- krone signs of time-name --", " explanation "},
+         {"имя >", " времь . ", "возраст", "имя черты", "крона потворов времени", " примечание "}},
+        {1, 0,
+         {"\n••• ••• •••     имя > Анна \n", " времь . ", "возраст : ", "\n * имя черты: \"врмн-1\" \n",
+          "-- крона потворов времени --", " примечание "},
+         {"name >", "marker", "    age", "name of side option", "krone signs of time-name", " explanation "}},
+    };
+    for (const lang_case& k : cases) {
+        glb_reset();
+        mesk_c0.menu_lang_flag = k.global_lang;
+        MESK_CONFIG handed = mesk_c0;
+        handed.menu_lang_flag = k.handed_lang;
+        handed.portrait_planes = "05";
+        handed.portrait_sides = "put-all  ";
+        decyph_one_date__portrait_constructor(p.get(), &handed);
+        const std::string text = plain_buffer();
+        for (const std::string& piece : k.shown)
+            EXPECT_NE(text.find(piece), std::string::npos) << piece;
+        for (const std::string& piece : k.not_shown) EXPECT_EQ(text.find(piece), std::string::npos) << piece;
+    }
+}
+
 TEST_F(PortraitOutput, ViewsFourAndFiveKeepThePlanesText) {
     CLNDR_NAME rec;
     ASSERT_GT(parse_calendaric_name("15.05.1990 Анна", &rec, &mesk_c0), 0);

@@ -236,7 +236,7 @@ int speech_fill__twine__single(TWINE* t, const std::array<INN, 10>& inns, const 
 }
 
 int speech_fill__vrem(VREM* v, const std::array<INN, 10>& inns, WORD_POOL& pool, const MESK_CONFIG* c) {
-    const int lang = c->menu_lang_flag == 1 ? 1 : 0;
+    const int lang = yaz(c);
     for (int k = 0; k < 8; ++k) v->unit_names[k] = UNIT_NAMES[lang][k];
     for (int j = 0; j < 8; ++j)
         for (int k = 0; k < 8 - j; ++k) {

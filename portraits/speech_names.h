@@ -32,7 +32,6 @@ public:
     // Returns the index of the last match, 0 when there is none.
     int extract_words_from_all_dicts(int s, int o);
     const std::string& operator[](int i) const;
-    bool any_slot() const { return !slots_.empty(); }
 
 private:
     struct slot_index {

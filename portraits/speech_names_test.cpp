@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/chance.h"
 #include "dictionaries/dict_buffer.h"
 #include "dictionaries/dict_format.h"
@@ -206,6 +208,17 @@ TEST(SpeechHelpers, CycleAndRandomRanges) {
         int r = rnd_from_n0_till(5);
         EXPECT_TRUE(r >= 0 && r < 5);
     }
+    // the one-based draw: 1 for a range of one or none, else 1..n, each reached
+    std::vector<int> seen(6, 0);
+    for (int i = 0; i < 500; ++i) {
+        EXPECT_EQ(rnd_from_n1_to(1), 1);
+        EXPECT_EQ(rnd_from_n1_to(0), 1);
+        EXPECT_EQ(rnd_from_n1_to(-4), 1);
+        const int r = rnd_from_n1_to(5);
+        ASSERT_TRUE(r >= 1 && r <= 5) << r;
+        ++seen[static_cast<size_t>(r)];
+    }
+    for (int r = 1; r <= 5; ++r) EXPECT_GT(seen[static_cast<size_t>(r)], 0) << r;
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ void describe_once() {
 void show_menu(const MESK_CONFIG* c) {
     const bool simple = c->close_look_detailed == 0;
     const char* view =
-        yaz() == 1 ? (simple ? "simple view" : "detailed view") : (simple ? "простой вид" : "подробный вид");
+        yaz(c) == 1 ? (simple ? "simple view" : "detailed view") : (simple ? "простой вид" : "подробный вид");
     study_text(
         "\n\033[0;35m  ряд цифр                \033[0;33m'1234567'\n"
         "\033[0;35m  метка времени твоей даты\033[0;33m 'м1' .. 'м8'\n"

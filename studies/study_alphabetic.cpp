@@ -69,7 +69,7 @@ void algo_alphabetic__display_descr_once() {
 
 void algo_alphabetic__display_menu(MESK_CONFIG* c) {
     const ALPHABET* a = dict_1_alphabet(c);
-    std::string name = a ? (yaz() == 1 ? a->name_en.str() : a->name_ru.str()) : std::string();
+    std::string name = a ? (yaz(c) == 1 ? a->name_en.str() : a->name_ru.str()) : std::string();
     study_text(
         "\n\033[0;35m  ряд сочетаний        \033[0;33m'свет-ночь'\n"
         "\033[0;35m  только имя           \033[0;33m'лес'\n"
@@ -156,7 +156,7 @@ std::string print_alphabetic_seq(const WORD_ENCYPH& w, int64_t number, MESK_CONF
 }
 
 void go_through_all_abcde_sequences(WORD_ENCYPH& first, const WORD_ENCYPH& last, MESK_CONFIG* c) {
-    const std::string indent = lay().cmd_indent.str();
+    const std::string indent = lay(c).cmd_indent.str();
     term_write("\033[0m\n\n" + indent + "  ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n\n");
     term_write(print_alphabetic_seq(first, 1, c));
     for (int64_t n = 2;; ++n) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "symbols/calendars.h"
+#include "symbols/timenames.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -19,6 +20,40 @@ std::string run_study(const std::string& input, int order = 2) {
 }
 
 const std::string line_mark = "th\033[0;35m ";
+
+// Whether the walk stands where the first time-name began at every unit above
+// a level: a unit that differs above the level says no, one at or below it
+// does not count; level 7 adds the seventh unit of the name type.
+TEST(CalendaricStudy, LoopAtTheStartingPointAboveALevel) {
+    reset_config(1, 2);
+    CLNDR_NAME rec;
+    const char* texts[UNIT_COUNT] = {"2024", "7", "22", "6", "40", "30", "20", "10", "500"};
+    for (int unit = 0; unit < UNIT_COUNT; ++unit) set_unit_text(rec, unit, texts[unit]);
+    mesk_c0.calendaric_name_type_flag = 7;
+    for (int level = 1; level <= 6; ++level) {
+        EXPECT_EQ(is_loop_at_init_point_except_curr(clndr_name_ints(rec), rec, level, &mesk_c0), 1) << level;
+        for (int unit = UNIT_YEAR; unit <= UNIT_SECUNDA; ++unit) {
+            CLNDR_NAME_INTS current = clndr_name_ints(rec);
+            unit_int(current, unit) += 1;
+            EXPECT_EQ(is_loop_at_init_point_except_curr(current, rec, level, &mesk_c0), unit < level ? 0 : 1)
+                << "level " << level << " unit " << unit;
+        }
+    }
+    struct seventh_case {
+        int type, changed_unit, loop;
+    };
+    const seventh_case table[] = {
+        {7, -1, 1}, {7, UNIT_MSEC, 0}, {7, UNIT_TERTIA, 1}, {7, UNIT_SECUNDA, 0},
+        {8, -1, 1}, {8, UNIT_TERTIA, 0}, {8, UNIT_MSEC, 1}, {6, -1, 0},
+    };
+    for (const seventh_case& k : table) {
+        mesk_c0.calendaric_name_type_flag = k.type;
+        CLNDR_NAME_INTS current = clndr_name_ints(rec);
+        if (k.changed_unit >= 0) unit_int(current, k.changed_unit) += 1;
+        EXPECT_EQ(is_loop_at_init_point_except_curr(current, rec, 7, &mesk_c0), k.loop)
+            << "type " << k.type << " unit " << k.changed_unit;
+    }
+}
 
 TEST(CalendaricStudy, OneDay) {
     std::string out = run_study("22.07.2022--22.07.2022\n");

@@ -110,7 +110,7 @@ int do_algo__numeric(MESK_CONFIG* c) {
             return 0;
         }
         numeric_range r = algo_numeric__parse_range(line);
-        const std::string indent = lay().cmd_indent.str();
+        const std::string indent = lay(c).cmd_indent.str();
         term_write("\n\n" + indent + " - - - - - - - - - - - - - - - - - - - -\n\n");
         int64_t count = 0;
         for (int64_t n = r.first; n > 0 && n <= r.last; ++n) {

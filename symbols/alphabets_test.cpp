@@ -328,6 +328,76 @@ TEST(Alphabets, OnlyNumbersOneToFiftyFourNameAlphabets) {
     EXPECT_EQ(alphabet_by_number(54), &russian_old_restored_alphabet());
 }
 
+// Each record reached by its name is the record of its number.
+TEST(Alphabets, EveryRecordByItsName) {
+    struct named_case {
+        int number;
+        const ALPHABET& (*record)();
+        const char* name_en;
+    };
+    const named_case table[] = {
+        {1, russian_modern_alphabet, "russian modern alphabet"},
+        {2, english_modern_alphabet, "latin modern alphabet"},
+        {3, greek_alphabet, "greek alphabet"},
+        {4, hebrew_alphabet, "hebrew alphabet"},
+        {5, sweden_modern_alphabet, "sweden modern alphabet"},
+        {6, norwegian_alphabet, "norwegian alphabet"},
+        {7, dutch_alphabet, "dutch alphabet"},
+        {8, polish_alphabet, "polish alphabet"},
+        {9, spanish_alphabet, "spanish alphabet"},
+        {10, portuguese_alphabet, "portugal alphabet"},
+        {11, italian_alphabet, "italian alphabet"},
+        {12, slavo_academic_klukvitsa_alphabet, "slavo-academic klukvitsa"},
+        {13, belorussian_alphabet, "belorussian alphabet"},
+        {14, serbian_alphabet, "serbian alphabet"},
+        {15, rusinolemkov_alphabet, "rusino-lemkov alphabet"},
+        {16, rusinopannon_alphabet, "rusino-pannon alphabet"},
+        {17, rusinopryashev_alphabet, "rusino-pryashev alphabet"},
+        {18, ukrainian_alphabet, "ukrainian alphabet"},
+        {19, armenian_modern_alphabet, "armenian modern alphabet"},
+        {20, georgian_modern_alphabet, "georgian modern alphabet"},
+        {21, georgian_old_alphabet, "georgian old alphabet"},
+        {22, coptic_alphabet, "coptic alphabet"},
+        {23, ancient_syriac_alphabet, "ancient syriac alphabet"},
+        {24, ancient_arameic_alphabet, "ancient arameic alphabet"},
+        {25, ancient_etruscan_alphabet, "ancient etruscan alphabet"},
+        {26, ancient_canaanite_alphabet, "ancient canaanite alphabet"},
+        {27, ancient_ugaritic_alphabet, "ancient ugaritic alphabet"},
+        {28, samaritan_alphabet, "samaritan alphabet"},
+        {29, korean_modern_southern_alphabet, "korean modern southern alphabet"},
+        {30, korean_modern_northern_alphabet, "korean modern northern alphabet"},
+        {31, kazakhian_widened_alphabet, "kazakhian widened alphabet"},
+        {32, kazakhian_shortened_alphabet, "kazakhian shortened alphabet"},
+        {33, kazakhian_simplified_alphabet, "kazakhian simplified alphabet"},
+        {34, mongolian_modern_widened_alphabet, "mongolian modern widened alphabet"},
+        {35, mongolian_modern_shortened_alphabet, "mongolian modern shortened alphabet"},
+        {36, kyrgizian_widened_alphabet, "kyrgizian widened alphabet"},
+        {37, kyrgizian_shortened_alphabet, "kyrgizian shortened alphabet"},
+        {38, turkish_alphabet, "turkish alphabet"},
+        {39, azerbaijanian_alphabet, "azerbaijanian alphabet"},
+        {40, coturkian_first_alphabet, "coturkian first alphabet"},
+        {41, coturkian_second_alphabet, "coturkian second alphabet"},
+        {42, nigerian_alphabet, "nigerian alphabet"},
+        {43, persian_modern_alphabet, "persian modern alphabet"},
+        {44, tajikian_modern_alphabet, "tajikian modern alphabet"},
+        {45, indian_modern_gujaratic_alphabet, "indian modern gujaratic pseudo-alphabet"},
+        {46, ethiopic_modern_amarinyan_alphabet, "ethiopic modern amarinyan alphabet"},
+        {47, ethiopic_modern_tigrinyan_alphabet, "ethiopic modern tigrinyan alphabet"},
+        {48, ethiopic_modern_tigrek_alphabet, "ethiopic modern tigrek alphabet"},
+        {49, ethiopic_old_alphabet, "ethiopic old alphabet"},
+        {50, korean_old_alphabet, "korean old alphabet"},
+        {51, gothic_old_alphabet, "gothic old alphabet"},
+        {52, latin_old_early_alphabet, "latin old early alphabet"},
+        {53, latin_old_late_alphabet, "latin old late alphabet"},
+        {54, russian_old_restored_alphabet, "russian old restored alphabet"},
+    };
+    ASSERT_EQ(std::size(table), static_cast<size_t>(ALPHABETS_COUNT));
+    for (const named_case& k : table) {
+        EXPECT_EQ(&k.record(), alphabet_by_number(k.number)) << k.number;
+        EXPECT_EQ(k.record().name_en.str(), k.name_en) << k.number;
+    }
+}
+
 TEST(Alphabets, DefaultConfigurationPointsToEveryAlphabet) {
     auto c = std::make_unique<MESK_CONFIG>();
     init_mesk_config_to_default(c.get());

@@ -222,8 +222,6 @@ void set_unit_text(CLNDR_NAME& rec, int unit, std::string_view text) {
     }
 }
 
-std::string_view seventh_unit_text(const CLNDR_NAME& rec) { return unit_text(rec, rec.seventh); }
-
 int64_t& unit_int(CLNDR_NAME_INTS& u, int unit) {
     switch (unit) {
     case UNIT_YEAR: return u.year;

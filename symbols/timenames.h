@@ -79,7 +79,6 @@ using CLNDR_TOKENS = std::array<btext<16>, 16>;
 
 std::string_view unit_text(const CLNDR_NAME& rec, int unit);
 void set_unit_text(CLNDR_NAME& rec, int unit, std::string_view text);
-std::string_view seventh_unit_text(const CLNDR_NAME& rec);
 // The units of a record as integers; a missing unit is -1.
 CLNDR_NAME_INTS clndr_name_ints(const CLNDR_NAME& rec);
 int64_t unit_int(const CLNDR_NAME_INTS& u, int unit);

@@ -153,9 +153,9 @@ TEST(TimeNameParser, AcceptedLines) {
 
 TEST(TimeNameParser, SeventhUnitFollowsTheType) {
     parsed p7 = parse("15.05.1990|10:20:30.500", 2, 7);
-    EXPECT_EQ(seventh_unit_text(p7.rec), "500");
+    EXPECT_EQ(unit_text(p7.rec, p7.rec.seventh), "500");
     parsed p8 = parse("15.05.1990|10:20:30.40.50", 2, 8);
-    EXPECT_EQ(seventh_unit_text(p8.rec), "40");
+    EXPECT_EQ(unit_text(p8.rec, p8.rec.seventh), "40");
 }
 
 // ---- refused lines ---------------------------------------------------------------------------

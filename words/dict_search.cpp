@@ -75,7 +75,7 @@ std::string dict_alphabet_name(const MESK_CONFIG* c, int digit) {
     const int number = numbers[digit >= 1 && digit <= 4 ? digit - 1 : 0];
     if (number < 1 || number > ALPHABETS_COUNT || !c->alphabets[number]) return {};
     const ALPHABET& a = *c->alphabets[number];
-    return (yaz() == 1 ? a.name_en : a.name_ru).str();
+    return (yaz(c) == 1 ? a.name_en : a.name_ru).str();
 }
 
 void search_canceled() { fine_notify("\033[0;31m> поиск отменён", "\033[0;31m> search canceled"); }
@@ -110,13 +110,13 @@ void show_raw_dicts(const MESK_CONFIG* c, const int* alphabets) {
         if (!alphabets[digit]) continue;
         dict_heading(c, digit);
         // a hand-edited dictionary's control signs are shown, never sent to the terminal
-        if (!print_laid_out(shown_safely(dict_buf[digit].str()), lay().cmd_indent.str(), lay().output_width)) break;
+        if (!print_laid_out(shown_safely(dict_buf[digit].str()), lay(c).cmd_indent.str(), lay(c).output_width)) break;
     }
     term_write("\033[0;35m\n\n—————————————————————————————————————————————————\033[0m\n\n");
 }
 
-std::string query_heading(const SEARCH_QUERY& q) {
-    std::string h = yaz() == 1 ? "for query" : "по запросу";
+std::string query_heading(const SEARCH_QUERY& q, const MESK_CONFIG* c) {
+    std::string h = tr(c, "по запросу", "for query");
     h += " \033[1;35m" + q.instantial_keys.str() + "\033[0;34m | \033[1;34m" + q.stantial_keys.str() +
          "\033[0;34m — '\033[0;32m" + q.word.str() + "\033[0;34m'";
     return h;
@@ -244,7 +244,7 @@ bool find_lexem_in_dict(const SEARCH_QUERY& q, const dict_entries& entries, int 
         }
     }
     if (whole && letters_only(q)) {
-        if (yaz() == 1)
+        if (yaz(c) == 1)
             whole = append_all("\033[0;36m\n  > for search_token \033[0m" + q.word.str() +
                                "\033[0;36m nothing (else) is found  \n\n\033[0m");
         else
@@ -253,9 +253,11 @@ bool find_lexem_in_dict(const SEARCH_QUERY& q, const dict_entries& entries, int 
     }
     if (whole && c->words_counter_flag) {
         const std::string n = std::to_string(found.size());
-        whole = append_all("\033[0;36m        :\n") &&
-                append_all(yaz() == 1 ? "\033[0;36m        '-> words found in total: { \033[0m" + n + "\033[0;36m } \n\n\033[0m"
-                                      : "\033[0;36m        '-> всего найдено слов: { \033[0m" + n + "\033[0;36m } \n\n\033[0m");
+        whole =
+            append_all("\033[0;36m        :\n") &&
+            append_all(yaz(c) == 1
+                           ? "\033[0;36m        '-> words found in total: { \033[0m" + n + "\033[0;36m } \n\n\033[0m"
+                           : "\033[0;36m        '-> всего найдено слов: { \033[0m" + n + "\033[0;36m } \n\n\033[0m");
     }
     if (!whole) {
         // a cut result is neither shown nor written
@@ -263,14 +265,14 @@ bool find_lexem_in_dict(const SEARCH_QUERY& q, const dict_entries& entries, int 
         glb_reset();
         return true;
     }
-    return search_in_dict__output_found_words(query_heading(q), dict_digit, c);
+    return search_in_dict__output_found_words(query_heading(q, c), dict_digit, c);
 }
 
 bool search_in_dict__output_found_words(std::string_view heading, int dict_digit, MESK_CONFIG* c) {
     std::string text = "\n\033[0;34m" + std::string(heading) + "\033[0m\n\n";
     text += global_buf;
     glb_reset();
-    const bool whole = print_laid_out(text, lay().cmd_indent.str(), lay().output_width);
+    const bool whole = print_laid_out(text, lay(c).cmd_indent.str(), lay(c).output_width);
 
     ensure_output_folder(c, FOLDER_FOUNDS);
     if (!c->write_to_file) return whole;

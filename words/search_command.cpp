@@ -31,8 +31,8 @@ void say(fmt_lit ru, fmt_lit en, A&&... args) {
 }
 
 // A guide text at the option-screen indent and width.
-void guide(std::string_view text) {
-    smooth_print_by_width_2(nullptr, 0, lay().opts_indent.str(), lay().text_width + 1, 0.009f, "%s", text);
+void guide(const MESK_CONFIG* c, std::string_view text) {
+    smooth_print_by_width_2(nullptr, 0, lay(c).opts_indent.str(), lay(c).text_width + 1, 0.009f, "%s", text);
 }
 
 const ALPHABET* alphabet_of(const MESK_CONFIG* c, int n) {
@@ -48,13 +48,13 @@ bool taken_by_shortcuts(std::string_view line, MESK_CONFIG* c) {
            opts__shortcuts_check__cmd_45(line, c);
 }
 
-void show_prompt() {
-    if (yaz() == 1)
-        smooth_print_by_width_2(nullptr, 0, "", lay().text_width + 60, 0.009f, "\033[0;36m%s  your input: \033[0;35m",
-                                indent());
+void show_prompt(const MESK_CONFIG* c) {
+    if (yaz(c) == 1)
+        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width + 60, 0.009f, "\033[0;36m%s  your input: \033[0;35m",
+                                lay(c).cmd_indent.str());
     else
-        smooth_print_by_width_2(nullptr, 0, "", lay().text_width + 60, 0.009f, "\033[0;36m%s  твой выбор: \033[0;35m",
-                                indent());
+        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width + 60, 0.009f, "\033[0;36m%s  твой выбор: \033[0;35m",
+                                lay(c).cmd_indent.str());
 }
 
 // The query line; false when it was too long to be read.
@@ -73,7 +73,7 @@ void dict_choice_notice(const std::string& text) {
 // shown again). words_command is set by "44", which ends the prompt.
 bool keyword(const std::string& line, bool& words_command, MESK_CONFIG* c) {
     if (line == "44") {
-        smooth_print_by_width_2(nullptr, 0, lay().opts_indent.str(), lay().text_width + 1, 0.009f,
+        smooth_print_by_width_2(nullptr, 0, lay(c).opts_indent.str(), lay(c).text_width + 1, 0.009f,
                                 "\033[0;35m\n   - - - - - - - ->  \033[0;32m44\033[0m\n\n");
         words_command = true;
         return true;
@@ -218,7 +218,7 @@ std::string dicts_to_search_after(std::string_view old_text, std::string_view li
 }
 
 void search_in_dict__display_menu(MESK_CONFIG* c) {
-    const bool en = yaz() == 1;
+    const bool en = yaz(c) == 1;
     std::string t(1, '\n');
     t += ornament(c);
     t += "\033[0;34m .———————————————————————————————————————————————.\n";
@@ -244,12 +244,13 @@ void search_in_dict__display_menu(MESK_CONFIG* c) {
               "\033[0;36m'\033[0;33mи\033[0;36m' назад\n";
     t += "\033[0;35m<—\033[0;35m[\033[0;32m44\033[0;35m] \033[1;32m|";
     t += en ? "\033[0;34m  (i-keys)(s-keys)(letters)\033[0m\n" : "\033[0;34m  (я-ключи)(в-ключи)(буквы)\033[0m\n";
-    smooth_print_by_width_2(nullptr, 0, indent(), lay().text_width + 30, 0.009f, "%s", t);
+    smooth_print_by_width_2(nullptr, 0, lay(c).cmd_indent.str(), lay(c).text_width + 30, 0.009f, "%s", t);
 }
 
-void search_in_dict__display_main_guide(MESK_CONFIG*) {
-    if (yaz() == 1)
-        guide("\033[0;36m\n  search in dictionaries: commands\n\033[0;34m  ————————————————————————————————\n"
+void search_in_dict__display_main_guide(MESK_CONFIG* c) {
+    if (yaz(c) == 1)
+        guide(c,
+              "\033[0;36m\n  search in dictionaries: commands\n\033[0;34m  ————————————————————————————————\n"
               "\033[0;33m  wdd \033[0;34m    write the initial dictionaries\n"
               "\033[0;33m  cnt \033[0;34m    count the words found: on / off\n"
               "\033[0;33m  1.  \033[0;34m    search only dictionary 1 (2., 3., 4. alike)\n"
@@ -264,7 +265,8 @@ void search_in_dict__display_main_guide(MESK_CONFIG*) {
               "\033[0;33m  *   \033[0;34m    all 81 key pairs, one by one\n"
               "\033[0;34m  a '+' in the menu line (45+) writes every result to a file\n\n");
     else
-        guide("\033[0;36m\n  поиск по словарям: управки\n\033[0;34m  ——————————————————————————\n"
+        guide(c,
+              "\033[0;36m\n  поиск по словарям: управки\n\033[0;34m  ——————————————————————————\n"
               "\033[0;33m  зис \033[0;34m    записать исходные словари\n"
               "\033[0;33m  сч  \033[0;34m    считать найденные слова: да / нет\n"
               "\033[0;33m  1.  \033[0;34m    искать только в словаре 1 (так же 2., 3., 4.)\n"
@@ -280,9 +282,10 @@ void search_in_dict__display_main_guide(MESK_CONFIG*) {
               "\033[0;34m  '+' в строке меню (45+) пишет каждый итог в файл\n\n");
 }
 
-void search_in_dict__display_queries_guide(MESK_CONFIG*) {
-    if (yaz() == 1)
-        guide("\033[0;36m\n  forms of queries\n\033[0;34m  ————————————————\n"
+void search_in_dict__display_queries_guide(MESK_CONFIG* c) {
+    if (yaz(c) == 1)
+        guide(c,
+              "\033[0;36m\n  forms of queries\n\033[0;34m  ————————————————\n"
               "\033[0;34m  one component:\n"
               "\033[0;33m    4-5      \033[0;34m  the words of keys 4 and 5 (or 4x5)\n"
               "\033[0;33m    45       \033[0;34m  i-key 4 with every s-key (also 4)\n"
@@ -300,7 +303,8 @@ void search_in_dict__display_queries_guide(MESK_CONFIG*) {
               "\033[0;34m  a wrong mixed query: the first sign chooses one form for all\n"
               "\033[0;31m    4-5, (1)(1)\n\n");
     else
-        guide("\033[0;36m\n  ости запросов\n\033[0;34m  —————————————\n"
+        guide(c,
+              "\033[0;36m\n  ости запросов\n\033[0;34m  —————————————\n"
               "\033[0;34m  в одну ость:\n"
               "\033[0;33m    4-5      \033[0;34m  слова ключей 4 и 5 (так же 4x5)\n"
               "\033[0;33m    45       \033[0;34m  я-ключ 4, все в-ключи (так же 4)\n"
@@ -327,7 +331,7 @@ int search_in_dict_command_input(search_command& command, std::vector<SEARCH_QUE
     search_in_dict__display_menu(c);
     std::string line;
     for (;;) {
-        show_prompt();
+        show_prompt(c);
         const bool fits = read_query_line(line);
         term_write("\033[0m");
         if (!fits) {

@@ -115,7 +115,7 @@ private:
 };
 
 void show_prompt(MESK_CONFIG* c) {
-    if (scm() == 1) {
+    if (scm(c) == 1) {
         smooth_print_by_width_2(nullptr, 0, "", 51, 0.019f,
                                 "\n                                           \033[0;36m'\033[0;33m??\033[0;36m'  \n"
                                 "\033[0;35m  * \033[0m----------------------------------- \033[0;35m,\033[0m* "
@@ -134,7 +134,7 @@ std::string name_before(std::string_view name, std::string_view tail) {
 std::string short_alphabet_name(const MESK_CONFIG* c, int n) {
     const ALPHABET* a = alphabet_of(c, n);
     if (!a) return {};
-    return yaz() == 1 ? name_before(a->name_en.str(), " alphabet") : name_before(a->name_ru.str(), " алфавит");
+    return yaz(c) == 1 ? name_before(a->name_en.str(), " alphabet") : name_before(a->name_ru.str(), " алфавит");
 }
 
 void file_notice(const MESK_CONFIG* c, int processed) {
@@ -160,11 +160,13 @@ step express_check(MESK_CONFIG* c, std::string& buffer, int which) {
     const std::string folder = c->folders[dump ? FOLDER_LOGS : FOLDER_DICTS].str();
     const std::string file = dump ? c->names_dump_name.str() : which == 1 ? c->filename_dict_1.str() : c->filename_dict_2.str();
     if (dump)
-        term_write(std::string(yaz() == 1 ? "\033[1;32m\n\n  \033[0;35m45 last words from '"
-                                          : "\033[1;32m\n\n  \033[0;35m45 слов с конца из '") + file + "'");
+        term_write(std::string(yaz(c) == 1 ? "\033[1;32m\n\n  \033[0;35m45 last words from '"
+                                           : "\033[1;32m\n\n  \033[0;35m45 слов с конца из '") +
+                   file + "'");
     else
-        term_write(std::string(yaz() == 1 ? "\033[1;32m\n\n  \033[0;31m45 last words from '"
-                                          : "\033[1;32m\n\n  \033[0;31m45 слов с конца из '") + file + "'");
+        term_write(std::string(yaz(c) == 1 ? "\033[1;32m\n\n  \033[0;31m45 last words from '"
+                                           : "\033[1;32m\n\n  \033[0;31m45 слов с конца из '") +
+                   file + "'");
     if (opt__express_check_words_FILE_tail(folder, file, c) != 1) return step::again;
     buffer = c->words_tail_text.str();
     return step::process;
@@ -173,7 +175,7 @@ step express_check(MESK_CONFIG* c, std::string& buffer, int which) {
 // What a typed line asks for; the buffer gets the words to process.
 step decide(std::string& line, std::string& buffer, MESK_CONFIG* c) {
     if (digits_and_blanks_only(line)) {
-        term_write("\n\n\n" + lay().cmd_indent.str() + "'\033[0;31m" + line + "\033[0m'");
+        term_write("\n\n\n" + lay(c).cmd_indent.str() + "'\033[0;31m" + line + "\033[0m'");
         translate_nums_to_letters(line, c);
         term_write("\033[0;35m ~~~~> \033[0;33m'\033[0;32m" + line + "\033[0;33m'\n\033[0m");
         supress_flags(c);
@@ -241,7 +243,8 @@ step decide(std::string& line, std::string& buffer, MESK_CONFIG* c) {
         return step::read_file;
     }
     if (!in_keyword_list(line) && has_digit(line) && has_listed_letter(line)) {
-        term_write(yaz() == 1 ? "\033[0;31m\n   - - - bad bukva! - - - " : "\033[0;31m\n   - - - нет такой буквы! - - - ");
+        term_write(yaz(c) == 1 ? "\033[0;31m\n   - - - bad bukva! - - - "
+                               : "\033[0;31m\n   - - - нет такой буквы! - - - ");
         return step::again;
     }
     buffer = line;
@@ -384,7 +387,7 @@ void decyph_words__load_words_from_file(int one_shot, const std::string& path, s
 void decyph_words__show_alphabet(int alphabet, MESK_CONFIG* c) {
     const ALPHABET* a = alphabet_of(c, alphabet);
     if (!a) return;
-    const bool en = yaz() == 1;
+    const bool en = yaz(c) == 1;
     std::string t =
         "\033[0;31m.———————————————————————————————————————————.\n\033[1;35m  1    2    3    4    5    6    7    8    9  "
         "\n\033[0;31m  `    `    `    `    `    `    `    `    `  \033[1;32m";
@@ -412,12 +415,12 @@ void decyph_words__show_alphabet(int alphabet, MESK_CONFIG* c) {
     }
     t += "\033[0;34m|————————————————————————————————————— ' ' '\n";
     t += "\n\n\n\n";
-    const std::string prefix(by_mode(2, 23, 44), ' ');
-    smooth_print_by_width_2(nullptr, 0, prefix, lay().text_width + 3, 0.019f, "%s", t);
+    const std::string prefix(by_mode(2, 23, 44, scm(c)), ' ');
+    smooth_print_by_width_2(nullptr, 0, prefix, lay(c).text_width + 3, 0.019f, "%s", t);
 }
 
 void decyph_words__display_menu(MESK_CONFIG* c) {
-    const bool en = yaz() == 1;
+    const bool en = yaz(c) == 1;
     const bool rec = c->dict_flag != 0;
     std::string t = "\033[0;34m  // ";
     if (rec) t += en ? "\033[0;32mrec ON  \033[0;34m/ " : "\033[0;32mпишем \033[0;34m/ / ";
@@ -458,9 +461,9 @@ void decyph_words__display_menu(MESK_CONFIG* c) {
              "\n\033[0;34m :  \033[0;36m'\033[0;33mи\033[0;36m' назад    \033[0;36m'\033[0;33mо\033[0;36m' свалка    "
              "\033[0;36m'\033[0;33mфайл\033[0;36m'           \033[0;34m: \n\033[0m- * ----------------------------------- "
              "\033[0;35m,\033[0m* \033[0;34m''''  \n\033[0;34m  ` ————— . слово_1 слово_2 слово_3 ...      \n";
-    const std::string indent = lay().cmd_indent.str();
+    const std::string indent = lay(c).cmd_indent.str();
     const std::string prefix = indent.empty() ? indent : indent.substr(1);
-    const int width = lay().text_width + 3;
+    const int width = lay(c).text_width + 3;
     smooth_print_by_width_2(nullptr, 0, prefix, width, 0.019f, "%s", t);
     smooth_print_by_width_2(nullptr, 0, prefix, width, 1.3f, "\033[0;35m    > > > \033[0;33m: \033[0;32m");
 }

@@ -33,7 +33,7 @@ const ALPHABET* alphabet_of(const MESK_CONFIG* c, int n) {
 std::string alphabet_name(const MESK_CONFIG* c, int n) {
     const ALPHABET* a = alphabet_of(c, n);
     if (!a) return {};
-    return yaz() == 1 ? a->name_en.str() : a->name_ru.str();
+    return yaz(c) == 1 ? a->name_en.str() : a->name_ru.str();
 }
 
 void repeat(std::string& out, std::string_view piece, int n) {
@@ -151,18 +151,18 @@ bool decyph_words__word_encyph_starter(const MESK_CONFIG* c) {
     std::string out;
     if (c->write_to_file) {
         out += "\n\033[0;34m- - - - - - - - - - - - - - - - - - - - - - \n\033[0;34m: \033[0;36m";
-        out += yaz() == 1 ? "for words presented here, were taken    " : "к нижеданным словам прилагались         ";
+        out += yaz(c) == 1 ? "for words presented here, were taken    " : "к нижеданным словам прилагались         ";
         out += "\033[0;34m: \n\033[0;34m===========================================\n\n\033[0;35m  > \033[1;34m";
         out += alphabet_name(c, c->alphabet_for_dict_1);
         out += " \n\033[0;35m  > \033[1;34m";
         out += alphabet_name(c, c->alphabet_for_dict_2);
         out += " \n\n\033[0;34m-------------------------------------------\n";
     }
-    if (scm() == 1) {
+    if (scm(c) == 1) {
         out += "\033[0;35m\n  — ——————————————————————————————————————— — \n\n";
     } else {
         out += "\033[0;35m\n  — ——————————————————————————————————————— — \n ||\033[0;33m";
-        out += yaz() == 1 ? "         W O R D S   S Y M B O L S       " : "          П О Т В О Р Ы   И М Ё Н        ";
+        out += yaz(c) == 1 ? "         W O R D S   S Y M B O L S       " : "          П О Т В О Р Ы   И М Ё Н        ";
         out += "\033[0;35m|| \n  — ——————————————————————————————————————— — \n\n";
     }
     return append_all(out);
@@ -387,7 +387,7 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, const two_keys_parts& par
     text.swap(global_buf);
     glb_reset();
 
-    print_spelt(text, parts, lay().cmd_indent.str(), lay().output_width);
+    print_spelt(text, parts, lay(c).cmd_indent.str(), lay(c).output_width);
 
     ensure_output_folder(c, FOLDER_STREAMS);
     if (!c->write_to_file) return;
@@ -408,7 +408,7 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, const two_keys_parts& par
         fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
         return;
     }
-    if (yaz() == 1)
+    if (yaz(c) == 1)
         term_write("\033[0;32m > file '\033[0;33m" + path + "\033[0;32m' is written successfully \n");
     else
         term_write("\033[0;32m > файл '\033[0;33m" + path + "\033[0;32m' успешно записан \n");

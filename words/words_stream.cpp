@@ -413,8 +413,8 @@ void overflow_notice() {
     fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory overflowed");
 }
 
-std::string indent_line(const char* colour, std::string_view tail) {
-    return std::string(colour) + "\n" + lay().cmd_indent.str() + std::string(tail);
+std::string indent_line(const MESK_CONFIG* c, const char* colour, std::string_view tail) {
+    return std::string(colour) + "\n" + lay(c).cmd_indent.str() + std::string(tail);
 }
 
 // Ctrl+C, or a request to end the program, stops the stream before its next
@@ -996,9 +996,9 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         preload_user_dict(c, c->filename_dict_2.str(), dict_buf[2], path2, &cut_flags);
         if (!dictionarist__find_one_header_in_dict(dict_buf[1], path1, *a1, n1)) return 0;
         if (!dictionarist__find_one_header_in_dict(dict_buf[2], path2, *a2, n2)) return 0;
-        if (scm() != 1) {
-            term_write(indent_line("\033[0;36m", "  . . . . . . . . . . . . . . . . . . . . . ."));
-            term_write(indent_line("\033[0;31m", "  . . . . . . . . . . . . . . . . . . . . . .\n"));
+        if (scm(c) != 1) {
+            term_write(indent_line(c, "\033[0;36m", "  . . . . . . . . . . . . . . . . . . . . . ."));
+            term_write(indent_line(c, "\033[0;31m", "  . . . . . . . . . . . . . . . . . . . . . .\n"));
         }
     }
     // additions of the whole stream go through one descriptor a dictionary
@@ -1036,9 +1036,9 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         term_write("\033[0m\n");
         return 0;
     }
-    if (dictionarist && scm() != 1) {
-        term_write(indent_line("\033[0;31m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '"));
-        term_write(indent_line("\033[0;36m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '\n"));
+    if (dictionarist && scm(c) != 1) {
+        term_write(indent_line(c, "\033[0;31m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '"));
+        term_write(indent_line(c, "\033[0;36m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '\n"));
     }
     // the footer's room is counted with the parts; its append counts only
     // the bytes the buffer holds
