@@ -380,6 +380,9 @@ private:
 
 size_t memo_bound = WORDS_STREAM_MEMORY_DEFAULT;
 bool blocks_on = true;
+bool ahead_on = true;
+bool parts_on = true;
+size_t stop_place = std::string::npos;
 
 // A word of the stream read ahead of its turn: the blank-separated word
 // that starts before the stream's last position, cut to 511 bytes when
@@ -445,7 +448,8 @@ public:
                std::array<const std::string*, 2> paths, std::array<int, 2> report_only)
         : c_(c), alphabet_{&a1, &a2}, index_{&sign_index_of(a1), &sign_index_of(a2)}, dictionarist_(dictionarist),
           paths_(paths), report_only_(report_only), view_(c->words_output_view_flag),
-          from_signs_(words_sheet_from_signs(view_)), memo_(memo_bound), w_(std::make_unique<WORD_ENCYPH>()),
+          from_signs_(parts_on && words_sheet_from_signs(view_)), memo_(memo_bound),
+          w_(std::make_unique<WORD_ENCYPH>()),
           two_keys_bytes_{two_keys_sheet_bytes(&a1, 0), two_keys_sheet_bytes(&a2, 0)} {
         parts_.alphabets = {&a1, &a2};
     }
@@ -503,7 +507,8 @@ public:
         };
         for (;;) {
             const size_t at = ahead[k].present ? static_cast<size_t>(ahead[k].word.data() - text.data()) : text.size();
-            if (ahead[k].present && stop_at == std::string::npos && stream_stop_asked()) stop_at = at;
+            if (ahead[k].present && stop_at == std::string::npos && (at >= stop_place || stream_stop_asked()))
+                stop_at = at;
             if (!ahead[k].present || at >= stop_at) {
                 if (holding && !commit()) {
                     go_back(std::min(text.size() + 1, stop_at));
@@ -660,7 +665,7 @@ private:
     // symbolised now, and its dictionary look-ups hinted.
     void prepare_ahead(const word_ahead& next) {
         ahead_.at = nullptr;
-        if (!next.present || next.too_long || next.word.size() > WORD_MAX_LETTERS) return;
+        if (!ahead_on || !next.present || next.too_long || next.word.size() > WORD_MAX_LETTERS) return;
         if (memo_.find(next.word, next.hash) != word_memo::NONE) return;
         start(ahead_, next.word);
         for (int k = 1; k <= 2; ++k) {
@@ -763,7 +768,7 @@ private:
     std::array<const std::string*, 2> paths_;
     std::array<int, 2> report_only_;
     int view_;
-    bool from_signs_;
+    bool from_signs_;  // the sheets are two-keys lines, kept as parts
     word_memo memo_;
     std::unique_ptr<WORD_ENCYPH> w_;
     prepared now_, ahead_;
@@ -783,6 +788,21 @@ size_t set_words_stream_memory(size_t bytes) {
 bool set_words_stream_blocks(bool on) {
     std::swap(blocks_on, on);
     return on;
+}
+
+bool set_words_stream_ahead(bool on) {
+    std::swap(ahead_on, on);
+    return on;
+}
+
+bool set_words_stream_parts(bool on) {
+    std::swap(parts_on, on);
+    return on;
+}
+
+size_t set_words_stream_stop_place(size_t place) {
+    std::swap(stop_place, place);
+    return place;
 }
 
 // ---- tests of one word ---------------------------------------------------------------

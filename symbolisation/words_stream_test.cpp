@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "tests/support/test_support.h"
 #include "symbolisation/alphabets.h"
@@ -486,6 +487,100 @@ TEST_F(WordsStreamDictionaries, BlockWrittenEntriesGiveTheSameOutputAsSingle) {
         }
     }
     set_words_stream_blocks(old_blocks);
+}
+
+// Every piece of the fast path on, or every one off.
+void choose_path(bool fast) {
+    set_words_stream_memory(fast ? WORDS_STREAM_MEMORY_DEFAULT : 0);
+    set_words_stream_blocks(fast);
+    set_words_stream_ahead(fast);
+    set_words_stream_parts(fast);
+}
+
+// Ctrl+C stops the run before a word: the words before it are added whole,
+// each reported, that word and the rest are not, and no sheet is shown; the
+// fast path does it as the plain path does, also when the stop comes after
+// blocks were written, within a block whose commit fails on a full disk, at
+// the first word and past the last.
+TEST_F(WordsStreamDictionaries, StopBeforeAWordKeepsTheWordsBeforeItOnBothPaths) {
+    std::mt19937 gen(3303);
+    const ALPHABET& ru = russian_modern_alphabet();
+    std::vector<std::string> words;
+    std::string text;
+    for (int i = 0; i < 9000; ++i) {
+        std::string w;
+        for (size_t k = 0, n = 4 + gen() % 5; k < n; ++k)
+            w += ru.letters[1 + static_cast<int>(gen() % static_cast<unsigned>(ru.letter_count))].str();
+        if (i > 0 && gen() % 6 == 0) w = words[gen() % words.size()];
+        (text += ' ') += w;
+        words.push_back(w);
+    }
+    // where each word starts in the text the stream runs (the filters keep
+    // a text of small words and single blanks in place)
+    std::vector<size_t> starts;
+    for (size_t at = text.find_first_not_of(' '); at != std::string::npos;
+         at = text.find_first_not_of(' ', text.find(' ', at)))
+        starts.push_back(at);
+    ASSERT_EQ(starts.size(), words.size());
+    // the disk full nowhere, in an early block, or in the block the stop
+    // comes in (a little before the last entry it keeps)
+    enum { NONE, EARLY, LATE };
+    struct row {
+        size_t stop_word;  // words.size(): past the last
+        int full;
+    } rows[] = {{0, NONE}, {1, NONE}, {6000, NONE}, {6000, EARLY}, {6000, LATE}, {words.size(), LATE}};
+    fs::create_directories(dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str());
+    const size_t old_place = set_words_stream_stop_place(std::string::npos);
+    for (const row& r : rows) {
+        SCOPED_TRACE("stop before word " + std::to_string(r.stop_word) + ", disk full " + std::to_string(r.full));
+        set_words_stream_stop_place(r.stop_word < words.size() ? starts[r.stop_word] : std::string::npos);
+        // the words before the stop, each new one added in its order
+        std::string kept = stamp(1);
+        std::set<std::string> added;
+        for (size_t i = 0; i < r.stop_word && i < words.size(); ++i) {
+            if (!added.insert(words[i]).second) continue;
+            const WORD_ENCYPH w = symbolised(words[i], 1);
+            dict_append_entry_line(kept, ru, w.instantial_sign, w.stantial_sign, words[i]);
+            kept += '\n';
+        }
+        const rlim_t limit = r.full == EARLY ? 60'000 : r.full == LATE ? kept.size() - 3000 : 0;
+        std::string shown[2], file[2];
+        int result[2] = {};
+        for (int fast = 0; fast < 2; ++fast) {
+            choose_path(fast == 1);
+            write("ru", stamp(1));
+            write("en", stamp(2));
+            if (limit) {
+                file_size_limit full(limit);
+                shown[fast] = run(text, &result[fast]);
+            } else {
+                shown[fast] = run(text, &result[fast]);
+            }
+            file[fast] = read("ru");
+        }
+        EXPECT_EQ(result[1], result[0]);
+        EXPECT_TRUE(shown[1] == shown[0]);
+        EXPECT_TRUE(file[1] == file[0]);
+        if (limit == 0) {
+            EXPECT_TRUE(file[0] == kept);
+        } else {
+            // a full disk stops the file at a whole entry
+            EXPECT_LE(file[0].size(), limit);
+            EXPECT_EQ(kept.compare(0, file[0].size(), file[0]), 0);
+            EXPECT_EQ(file[0].back(), '\n');
+            EXPECT_NE(unwrapped(shown[0]).find("не дописан"), std::string::npos);
+        }
+        EXPECT_EQ(count_of(shown[0], " добавлено в словарь"), count_of(file[0], "\n") - count_of(stamp(1), "\n"));
+        if (r.stop_word < words.size()) {
+            EXPECT_EQ(result[0], 0);
+            EXPECT_TRUE(sheet_words(shown[0]).empty());
+        } else {
+            EXPECT_EQ(result[0], 1);
+            EXPECT_EQ(sheet_words(shown[0]).size(), words.size());
+        }
+    }
+    set_words_stream_stop_place(old_place);
+    choose_path(true);
 }
 
 }  // namespace
