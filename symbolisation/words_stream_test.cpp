@@ -583,5 +583,58 @@ TEST_F(WordsStreamDictionaries, StopBeforeAWordKeepsTheWordsBeforeItOnBothPaths)
     choose_path(true);
 }
 
+// The sheets buffer filling up part way: the stream stops at the word that
+// passes the bound, with the notice and no sheet shown, and the dictionaries
+// hold the words up to and including that one; the fast path does it as the
+// plain path does, with lines kept as parts (view 1) or spelt (view 4, whose
+// sheets of long words pass the buffer's last free bytes and are cut).
+TEST_F(WordsStreamDictionaries, FullBufferPartWayGivesThePlainOutputOnBothPaths) {
+    std::mt19937 gen(505);
+    const ALPHABET& ru = russian_modern_alphabet();
+    const ALPHABET& en = english_modern_alphabet();
+    std::string text;
+    for (int i = 0; i < 400; ++i) {
+        const ALPHABET& a = gen() % 2 ? ru : en;
+        std::string w;
+        for (size_t k = 0, n = gen() % 10 == 0 ? 64 + gen() % 6 : 3 + gen() % 6; k < n; ++k)
+            w += a.letters[1 + static_cast<int>(gen() % static_cast<unsigned>(a.letter_count))].str();
+        (text += ' ') += w;
+    }
+    const std::string filler(static_cast<size_t>(GLOBAL_BUF_OVERFLOW), 'x');
+    fs::create_directories(dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str());
+    for (int view : {1, 4}) {
+        // the room left before the bound, beside 400 bytes for the header
+        for (size_t room : {size_t{0}, size_t{700}, size_t{6000}, size_t{20'000}}) {
+            SCOPED_TRACE("view " + std::to_string(view) + ", room " + std::to_string(room));
+            std::string shown[2], ru_file[2], en_file[2];
+            int result[2] = {1, 1};
+            for (int fast = 0; fast < 2; ++fast) {
+                choose_path(fast == 1);
+                mesk_c0.words_output_view_flag = view;
+                write("ru", stamp(1));
+                write("en", stamp(2));
+                glb_reset();
+                glb_append(std::string_view(filler).substr(0, filler.size() - room - 400));
+                shown[fast] = run(text, &result[fast]);
+                ru_file[fast] = read("ru");
+                en_file[fast] = read("en");
+                EXPECT_EQ(gl_buf_len, 0);
+            }
+            EXPECT_EQ(result[0], 0);
+            EXPECT_EQ(result[1], 0);
+            EXPECT_TRUE(shown[1] == shown[0]);
+            EXPECT_TRUE(ru_file[1] == ru_file[0]);
+            EXPECT_TRUE(en_file[1] == en_file[0]);
+            EXPECT_NE(shown[0].find("вычислительная память переполнена"), std::string::npos);
+            EXPECT_EQ(shown[0].find("xxxxxxxx"), std::string::npos);
+            if (room > 0) {
+                EXPECT_GT(count_of(shown[0], " добавлено в словарь"), 0u);
+            }
+            EXPECT_LT(count_of(shown[0], " добавлено в словарь"), 400u);
+        }
+    }
+    choose_path(true);
+}
+
 }  // namespace
 }  // namespace mesk
