@@ -636,5 +636,53 @@ TEST_F(WordsStreamDictionaries, FullBufferPartWayGivesThePlainOutputOnBothPaths)
     choose_path(true);
 }
 
+// A dictionary that fills up part way through a block: the addition that
+// would pass its size is refused with a notice, as is every later one, and
+// the words before it stay added; the fast path, which takes its block back
+// and goes through it again entry by entry, shows and writes what the plain
+// path does.
+TEST_F(WordsStreamDictionaries, DictionaryFillingUpGivesThePlainOutputOnBothPaths) {
+    std::mt19937 gen(4848);
+    const ALPHABET& ru = russian_modern_alphabet();
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        std::string w;
+        for (size_t k = 0, n = 4 + gen() % 5; k < n; ++k)
+            w += ru.letters[1 + static_cast<int>(gen() % static_cast<unsigned>(ru.letter_count))].str();
+        (text += ' ') += w;
+    }
+    // loaded whole: at most 47,999,998 bytes
+    std::string big = stamp(1);
+    const std::string filler = "(я.1|в.1)--'аааааааааааааааааааа'\n";
+    big.reserve(48'000'000);
+    while (big.size() + filler.size() <= 47'999'998 - 40'000) big += filler;
+    fs::create_directories(dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str());
+    // room for about a thousand entries, or for none
+    for (size_t room : {size_t{30'000}, size_t{0}}) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        const std::string start = big + std::string(47'999'998 - room - big.size() - 1, 'x') + "\n";
+        std::string shown[2], file[2];
+        for (int fast = 0; fast < 2; ++fast) {
+            choose_path(fast == 1);
+            write("ru", start);
+            write("en", stamp(2));
+            shown[fast] = run(text);
+            file[fast] = read("ru");
+        }
+        EXPECT_TRUE(shown[1] == shown[0]);
+        EXPECT_TRUE(file[1] == file[0]);
+        EXPECT_NE(unwrapped(shown[0]).find("превышен размер словаря"), std::string::npos);
+        EXPECT_EQ(sheet_words(shown[0]).size(), 3000u);
+        EXPECT_EQ(file[0].compare(0, start.size(), start), 0);
+        EXPECT_LT(file[0].size(), 48'000'000u);
+        if (room > 0) {
+            EXPECT_GT(file[0].size(), start.size() + room / 2);
+        } else {
+            EXPECT_TRUE(file[0] == start);
+        }
+    }
+    choose_path(true);
+}
+
 }  // namespace
 }  // namespace mesk
