@@ -60,7 +60,9 @@ settings read_settings(const uint8_t* d) {
     // than their capitals (Turkish "I" and "ı")
     static const int pairs[16][2] = {{1, 2},   {2, 1},   {1, 1},   {2, 2},   {3, 4},   {18, 2},  {14, 38}, {38, 1},
                                      {29, 43}, {22, 51}, {38, 39}, {12, 54}, {23, 20}, {46, 45}, {5, 9},   {31, 34}};
-    static const size_t memories[4] = {WORDS_STREAM_MEMORY_DEFAULT, 3000, 700, 0};
+    // the memo unbounded, full after a few words (its first table of slots
+    // takes 8 KB), or none
+    static const size_t memories[4] = {WORDS_STREAM_MEMORY_DEFAULT, 9'000, 14'000, 0};
     settings s;
     s.alphabet1 = pairs[d[0] & 15][0];
     s.alphabet2 = pairs[d[0] & 15][1];
