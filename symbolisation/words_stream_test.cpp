@@ -588,7 +588,7 @@ TEST_F(WordsStreamDictionaries, StopBeforeAWordKeepsTheWordsBeforeItOnBothPaths)
 // hold the words up to and including that one; the fast path does it as the
 // plain path does, with lines kept as parts (view 1) or spelt (view 4, whose
 // sheets of long words pass the buffer's last free bytes and are cut).
-TEST_F(WordsStreamDictionaries, FullBufferPartWayGivesThePlainOutputOnBothPaths) {
+TEST_F(WordsStreamDictionaries, FullBufferPartWayGivesThePlainOutput) {
     std::mt19937 gen(505);
     const ALPHABET& ru = russian_modern_alphabet();
     const ALPHABET& en = english_modern_alphabet();
@@ -641,7 +641,7 @@ TEST_F(WordsStreamDictionaries, FullBufferPartWayGivesThePlainOutputOnBothPaths)
 // the words before it stay added; the fast path, which takes its block back
 // and goes through it again entry by entry, shows and writes what the plain
 // path does.
-TEST_F(WordsStreamDictionaries, DictionaryFillingUpGivesThePlainOutputOnBothPaths) {
+TEST_F(WordsStreamDictionaries, DictionaryFillingUpGivesThePlainOutput) {
     std::mt19937 gen(4848);
     const ALPHABET& ru = russian_modern_alphabet();
     std::string text;
