@@ -104,12 +104,11 @@ void configure(const settings& s) {
     terminal_init(!s.colours);
 }
 
-// Every speed-up of the stream on or off; the memo's bound on the fast path.
+// Every piece of the stream on, with the memo bounded as the input says, or
+// every piece off.
 void choose_path(bool fast, size_t memory) {
-    set_words_stream_memory(fast ? memory : 0);
-    set_words_stream_blocks(fast);
-    set_words_stream_ahead(fast);
-    set_words_stream_parts(fast);
+    set_words_stream_path(fast);
+    if (fast) set_words_stream_memory(memory);
 }
 
 std::string folder(int f) { return mesk_fuzz::program_folder() + mesk_c0.folders[f].str() + "/"; }
@@ -227,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const outcome fast = run(s, dictionaries, text, true);
     const outcome plain = run(s, dictionaries, text, false);
-    choose_path(true, WORDS_STREAM_MEMORY_DEFAULT);
+    set_words_stream_path(true);
     terminal_init(true);
     bool all = fast.result == plain.result;
     if (!all) std::fprintf(stderr, "the result differs: %d (fast), %d (plain)\n", fast.result, plain.result);

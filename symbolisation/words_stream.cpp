@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/large_pages.h"
@@ -780,29 +781,19 @@ private:
 
 }  // namespace
 
-size_t set_words_stream_memory(size_t bytes) {
-    std::swap(memo_bound, bytes);
-    return bytes;
-}
+size_t set_words_stream_memory(size_t bytes) { return std::exchange(memo_bound, bytes); }
 
-bool set_words_stream_blocks(bool on) {
-    std::swap(blocks_on, on);
-    return on;
-}
+bool set_words_stream_blocks(bool on) { return std::exchange(blocks_on, on); }
 
-bool set_words_stream_ahead(bool on) {
-    std::swap(ahead_on, on);
-    return on;
-}
+bool set_words_stream_ahead(bool on) { return std::exchange(ahead_on, on); }
 
-bool set_words_stream_parts(bool on) {
-    std::swap(parts_on, on);
-    return on;
-}
+bool set_words_stream_parts(bool on) { return std::exchange(parts_on, on); }
 
-size_t set_words_stream_stop_place(size_t place) {
-    std::swap(stop_place, place);
-    return place;
+size_t set_words_stream_stop_place(size_t place) { return std::exchange(stop_place, place); }
+
+void set_words_stream_path(bool fast) {
+    memo_bound = fast ? WORDS_STREAM_MEMORY_DEFAULT : 0;
+    blocks_on = ahead_on = parts_on = fast;
 }
 
 // ---- tests of one word ---------------------------------------------------------------

@@ -126,6 +126,9 @@ bool set_words_stream_ahead(bool on);
 // printed (on by default) or spelt into the sheets buffer as the other
 // views' sheets are. Returns the setting before.
 bool set_words_stream_parts(bool on);
+// Every piece on, with the memory of the default bound (the fast path), or
+// every piece off (the plain path).
+void set_words_stream_path(bool fast);
 // For the tests: the run stops as if Ctrl+C came before the first word that
 // starts at or past this place of the cleaned text (npos, the default:
 // nowhere). Returns the place before.

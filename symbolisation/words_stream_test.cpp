@@ -489,14 +489,6 @@ TEST_F(WordsStreamDictionaries, BlockWrittenEntriesGiveTheSameOutputAsSingle) {
     set_words_stream_blocks(old_blocks);
 }
 
-// Every piece of the fast path on, or every one off.
-void choose_path(bool fast) {
-    set_words_stream_memory(fast ? WORDS_STREAM_MEMORY_DEFAULT : 0);
-    set_words_stream_blocks(fast);
-    set_words_stream_ahead(fast);
-    set_words_stream_parts(fast);
-}
-
 // Ctrl+C stops the run before a word: the words before it are added whole,
 // each reported, that word and the rest are not, and no sheet is shown; the
 // fast path does it as the plain path does, also when the stop comes after
@@ -547,7 +539,7 @@ TEST_F(WordsStreamDictionaries, StopBeforeAWordKeepsTheWordsBeforeItOnBothPaths)
         std::string shown[2], file[2];
         int result[2] = {};
         for (int fast = 0; fast < 2; ++fast) {
-            choose_path(fast == 1);
+            set_words_stream_path(fast == 1);
             write("ru", stamp(1));
             write("en", stamp(2));
             if (limit) {
@@ -580,7 +572,7 @@ TEST_F(WordsStreamDictionaries, StopBeforeAWordKeepsTheWordsBeforeItOnBothPaths)
         }
     }
     set_words_stream_stop_place(old_place);
-    choose_path(true);
+    set_words_stream_path(true);
 }
 
 // The sheets buffer filling up part way: the stream stops at the word that
@@ -609,7 +601,7 @@ TEST_F(WordsStreamDictionaries, FullBufferPartWayGivesThePlainOutput) {
             std::string shown[2], ru_file[2], en_file[2];
             int result[2] = {1, 1};
             for (int fast = 0; fast < 2; ++fast) {
-                choose_path(fast == 1);
+                set_words_stream_path(fast == 1);
                 mesk_c0.words_output_view_flag = view;
                 write("ru", stamp(1));
                 write("en", stamp(2));
@@ -633,7 +625,7 @@ TEST_F(WordsStreamDictionaries, FullBufferPartWayGivesThePlainOutput) {
             EXPECT_LT(count_of(shown[0], " добавлено в словарь"), 400u);
         }
     }
-    choose_path(true);
+    set_words_stream_path(true);
 }
 
 // A dictionary that fills up part way through a block: the addition that
@@ -663,7 +655,7 @@ TEST_F(WordsStreamDictionaries, DictionaryFillingUpGivesThePlainOutput) {
         const std::string start = big + std::string(47'999'998 - room - big.size() - 1, 'x') + "\n";
         std::string shown[2], file[2];
         for (int fast = 0; fast < 2; ++fast) {
-            choose_path(fast == 1);
+            set_words_stream_path(fast == 1);
             write("ru", start);
             write("en", stamp(2));
             shown[fast] = run(text);
@@ -681,7 +673,7 @@ TEST_F(WordsStreamDictionaries, DictionaryFillingUpGivesThePlainOutput) {
             EXPECT_TRUE(file[0] == start);
         }
     }
-    choose_path(true);
+    set_words_stream_path(true);
 }
 
 }  // namespace
