@@ -13,8 +13,9 @@
 //      to a file, 5 and 6 the one- and two-letter word filters, 7 both
 //      dictionaries one file
 //   2  bits 0-1 the memo's bound on the fast path, 2 and 3 dictionary 1 or
-//      2 read only, 4 dictionary 2 without its stamp, 5-7 a file size limit
-//      (4 to 7: within 1, 2, 4 or 8 KB past the first dictionary's size)
+//      2 read only, 4 dictionary 2 without its stamp, 5-7 the words text
+//      repeated (1 to 3: 4, 16 or 64 times, up to 128 KB) or a file size
+//      limit (4 to 7: within 1, 2, 4 or 8 KB past the first dictionary's size)
 //   3-4  how far past dictionary 1 the limit lies, in bytes (low byte first)
 //   5-6  where Ctrl+C stops the run: before the first word at or past this
 //        place of the cleaned text (the top bit set: nowhere)
@@ -51,6 +52,7 @@ struct settings {
     bool read_only[2] = {};
     bool unstamped2 = false;
     size_t limit_past = 0;  // 0: no limit
+    int repeats = 1;
     size_t stop = std::string::npos;
 };
 
@@ -81,6 +83,7 @@ settings read_settings(const uint8_t* d) {
     s.read_only[0] = d[2] & 4;
     s.read_only[1] = d[2] & 8;
     s.unstamped2 = d[2] & 0x10;
+    if ((d[2] >> 5) >= 1 && (d[2] >> 5) <= 3) s.repeats = 1 << 2 * (d[2] >> 5);
     if ((d[2] >> 5) >= 4) s.limit_past = 1 + (d[3] | d[4] << 8) % (1024u << ((d[2] >> 5) - 4));
     const size_t stop = d[5] | d[6] << 8;
     if (!(stop & 0x8000)) s.stop = stop;
@@ -203,15 +206,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* at = reinterpret_cast<const char*>(data + SETTINGS);
     const std::string warm_up(at, warm_bytes);
     const std::string tail(at + warm_bytes, tail_bytes);
-    const std::string text(at + warm_bytes + tail_bytes, size - SETTINGS - warm_bytes - tail_bytes);
+    const std::string once(at + warm_bytes + tail_bytes, size - SETTINGS - warm_bytes - tail_bytes);
+    // a long stream of words that come again: the memo and the held reports fill
+    std::string text;
+    for (int i = 0; i < s.repeats && text.size() + once.size() <= (128u << 10); ++i) text += once;
 
     // the dictionaries: stamped, a raw tail after the first stamp, the
     // warm-up's words added on the plain path
     configure(s);
     std::map<std::string, std::string> dictionaries;
     std::string stamp1, stamp2;
-    dictionarist__dict_header(0, stamp1, *alphabet_by_number(s.alphabet1), static_cast<int16_t>(s.alphabet1));
-    dictionarist__dict_header(0, stamp2, *alphabet_by_number(s.alphabet2), static_cast<int16_t>(s.alphabet2));
+    dictionarist__dict_header(static_cast<int16_t>(s.lang), stamp1, *alphabet_by_number(s.alphabet1),
+                              static_cast<int16_t>(s.alphabet1));
+    dictionarist__dict_header(static_cast<int16_t>(s.lang), stamp2, *alphabet_by_number(s.alphabet2),
+                              static_cast<int16_t>(s.alphabet2));
     dictionaries["d1"] = stamp1 + tail;
     if (!s.one_file) dictionaries["d2"] = s.unstamped2 ? std::string() : stamp2;
     if (s.dictionarist && !warm_up.empty()) {
