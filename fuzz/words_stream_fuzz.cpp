@@ -31,7 +31,6 @@
 #include <filesystem>
 #include <map>
 
-#include "core/files.h"
 #include "fuzz/fuzz_support.h"
 #include "symbolisation/alphabets.h"
 #include "symbolisation/dict_format.h"
