@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/large_pages.h"
@@ -381,6 +382,9 @@ private:
 
 size_t memo_bound = WORDS_STREAM_MEMORY_DEFAULT;
 bool blocks_on = true;
+bool ahead_on = true;
+bool parts_on = true;
+size_t stop_place = std::string::npos;
 
 // A word of the stream read ahead of its turn: the blank-separated word
 // that starts before the stream's last position, cut to 511 bytes when
@@ -446,7 +450,8 @@ public:
                std::array<const std::string*, 2> paths, std::array<int, 2> report_only)
         : c_(c), alphabet_{&a1, &a2}, index_{&sign_index_of(a1), &sign_index_of(a2)}, dictionarist_(dictionarist),
           paths_(paths), report_only_(report_only), view_(c->words_output_view_flag),
-          from_signs_(words_sheet_from_signs(view_)), memo_(memo_bound), w_(std::make_unique<WORD_ENCYPH>()),
+          from_signs_(parts_on && words_sheet_from_signs(view_)), memo_(memo_bound),
+          w_(std::make_unique<WORD_ENCYPH>()),
           two_keys_bytes_{two_keys_sheet_bytes(&a1, 0), two_keys_sheet_bytes(&a2, 0)} {
         parts_.alphabets = {&a1, &a2};
     }
@@ -504,7 +509,8 @@ public:
         };
         for (;;) {
             const size_t at = ahead[k].present ? static_cast<size_t>(ahead[k].word.data() - text.data()) : text.size();
-            if (ahead[k].present && stop_at == std::string::npos && stream_stop_asked()) stop_at = at;
+            if (ahead[k].present && stop_at == std::string::npos && (at >= stop_place || stream_stop_asked()))
+                stop_at = at;
             if (!ahead[k].present || at >= stop_at) {
                 if (holding && !commit()) {
                     go_back(std::min(text.size() + 1, stop_at));
@@ -661,7 +667,7 @@ private:
     // symbolised now, and its dictionary look-ups hinted.
     void prepare_ahead(const word_ahead& next) {
         ahead_.at = nullptr;
-        if (!next.present || next.too_long || next.word.size() > WORD_MAX_LETTERS) return;
+        if (!ahead_on || !next.present || next.too_long || next.word.size() > WORD_MAX_LETTERS) return;
         if (memo_.find(next.word, next.hash) != word_memo::NONE) return;
         start(ahead_, next.word);
         for (int k = 1; k <= 2; ++k) {
@@ -764,7 +770,7 @@ private:
     std::array<const std::string*, 2> paths_;
     std::array<int, 2> report_only_;
     int view_;
-    bool from_signs_;
+    bool from_signs_;  // the sheets are two-keys lines, kept as parts
     word_memo memo_;
     std::unique_ptr<WORD_ENCYPH> w_;
     prepared now_, ahead_;
@@ -776,14 +782,19 @@ private:
 
 }  // namespace
 
-size_t set_words_stream_memory(size_t bytes) {
-    std::swap(memo_bound, bytes);
-    return bytes;
-}
+size_t set_words_stream_memory(size_t bytes) { return std::exchange(memo_bound, bytes); }
 
-bool set_words_stream_blocks(bool on) {
-    std::swap(blocks_on, on);
-    return on;
+bool set_words_stream_blocks(bool on) { return std::exchange(blocks_on, on); }
+
+bool set_words_stream_ahead(bool on) { return std::exchange(ahead_on, on); }
+
+bool set_words_stream_parts(bool on) { return std::exchange(parts_on, on); }
+
+size_t set_words_stream_stop_place(size_t place) { return std::exchange(stop_place, place); }
+
+void set_words_stream_path(bool fast) {
+    memo_bound = fast ? WORDS_STREAM_MEMORY_DEFAULT : 0;
+    blocks_on = ahead_on = parts_on = fast;
 }
 
 // ---- tests of one word ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "dictionaries/dict_format.h"
 #include "symbols/alphabets.h"
@@ -503,6 +504,193 @@ TEST_F(WordsStreamDictionaries, BlockWrittenEntriesGiveTheSameOutputAsSingle) {
         }
     }
     set_words_stream_blocks(old_blocks);
+}
+
+// Ctrl+C stops the run before a word: the words before it are added whole,
+// each reported, that word and the rest are not, and no sheet is shown; the
+// fast path does it as the plain path does, also when the stop comes after
+// blocks were written, within a block whose commit fails on a full disk, at
+// the first word and past the last.
+TEST_F(WordsStreamDictionaries, StopBeforeAWordKeepsTheWordsBeforeItOnBothPaths) {
+    std::mt19937 gen(3303);
+    const ALPHABET& ru = russian_modern_alphabet();
+    std::vector<std::string> words;
+    std::string text;
+    for (int i = 0; i < 9000; ++i) {
+        std::string w;
+        for (size_t k = 0, n = 4 + gen() % 5; k < n; ++k)
+            w += ru.letters[1 + static_cast<int>(gen() % static_cast<unsigned>(ru.letter_count))].str();
+        if (i > 0 && gen() % 6 == 0) w = words[gen() % words.size()];
+        (text += ' ') += w;
+        words.push_back(w);
+    }
+    // where each word starts in the text the stream runs (the filters keep
+    // a text of small words and single blanks in place)
+    std::vector<size_t> starts;
+    for (size_t at = text.find_first_not_of(' '); at != std::string::npos;
+         at = text.find_first_not_of(' ', text.find(' ', at)))
+        starts.push_back(at);
+    ASSERT_EQ(starts.size(), words.size());
+    // the disk full nowhere, in an early block, or in the block the stop
+    // comes in (a little before the last entry it keeps)
+    enum { NONE, EARLY, LATE };
+    struct row {
+        size_t stop_word;  // words.size(): past the last
+        int full;
+    } rows[] = {{0, NONE}, {1, NONE}, {6000, NONE}, {6000, EARLY}, {6000, LATE}, {words.size(), LATE}};
+    fs::create_directories(dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str());
+    const size_t old_place = set_words_stream_stop_place(std::string::npos);
+    for (const row& r : rows) {
+        SCOPED_TRACE("stop before word " + std::to_string(r.stop_word) + ", disk full " + std::to_string(r.full));
+        set_words_stream_stop_place(r.stop_word < words.size() ? starts[r.stop_word] : std::string::npos);
+        // the words before the stop, each new one added in its order
+        std::string kept = stamp(1);
+        std::set<std::string> added;
+        for (size_t i = 0; i < r.stop_word && i < words.size(); ++i) {
+            if (!added.insert(words[i]).second) continue;
+            const WORD_ENCYPH w = symbolised(words[i], 1);
+            dict_append_entry_line(kept, ru, w.instantial_sign, w.stantial_sign, words[i]);
+            kept += '\n';
+        }
+        const rlim_t limit = r.full == EARLY ? 60'000 : r.full == LATE ? kept.size() - 3000 : 0;
+        std::string shown[2], file[2];
+        int result[2] = {};
+        for (int fast = 0; fast < 2; ++fast) {
+            set_words_stream_path(fast == 1);
+            write("ru", stamp(1));
+            write("en", stamp(2));
+            if (limit) {
+                file_size_limit full(limit);
+                shown[fast] = run(text, &result[fast]);
+            } else {
+                shown[fast] = run(text, &result[fast]);
+            }
+            file[fast] = read("ru");
+        }
+        EXPECT_EQ(result[1], result[0]);
+        EXPECT_TRUE(shown[1] == shown[0]);
+        EXPECT_TRUE(file[1] == file[0]);
+        if (limit == 0) {
+            EXPECT_TRUE(file[0] == kept);
+        } else {
+            // a full disk stops the file at a whole entry
+            EXPECT_LE(file[0].size(), limit);
+            EXPECT_EQ(kept.compare(0, file[0].size(), file[0]), 0);
+            EXPECT_EQ(file[0].back(), '\n');
+            EXPECT_NE(unwrapped(shown[0]).find("не дописан"), std::string::npos);
+        }
+        EXPECT_EQ(count_of(shown[0], " добавлено в словарь"), count_of(file[0], "\n") - count_of(stamp(1), "\n"));
+        if (r.stop_word < words.size()) {
+            EXPECT_EQ(result[0], 0);
+            EXPECT_TRUE(sheet_words(shown[0]).empty());
+        } else {
+            EXPECT_EQ(result[0], 1);
+            EXPECT_EQ(sheet_words(shown[0]).size(), words.size());
+        }
+    }
+    set_words_stream_stop_place(old_place);
+    set_words_stream_path(true);
+}
+
+// The sheets buffer filling up part way: the stream stops at the word that
+// passes the bound, with the notice and no sheet shown, and the dictionaries
+// hold the words up to and including that one; the fast path does it as the
+// plain path does, with lines kept as parts (view 1) or spelt (view 4, whose
+// sheets of long words pass the buffer's last free bytes and are cut).
+TEST_F(WordsStreamDictionaries, FullBufferPartWayGivesThePlainOutput) {
+    std::mt19937 gen(505);
+    const ALPHABET& ru = russian_modern_alphabet();
+    const ALPHABET& en = english_modern_alphabet();
+    std::string text;
+    for (int i = 0; i < 400; ++i) {
+        const ALPHABET& a = gen() % 2 ? ru : en;
+        std::string w;
+        for (size_t k = 0, n = gen() % 10 == 0 ? 64 + gen() % 6 : 3 + gen() % 6; k < n; ++k)
+            w += a.letters[1 + static_cast<int>(gen() % static_cast<unsigned>(a.letter_count))].str();
+        (text += ' ') += w;
+    }
+    const std::string filler(static_cast<size_t>(GLOBAL_BUF_OVERFLOW), 'x');
+    fs::create_directories(dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str());
+    for (int view : {1, 4}) {
+        // the room left before the bound, beside 400 bytes for the header
+        for (size_t room : {size_t{0}, size_t{700}, size_t{6000}, size_t{20'000}}) {
+            SCOPED_TRACE("view " + std::to_string(view) + ", room " + std::to_string(room));
+            std::string shown[2], ru_file[2], en_file[2];
+            int result[2] = {1, 1};
+            for (int fast = 0; fast < 2; ++fast) {
+                set_words_stream_path(fast == 1);
+                mesk_c0.words_output_view_flag = view;
+                write("ru", stamp(1));
+                write("en", stamp(2));
+                glb_reset();
+                glb_append(std::string_view(filler).substr(0, filler.size() - room - 400));
+                shown[fast] = run(text, &result[fast]);
+                ru_file[fast] = read("ru");
+                en_file[fast] = read("en");
+                EXPECT_EQ(gl_buf_len, 0);
+            }
+            EXPECT_EQ(result[0], 0);
+            EXPECT_EQ(result[1], 0);
+            EXPECT_TRUE(shown[1] == shown[0]);
+            EXPECT_TRUE(ru_file[1] == ru_file[0]);
+            EXPECT_TRUE(en_file[1] == en_file[0]);
+            EXPECT_NE(shown[0].find("вычислительная память переполнена"), std::string::npos);
+            EXPECT_EQ(shown[0].find("xxxxxxxx"), std::string::npos);
+            if (room > 0) {
+                EXPECT_GT(count_of(shown[0], " добавлено в словарь"), 0u);
+            }
+            EXPECT_LT(count_of(shown[0], " добавлено в словарь"), 400u);
+        }
+    }
+    set_words_stream_path(true);
+}
+
+// A dictionary that fills up part way through a block: the addition that
+// would pass its size is refused with a notice, as is every later one, and
+// the words before it stay added; the fast path, which takes its block back
+// and goes through it again entry by entry, shows and writes what the plain
+// path does.
+TEST_F(WordsStreamDictionaries, DictionaryFillingUpGivesThePlainOutput) {
+    std::mt19937 gen(4848);
+    const ALPHABET& ru = russian_modern_alphabet();
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        std::string w;
+        for (size_t k = 0, n = 4 + gen() % 5; k < n; ++k)
+            w += ru.letters[1 + static_cast<int>(gen() % static_cast<unsigned>(ru.letter_count))].str();
+        (text += ' ') += w;
+    }
+    // loaded whole: at most 47,999,998 bytes
+    std::string big = stamp(1);
+    const std::string filler = "(я.1|в.1)--'аааааааааааааааааааа'\n";
+    big.reserve(48'000'000);
+    while (big.size() + filler.size() <= 47'999'998 - 40'000) big += filler;
+    fs::create_directories(dir_ + "/" + mesk_c0.folders[FOLDER_STREAMS].str());
+    // room for about a thousand entries, or for none
+    for (size_t room : {size_t{30'000}, size_t{0}}) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        const std::string start = big + std::string(47'999'998 - room - big.size() - 1, 'x') + "\n";
+        std::string shown[2], file[2];
+        for (int fast = 0; fast < 2; ++fast) {
+            set_words_stream_path(fast == 1);
+            write("ru", start);
+            write("en", stamp(2));
+            shown[fast] = run(text);
+            file[fast] = read("ru");
+        }
+        EXPECT_TRUE(shown[1] == shown[0]);
+        EXPECT_TRUE(file[1] == file[0]);
+        EXPECT_NE(unwrapped(shown[0]).find("превышен размер словаря"), std::string::npos);
+        EXPECT_EQ(sheet_words(shown[0]).size(), 3000u);
+        EXPECT_EQ(file[0].compare(0, start.size(), start), 0);
+        EXPECT_LT(file[0].size(), 48'000'000u);
+        if (room > 0) {
+            EXPECT_GT(file[0].size(), start.size() + room / 2);
+        } else {
+            EXPECT_TRUE(file[0] == start);
+        }
+    }
+    set_words_stream_path(true);
 }
 
 }  // namespace
