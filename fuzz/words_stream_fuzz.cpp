@@ -32,9 +32,9 @@
 #include <map>
 
 #include "fuzz/fuzz_support.h"
-#include "symbolisation/alphabets.h"
-#include "symbolisation/dict_format.h"
-#include "symbolisation/words_stream.h"
+#include "symbols/alphabets.h"
+#include "dictionaries/dict_format.h"
+#include "words/words_stream.h"
 
 namespace {
 
