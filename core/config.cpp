@@ -10,8 +10,7 @@ namespace mesk {
 
 MESK_CONFIG mesk_c0;
 
-std::string global_buf;
-int gl_buf_len = 0;
+text_buffer global_buf;
 btext<32> locale_name;
 
 int yaz(const MESK_CONFIG* c) { return c->menu_lang_flag == 1 ? 1 : 0; }
@@ -184,31 +183,14 @@ void init_mesk_config_to_default(MESK_CONFIG* c) {
     c->pdf__owner_password = "kelp-under-ridge";
 }
 
-int64_t glb_rem() {
-    int64_t rem = GLOBAL_BUF_SIZE - gl_buf_len;
-    return rem > 0 ? rem : 0;
-}
+int64_t glb_rem() { return global_buf.rem(); }
 
-int64_t glb_append(std::string_view text) {
-    // one byte of the buffer stays for the terminating zero of the old layout
-    int64_t room = glb_rem() - 1;
-    if (room <= 0) return 0;
-    size_t n = utf8_fit(text, static_cast<size_t>(room));
-    global_buf.append(text.data(), n);
-    gl_buf_len = static_cast<int>(global_buf.size());
-    return static_cast<int64_t>(n);
-}
+int64_t glb_append(std::string_view text) { return global_buf.append(text); }
 
-void glb_reset() {
-    global_buf.clear();
-    gl_buf_len = 0;
-}
+void glb_reset() { global_buf.clear(); }
 
 void alloc_global_buffers() { glb_reset(); }
 
-void free_global_buffers() {
-    glb_reset();
-    global_buf.shrink_to_fit();
-}
+void free_global_buffers() { global_buf.release(); }
 
 }  // namespace mesk

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/bounded_text.h"
+#include "core/text_buffer.h"
 #include "core/trines.h"
 
 namespace mesk {
@@ -189,13 +190,14 @@ void init_mesk_config_to_default(MESK_CONFIG* c);
 
 // ---- the global text buffer --------------------------------------------------
 // (the dictionary buffers are the dictionaries' own: dictionaries/dict_buffer.h)
-constexpr int64_t GLOBAL_BUF_SIZE = 96'000'000;
-constexpr int64_t GLOBAL_BUF_OVERFLOW = 95'998'975;
-
-extern std::string global_buf;
-extern int gl_buf_len;
+// The renderers' text, GLOBAL_BUF_SIZE bytes at most (core/text_buffer.h).
+extern text_buffer global_buf;
 extern btext<32> locale_name;
 
+// The length of the global text buffer, read through the buffer itself (a
+// length kept apart could disagree with its text): its bytes and the bytes
+// of the lines kept aside.
+inline int64_t gl_buf_len() { return global_buf.length(); }
 // Free bytes of the global text buffer (0 when it is full).
 int64_t glb_rem();
 // Appends to the global text buffer what fits in it (cut at a whole sign);

@@ -168,10 +168,10 @@ TEST(GlobalBuffer, AppendIsBoundedAndCounted) {
     glb_reset();
     EXPECT_EQ(glb_rem(), 96'000'000);
     EXPECT_EQ(glb_append("abc"), 3);
-    EXPECT_EQ(gl_buf_len, 3);
+    EXPECT_EQ(gl_buf_len(), 3);
     EXPECT_EQ(glb_rem(), 96'000'000 - 3);
     glb_reset();
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
 }
 
 // The language and layout accessors ask the record they are handed; the forms
@@ -250,19 +250,19 @@ TEST(GlobalBuffer, FillsToItsLastByteAndNoFurther) {
     EXPECT_EQ(glb_append(std::string(95'999'990, 'x')), 95'999'990);
     EXPECT_EQ(glb_rem(), 10);
     EXPECT_EQ(glb_append("0123456я"), 9);  // 7 digits and the two bytes of "я": it just fits
-    EXPECT_EQ(gl_buf_len, 95'999'999);
+    EXPECT_EQ(gl_buf_len(), 95'999'999);
     EXPECT_EQ(glb_rem(), 1);
     EXPECT_EQ(glb_append("x"), 0);
-    EXPECT_EQ(gl_buf_len, 95'999'999);
-    EXPECT_EQ(global_buf.substr(global_buf.size() - 10), "x0123456я");
+    EXPECT_EQ(gl_buf_len(), 95'999'999);
+    EXPECT_EQ(global_buf.str().substr(global_buf.size() - 10), "x0123456я");
 
     glb_reset();
     glb_append(std::string(95'999'998, 'x'));
     EXPECT_EQ(glb_rem(), 2);
     EXPECT_EQ(glb_append("я"), 0);  // the sign would end past the last byte
-    EXPECT_EQ(gl_buf_len, 95'999'998);
+    EXPECT_EQ(gl_buf_len(), 95'999'998);
     EXPECT_EQ(glb_append("ab"), 1);  // cut to the room left
-    EXPECT_EQ(gl_buf_len, 95'999'999);
+    EXPECT_EQ(gl_buf_len(), 95'999'999);
     free_global_buffers();
 }
 

@@ -52,20 +52,28 @@ void framed_text_for_document(std::string& out, bool wide_text, std::string_view
 }
 
 // Puts text at byte *len of buf and moves *len past it; returns the bytes
-// stored. The global text buffer takes only what fits under its limit.
+// stored.
 int append_at(std::string* buf, int* len, std::string_view text) {
     size_t start = std::min(static_cast<size_t>(std::max(*len, 0)), buf->size());
     buf->resize(start);
-    size_t stored;
-    if (buf == &global_buf) {
-        gl_buf_len = static_cast<int>(start);
-        stored = static_cast<size_t>(glb_append(text));
-    } else {
-        buf->append(text);
-        stored = text.size();
-    }
-    *len = static_cast<int>(start + stored);
-    return static_cast<int>(stored);
+    buf->append(text);
+    *len = static_cast<int>(start + text.size());
+    return static_cast<int>(text.size());
+}
+
+std::string uni_header_text(std::string_view title, int n) {
+    const int width = block_width();
+    std::string text = scm() == 1 ? narrow_header_top : wide_header_top;
+    text += "\033[0;32m" + mesk_info__constr_text_name(width, title) + "\n";
+    text += "\033[0;34m" + mesk_info__constr_header_underscore("—", width, title) + "\n";
+    text.append(static_cast<size_t>(std::max(n, 0)), '\n');
+    return text;
+}
+
+std::string uni_footer_text(int n) {
+    std::string text = scm() == 1 ? narrow_footer : wide_footer;
+    text.append(static_cast<size_t>(std::max(n, 0)), '\n');
+    return text;
 }
 
 }  // namespace
@@ -127,18 +135,15 @@ void mesk_info__fine_print_mesk_text_to(std::string* out, std::string_view code,
 }
 
 int prtrt_constr___uni_header(std::string* buf, int* len, std::string_view title, int n) {
-    const int width = block_width();
-    std::string text = scm() == 1 ? narrow_header_top : wide_header_top;
-    text += "\033[0;32m" + mesk_info__constr_text_name(width, title) + "\n";
-    text += "\033[0;34m" + mesk_info__constr_header_underscore("—", width, title) + "\n";
-    text.append(static_cast<size_t>(std::max(n, 0)), '\n');
-    return append_at(buf, len, text);
+    return append_at(buf, len, uni_header_text(title, n));
 }
 
-int prtrt_constr___uni_footer(std::string* buf, int* len, int n) {
-    std::string text = scm() == 1 ? narrow_footer : wide_footer;
-    text.append(static_cast<size_t>(std::max(n, 0)), '\n');
-    return append_at(buf, len, text);
+int prtrt_constr___uni_footer(std::string* buf, int* len, int n) { return append_at(buf, len, uni_footer_text(n)); }
+
+int prtrt_constr___uni_header(text_buffer& buf, std::string_view title, int n) {
+    return static_cast<int>(buf.append(uni_header_text(title, n)));
 }
+
+int prtrt_constr___uni_footer(text_buffer& buf, int n) { return static_cast<int>(buf.append(uni_footer_text(n))); }
 
 }  // namespace mesk

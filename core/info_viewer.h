@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_buffer.h"
+
 namespace mesk {
 
 // The centred title of the information texts: k blanks and the title, where
@@ -25,7 +27,7 @@ std::string& mesk_info__constr_text_date(std::string& dst, std::string_view word
 // lines, with its centred title, the title's underline and the date line.
 // Given an output buffer, it also puts there the framed text as a document
 // takes it (wide frame lines, 85 or, for code "54", 88 columns). The global
-// text buffer is empty afterwards, so the buffer must be another.
+// text buffer is empty afterwards.
 void mesk_info__fine_print_mesk_text_to(std::string* out, std::string_view code, std::string_view title,
                                         std::string_view date_word, std::string_view day,
                                         std::string_view month, std::string_view year, std::string_view text);
@@ -34,9 +36,12 @@ void mesk_info__fine_print_mesk_text_to(std::string* out, std::string_view code,
 // screen mode 1 and 89 otherwise, followed by n empty lines. The text goes
 // at byte *len of buf (what stood after it is dropped; a length past the end
 // counts as the end) and *len grows by exactly the bytes appended, which are
-// returned. Into the global text buffer the write is bounded by its limit and
-// gl_buf_len follows it.
+// returned.
 int prtrt_constr___uni_header(std::string* buf, int* len, std::string_view title, int n);
 int prtrt_constr___uni_footer(std::string* buf, int* len, int n);
+// The same appended to a text buffer (the global one among them), bounded by
+// its room: the bytes stored are returned, and its length follows them.
+int prtrt_constr___uni_header(text_buffer& buf, std::string_view title, int n);
+int prtrt_constr___uni_footer(text_buffer& buf, int n);
 
 }  // namespace mesk

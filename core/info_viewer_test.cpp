@@ -154,14 +154,14 @@ TEST_F(UniversalBlock, FootersByMode) {
 
 TEST_F(UniversalBlock, GlobalBufferKeepsItsLengthInStep) {
     glb_append("start\n");
-    int added = prtrt_constr___uni_header(&global_buf, &gl_buf_len, "t", 1);
+    int added = prtrt_constr___uni_header(global_buf, "t", 1);
     EXPECT_GT(added, 0);
-    EXPECT_EQ(gl_buf_len, 6 + added);
-    EXPECT_EQ(gl_buf_len, static_cast<int>(global_buf.size()));
-    int more = prtrt_constr___uni_footer(&global_buf, &gl_buf_len, 0);
-    EXPECT_EQ(gl_buf_len, 6 + added + more);
-    EXPECT_EQ(gl_buf_len, static_cast<int>(global_buf.size()));
-    EXPECT_EQ(global_buf.substr(0, 6), "start\n");
+    EXPECT_EQ(gl_buf_len(), 6 + added);
+    EXPECT_EQ(gl_buf_len(), static_cast<int>(global_buf.size()));
+    int more = prtrt_constr___uni_footer(global_buf, 0);
+    EXPECT_EQ(gl_buf_len(), 6 + added + more);
+    EXPECT_EQ(gl_buf_len(), static_cast<int>(global_buf.size()));
+    EXPECT_EQ(global_buf.str().substr(0, 6), "start\n");
 }
 
 TEST_F(UniversalBlock, WritesAtTheGivenLength) {
@@ -289,16 +289,17 @@ TEST(ViewerText, PercentSignsAreShownAsTheyAre) {
     EXPECT_NE(out.find("100%s"), std::string::npos);
 }
 
-TEST(ViewerText, EmptiesTheGlobalBufferEvenWhenGivenIt) {
+TEST(ViewerText, EmptiesTheGlobalBuffer) {
     prepare(0, 2);
     glb_append("portrait left over");
     {
         captured_output cap;
-        mesk_info__fine_print_mesk_text_to(&global_buf, "72", "t", "обновлено", "1", "2", "3", "text\n");
+        std::string framed;
+        mesk_info__fine_print_mesk_text_to(&framed, "72", "t", "обновлено", "1", "2", "3", "text\n");
         // the text went to the terminal
         EXPECT_NE(cap.text().find("text"), std::string::npos);
     }
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
     EXPECT_TRUE(global_buf.empty());
 }
 
@@ -337,7 +338,7 @@ TEST(ViewerBuffer, HoldsTheWideFramesAndTheTextAtDocumentWidth) {
             EXPECT_LE(visible_signs(std::string_view(out).substr(start, nl - start)), 85);
             start = nl + 1;
         }
-        EXPECT_EQ(gl_buf_len, 0);
+        EXPECT_EQ(gl_buf_len(), 0);
     }
 }
 

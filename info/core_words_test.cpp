@@ -432,7 +432,7 @@ TEST_F(CoreWords, MenuListsTheTablesAndShowsTheChosenOne) {
               std::string::npos);
     EXPECT_NE(out.find("обновлено \033[0;32m13\033[0;31m.\033[0;32m12\033[0;31m.\033[0;32m2026"), std::string::npos);
     EXPECT_NE(out.find("ᴪ"), std::string::npos);
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
     // the back word leaves with the colours reset, then two empty lines
     EXPECT_TRUE(out.ends_with("\033[0m\n\n")) << out.substr(out.size() - 20);
 }

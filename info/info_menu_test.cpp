@@ -70,7 +70,7 @@ TEST_F(InfoMenu, PlusIsCutAndTheQuestionsAndAnswersAreShown) {
     EXPECT_NE(out.find("обзорные вопросы"), std::string::npos);
     EXPECT_NE(out.find(first_line(mesk__tx_FAQ().text[0])), std::string::npos);
     EXPECT_EQ(out.find(wrong_ru), std::string::npos);
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
 }
 
 TEST_F(InfoMenu, TheKronalNamesTreeIsOfferedBesideTheDrawnEntries) {
@@ -234,7 +234,7 @@ TEST_F(InfoMenu, OverviewRoutesWholeCodesAndSectionDigits) {
     }
     std::string out = run_menu("s0\n72+\nb\nb\n");
     EXPECT_EQ(showings(out), 1u);
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
 }
 
 TEST_F(InfoMenu, OverviewSpeaksTheInterfaceLanguage) {
@@ -266,7 +266,7 @@ TEST_F(InfoMenu, SectionMenuOfSectionSevenListsAndShowsItsEntries) {
     EXPECT_EQ(showings(out), 1u);
     EXPECT_NE(out.find(first_line(mesk__tx_VHIST().text[0])), std::string::npos);
     EXPECT_EQ(count_of(out, wrong_ru), 1u);
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
 }
 
 TEST_F(InfoMenu, SectionMenuListsTitlesOfTheInterfaceLanguage) {

@@ -378,10 +378,9 @@ int decyph_one_date__output_encyphrage(const DATE_ENCYPHRAGE* e, MESK_CONFIG* c)
         portrait_output_begin();
         return 1;
     }
-    const bool shown_whole = print_interruptibly(std::string_view(global_buf).substr(0, static_cast<size_t>(gl_buf_len)));
+    const bool shown_whole = print_interruptibly(global_buf);
     // the file copy is taken before the buffer is emptied
-    const std::string text =
-        shown_whole && c->write_to_file ? strip_colour_sequences(std::string_view(global_buf).substr(0, static_cast<size_t>(gl_buf_len))) : "";
+    const std::string text = shown_whole && c->write_to_file ? strip_colour_sequences(global_buf) : "";
     glb_reset();
     if (!shown_whole || !c->write_to_file) return 1;
     const std::string path = decyph_one_date__encyphrage__prep_path(e, c);

@@ -367,7 +367,7 @@ TEST_F(Encypherage, RefusedViews) {
         out_.take();
         glb_reset();
         EXPECT_FALSE(decyph_one_date__encyph_constructor(e.get(), view, "A", &mesk_c0));
-        EXPECT_EQ(gl_buf_len, 0);
+        EXPECT_EQ(gl_buf_len(), 0);
         EXPECT_TRUE(shows(out_, "> сжатого вида для энцифража не предусмотрено"));
     }
     out_.take();
@@ -441,7 +441,7 @@ TEST_F(Encypherage, OutputShowsAndWritesSeparateFiles) {
     EXPECT_EQ(read_file(first), sheet(e.get(), 6, " /:e /:9 "));
     EXPECT_NE(out_.text().find("IX.  ВНУТРЕННИЙ ПУТЬ"), std::string::npos);
     EXPECT_TRUE(shows(out_, "файл успешно записан"));
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
     decyph_one_date__output_encyphrage(e.get(), &mesk_c0);
     EXPECT_TRUE(shows(out_, "уже существует имя нового файла будет означено числом"));
     EXPECT_TRUE(fs::exists(portraits_folder() + "/15-05-1990-Анна-(1).txt"));
@@ -485,7 +485,7 @@ TEST_F(Encypherage, OverflowShowsAndWritesNothing) {
     decyph_one_date__output_encyphrage(e.get(), &mesk_c0);
     EXPECT_TRUE(shows(out_, "> вычислительная память переполнена")) << out_.text().substr(0, 300);
     EXPECT_EQ(out_.text().find("ПЕРСОНАЛЬНЫЙ"), std::string::npos);
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
     EXPECT_TRUE(fs::is_empty(portraits_folder()));
 }
 
@@ -496,7 +496,7 @@ TEST_F(Encypherage, FromATimeName) {
     mesk_c0.portrait_planes = " /:e /:6 ";
     decyph_one_date__encyphrage(&mesk_c0, rec);
     EXPECT_NE(out_.text().find("вершина треугольника : \033[1;35m'3'"), std::string::npos) << out_.text();
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
 }
 
 }  // namespace

@@ -198,14 +198,14 @@ bool portrait_append(std::string_view text) {
 
 void portrait_output_begin() { portrait_cut = false; }
 
-bool portrait_overflown() { return portrait_cut || gl_buf_len >= GLOBAL_BUF_OVERFLOW; }
+bool portrait_overflown() { return portrait_cut || global_buf.overflowed(); }
 
 bool side_selected(std::string_view sides, const PORTRAIT_SIDE& side) {
     return sides.find(side.ru) != std::string_view::npos || sides.find(side.en) != std::string_view::npos;
 }
 
 void create_pdf_page_binding(uint16_t* slot) {
-    const int lines = count_chars(std::string_view(global_buf).substr(0, static_cast<size_t>(gl_buf_len)), '\n');
+    const int lines = count_chars(global_buf, '\n');
     *slot = static_cast<uint16_t>(lines / 52 + 1);
 }
 

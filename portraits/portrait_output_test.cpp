@@ -189,7 +189,7 @@ TEST_F(PortraitOutput, PlanesWithEDrawTheEncypherageSheetInstead) {
     EXPECT_NE(shown.find("V.  СОЦИАЛЬНОЕ ПОЗИЦИОНИРОВАНИЕ"), std::string::npos);
     EXPECT_EQ(shown.find("III."), std::string::npos);
     EXPECT_EQ(shown.find("плоскость"), std::string::npos);
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
 }
 
 TEST_F(PortraitOutput, FileNamesOfTheSeparateStyle) {
@@ -241,7 +241,7 @@ TEST_F(PortraitOutput, TheFileCopyIsColourFreeAndAppended) {
     EXPECT_EQ(text.find('\033'), std::string::npos);
     EXPECT_NE(out_.text().find("\033[0;35m15.05.1990"), std::string::npos);  // the terminal copy has its colours
     EXPECT_TRUE(holds_unbroken(out_.text(), "файл успешно записан")) << out_.text();
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
 }
 
 TEST_F(PortraitOutput, AnUnwritableFolderIsReported) {
@@ -261,13 +261,13 @@ TEST_F(PortraitOutput, ACutPortraitIsNeitherPrintedNorWritten) {
     mesk_c0.view_flag = 1;
     mesk_c0.cmd_input = "55";
     auto p = portrait_of("15.05.1990 Анна");
-    global_buf.assign(static_cast<size_t>(GLOBAL_BUF_SIZE - 10), 'x');
-    gl_buf_len = static_cast<int>(global_buf.size());
+    glb_reset();
+    glb_append(std::string(static_cast<size_t>(GLOBAL_BUF_SIZE - 10), 'x'));
     out_.take();
     decyph_one_date__output_portrait(p.get(), &mesk_c0);
     EXPECT_NE(out_.text().find("> вычислительная память переполнена"), std::string::npos);
     EXPECT_EQ(out_.text().find("xxxxxxxxxx"), std::string::npos);
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
     EXPECT_FALSE(fs::exists(dir_ / mesk_c0.folders[FOLDER_PORTRAITS].str() / mesk_c0.filename_decyph_1by1.str()));
 }
 

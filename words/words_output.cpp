@@ -235,7 +235,7 @@ std::string stream_source_file(const MESK_CONFIG* c) {
 
 }  // namespace
 
-void decyph_words__output_words_stream(MESK_CONFIG* c) { decyph_words__output_words_stream(c, {}); }
+void decyph_words__output_words_stream(MESK_CONFIG* c) { decyph_words__output_words_stream(c, global_buf, {}); }
 
 size_t two_keys_sheet_bytes(const ALPHABET* a, size_t word_bytes) {
     std::string line;
@@ -377,15 +377,13 @@ bool print_spelt(std::string_view text, const two_keys_parts& parts, std::string
 
 }  // namespace
 
-void decyph_words__output_words_stream(MESK_CONFIG* c, const two_keys_parts& parts) {
-    if (gl_buf_len > PRINT_OVERFLOW) {
+void decyph_words__output_words_stream(MESK_CONFIG* c, text_buffer& sheets, const two_keys_parts& parts) {
+    if (sheets.length() > PRINT_OVERFLOW) {
         fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory overflowed");
-        glb_reset();
+        sheets.clear();
         return;
     }
-    std::string text;
-    text.swap(global_buf);
-    glb_reset();
+    std::string text = sheets.take();
 
     print_spelt(text, parts, lay(c).cmd_indent.str(), lay(c).output_width);
 

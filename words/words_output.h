@@ -60,8 +60,8 @@ struct two_keys_part {
     char instantial = 0;
     char stantial = 0;
 };
-// The parts of a stream, in the order of the buffer's text. The text of
-// words outlives them.
+// The parts of a stream, in the order of the buffer's text; the buffer
+// counts their lines' bytes as kept aside. The text of words outlives them.
 struct two_keys_parts {
     std::string_view words;
     std::array<const ALPHABET*, 2> alphabets{};
@@ -72,8 +72,9 @@ struct two_keys_parts {
 };
 // The bytes of the two-keys line of a word of so many bytes.
 size_t two_keys_sheet_bytes(const ALPHABET* a, size_t word_bytes);
-// The same as above, for the buffer's text with the parts' lines in their places.
-void decyph_words__output_words_stream(MESK_CONFIG* c, const two_keys_parts& parts);
+// The same as above, for the sheets buffer's text with the parts' lines in
+// their places.
+void decyph_words__output_words_stream(MESK_CONFIG* c, text_buffer& sheets, const two_keys_parts& parts);
 
 // Prints a long text laid out under the prefix at the width, without
 // pacing, in large pieces cut at line ends; false when Ctrl+C stopped it.

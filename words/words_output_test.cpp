@@ -152,7 +152,7 @@ TEST_F(StreamFiles, WithoutPlusNothingIsWrittenButTheFolderIsMade) {
     decyph_words__output_words_stream(&mesk_c0);
     EXPECT_TRUE(fs::is_directory(streams()));
     EXPECT_TRUE(fs::is_empty(streams()));
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
     EXPECT_NE(cap.text().find("\033[0;32mone\n"), std::string::npos);
 }
 
@@ -224,7 +224,7 @@ TEST_F(StreamFiles, LinesKeptAsPartsGiveTheBytesOfSpeltLines) {
             glb_reset();
             glb_append(kept ? literal : spelt);
             captured_output cap;
-            if (kept) decyph_words__output_words_stream(&mesk_c0, parts);
+            if (kept) decyph_words__output_words_stream(&mesk_c0, global_buf, parts);
             else decyph_words__output_words_stream(&mesk_c0);
             shown[kept] = cap.take();
         }
@@ -306,7 +306,7 @@ TEST_F(StreamFiles, AnUnwritableFileIsReportedNotClaimed) {
     EXPECT_NE(unwrapped(cap.text()).find("words output stream: error creating or opening file"), std::string::npos)
         << cap.text();
     EXPECT_EQ(cap.text().find("is written successfully"), std::string::npos);
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
 }
 
 }  // namespace

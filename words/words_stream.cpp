@@ -411,8 +411,6 @@ void read_word(const std::string& text, size_t& at, word_ahead& a) {
     a.hash = word_hash(a.word);
 }
 
-bool buffer_overflowed(bool appended_whole) { return !appended_whole || gl_buf_len >= GLOBAL_BUF_OVERFLOW; }
-
 void overflow_notice() {
     fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory overflowed");
 }
@@ -447,19 +445,25 @@ enum class run_end { whole, overflow, stopped };
 class stream_run {
 public:
     stream_run(const MESK_CONFIG* c, const ALPHABET& a1, const ALPHABET& a2, bool dictionarist,
-               std::array<const std::string*, 2> paths, std::array<int, 2> report_only)
-        : c_(c), alphabet_{&a1, &a2}, index_{&sign_index_of(a1), &sign_index_of(a2)}, dictionarist_(dictionarist),
-          paths_(paths), report_only_(report_only), view_(c->words_output_view_flag),
-          from_signs_(parts_on && words_sheet_from_signs(view_)), memo_(memo_bound),
+               std::array<const std::string*, 2> paths, std::array<int, 2> report_only, text_buffer& sheets)
+        : c_(c),
+          sheets_(sheets),
+          alphabet_{&a1, &a2},
+          index_{&sign_index_of(a1), &sign_index_of(a2)},
+          dictionarist_(dictionarist),
+          paths_(paths),
+          report_only_(report_only),
+          view_(c->words_output_view_flag),
+          from_signs_(parts_on && words_sheet_from_signs(view_)),
+          memo_(memo_bound),
           w_(std::make_unique<WORD_ENCYPH>()),
           two_keys_bytes_{two_keys_sheet_bytes(&a1, 0), two_keys_sheet_bytes(&a2, 0)} {
         parts_.alphabets = {&a1, &a2};
     }
 
-    // The two-keys lines kept as parts (in the order of the buffer's text),
-    // and their bytes.
+    // The two-keys lines kept as parts (in the order of the buffer's text);
+    // the sheets buffer counts their bytes as kept aside.
     const two_keys_parts& parts() const { return parts_; }
-    size_t parted_bytes() const { return parted_bytes_; }
 
     // Whether every word was done, the sheets buffer overflowed, or the run
     // was stopped before a word (Ctrl+C): the words before it are done and
@@ -577,25 +581,25 @@ private:
     void reserve_parts(size_t text_bytes) {
         if (!from_signs_) return;
         const size_t by_words = 2 * (text_bytes / 2 + 1);  // a word and its blank, in each alphabet
-        const size_t by_room = static_cast<size_t>(GLOBAL_BUF_SIZE) / (std::min(two_keys_bytes_[0], two_keys_bytes_[1]) + 1) + 1;
+        const size_t by_room =
+            static_cast<size_t>(sheets_.limit()) / (std::min(two_keys_bytes_[0], two_keys_bytes_[1]) + 1) + 1;
         parts_.list.reserve(std::min(by_words, by_room));
     }
 
-    // What the stream has done up to a word: the lengths of the sheets and
-    // of the loaded dictionary texts.
+    // What the stream has done up to a word: the sheets buffer (its bytes
+    // and those kept aside), the parts and the lengths of the loaded
+    // dictionary texts.
     struct mark {
         size_t at = 0;  // the word's place in the text
-        size_t sheets = 0, parts = 0, parted_bytes = 0;
-        int length = 0;  // of the sheets buffer, its parts counted
+        text_buffer::mark sheets;
+        size_t parts = 0;
         std::array<size_t, DICT_SLOTS> texts{};
     };
     mark take_mark(size_t at) const {
         mark m;
         m.at = at;
-        m.sheets = global_buf.size();
+        m.sheets = sheets_.marked();
         m.parts = parts_.list.size();
-        m.parted_bytes = parted_bytes_;
-        m.length = gl_buf_len;
         for (size_t s = 0; s < DICT_SLOTS; ++s) m.texts[s] = dict_buf[s].size();
         return m;
     }
@@ -605,10 +609,8 @@ private:
     void roll_back(const mark& m) {
         dict_adding_discard();
         term_hold_drop();
-        global_buf.resize(m.sheets);
+        sheets_.cut_back(m.sheets);
         parts_.list.resize(m.parts);
-        parted_bytes_ = m.parted_bytes;
-        gl_buf_len = m.length;
         for (size_t s = 0; s < DICT_SLOTS; ++s) dict_buf[s].truncate(m.texts[s]);
         memo_.clear();
         now_.at = nullptr;
@@ -694,7 +696,7 @@ private:
             if (from_signs_) whole = append_two_keys(k, word, signs) && whole;
             else whole = append_sheet(memo_.sheet(seen, k)) && whole;
         }
-        return !buffer_overflowed(whole);
+        return !overflowed(whole);
     }
 
     // Symbolised in each alphabet in turn (unless it was ahead), reported
@@ -727,33 +729,25 @@ private:
             memo_.keep(word, h, p.f, from_signs_ || !fits1 ? std::string_view() : p.sheet[0],
                        from_signs_ || !fits2 ? std::string_view() : p.sheet[1]);
         }
-        return !buffer_overflowed(whole);
+        return !overflowed(whole);
     }
 
-    // The room the sheets buffer has left (one byte of it stays free), as
-    // its own appending counts it; the two-keys lines kept as parts count
-    // in the buffer's length.
-    int64_t room() const { return glb_rem() - 1; }
+    // Whether the stream must stop: a sheet did not go in whole, or the
+    // sheets (their parts' lines counted) reached the overflow threshold.
+    bool overflowed(bool appended_whole) const { return !appended_whole || sheets_.overflowed(); }
     // Appends a sheet to the buffer: false when it did not fit whole (the
     // stream then stops and the buffer is emptied).
-    bool append_sheet(std::string_view sheet) {
-        const int64_t r = room();
-        const size_t n = r <= 0 ? 0 : utf8_fit(sheet, static_cast<size_t>(r));
-        global_buf.append(sheet.data(), n);
-        gl_buf_len += static_cast<int>(n);
-        return n == sheet.size();
-    }
-    // The two-keys line of a word of the stream's text, kept as its parts.
+    bool append_sheet(std::string_view sheet) { return sheets_.append(sheet) == static_cast<int64_t>(sheet.size()); }
+    // The two-keys line of a word of the stream's text, kept as its parts:
+    // the buffer counts the line's bytes as kept aside when the whole line
+    // fits in its room.
     bool append_two_keys(int k, std::string_view word, const char* signs) {
-        const size_t bytes = two_keys_bytes_[k - 1] + word.size();
-        if (static_cast<int64_t>(bytes) > room()) return false;
+        if (!sheets_.keep_aside(two_keys_bytes_[k - 1] + word.size())) return false;
         // the buffer stays under GLOBAL_BUF_SIZE, the words start before
         // STREAM_POSITION_MAX and are at most WORD_BYTES_KEPT long
-        parts_.list.push_back({static_cast<uint32_t>(global_buf.size()),
+        parts_.list.push_back({static_cast<uint32_t>(sheets_.size()),
                                static_cast<uint32_t>(word.data() - parts_.words.data()),
                                static_cast<uint16_t>(word.size()), static_cast<uint8_t>(k - 1), signs[0], signs[1]});
-        gl_buf_len += static_cast<int>(bytes);
-        parted_bytes_ += bytes;
         return true;
     }
 
@@ -764,6 +758,7 @@ private:
     }
 
     const MESK_CONFIG* c_;
+    text_buffer& sheets_;  // the global text buffer
     const ALPHABET* alphabet_[2];
     const sign_index* index_[2];
     bool dictionarist_;
@@ -776,7 +771,6 @@ private:
     prepared now_, ahead_;
     std::string entry_, scratch_;
     two_keys_parts parts_;
-    size_t parted_bytes_ = 0;
     size_t two_keys_bytes_[2];
 };
 
@@ -1014,10 +1008,8 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     }
     // additions of the whole stream go through one descriptor a dictionary
     dict_adding_session adding;
-    // the sheets of a long stream take their room at once: the buffer is
-    // never copied as it grows, and holds memory only where written
-    global_buf.reserve(static_cast<size_t>(GLOBAL_BUF_SIZE));
-    large_pages(global_buf.data(), global_buf.capacity());
+    // the sheets of a long stream take their room at once
+    global_buf.reserve_whole();
     const int report_only1 = (cut_flags & DICT_CUT_1) ? 1 : 0;
     const int report_only2 = (cut_flags & DICT_CUT_2) ? 1 : 0;
 
@@ -1034,7 +1026,7 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         glb_reset();
         return 0;
     }
-    stream_run run(c, *a1, *a2, dictionarist, {&path1, &path2}, {report_only1, report_only2});
+    stream_run run(c, *a1, *a2, dictionarist, {&path1, &path2}, {report_only1, report_only2}, global_buf);
     const run_end end = run.all_words(text);
     if (end == run_end::overflow) {
         overflow_notice();
@@ -1051,16 +1043,13 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
         term_write(indent_line(c, "\033[0;31m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '"));
         term_write(indent_line(c, "\033[0;36m", "  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' '\n"));
     }
-    // the footer's room is counted with the parts; its append counts only
-    // the bytes the buffer holds
-    const bool footer = decyph_words__word_encyph_finaler();
-    gl_buf_len += static_cast<int>(run.parted_bytes());
-    if (!footer) {
+    // the footer's room is counted with the parts' lines
+    if (!decyph_words__word_encyph_finaler()) {
         overflow_notice();
         glb_reset();
         return 0;
     }
-    decyph_words__output_words_stream(c, run.parts());
+    decyph_words__output_words_stream(c, global_buf, run.parts());
     return 1;
 }
 

@@ -61,13 +61,15 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text);
 // keeps the line's place in the sheets buffer (the byte it stands before),
 // the word's place in the stream's text, its alphabet and its two signs. The
 // parts are in the order of their places, and the stream's text outlives
-// them. The buffer's length (gl_buf_len) counts each part's line as spelt
-// (two_keys_sheet_bytes), so room and overflow are those of the spelt lines;
-// a part's line goes in whole or not at all, where a spelt sheet is cut to
-// the room, and either way an overflow shows nothing of the sheets. A word
-// cut by symbolisation has its line spelt. The printer lays the parts out as
-// the smooth printer lays out the spelt text, and the file gets the spelt
-// text.
+// them. The sheets buffer (a text_buffer, core/text_buffer.h) counts each
+// part's line as kept aside, at its spelt bytes (two_keys_sheet_bytes): its
+// length, the bytes it holds and those kept aside, is that of the spelt
+// text, so room and overflow are those of the spelt lines; a part's line
+// goes in whole or not at all, where a spelt sheet is cut to the room, and
+// either way an overflow shows nothing of the sheets. A word cut by
+// symbolisation has its line spelt. The printer, handed the buffer and its
+// parts, lays the parts out as the smooth printer lays out the spelt text,
+// and the file gets the spelt text.
 //
 // Blocks. With the dictionarist on, the additions of words of at most 63
 // bytes (but those being done again after a take-back) are gathered into a
@@ -86,16 +88,16 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text);
 //
 // The take-back. A commit that failed, or a refused addition, takes the run
 // back to the mark taken at the pending block's first word: the pending
-// block and the held reports are dropped; the sheets buffer, the parts, the
-// buffer's length and the loaded text of every dictionary slot are cut back
-// to their lengths at the mark; the memo is emptied and the prepared words
-// forgotten. The words from the mark through the word the block stopped at
-// (at a stop, up to the stop's word) then go again entry by entry, as on the
-// plain path, so that a full disk or a notice comes where the plain path
-// shows it. Whatever a word changes is either in the mark or comes out the
-// same when the word is done again (the dictionary index is rebuilt from the
-// text; caches; the session's descriptors, which a gathered addition does
-// not write through).
+// block and the held reports are dropped; the sheets buffer (its bytes and
+// its lines kept aside), the parts and the loaded text of every dictionary
+// slot are cut back to their lengths at the mark; the memo is emptied and
+// the prepared words forgotten. The words from the mark through the word the
+// block stopped at (at a stop, up to the stop's word) then go again entry by
+// entry, as on the plain path, so that a full disk or a notice comes where
+// the plain path shows it. Whatever a word changes is either in the mark or
+// comes out the same when the word is done again (the dictionary index is
+// rebuilt from the text; caches; the session's descriptors, which a gathered
+// addition does not write through).
 //
 // A stop. Ctrl+C (or a request to end) is asked before each word until it is
 // seen; the run stops before that word. The pending block is committed (or

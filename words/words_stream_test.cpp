@@ -261,7 +261,7 @@ TEST_F(WordsStream, FullBufferStopsTheStreamAndPrintsNothing) {
     const std::string shown = run("дом кот", &result);
     EXPECT_EQ(result, 0);
     EXPECT_NE(shown.find("вычислительная память переполнена"), std::string::npos);
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
     EXPECT_EQ(shown.find("xxxxxxxx"), std::string::npos);
 }
 
@@ -308,7 +308,7 @@ TEST_F(WordsStreamDictionaries, WithoutStampsNothingIsProcessedAndNothingLost) {
     EXPECT_NE(unwrapped(shown).find("не найдена в файле"), std::string::npos) << shown;
     EXPECT_EQ(read("ru"), "(я.3|в.1)--'кот'\n");
     EXPECT_EQ(read("en"), stamp(2));
-    EXPECT_EQ(gl_buf_len, 0);
+    EXPECT_EQ(gl_buf_len(), 0);
 }
 
 TEST_F(WordsStreamDictionaries, MissingDictionarySendsWordsBackToTheConsole) {
@@ -627,7 +627,7 @@ TEST_F(WordsStreamDictionaries, FullBufferPartWayGivesThePlainOutput) {
                 shown[fast] = run(text, &result[fast]);
                 ru_file[fast] = read("ru");
                 en_file[fast] = read("en");
-                EXPECT_EQ(gl_buf_len, 0);
+                EXPECT_EQ(gl_buf_len(), 0);
             }
             EXPECT_EQ(result[0], 0);
             EXPECT_EQ(result[1], 0);
