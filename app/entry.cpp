@@ -56,7 +56,8 @@ bool program_path_fits(std::string_view program) {
     const size_t slash = program.rfind('/');
     const size_t folder = slash == std::string_view::npos ? 0 : slash + 1;
     const size_t name = program.size() - folder;
-    if (folder < decltype(MESK_CONFIG::exec_path)::capacity + 1 && name < decltype(MESK_CONFIG::exec_name)::capacity + 1)
+    if (folder < decltype(MESK_CONFIG::exec_path)::capacity + 1 &&
+        name < decltype(MESK_CONFIG::exec_name)::capacity + 1)
         return true;
     term_write("\033[0;31m> путь к программе слишком длинный (" + std::to_string(program.size()) +
                " байт): папка программы вмещает не больше " +
@@ -94,8 +95,10 @@ int mesk_main(int argc, char** argv, bool plain) {
         initialize_mesk(c, &first_run);
         write_log_launch_or_finish(1, c);
         launch_logged = true;
-        if (first_run) display_first_time_quote();
-        else display_startup_styled_finery(c);
+        if (first_run)
+            display_first_time_quote();
+        else
+            display_startup_styled_finery(c);
         display_menu(c);
         main_loop(c);
     } catch (const end_of_input&) {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -158,11 +158,11 @@ TEST(Layering, TheOrderCheckSeesAReachUp) {
     const std::vector<include_line> down = {
         {"options/x.cpp", "symbols/y.h"}, {"words/x.h", "words/z.h"}, {"app/x.cpp", "core/y.h"}};
     EXPECT_EQ(upward_includes(down), std::vector<std::string>{});
-    const std::vector<include_line> up = {{"dictionaries/x.cpp", "options/y.h"}, {"pdf/x.cpp", "symbols/y.h"},
-                                          {"symbols/x.h", "nowhere/y.h"}};
-    EXPECT_EQ(upward_includes(up), (std::vector<std::string>{"dictionaries/x.cpp includes options/y.h",
-                                                              "pdf/x.cpp includes symbols/y.h",
-                                                              "symbols/x.h includes nowhere/y.h"}));
+    const std::vector<include_line> up = {
+        {"dictionaries/x.cpp", "options/y.h"}, {"pdf/x.cpp", "symbols/y.h"}, {"symbols/x.h", "nowhere/y.h"}};
+    EXPECT_EQ(upward_includes(up),
+              (std::vector<std::string>{"dictionaries/x.cpp includes options/y.h", "pdf/x.cpp includes symbols/y.h",
+                                        "symbols/x.h includes nowhere/y.h"}));
 }
 
 }  // namespace

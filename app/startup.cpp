@@ -96,8 +96,7 @@ void load_and_update_config(MESK_CONFIG* c, const std::string& name, bool is_bas
     get_mesk_version_value_from_config(c, name, &version);
     term_write("\n");
     startup_line("'%s' версии %s найден; загружаю установки..  ", "'%s' version %s found; loading parameters..  ",
-                 file_name_shown(name),
-                 version);
+                 file_name_shown(name), version);
     // a file that could not be read is neither reported as loaded nor rewritten
     if (!load_mesk_config_from_file(name, c)) return;
     if (is_base) load_scr_and_lang__from_file("user-config", c);
@@ -130,9 +129,12 @@ int init_choose_interface_lang() {
         }
         if (go_back(line)) return 0;
         if (in_x_match_len2(line, {"sw", "ыц", "ши", "ib"})) {
-            if (line.find('1') != std::string::npos) mesk_c0.screen_mode = 1;
-            else if (line.find('2') != std::string::npos) mesk_c0.screen_mode = 2;
-            else if (line.find('3') != std::string::npos) mesk_c0.screen_mode = 3;
+            if (line.find('1') != std::string::npos)
+                mesk_c0.screen_mode = 1;
+            else if (line.find('2') != std::string::npos)
+                mesk_c0.screen_mode = 2;
+            else if (line.find('3') != std::string::npos)
+                mesk_c0.screen_mode = 3;
             mesk_ascii_photo(&mesk_c0);
             continue;
         }
@@ -232,15 +234,15 @@ void init_mesk_samples(MESK_CONFIG* c) {
     // the rules stand in both languages; the example lists in the interface's
     init_MESK_sample(create_path({prog, c->folders[FOLDER_LISTS].str(), c->locale_default_names[5].str()}),
                      data_file(tr(c, "samples/date-list.txt", "samples/date-list-en.txt")));
-    init_MESK_sample(create_path({prog, c->locale_default_names[0].str(), ""}),
-                     data_file("samples/words-to-read.txt"));
+    init_MESK_sample(create_path({prog, c->locale_default_names[0].str(), ""}), data_file("samples/words-to-read.txt"));
 }
 
 int init_check_one_dict(std::string_view file_name, int* alphabet_number) {
     MESK_CONFIG* c = &mesk_c0;
     std::string path = folder_file_path(c->folders[FOLDER_DICTS].str(), file_name);
     fine_servcz("> проверка печати словаря:\n'%s'", "> stamp check of dict:\n'%s'", path);
-    const ALPHABET* alpha = (*alphabet_number >= 1 && *alphabet_number <= ALPHABETS_COUNT) ? c->alphabets[*alphabet_number] : nullptr;
+    const ALPHABET* alpha =
+        (*alphabet_number >= 1 && *alphabet_number <= ALPHABETS_COUNT) ? c->alphabets[*alphabet_number] : nullptr;
     std::string alpha_name = alpha ? (yaz() == 1 ? alpha->name_en.str() : alpha->name_ru.str()) : std::string();
     fine_servcz("> печать для сверки: '%s'", "> a stamp to check: '%s'", alpha_name);
     if (!is_regular_file(path)) {
@@ -297,12 +299,18 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
 
     // adopt the names found on disk; the settings folder first, since
     // the files are looked for in it
-    if (is_dir_exist_in_path("меск-настройки", c)) c->folders[FOLDER_SETUPS] = "меск-настройки";
-    else if (is_dir_exist_in_path("mesk-setups", c)) c->folders[FOLDER_SETUPS] = "mesk-setups";
-    if (config_exist("меск-устой")) c->base_config_name = "меск-устой";
-    else if (config_exist("mesk-base-config")) c->base_config_name = "mesk-base-config";
-    if (config_exist("меск-настрой")) c->user_config_name = "меск-настрой";
-    else if (config_exist("mesk-user-config")) c->user_config_name = "mesk-user-config";
+    if (is_dir_exist_in_path("меск-настройки", c))
+        c->folders[FOLDER_SETUPS] = "меск-настройки";
+    else if (is_dir_exist_in_path("mesk-setups", c))
+        c->folders[FOLDER_SETUPS] = "mesk-setups";
+    if (config_exist("меск-устой"))
+        c->base_config_name = "меск-устой";
+    else if (config_exist("mesk-base-config"))
+        c->base_config_name = "mesk-base-config";
+    if (config_exist("меск-настрой"))
+        c->user_config_name = "меск-настрой";
+    else if (config_exist("mesk-user-config"))
+        c->user_config_name = "mesk-user-config";
 
     // the stored language and width, so that all that follows is shown in them
     load_scr_and_lang__from_file("base-config", c);

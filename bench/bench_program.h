@@ -22,9 +22,7 @@ namespace mesk_bench {
 using clock_type = std::chrono::steady_clock;
 
 // Seconds from t0 to now.
-inline double since(clock_type::time_point t0) {
-    return std::chrono::duration<double>(clock_type::now() - t0).count();
-}
+inline double since(clock_type::time_point t0) { return std::chrono::duration<double>(clock_type::now() - t0).count(); }
 
 // The middle value of the timings (the upper one of an even count).
 inline double median(std::vector<double> v) {

@@ -100,8 +100,8 @@ int main() {
     const double run_s = median(runs), yard_s = median(yardstick), ratio = run_s / yard_s;
     const bool ok = run_s < 10.0 && ratio <= 1.5 && slots_loaded && shown_bytes > 0;
     std::printf("portrait dictionaries: %s\n", slots_loaded ? "all loaded" : "NOT all loaded");
-    std::printf("portraits of a list of %d entries: median %.2f s (target under 10 s), %.1f MB shown\n", LIST_ENTRIES_MAX,
-                run_s, static_cast<double>(shown_bytes) / 1e6);
+    std::printf("portraits of a list of %d entries: median %.2f s (target under 10 s), %.1f MB shown\n",
+                LIST_ENTRIES_MAX, run_s, static_cast<double>(shown_bytes) / 1e6);
     std::printf("the same portraits drawn directly: median %.2f s; ratio %.2f (target at most 1.5)\n", yard_s, ratio);
     std::printf("%s\n", ok ? "targets met" : "targets MISSED");
     return ok ? 0 : 1;

@@ -33,10 +33,14 @@ void run_on_texts(benchmark::State& state, F f) {
 
 #define TEXT_LENGTHS Arg(1)->Arg(8)->Arg(20)->Arg(48)->Arg(95)
 
-void BM_obj_sign_of_str(benchmark::State& s) { run_on_texts(s, [](const std::string& t) { return mesk::obj_sign_of_str(t); }); }
+void BM_obj_sign_of_str(benchmark::State& s) {
+    run_on_texts(s, [](const std::string& t) { return mesk::obj_sign_of_str(t); });
+}
 BENCHMARK(BM_obj_sign_of_str)->TEXT_LENGTHS;
 
-void BM_subj_sign_of_str(benchmark::State& s) { run_on_texts(s, [](const std::string& t) { return mesk::subj_sign_of_str(t); }); }
+void BM_subj_sign_of_str(benchmark::State& s) {
+    run_on_texts(s, [](const std::string& t) { return mesk::subj_sign_of_str(t); });
+}
 BENCHMARK(BM_subj_sign_of_str)->TEXT_LENGTHS;
 
 void BM_false_sign_of_str(benchmark::State& s) {
@@ -49,13 +53,19 @@ void BM_simple_sinduct_digital_string(benchmark::State& s) {
 }
 BENCHMARK(BM_simple_sinduct_digital_string)->Arg(8)->Arg(20)->Arg(48);
 
-void BM_sum_of_krone(benchmark::State& s) { run_on_texts(s, [](const std::string& t) { return mesk::sum_of_krone(t); }); }
+void BM_sum_of_krone(benchmark::State& s) {
+    run_on_texts(s, [](const std::string& t) { return mesk::sum_of_krone(t); });
+}
 BENCHMARK(BM_sum_of_krone)->TEXT_LENGTHS;
 
-void BM_subj_sign_of_krone(benchmark::State& s) { run_on_texts(s, [](const std::string& t) { return mesk::subj_sign_of_krone(t); }); }
+void BM_subj_sign_of_krone(benchmark::State& s) {
+    run_on_texts(s, [](const std::string& t) { return mesk::subj_sign_of_krone(t); });
+}
 BENCHMARK(BM_subj_sign_of_krone)->TEXT_LENGTHS;
 
-void BM_obj_sign_of_krone(benchmark::State& s) { run_on_texts(s, [](const std::string& t) { return mesk::obj_sign_of_krone(t); }); }
+void BM_obj_sign_of_krone(benchmark::State& s) {
+    run_on_texts(s, [](const std::string& t) { return mesk::obj_sign_of_krone(t); });
+}
 BENCHMARK(BM_obj_sign_of_krone)->TEXT_LENGTHS;
 
 void BM_simple_sinduct_integer(benchmark::State& state) {

@@ -81,7 +81,8 @@ int main() {
         yardstick.push_back(since(t0));
     }
     const double search_s = time_search(queries, founds, sink, 5);
-    const size_t results = fs::exists(founds) ? static_cast<size_t>(std::distance(fs::directory_iterator(founds), {})) : 0;
+    const size_t results =
+        fs::exists(founds) ? static_cast<size_t>(std::distance(fs::directory_iterator(founds), {})) : 0;
 
     // the same dictionaries with every entry twice: the body appended again
     for (const std::string& p : paths) {

@@ -141,9 +141,10 @@ bool target_met() {
     const double per_word_us = best / static_cast<double>(ru.size() + en.size()) * 1e6;
     const double allocs_per_word = static_cast<double>(allocated) / (3.0 * static_cast<double>(ru.size() + en.size()));
     const bool ok = per_word_us <= 0.5 && allocated == 0;
-    std::printf("\nfill_one_word_encyph, words of 3 to 12 letters: %.3f us a word (at most 0.5), "
-                "%.3f allocations a word (none)\n%s\n",
-                per_word_us, allocs_per_word, ok ? "targets met" : "targets MISSED");
+    std::printf(
+        "\nfill_one_word_encyph, words of 3 to 12 letters: %.3f us a word (at most 0.5), "
+        "%.3f allocations a word (none)\n%s\n",
+        per_word_us, allocs_per_word, ok ? "targets met" : "targets MISSED");
     return ok;
 }
 

@@ -178,9 +178,10 @@ bool verdict(const char* name, const workload_result& r, double against_wc_targe
     const double growth = r.seconds[1] / r.seconds[0];
     const double against_wc = r.seconds[1] / r.wc[1];
     const bool ok = r.wc[1] > 0 && against_wc <= against_wc_target && growth <= 11.0 && r.peak_mb < 300.0;
-    std::printf("%-10s 1,000,000 words: %.1f times wc -w (at most %.0f), %.2f times 100,000 words (at most 11), "
-                "peak %.0f MB (under 300)\n",
-                name, against_wc, against_wc_target, growth, r.peak_mb);
+    std::printf(
+        "%-10s 1,000,000 words: %.1f times wc -w (at most %.0f), %.2f times 100,000 words (at most 11), "
+        "peak %.0f MB (under 300)\n",
+        name, against_wc, against_wc_target, growth, r.peak_mb);
     return ok;
 }
 

@@ -19,7 +19,9 @@ namespace mesk_bench {
 class words_workload {
 public:
     explicit words_workload(uint32_t seed, size_t vocabulary = 60'000)
-        : gen_(seed), ru_(vocabulary_of(RU_SYLLABLES, vocabulary, 11)), en_(vocabulary_of(EN_SYLLABLES, vocabulary, 13)),
+        : gen_(seed),
+          ru_(vocabulary_of(RU_SYLLABLES, vocabulary, 11)),
+          en_(vocabulary_of(EN_SYLLABLES, vocabulary, 13)),
           zipf_(cumulative(vocabulary)) {}
 
     // A text of exactly `count` blank-separated words.
@@ -33,8 +35,10 @@ public:
             for (size_t i = 0; i < length; ++i) {
                 if (written > 0) out += (written % 97 == 0) ? '\n' : ' ';
                 out += next_word(russian ? (coin(0.95) ? ru_ : en_) : (coin(0.95) ? en_ : ru_), i == 0, russian);
-                if (i + 1 == length) out += '.';
-                else if (coin(0.08)) out += ',';
+                if (i + 1 == length)
+                    out += '.';
+                else if (coin(0.08))
+                    out += ',';
                 ++written;
             }
         }
@@ -44,11 +48,11 @@ public:
 
 private:
     static constexpr const char* RU_SYLLABLES[] = {
-        "ба", "ве", "го", "ду", "жи", "за", "ки", "ло", "му", "не", "по", "ра", "си", "то", "фу", "хо", "це",
-        "ча", "ше", "щу", "ю", "я", "ол", "ар", "ен", "ст", "кр", "ль", "ть", "ный", "ка", "ём", "ых", "ой"};
+        "ба", "ве", "го", "ду", "жи", "за", "ки", "ло", "му", "не", "по", "ра", "си",  "то", "фу", "хо", "це",
+        "ча", "ше", "щу", "ю",  "я",  "ол", "ар", "ен", "ст", "кр", "ль", "ть", "ный", "ка", "ём", "ых", "ой"};
     static constexpr const char* EN_SYLLABLES[] = {
-        "ba", "ce", "di", "fo", "gu", "ha", "je", "ki", "lo", "mu", "na", "pe", "qui", "ro", "su", "ta", "ve",
-        "wi", "xo", "yu", "ze", "th", "sh", "ing", "er", "ly", "ous", "st", "ck", "ou", "ea", "on", "an", "in"};
+        "ba", "ce", "di", "fo", "gu", "ha", "je",  "ki", "lo", "mu",  "na", "pe", "qui", "ro", "su", "ta", "ve",
+        "wi", "xo", "yu", "ze", "th", "sh", "ing", "er", "ly", "ous", "st", "ck", "ou",  "ea", "on", "an", "in"};
 
     template <size_t N>
     static std::vector<std::string> vocabulary_of(const char* const (&syllables)[N], size_t count, uint32_t seed) {
@@ -100,8 +104,10 @@ private:
             w[0] = static_cast<char>(b0 - 32);
         } else if (w.size() >= 2 && (b0 == 0xD0 || b0 == 0xD1)) {
             unsigned cp = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(w[1]) & 0x3Fu);
-            if (cp >= 0x430 && cp <= 0x44F) cp -= 0x20;
-            else if (cp == 0x451) cp = 0x401;
+            if (cp >= 0x430 && cp <= 0x44F)
+                cp -= 0x20;
+            else if (cp == 0x451)
+                cp = 0x401;
             w[0] = static_cast<char>(0xC0 | (cp >> 6));
             w[1] = static_cast<char>(0x80 | (cp & 0x3F));
         }
@@ -132,8 +138,10 @@ public:
             const bool russian = pick(2) == 0;
             const size_t length = 3 + pick(7);
             for (size_t i = 0; i < length; ++i) {
-                if (russian) out += RU[pick(33)];
-                else out += static_cast<char>('a' + pick(26));
+                if (russian)
+                    out += RU[pick(33)];
+                else
+                    out += static_cast<char>('a' + pick(26));
             }
         }
         out += '\n';

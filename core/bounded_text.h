@@ -30,16 +30,26 @@ public:
         // other is copied into the memory the field already holds
         const auto from = reinterpret_cast<std::uintptr_t>(s.data());
         const auto own = reinterpret_cast<std::uintptr_t>(text_.data());
-        if (from >= own && from <= own + text_.size()) text_ = std::string(s.substr(0, n));
+        if (from >= own && from <= own + text_.size())
+            text_ = std::string(s.substr(0, n));
         else {
             text_.clear();
             text_.append(s.data(), n);
         }
         return n == s.size();
     }
-    btext& operator=(std::string_view s) { assign(s); return *this; }
-    btext& operator=(const char* s) { assign(s ? std::string_view(s) : std::string_view()); return *this; }
-    btext& operator=(const std::string& s) { assign(std::string_view(s)); return *this; }
+    btext& operator=(std::string_view s) {
+        assign(s);
+        return *this;
+    }
+    btext& operator=(const char* s) {
+        assign(s ? std::string_view(s) : std::string_view());
+        return *this;
+    }
+    btext& operator=(const std::string& s) {
+        assign(std::string_view(s));
+        return *this;
+    }
 
     // Appends what fits; returns false when the piece was cut.
     bool append(std::string_view s) {
@@ -48,7 +58,10 @@ public:
         text_.append(s.data(), n);
         return n == s.size();
     }
-    btext& operator+=(std::string_view s) { append(s); return *this; }
+    btext& operator+=(std::string_view s) {
+        append(s);
+        return *this;
+    }
 
     void clear() { text_.clear(); }
     const char* c_str() const { return text_.c_str(); }

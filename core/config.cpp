@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/names.h"
-#include "core/trines.h"
 #include "core/text.h"
+#include "core/trines.h"
 
 namespace mesk {
 
@@ -31,7 +31,6 @@ int by_mode(int narrow, int classic, int extended, int mode) {
 }
 
 namespace {
-
 
 std::string narrow_top() {
     std::string s = ".";
@@ -67,9 +66,9 @@ std::string wide_bottom() {
 }
 
 struct layout_numbers {
-    int quote_margin, menu_entry_indent, menu_indent, menu_prompt_indent, info_prompt_indent,
-        opts_indent, opts_prompt_indent, text_width, banner_indent, cmd_indent, info_indent,
-        viewer_indent, output_indent, output_width, notice_width, study_indent;
+    int quote_margin, menu_entry_indent, menu_indent, menu_prompt_indent, info_prompt_indent, opts_indent,
+        opts_prompt_indent, text_width, banner_indent, cmd_indent, info_indent, viewer_indent, output_indent,
+        output_width, notice_width, study_indent;
 };
 
 constexpr layout_numbers layout_table[4] = {

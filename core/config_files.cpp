@@ -34,18 +34,13 @@ struct conf_key {
 constexpr long long ANY_HI = 2147483647LL;
 
 #define CONF_INT_IN(sec, f, lo, hi) \
-    conf_key{sec, #f, key_kind::integer, &MESK_CONFIG::f, lo, hi, false, nullptr, nullptr}
+    conf_key { sec, #f, key_kind::integer, &MESK_CONFIG::f, lo, hi, false, nullptr, nullptr }
 #define CONF_SWITCH(sec, f) CONF_INT_IN(sec, f, 0, 1)
-#define CONF_TEXT_KIND(sec, f, is_file)                                                                    \
-    conf_key{sec,                                                                                          \
-             #f,                                                                                           \
-             key_kind::text,                                                                               \
-             nullptr,                                                                                      \
-             0,                                                                                            \
-             0,                                                                                            \
-             is_file,                                                                                      \
-             [](const MESK_CONFIG& c) -> std::string_view { return c.f; },                                 \
-             [](std::string_view t, std::string_view k, MESK_CONFIG& c) { return load_one_conf_param(t, k, &c.f); }}
+#define CONF_TEXT_KIND(sec, f, is_file)                                                                                \
+    conf_key {                                                                                                         \
+        sec, #f, key_kind::text, nullptr, 0, 0, is_file, [](const MESK_CONFIG& c) -> std::string_view { return c.f; }, \
+            [](std::string_view t, std::string_view k, MESK_CONFIG& c) { return load_one_conf_param(t, k, &c.f); }     \
+    }
 #define CONF_TXT(sec, f) CONF_TEXT_KIND(sec, f, false)
 #define CONF_FILE(sec, f) CONF_TEXT_KIND(sec, f, true)
 
@@ -231,8 +226,10 @@ int load_text_param(std::string_view text, const conf_key& k, MESK_CONFIG& c) {
     if (!unfit && (!k.file_name || file_name_stays_below(kept))) return loaded;
     // the previous value goes back through the same loader
     k.load_text(std::string(k.key) + ": " + before + "\n", k.key, c);
-    if (unfit) conf_unfit_value_notice(k.key);
-    else conf_file_name_refused_notice(k.key, kept);
+    if (unfit)
+        conf_unfit_value_notice(k.key);
+    else
+        conf_file_name_refused_notice(k.key, kept);
     return 0;
 }
 
@@ -268,9 +265,15 @@ std::string mesk_config_text(const MESK_CONFIG* c) {
         t += k.key;
         t += ": ";
         switch (k.kind) {
-        case key_kind::integer: t += std::to_string(c->*k.int_field); break;
-        case key_kind::text: t += k.get_text(*c); break;
-        case key_kind::trines: t += trines_list_text(c); break;
+            case key_kind::integer:
+                t += std::to_string(c->*k.int_field);
+                break;
+            case key_kind::text:
+                t += k.get_text(*c);
+                break;
+            case key_kind::trines:
+                t += trines_list_text(c);
+                break;
         }
         t += "\n";
     }
@@ -282,7 +285,8 @@ void save_mesk_config_to_file(const std::string& path, const MESK_CONFIG* c) {
     if (write_file_whole(path, mesk_config_text(c))) return;
     int err = errno;
     fine_notify("\033[0;31m    > save_mesk_config_to_file(): error ", nullptr);
-    fine_notify("\033[0;31m    > File by path '%s' can't be created \n      for some unclear reasons...", nullptr, path);
+    fine_notify("\033[0;31m    > File by path '%s' can't be created \n      for some unclear reasons...", nullptr,
+                path);
     fine_notify("\033[0;31m    > error details: %s", nullptr, std::strerror(err));
     mesk_exit(1);
 }
@@ -297,9 +301,9 @@ int save_mesk_active_config_as(std::string_view name, const MESK_CONFIG* c) {
     if (path_present(path) && (!is_regular_file(path) || is_read_only_file(path))) {
         // made read-only by the user (or no file at all): left as it is; the
         // settings hold for this session
-        fine_initlz("\033[0;31m     : файл настроек '%s' только для чтения и не перезаписан; установки действуют до выхода ",
-                    "\033[0;31m     : config-file '%s' is read-only and not overwritten; the settings hold until exit ",
-                    name);
+        fine_initlz(
+            "\033[0;31m     : файл настроек '%s' только для чтения и не перезаписан; установки действуют до выхода ",
+            "\033[0;31m     : config-file '%s' is read-only and not overwritten; the settings hold until exit ", name);
         return 0;
     }
     save_mesk_config_to_file(path, c);
@@ -369,16 +373,18 @@ int load_mesk_config_from_file(std::string_view name, MESK_CONFIG* c) {
     load_one_conf_param(text, "mesk_version", &c->mesk_version);
     for (const conf_key& k : conf_keys()) {
         switch (k.kind) {
-        case key_kind::integer: load_one_conf_param(text, k.key, &(c->*k.int_field), k.lo, k.hi); break;
-        case key_kind::text:
-            load_text_param(text, k, *c);
-            break;
-        case key_kind::trines: {
-            btext<1024> scratch;
-            if (load_one_conf_param(text, k.key, &scratch))
-                c->trines_count = load_trines_structure(scratch.str(), c->trines_manual);
-            break;
-        }
+            case key_kind::integer:
+                load_one_conf_param(text, k.key, &(c->*k.int_field), k.lo, k.hi);
+                break;
+            case key_kind::text:
+                load_text_param(text, k, *c);
+                break;
+            case key_kind::trines: {
+                btext<1024> scratch;
+                if (load_one_conf_param(text, k.key, &scratch))
+                    c->trines_count = load_trines_structure(scratch.str(), c->trines_manual);
+                break;
+            }
         }
         if (std::string_view(k.key) == "mesk_workmods")
             c->experimental_mode = c->mesk_workmods.str().find('3') != std::string::npos ? 1 : 0;
@@ -388,9 +394,12 @@ int load_mesk_config_from_file(std::string_view name, MESK_CONFIG* c) {
 
 void load_scr_and_lang__from_file(std::string_view which, MESK_CONFIG* c) {
     std::string_view name;
-    if (which == "base-config") name = c->base_config_name;
-    else if (which == "user-config") name = c->user_config_name;
-    else return;
+    if (which == "base-config")
+        name = c->base_config_name;
+    else if (which == "user-config")
+        name = c->user_config_name;
+    else
+        return;
     if (!exists_in(c, c->folders[FOLDER_SETUPS], name)) return;
     std::string text;
     if (!read_conf_quietly(setups_path(c, name), &text)) return;

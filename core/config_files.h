@@ -40,8 +40,8 @@ int load_mesk_config_from_file(std::string_view name, MESK_CONFIG* c);
 // is a plain decimal number within lo..hi. A missing or refused value
 // leaves the field as it was and prints the missing-key notices. 1 when
 // stored.
-int load_one_conf_param(std::string_view text, std::string_view key, int* int_field,
-                        long long lo = -2147483648LL, long long hi = 2147483647LL);
+int load_one_conf_param(std::string_view text, std::string_view key, int* int_field, long long lo = -2147483648LL,
+                        long long hi = 2147483647LL);
 template <size_t N>
 int load_one_conf_param(std::string_view text, std::string_view key, btext<N>* text_field);
 

@@ -46,9 +46,7 @@ protected:
 };
 
 // How many times the notices show the piece, line breaks and colours aside.
-size_t shown_count(const std::string& shown, const std::string& piece) {
-    return count_of(flat(shown), flat(piece));
-}
+size_t shown_count(const std::string& shown, const std::string& piece) { return count_of(flat(shown), flat(piece)); }
 
 // ---- the written text ---------------------------------------------------------------
 
@@ -555,28 +553,26 @@ TEST_P(RefusedValues, KeepTheFieldAndAreNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedValues,
-    ::testing::Values(refused_case{"screen_mode: 0", "screen_mode"}, refused_case{"screen_mode: 4", "screen_mode"},
-                      refused_case{"screen_mode: -2", "screen_mode"},
-                      refused_case{"menu_lang_flag: 2", "menu_lang_flag"},
-                      refused_case{"menu_lang_flag: -1", "menu_lang_flag"},
-                      refused_case{"alphabet_for_dict_1: 0", "alphabet_for_dict_1"},
-                      refused_case{"alphabet_for_dict_2: 55", "alphabet_for_dict_2"},
-                      refused_case{"log_flag: 1a", "log_flag"}, refused_case{"view_flag: ", "view_flag"},
-                      refused_case{"view_flag:  5", "view_flag"}, refused_case{"view_flag: +5", "view_flag"},
-                      refused_case{"view_flag: 5 ", "view_flag"}, refused_case{"zi_flag: -", "zi_flag"},
-                      refused_case{"calendar_flag: 99999999999", "calendar_flag"},
-                      refused_case{"calendar_flag: 2147483648", "calendar_flag"},
-                      refused_case{"calendar_flag: 5", "calendar_flag"},
-                      refused_case{"log_flag: 2", "log_flag"}, refused_case{"view_flag: 7", "view_flag"},
-                      refused_case{"view_flag: 123456789012345678901234567890", "view_flag"},
-                      refused_case{"calendaric_name_type_flag: 6", "calendaric_name_type_flag"},
-                      refused_case{"words_input_source_flag: 3", "words_input_source_flag"},
-                      refused_case{"words_output_view_flag: 0", "words_output_view_flag"},
-                      refused_case{"portrait__names_num_for_sides: 4001", "portrait__names_num_for_sides"},
-                      refused_case{"portrait_dict_extract_noumer: -1", "portrait_dict_extract_noumer"},
-                      refused_case{"w_stream__capital_letters_mng: 3", "w_stream__capital_letters_mng"},
-                      refused_case{"pdf__color_scheme_flag: 4", "pdf__color_scheme_flag"},
-                      refused_case{"mesk_udate_order_flag: 0", "mesk_udate_order_flag"}));
+    ::testing::Values(
+        refused_case{"screen_mode: 0", "screen_mode"}, refused_case{"screen_mode: 4", "screen_mode"},
+        refused_case{"screen_mode: -2", "screen_mode"}, refused_case{"menu_lang_flag: 2", "menu_lang_flag"},
+        refused_case{"menu_lang_flag: -1", "menu_lang_flag"},
+        refused_case{"alphabet_for_dict_1: 0", "alphabet_for_dict_1"},
+        refused_case{"alphabet_for_dict_2: 55", "alphabet_for_dict_2"}, refused_case{"log_flag: 1a", "log_flag"},
+        refused_case{"view_flag: ", "view_flag"}, refused_case{"view_flag:  5", "view_flag"},
+        refused_case{"view_flag: +5", "view_flag"}, refused_case{"view_flag: 5 ", "view_flag"},
+        refused_case{"zi_flag: -", "zi_flag"}, refused_case{"calendar_flag: 99999999999", "calendar_flag"},
+        refused_case{"calendar_flag: 2147483648", "calendar_flag"}, refused_case{"calendar_flag: 5", "calendar_flag"},
+        refused_case{"log_flag: 2", "log_flag"}, refused_case{"view_flag: 7", "view_flag"},
+        refused_case{"view_flag: 123456789012345678901234567890", "view_flag"},
+        refused_case{"calendaric_name_type_flag: 6", "calendaric_name_type_flag"},
+        refused_case{"words_input_source_flag: 3", "words_input_source_flag"},
+        refused_case{"words_output_view_flag: 0", "words_output_view_flag"},
+        refused_case{"portrait__names_num_for_sides: 4001", "portrait__names_num_for_sides"},
+        refused_case{"portrait_dict_extract_noumer: -1", "portrait_dict_extract_noumer"},
+        refused_case{"w_stream__capital_letters_mng: 3", "w_stream__capital_letters_mng"},
+        refused_case{"pdf__color_scheme_flag: 4", "pdf__color_scheme_flag"},
+        refused_case{"mesk_udate_order_flag: 0", "mesk_udate_order_flag"}));
 
 TEST_F(ConfigFiles, RefusedValueNoticeInEnglish) {
     fresh_record(1);
@@ -591,9 +587,10 @@ TEST_F(ConfigFiles, RefusedValueNoticeInEnglish) {
 // File names read from a file obey the rule of the setters: below their
 // folder, never absolute nor with a ".." part.
 TEST_F(ConfigFiles, FileNamesLeadingOutOfTheirFolderAreRefused) {
-    const char* keys[] = {"filename_dict_1", "filename_dict_2", "filename_words_stream", "filename_words_to_read",
-                          "filename_list", "filename_kronal_names", "filename_portrait_dict_3",
-                          "filename_readonly_dict_2", "filename_words_found", "filename_decyph_1by1"};
+    const char* keys[] = {
+        "filename_dict_1",      "filename_dict_2",       "filename_words_stream",    "filename_words_to_read",
+        "filename_list",        "filename_kronal_names", "filename_portrait_dict_3", "filename_readonly_dict_2",
+        "filename_words_found", "filename_decyph_1by1"};
     for (const char* bad : {"../../victim", "/etc/passwd", "sub/../../x", "..", "a/..", ""}) {
         std::string text;
         for (const char* k : keys) text += std::string(k) + ": " + bad + "\n";

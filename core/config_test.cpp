@@ -49,7 +49,8 @@ TEST(ScreenLayouts, IndentsAndWidthsByMode) {
 
 TEST(ScreenLayouts, BorderTexts) {
     reset_config();
-    const std::string narrow_top = ". --- --- --- --- --- --- --- --- --- --- --- --.\n" + std::string(41, '_') + " . . . _\n";
+    const std::string narrow_top =
+        ". --- --- --- --- --- --- --- --- --- --- --- --.\n" + std::string(41, '_') + " . . . _\n";
     const std::string wide_top =
         " . --- --- --- --- --- --- --- --- --- --- --- --- --- --- --- --- --- --- --- --- --- .\n" +
         std::string(80, '_') + " . . . _\n";
@@ -127,9 +128,9 @@ TEST(BoundedText, HoldsExactlyItsWidthLessOne) {
         {"", "", true},
         {"abcde", "abcde", true},
         {"abcdef", "abcde", false},
-        {"abcя", "abcя", true},            // a two-byte sign ends on the fifth byte
-        {"abcdя", "abcd", false},          // it would end on the sixth
-        {"ab€", "ab€", true},              // a three-byte sign ends on the fifth byte
+        {"abcя", "abcя", true},    // a two-byte sign ends on the fifth byte
+        {"abcdя", "abcd", false},  // it would end on the sixth
+        {"ab€", "ab€", true},      // a three-byte sign ends on the fifth byte
         {"abc€", "abc", false},
         {"a\U0001F600", "a\U0001F600", true},  // a four-byte sign ends on the fifth byte
         {"ab\U0001F600", "ab", false},
@@ -220,7 +221,8 @@ TEST(Accessors, NoSourceAsksTheLanguageOrTheLayoutItself) {
         {"compares the screen mode", std::regex(R"(screen_mode\s*[=!<>]=)"), {"core/config.cpp"}},
         {"picks a layout block", std::regex(R"(screen_layouts\[)"), {"core/config.cpp", "core/info_viewer.cpp"}},
         {"defines its own language test", std::regex(R"(\b(bool|int)\s+(english|en|is_en)\s*\()"), {}},
-        {"defines its own text picker", std::regex(R"((const char\*|std::string_view|std::string)\s+tr\s*\()"),
+        {"defines its own text picker",
+         std::regex(R"((const char\*|std::string_view|std::string)\s+tr\s*\()"),
          {"core/config.h"}},
     };
     int files = 0;

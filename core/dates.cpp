@@ -89,8 +89,8 @@ void fprintf_time(int with_label, std::FILE* f) {
 int64_t seed_ymd_hms() {
     std::tm t = local_now();
     char text[64];
-    std::snprintf(text, sizeof text, "%d%02d%02d%02d%02d%02d%02u", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec, static_cast<unsigned>(clock_ticks() % 100));
+    std::snprintf(text, sizeof text, "%d%02d%02d%02d%02d%02d%02u", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                  t.tm_min, t.tm_sec, static_cast<unsigned>(clock_ticks() % 100));
     int64_t v = 0;
     for (const char* p = text; *p; ++p) v = v * 10 + (*p - '0');
     return v;

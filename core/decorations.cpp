@@ -45,12 +45,18 @@ QUOTESET parse_quote_set(std::string_view text) {
         }
         if (line.front() == '#') continue;
         std::string v;
-        if (keyed(line, "note-ru", &v)) set.note_ru = v;
-        else if (keyed(line, "note-en", &v)) set.note_en = v;
-        else if (keyed(line, "ref-ru", &v)) q.ref_ru = v, fields |= v.empty() ? 0 : 1;
-        else if (keyed(line, "ru", &v)) q.text_ru = v + "\n", fields |= v.empty() ? 0 : 2;
-        else if (keyed(line, "ref-en", &v)) q.ref_en = v, fields |= v.empty() ? 0 : 4;
-        else if (keyed(line, "en", &v)) q.text_en = v + "\n", fields |= v.empty() ? 0 : 8;
+        if (keyed(line, "note-ru", &v))
+            set.note_ru = v;
+        else if (keyed(line, "note-en", &v))
+            set.note_en = v;
+        else if (keyed(line, "ref-ru", &v))
+            q.ref_ru = v, fields |= v.empty() ? 0 : 1;
+        else if (keyed(line, "ru", &v))
+            q.text_ru = v + "\n", fields |= v.empty() ? 0 : 2;
+        else if (keyed(line, "ref-en", &v))
+            q.ref_en = v, fields |= v.empty() ? 0 : 4;
+        else if (keyed(line, "en", &v))
+            q.text_en = v + "\n", fields |= v.empty() ? 0 : 8;
     }
     close_block();
     set.count = static_cast<uint16_t>(set.quotes.size() < 0xFFFF ? set.quotes.size() : 0xFFFF);
@@ -66,7 +72,6 @@ namespace {
 
 bool has_mode(const MESK_CONFIG* c, char digit) { return c->mesk_workmods.str().find(digit) != std::string::npos; }
 
-
 std::string two_digits(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", v);
@@ -79,7 +84,9 @@ int centring_blanks(int width, std::string_view text) {
     return k > 0 ? k : 0;
 }
 
-std::string centred(int width, std::string_view text) { return blanks(centring_blanks(width, text)) + std::string(text); }
+std::string centred(int width, std::string_view text) {
+    return blanks(centring_blanks(width, text)) + std::string(text);
+}
 
 // The same blanks, then the unit once for every sign of the text.
 std::string underline(std::string_view unit, int width, std::string_view text) {
@@ -152,8 +159,7 @@ std::string menu_picture_prefix(std::string_view which, int screen_mode) {
         if (line.empty() || line[0] == '#') continue;
         char name[16];
         int mode = 0, count = 0;
-        if (std::sscanf(line.c_str(), "%15s %d %d", name, &mode, &count) == 3 && which == name &&
-            mode == screen_mode)
+        if (std::sscanf(line.c_str(), "%15s %d %d", name, &mode, &count) == 3 && which == name && mode == screen_mode)
             return blanks(count < 64 ? count : 63);  // a prefix holds at most 63 bytes
     }
     return "";
@@ -213,9 +219,12 @@ void print_random_style_random_quote(const QUOTESET& dark, const QUOTESET& light
 
 void print_random_styled_one_quote(MESK_CONFIG* c, const QUOTESET& dark, const QUOTESET& light,
                                    const QUOTESET& neutral) {
-    if (has_mode(c, '4')) print_random_quote(dark);
-    else if (has_mode(c, '5')) print_random_quote(light);
-    else if (has_mode(c, '6')) print_random_quote(neutral);
+    if (has_mode(c, '4'))
+        print_random_quote(dark);
+    else if (has_mode(c, '5'))
+        print_random_quote(light);
+    else if (has_mode(c, '6'))
+        print_random_quote(neutral);
 }
 
 bool parse_certain_quote_line(std::string_view line, int* set_digit, std::vector<int>* numbers) {
@@ -241,8 +250,8 @@ bool parse_certain_quote_line(std::string_view line, int* set_digit, std::vector
     return !numbers->empty();
 }
 
-void print_certain_style_certain_quote([[maybe_unused]] MESK_CONFIG* c, const QUOTESET& dark,
-                                       const QUOTESET& light, const QUOTESET& neutral, std::string_view line) {
+void print_certain_style_certain_quote([[maybe_unused]] MESK_CONFIG* c, const QUOTESET& dark, const QUOTESET& light,
+                                       const QUOTESET& neutral, std::string_view line) {
     int digit = 0;
     std::vector<int> numbers;
     if (!parse_certain_quote_line(line, &digit, &numbers)) {
@@ -281,13 +290,13 @@ void the_first_welcome(MESK_CONFIG* c) {
     a.width = static_cast<short>(l.text_width + 1);
     a.delay = 0.009f;
     a.margin = static_cast<short>(base + by_mode(-13, -1, -1, m));
-    std::string version = std::string("\033[1;32m0.99.1\033[0;34m | ") +
-                          (en ? "\033[0;34mcommon edition" : "\033[0;34mобычное издание");
+    std::string version =
+        std::string("\033[1;32m0.99.1\033[0;34m | ") + (en ? "\033[0;34mcommon edition" : "\033[0;34mобычное издание");
     mesk_fine_printer(nullptr, "\033[1;35m             %s\n\n\033[0;34m %s   \n %s   \n\n\n", a,
                       en ? "M E S K" : " М Е С К ", underline("—", 32, version), centred(32, version));
     a.margin = static_cast<short>(base + by_mode(-9, 7, 7, m));
-    mesk_fine_printer(nullptr, "\033[0;34m\n-----------------\n\033[0;32m\n    %s    \n\033[0;34m\n-----------------\n", a,
-                      en ? "hi there!" : " привет! ");
+    mesk_fine_printer(nullptr, "\033[0;34m\n-----------------\n\033[0;32m\n    %s    \n\033[0;34m\n-----------------\n",
+                      a, en ? "hi there!" : " привет! ");
     init_fine_slow_loading(c);
     term_write("\n");
     pace(700000);

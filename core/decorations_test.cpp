@@ -87,8 +87,7 @@ TEST_P(QuoteData, HasItsCountAndFourTextsInEveryQuote) {
         EXPECT_TRUE(std::regex_match(verse_of(q.ref_en), verse)) << q.ref_en;
         EXPECT_TRUE(std::regex_match(book_of(q.ref_en), en_book)) << q.ref_en;
         std::string ru_book = book_of(q.ref_ru);
-        EXPECT_TRUE(ru_book.find("\xD0") != std::string::npos || ru_book.find("\xD1") != std::string::npos)
-            << q.ref_ru;
+        EXPECT_TRUE(ru_book.find("\xD0") != std::string::npos || ru_book.find("\xD1") != std::string::npos) << q.ref_ru;
         // the chapters and verses match, but for the Russian numbering of the Psalms
         if (ru_book != "Пс.") {
             EXPECT_EQ(verse_of(q.ref_ru), verse_of(q.ref_en));
@@ -230,7 +229,7 @@ TEST_F(Decorations, RandomQuoteRepeatsWithinOneClockReading) {
 // r = x % 7 chooses the sets, x % count + 1 the quote of each.
 struct style_case {
     long ticks;
-    int r;  // the draw, for the record: x % 7
+    int r;                            // the draw, for the record: x % 7
     std::vector<std::string> quotes;  // the references shown, in order
 };
 
@@ -287,24 +286,15 @@ struct line_case {
 
 TEST(CertainQuoteLine, ReadsTheSetDigitAndTheNumbers) {
     const line_case cases[] = {
-        {"1 5", true, 1, {5}},
-        {"3 1 2 99999", true, 3, {1, 2, 99999}},
-        {"2  7", true, 2, {7}},
-        {"1 5 x 7", true, 1, {5, 7}},
-        {"2 07", true, 2, {7}},
-        {"", false, 0, {}},
-        {"1", false, 0, {}},
-        {"1 ", false, 0, {}},
-        {"5", false, 0, {}},
-        {"4 1", false, 0, {}},
-        {"0 1", false, 0, {}},
-        {"12 5", false, 0, {}},
-        {"x 1", false, 0, {}},
-        {" 1 5", false, 0, {}},
-        {"1 0", false, 0, {}},
-        {"1 100000", false, 0, {}},
-        {"1 abc", false, 0, {}},
-        {"1 -3", false, 0, {}},
+        {"1 5", true, 1, {5}},   {"3 1 2 99999", true, 3, {1, 2, 99999}},
+        {"2  7", true, 2, {7}},  {"1 5 x 7", true, 1, {5, 7}},
+        {"2 07", true, 2, {7}},  {"", false, 0, {}},
+        {"1", false, 0, {}},     {"1 ", false, 0, {}},
+        {"5", false, 0, {}},     {"4 1", false, 0, {}},
+        {"0 1", false, 0, {}},   {"12 5", false, 0, {}},
+        {"x 1", false, 0, {}},   {" 1 5", false, 0, {}},
+        {"1 0", false, 0, {}},   {"1 100000", false, 0, {}},
+        {"1 abc", false, 0, {}}, {"1 -3", false, 0, {}},
     };
     for (const line_case& c : cases) {
         SCOPED_TRACE(std::string("line '") + c.line + "'");
@@ -386,8 +376,8 @@ TEST_F(Decorations, DefaultStartShowsOneNeutralQuoteAndNoPicture) {
     EXPECT_EQ(plain.find(signature_line("menu-light")), std::string::npos);
     // the line of blanks, the quote margin and the bold magenta mark of mode 6
     const std::string& t = out.text();
-    EXPECT_NE(t.find(std::string(30, ' ') + std::string(11, ' ') + MAGENTA_B + "___\033[0;32m" +
-                     std::string(32, ' ') + "\033[0m "),
+    EXPECT_NE(t.find(std::string(30, ' ') + std::string(11, ' ') + MAGENTA_B + "___\033[0;32m" + std::string(32, ' ') +
+                     "\033[0m "),
               std::string::npos);
     EXPECT_EQ(t.substr(t.size() - 7), "\033[0m\n\n\n");
     EXPECT_EQ(mesk_c0.mesk_workmods, "16");
@@ -461,10 +451,10 @@ std::string laid_out(const std::string& picture, const std::string& prefix) {
 }
 
 TEST_F(Decorations, PicturesUseOnlyTheColoursOfTheKit) {
-    const std::set<std::string> kit = {RESET, RED,  RED_B,   GREEN,     GREEN_B, YELLOW, YELLOW_B,
+    const std::set<std::string> kit = {RESET, RED,    RED_B,   GREEN,     GREEN_B, YELLOW, YELLOW_B,
                                        BLUE,  BLUE_B, MAGENTA, MAGENTA_B, CYAN,    CYAN_B};
-    for (const char* name : {"startup-1", "startup-2", "startup-3", "menu-dark", "menu-light", "closing-light",
-                             "closing-dark"}) {
+    for (const char* name :
+         {"startup-1", "startup-2", "startup-3", "menu-dark", "menu-light", "closing-light", "closing-dark"}) {
         SCOPED_TRACE(name);
         std::string t = picture_text(name);
         ASSERT_GT(t.size(), 100u);
@@ -504,8 +494,10 @@ TEST_F(Decorations, MenuPicturesTakeTheirPrefixInEveryMode) {
             EXPECT_FALSE(prefix.empty());
             EXPECT_LT(prefix.size(), 64u);
             captured_output out;
-            if (std::string(which) == "dark") print_mesk_menu_dark_finery(&mesk_c0);
-            else print_mesk_menu_light_finery(&mesk_c0);
+            if (std::string(which) == "dark")
+                print_mesk_menu_dark_finery(&mesk_c0);
+            else
+                print_mesk_menu_light_finery(&mesk_c0);
             std::string lead = std::string(which) == "dark" ? "\n\n\n\n" : "\n\n";
             EXPECT_EQ(out.text(), lead + laid_out(picture_text(std::string("menu-") + which), prefix));
             for (const std::string& line : lines_of(strip_colour_sequences(out.text())))
@@ -562,15 +554,14 @@ TEST_P(Welcome, LaysOutTheWelcome) {
               std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Welcome,
-    ::testing::Values(welcome_case{"russian_classic", 0, 2, 24, 32, 34, " М Е С К ", "0.99.1 | обычное издание",
-                                   " привет! "},
-                      welcome_case{"english_narrow", 1, 1, 12, 16, 18, "M E S K", "0.99.1 | common edition",
-                                   "hi there!"},
-                      welcome_case{"english_wide", 1, 3, 48, 56, 58, "M E S K", "0.99.1 | common edition",
-                                   "hi there!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Welcome,
+                         ::testing::Values(welcome_case{"russian_classic", 0, 2, 24, 32, 34, " М Е С К ",
+                                                        "0.99.1 | обычное издание", " привет! "},
+                                           welcome_case{"english_narrow", 1, 1, 12, 16, 18, "M E S K",
+                                                        "0.99.1 | common edition", "hi there!"},
+                                           welcome_case{"english_wide", 1, 3, 48, 56, 58, "M E S K",
+                                                        "0.99.1 | common edition", "hi there!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the plain program -----------------------------------------------------------------------
 TEST_F(Decorations, PlainProgramShowsNoEscapeByte) {

@@ -111,7 +111,6 @@ bool walk_folder(const WALK& w, const std::string& folder, bool* stopped) {
     return true;
 }
 
-
 void lead(std::string_view text) {
     smooth_print_by_width_2(nullptr, 0, lay().opts_indent.str(), lay().text_width, 0.02f, "%s", text);
 }

@@ -227,7 +227,8 @@ int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
     if (::mkdir(path.c_str(), 0777) != 0) {
         int err = errno;
         if (err == EEXIST) return 1;
-        fine_servcz("\033[0;31m> проверка существования ветки..", "\033[0;31m> is_dir_exist_in_path(): creating testing directory..");
+        fine_servcz("\033[0;31m> проверка существования ветки..",
+                    "\033[0;31m> is_dir_exist_in_path(): creating testing directory..");
         fine_servcz("\033[0;31m> (\"%s\", 0777) -> код исхода(%d) : не могу создать тестовую ветку.  ",
                     "\033[0;31m> mkdir(\"%s\", 0777) : errno(%d) : can't create testing folder. ", name, err);
         error_details(err);
@@ -258,13 +259,14 @@ void create_empty_file(std::string_view program_folder, std::string_view folder,
     }
     if (err == NOT_REGULAR_FILE) {
         // a folder or a named pipe in its place: reported, and start-up goes on
-        fine_servcz("\033[0;31m> '%s' .. не обычный файл, пропущен ", "\033[0;31m> '%s' .. is not a regular file, skipped ",
-                    name);
+        fine_servcz("\033[0;31m> '%s' .. не обычный файл, пропущен ",
+                    "\033[0;31m> '%s' .. is not a regular file, skipped ", name);
         return;
     }
     fine_servcz("\033[0;31m> файл '%s' невозможно создать, код исхода(%d) ",
                 "\033[0;31m> file '%s' can't be created, errno(%d) ", name, err);
-    fine_servcz("\033[0;31m      | подробности об ошибке: %s", "\033[0;31m      | error details: %s", std::strerror(err));
+    fine_servcz("\033[0;31m      | подробности об ошибке: %s", "\033[0;31m      | error details: %s",
+                std::strerror(err));
     fine_servcz("\033[0;31m> работа прервана ", "\033[0;31m> work stopped ");
     mesk_exit(1);
 }
@@ -404,9 +406,11 @@ int remove_stale_temporaries(const std::string& folder_path) {
     while (dirent* e = ::readdir(d)) {
         std::string_view name(e->d_name);
         size_t mark = name.rfind(TEMP_MARK);
-        if (mark == std::string_view::npos || mark == 0 || name.size() != mark + TEMP_MARK.size() + TEMP_RANDOM) continue;
+        if (mark == std::string_view::npos || mark == 0 || name.size() != mark + TEMP_MARK.size() + TEMP_RANDOM)
+            continue;
         std::string_view tail = name.substr(mark + TEMP_MARK.size());
-        if (!std::all_of(tail.begin(), tail.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); }))
+        if (!std::all_of(tail.begin(), tail.end(),
+                         [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); }))
             continue;
         std::string path = folder_path + "/" + std::string(name);
         struct stat st {};
@@ -424,7 +428,8 @@ int remove_stale_temporaries(const std::string& folder_path) {
 }
 
 bool write_file_whole(const std::string& path, std::string_view content) {
-    return write_file_whole_by(path, [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); });
+    return write_file_whole_by(path,
+                               [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); });
 }
 
 bool write_file_whole_by(const std::string& path, const file_filler& fill) {

@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 
 class FilesTest : public temp_folder_test {
 protected:
-    void SetUp() override {
-        reset_config_here(1, 2);
-    }
+    void SetUp() override { reset_config_here(1, 2); }
     void write(const std::string& rel, const std::string& content) { write_file(dir_ + "/" + rel, content); }
 };
 
@@ -381,8 +379,8 @@ TEST_F(FilesTest, StaleTemporariesOfWholeWritesAreRemoved) {
     EXPECT_EQ(remove_stale_temporaries(dir_), 2);
     EXPECT_FALSE(fs::exists(dir_ + "/меск-устой.tmp-Ab3xY9"));
     EXPECT_FALSE(fs::exists(dir_ + "/словарь.tmp-000000"));
-    for (const char* kept : {"меск-устой", "notes.tmp-12345", "notes.tmp-1234567", ".tmp-abcdef", "notes.tmp-ab_def",
-                             "d.tmp-ABCDEF"})
+    for (const char* kept :
+         {"меск-устой", "notes.tmp-12345", "notes.tmp-1234567", ".tmp-abcdef", "notes.tmp-ab_def", "d.tmp-ABCDEF"})
         EXPECT_TRUE(fs::exists(dir_ + "/" + kept)) << kept;
     EXPECT_EQ(remove_stale_temporaries(dir_ + "/absent"), 0);
 }

@@ -8,10 +8,13 @@ namespace mesk {
 
 std::string parg_as_decimal(const parg& a) {
     switch (a.kind) {
-    case parg::integer:
-    case parg::character: return std::to_string(a.i);
-    case parg::real: return std::to_string(static_cast<long long>(a.d));
-    case parg::text: return a.s;
+        case parg::integer:
+        case parg::character:
+            return std::to_string(a.i);
+        case parg::real:
+            return std::to_string(static_cast<long long>(a.d));
+        case parg::text:
+            return a.s;
     }
     return {};
 }
@@ -32,10 +35,14 @@ std::string parg_as_char(const parg& a) {
 
 std::string parg_as_text(const parg& a) {
     switch (a.kind) {
-    case parg::text: return a.s;
-    case parg::integer: return std::to_string(a.i);
-    case parg::character: return std::string(1, static_cast<char>(a.i));
-    case parg::real: return parg_as_real(a);
+        case parg::text:
+            return a.s;
+        case parg::integer:
+            return std::to_string(a.i);
+        case parg::character:
+            return std::string(1, static_cast<char>(a.i));
+        case parg::real:
+            return parg_as_real(a);
     }
     return {};
 }

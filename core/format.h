@@ -59,9 +59,9 @@ struct directive {
         literal,   // text is the sign after the "%"
         missing,   // no argument left: nothing is shown
     } kind;
-    size_t bytes;      // bytes of the format it takes
+    size_t bytes;  // bytes of the format it takes
     std::string text;
-    int columns;       // columns of a shown argument ("%c" one, else its bytes)
+    int columns;  // columns of a shown argument ("%c" one, else its bytes)
 };
 
 // The directive at fmt[i], a "%" with at least one byte after it; next_arg

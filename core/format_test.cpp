@@ -26,19 +26,18 @@ TEST_P(Directives, ExpandAsPrintersReadThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Directives,
-    ::testing::Values(
-        expand_case{"decimal", "n=%d.", {42}, "n=42."},
-        expand_case{"real_two_decimals", "%f", {1.5}, "1.50"},
-        expand_case{"one_byte", "[%c]", {'x'}, "[x]"},
-        expand_case{"text_never_scanned", "<%s>", {"a%db%s"}, "<a%db%s>"},
-        expand_case{"arguments_in_order", "%s-%d-%c", {"a", 7, 'z'}, "a-7-z"},
-        expand_case{"percent_percent", "100%%", {}, "100%"},
-        expand_case{"other_letter_alone", "%q%d", {5}, "q5"},
-        expand_case{"other_sign_whole", "%яx", {}, "яx"},
-        expand_case{"colour_after_percent", "%\033[0;31mx", {}, "\033[0;31mx"},
-        expand_case{"percent_at_the_end", "50%", {}, "50%"},
-        expand_case{"missing_argument_shows_nothing", "%s and %s.", {"x"}, "x and ."},
-        expand_case{"typed_text_with_directives", "%s", {std::string("%d%s%%")}, "%d%s%%"}),
+    ::testing::Values(expand_case{"decimal", "n=%d.", {42}, "n=42."},
+                      expand_case{"real_two_decimals", "%f", {1.5}, "1.50"},
+                      expand_case{"one_byte", "[%c]", {'x'}, "[x]"},
+                      expand_case{"text_never_scanned", "<%s>", {"a%db%s"}, "<a%db%s>"},
+                      expand_case{"arguments_in_order", "%s-%d-%c", {"a", 7, 'z'}, "a-7-z"},
+                      expand_case{"percent_percent", "100%%", {}, "100%"},
+                      expand_case{"other_letter_alone", "%q%d", {5}, "q5"},
+                      expand_case{"other_sign_whole", "%яx", {}, "яx"},
+                      expand_case{"colour_after_percent", "%\033[0;31mx", {}, "\033[0;31mx"},
+                      expand_case{"percent_at_the_end", "50%", {}, "50%"},
+                      expand_case{"missing_argument_shows_nothing", "%s and %s.", {"x"}, "x and ."},
+                      expand_case{"typed_text_with_directives", "%s", {std::string("%d%s%%")}, "%d%s%%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Directives, ColumnsOfAShownArgument) {

@@ -1,7 +1,7 @@
 #include "core/frames.h"
 
-#include "core/notices.h"
 #include "core/bounded_text.h"
+#include "core/notices.h"
 #include "core/signs.h"
 
 namespace mesk {

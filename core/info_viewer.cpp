@@ -105,8 +105,8 @@ std::string& mesk_info__constr_text_date(std::string& dst, std::string_view word
 }
 
 void mesk_info__fine_print_mesk_text_to(std::string* out, std::string_view code, std::string_view title,
-                                        std::string_view date_word, std::string_view day,
-                                        std::string_view month, std::string_view year, std::string_view text) {
+                                        std::string_view date_word, std::string_view day, std::string_view month,
+                                        std::string_view year, std::string_view text) {
     const SCREEN_LAYOUT& l = lay();
     const std::string indent = l.viewer_indent.str();
     const int li = static_cast<int>(indent.size());
@@ -121,8 +121,8 @@ void mesk_info__fine_print_mesk_text_to(std::string* out, std::string_view code,
 
     smooth_print_by_width_2(nullptr, 0, indent, li + w - 3, 0.002f, "\033[0;32m\n\n");
     smooth_print_by_width_2(nullptr, 0, shortened(indent, s), li + 90, 0.02f, "%s", l.frame_top);
-    smooth_print_by_width_2(nullptr, 0, shortened(indent, 1), li + w - s, 0.02f,
-                            "\n\033[0;33m%s\033[0;35m\n%s\n", name, underline);
+    smooth_print_by_width_2(nullptr, 0, shortened(indent, 1), li + w - s, 0.02f, "\n\033[0;33m%s\033[0;35m\n%s\n", name,
+                            underline);
     smooth_print_by_width_2(nullptr, 0, shortened(indent, s - 1), li + w - s, 0.02f, "\n%s\n\n", date);
     // the text is an argument, never a format: a "%" in it is shown as it is
     smooth_print_by_width_2(nullptr, 0, wide_text ? shortened(indent, 3) : std::string_view(indent),

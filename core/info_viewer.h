@@ -29,8 +29,8 @@ std::string& mesk_info__constr_text_date(std::string& dst, std::string_view word
 // takes it (wide frame lines, 85 or, for code "54", 88 columns). The global
 // text buffer is empty afterwards.
 void mesk_info__fine_print_mesk_text_to(std::string* out, std::string_view code, std::string_view title,
-                                        std::string_view date_word, std::string_view day,
-                                        std::string_view month, std::string_view year, std::string_view text);
+                                        std::string_view date_word, std::string_view day, std::string_view month,
+                                        std::string_view year, std::string_view text);
 
 // The universal header and footer of a framed block, 51 columns wide in
 // screen mode 1 and 89 otherwise, followed by n empty lines. The text goes

@@ -19,7 +19,6 @@ void prepare(int lang, int mode) {
     glb_reset();
 }
 
-
 // ---- centred titles ------------------------------------------------------------
 
 struct centre_case {
@@ -41,17 +40,17 @@ TEST_P(CentredTitle, LeadsWithHalfTheFreeRoomLessOne) {
     EXPECT_EQ(under, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CentredTitle,
-    ::testing::Values(centre_case{"latin", 22, "common edition", 3},            // (22 - 14) / 2 - 1
-                      centre_case{"cyrillic_counts_signs", 22, "обычное издание", 2},  // 15 signs, 30 bytes
-                      centre_case{"colours_count_nothing", 20, "\033[0;32mabcd\033[0m", 7},
-                      centre_case{"one_free_column", 22, "abcdefghijklmnopqrstu", 0},
-                      centre_case{"exactly_two_free", 22, "abcdefghijklmnopqrst", 0},
-                      centre_case{"as_wide_as_width", 5, "abcde", 0},
-                      centre_case{"wider_than_width", 5, "договор пользования", 0},
-                      centre_case{"empty_title", 51, "", 24}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CentredTitle,
+                         ::testing::Values(centre_case{"latin", 22, "common edition", 3},  // (22 - 14) / 2 - 1
+                                           centre_case{"cyrillic_counts_signs", 22, "обычное издание",
+                                                       2},  // 15 signs, 30 bytes
+                                           centre_case{"colours_count_nothing", 20, "\033[0;32mabcd\033[0m", 7},
+                                           centre_case{"one_free_column", 22, "abcdefghijklmnopqrstu", 0},
+                                           centre_case{"exactly_two_free", 22, "abcdefghijklmnopqrst", 0},
+                                           centre_case{"as_wide_as_width", 5, "abcde", 0},
+                                           centre_case{"wider_than_width", 5, "договор пользования", 0},
+                                           centre_case{"empty_title", 51, "", 24}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the date line -----------------------------------------------------------------
 
@@ -100,8 +99,7 @@ TEST_F(UniversalBlock, NarrowHeaderCentresInFiftyOneColumns) {
     int len = 0;
     int added = prtrt_constr___uni_header(&buf, &len, "крона", 0);
     // 5 signs in 51 columns: (51 - 5) / 2 - 1 = 22 blanks
-    EXPECT_EQ(buf, std::string(narrow_head) + "\033[0;32m" + blanks(22) + "крона\n\033[0;34m" + blanks(22) +
-                       "—————\n");
+    EXPECT_EQ(buf, std::string(narrow_head) + "\033[0;32m" + blanks(22) + "крона\n\033[0;34m" + blanks(22) + "—————\n");
     EXPECT_EQ(added, static_cast<int>(buf.size()));
     EXPECT_EQ(len, added);
 }
@@ -218,8 +216,8 @@ TEST_P(Viewer, FrameLinesTitleDateAndTextInTheirPlaces) {
     // the title centred in the message width, one sign left of the indent
     const int k = (w - 19) / 2 - 1;
     const std::string title_indent = indent.substr(1);
-    EXPECT_NE(out.find(std::string("\n") + title_indent + "\033[0;33m" + blanks(k) + title + "\033[0;35m\n" + title_indent +
-                       blanks(k) + std::string(19, '\'') + "\n"),
+    EXPECT_NE(out.find(std::string("\n") + title_indent + "\033[0;33m" + blanks(k) + title + "\033[0;35m\n" +
+                       title_indent + blanks(k) + std::string(19, '\'') + "\n"),
               std::string::npos)
         << out;
 

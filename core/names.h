@@ -6,7 +6,6 @@
 #include <span>
 #include <string_view>
 
-
 namespace mesk {
 
 // A name in Russian (language 0) and English (language 1).
@@ -38,11 +37,8 @@ inline constexpr VALUE_NAME screen_mode_names[] = {
 };
 // Work-mode digits in the order their names are joined; each name keeps its blanks.
 inline constexpr VALUE_NAME workmode_names[] = {
-    {1, {" рабочий ", " operative "}},
-    {3, {" отладочный ", " experimental "}},
-    {4, {" тёмный ", " dark "}},
-    {5, {" светлый ", " light "}},
-    {6, {" обычный ", " common "}},
+    {1, {" рабочий ", " operative "}}, {3, {" отладочный ", " experimental "}}, {4, {" тёмный ", " dark "}},
+    {5, {" светлый ", " light "}},     {6, {" обычный ", " common "}},
 };
 inline constexpr VALUE_NAME view_names[] = {
     {1, {"числовой линейный", "quantive linear view"}},
@@ -148,17 +144,13 @@ enum : int {
 constexpr int PORTRAIT_SIDES_COUNT = 27;
 constexpr int PORTRAIT_SIDE_PUT_ALL = 26;
 inline constexpr const char* all_portrait_sides[2][PORTRAIT_SIDES_COUNT + 1] = {
-    {"ины-1", "ины-2", "ины-имена", "ины-табл-стад", "ины-матр-стад",
-     "пары-1", "пары-общ", "пары-пп",
-     "тр-1", "тр-1с", "тр-2", "тр-2с", "тр-3", "тр-3с", "тр-4", "тр-5", "тр-6",
-     "времь-1", "времь-назв", "времь-прим",
-     "врмн-1", "врмн-им-вр", "врмн-им-кр", "врмн-прим", "врмн-гориз", "врмн-верт",
-     "дать-все", ""},
-    {"inns-1", "inns-2", "inns-names", "inns-stag-tab", "inns-stag-mtx",
-     "tw-1", "tw-note", "tw-charge",
-     "tr-1", "tr-1s", "tr-2", "tr-2s", "tr-3", "tr-3s", "tr-4", "tr-5", "tr-6",
-     "tmrk-1", "tmrk-named", "tmrk-note",
-     "tnm-1", "tnm-vr-nm", "tnm-kr-nm", "tnm-note", "tnm-hor", "tnm-vert",
-     "put-all", ""},
+    {"ины-1",      "ины-2",      "ины-имена", "ины-табл-стад", "ины-матр-стад", "пары-1",     "пары-общ",
+     "пары-пп",    "тр-1",       "тр-1с",     "тр-2",          "тр-2с",         "тр-3",       "тр-3с",
+     "тр-4",       "тр-5",       "тр-6",      "времь-1",       "времь-назв",    "времь-прим", "врмн-1",
+     "врмн-им-вр", "врмн-им-кр", "врмн-прим", "врмн-гориз",    "врмн-верт",     "дать-все",   ""},
+    {"inns-1",    "inns-2",    "inns-names", "inns-stag-tab", "inns-stag-mtx", "tw-1",      "tw-note",
+     "tw-charge", "tr-1",      "tr-1s",      "tr-2",          "tr-2s",         "tr-3",      "tr-3s",
+     "tr-4",      "tr-5",      "tr-6",       "tmrk-1",        "tmrk-named",    "tmrk-note", "tnm-1",
+     "tnm-vr-nm", "tnm-kr-nm", "tnm-note",   "tnm-hor",       "tnm-vert",      "put-all",   ""},
 };
 }  // namespace mesk

@@ -38,8 +38,10 @@ int print_x_signs_from_mbyte_s(std::string* dst, int n, std::string_view text) {
         seen += r.columns;
         i += r.bytes;
     }
-    if (dst) *dst = std::string(text.substr(0, i));
-    else term_write(text.substr(0, i));
+    if (dst)
+        *dst = std::string(text.substr(0, i));
+    else
+        term_write(text.substr(0, i));
     return static_cast<int>(i);
 }
 
@@ -71,8 +73,10 @@ void smooth_print(std::string_view text, float k) {
 namespace {
 
 void put(std::string* dst, std::string_view bytes) {
-    if (dst) dst->append(bytes);
-    else term_write(bytes);
+    if (dst)
+        dst->append(bytes);
+    else
+        term_write(bytes);
 }
 
 struct smooth_state {
@@ -88,8 +92,10 @@ void smooth_run(const smooth_state& st, int start_column, std::string_view fmt, 
     const int limit = st.width - static_cast<int>(st.prefix.size());
     const long pause_us = static_cast<long>(3000 * st.delay);
     auto write_prefix = [&]() {
-        if (skip) skip = false;
-        else put(st.dst, st.prefix);
+        if (skip)
+            skip = false;
+        else
+            put(st.dst, st.prefix);
     };
     size_t argi = 0;
 
@@ -180,8 +186,8 @@ void smooth_run(const smooth_state& st, int start_column, std::string_view fmt, 
 
 }  // namespace
 
-int smooth_print_by_width_2_v(std::string* dst, int start_column, std::string_view prefix, int width,
-                              float delay, fmt_lit fmt, const parg_list& args) {
+int smooth_print_by_width_2_v(std::string* dst, int start_column, std::string_view prefix, int width, float delay,
+                              fmt_lit fmt, const parg_list& args) {
     size_t before = dst ? dst->size() : 0;
     smooth_run({dst, prefix, width, delay}, start_column, fmt.view(), &args);
     return dst ? static_cast<int>(dst->size() - before) : 0;
@@ -210,17 +216,20 @@ struct notice_shape {
 };
 
 const notice_shape& shape_of(notice_kind k) {
-    static const notice_shape notify{"\033[0m\n", {0, 1, 6, 31}, {0, 4, 15, 16}, true, 0, 2, 0.001f,
-                                     "\033[0m\n\n"};
+    static const notice_shape notify{"\033[0m\n", {0, 1, 6, 31}, {0, 4, 15, 16}, true, 0, 2, 0.001f, "\033[0m\n\n"};
     static const notice_shape no_nl{"", {0, 1, 22, 43}, {0, 79, 79, 79}, false, 0, 0, 0.009f, ""};
     static const notice_shape initlz{"", {0, 1, 1, 25}, {0, 50, 79, 79}, false, 0, 2, 0.009f, "\033[0m\n"};
     static const notice_shape servcz{"", {0, 1, 1, 25}, {0, 45, 79, 79}, false, 3, 6, 0.009f, "\033[0m\n"};
     switch (k) {
-    case notice_kind::notify:
-    case notice_kind::notify2: return notify;
-    case notice_kind::no_nl: return no_nl;
-    case notice_kind::initlz: return initlz;
-    case notice_kind::servcz: return servcz;
+        case notice_kind::notify:
+        case notice_kind::notify2:
+            return notify;
+        case notice_kind::no_nl:
+            return no_nl;
+        case notice_kind::initlz:
+            return initlz;
+        case notice_kind::servcz:
+            return servcz;
     }
     return notify;
 }
@@ -258,8 +267,10 @@ int text_width() { return lay().text_width; }
 void fine_press_ENTER() {
     std::string prefix(by_mode(7, 25, 48), ' ');
     smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "\n");
-    if (yaz() == 1) smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "  [  press ENTER to continue  ]  ");
-    else smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "  [  нажми ENTER и продолжим  ]  ");
+    if (yaz() == 1)
+        smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "  [  press ENTER to continue  ]  ");
+    else
+        smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "  [  нажми ENTER и продолжим  ]  ");
     smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f, "\n\n");
     // the whole line is taken, so that nothing typed before Enter reaches the next prompt
     if (read_char() != '\n') drop_rest_of_line();
@@ -299,22 +310,21 @@ void unfit_signs_notice() {
 
 void fine_return_back_msg() {
     std::string prefix(by_mode(16, 36, 55), ' ');
-    smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.01f,
-                            "\n\n\033[0;33m%s\n\n\033[0;36m     ' , '   \n\033[0;36m      . .   \n\033[0;36m       '   \n"
-                            "\033[0m\n\n",
-                            yaz() == 1 ? "> turning back <" : "> возвращаемся <");
+    smooth_print_by_width_2(
+        nullptr, 0, prefix, text_width(), 0.01f,
+        "\n\n\033[0;33m%s\n\n\033[0;36m     ' , '   \n\033[0;36m      . .   \n\033[0;36m       '   \n"
+        "\033[0m\n\n",
+        yaz() == 1 ? "> turning back <" : "> возвращаемся <");
 }
 
 namespace {
 
 // Sayings of the dark work mode: a red line each, six a language.
 constexpr const char* sayings[2][6] = {
-    {"Тише едешь — дальше будешь.", "Всему своё время.",
-     "Утро вечера мудренее.", "Что посеешь, то и пожнёшь.", "Терпение и труд всё перетрут.",
-     "Слово — серебро, молчание — золото."},
-    {"More haste, less speed.", "To every thing there is a season.",
-     "The morning is wiser than the evening.", "As you sow, so shall you reap.",
-     "Patience and labour overcome all.", "Speech is silver, silence is golden."},
+    {"Тише едешь — дальше будешь.", "Всему своё время.", "Утро вечера мудренее.", "Что посеешь, то и пожнёшь.",
+     "Терпение и труд всё перетрут.", "Слово — серебро, молчание — золото."},
+    {"More haste, less speed.", "To every thing there is a season.", "The morning is wiser than the evening.",
+     "As you sow, so shall you reap.", "Patience and labour overcome all.", "Speech is silver, silence is golden."},
 };
 
 void exit_ornament(std::string_view prefix, float delay) {
@@ -351,10 +361,12 @@ void fine_exitance_pt2() {
     std::string prefix(by_mode(6, 34, 72), ' ');
     if (yaz() == 1)
         smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.5f,
-                                "\033[0;32m parameters saved to '\033[0;34m%s\033[0;32m' \n\n", mesk_c0.user_config_name);
+                                "\033[0;32m parameters saved to '\033[0;34m%s\033[0;32m' \n\n",
+                                mesk_c0.user_config_name);
     else
         smooth_print_by_width_2(nullptr, 0, prefix, text_width(), 0.5f,
-                                "\033[0;32mустановки сохранены в '\033[0;34m%s\033[0;32m'  \n\n", mesk_c0.user_config_name);
+                                "\033[0;32mустановки сохранены в '\033[0;34m%s\033[0;32m'  \n\n",
+                                mesk_c0.user_config_name);
     exit_ornament(prefix, 0.0f);
 }
 

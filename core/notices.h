@@ -55,11 +55,11 @@ void filter_colors_out(std::string& text, size_t length);
 // ---- smooth printers -------------------------------------------------------------
 void smooth_print(std::string_view text, float k);
 
-int smooth_print_by_width_2_v(std::string* dst, int start_column, std::string_view prefix, int width,
-                              float delay, fmt_lit fmt, const parg_list& args);
+int smooth_print_by_width_2_v(std::string* dst, int start_column, std::string_view prefix, int width, float delay,
+                              fmt_lit fmt, const parg_list& args);
 template <class... A>
-int smooth_print_by_width_2(std::string* dst, int start_column, std::string_view prefix, int width,
-                            float delay, fmt_lit fmt, A&&... args) {
+int smooth_print_by_width_2(std::string* dst, int start_column, std::string_view prefix, int width, float delay,
+                            fmt_lit fmt, A&&... args) {
     return smooth_print_by_width_2_v(dst, start_column, prefix, width, delay, fmt,
                                      parg_list{parg(std::forward<A>(args))...});
 }
@@ -68,8 +68,7 @@ int smooth_print_by_width_2(std::string* dst, int start_column, std::string_view
 void smooth_layout(std::string& dst, std::string_view prefix, int width, std::string_view text);
 // The older form: terminal only, no directives; a non-zero flag leaves out
 // the prefix at the start.
-void smooth_print_by_width(int no_first_prefix, std::string_view prefix, int width, std::string_view text,
-                           float delay);
+void smooth_print_by_width(int no_first_prefix, std::string_view prefix, int width, std::string_view text, float delay);
 
 // ---- bilingual notices ---------------------------------------------------------------
 enum class notice_kind { notify, notify2, no_nl, initlz, servcz };
@@ -78,14 +77,14 @@ enum class notice_kind { notify, notify2, no_nl, initlz, servcz };
 pr_args notice_layout(notice_kind k);
 void notice_v(notice_kind k, fmt_lit ru, const fmt_lit* en, const parg_list& args);
 
-#define MESK_NOTICE(NAME, KIND)                                                        \
-    template <class... A>                                                              \
-    void NAME(fmt_lit ru, fmt_lit en, A&&... args) {                                   \
-        notice_v(KIND, ru, &en, parg_list{parg(std::forward<A>(args))...});            \
-    }                                                                                  \
-    template <class... A>                                                              \
-    void NAME(fmt_lit ru, std::nullptr_t, A&&... args) {                               \
-        notice_v(KIND, ru, nullptr, parg_list{parg(std::forward<A>(args))...});        \
+#define MESK_NOTICE(NAME, KIND)                                                 \
+    template <class... A>                                                       \
+    void NAME(fmt_lit ru, fmt_lit en, A&&... args) {                            \
+        notice_v(KIND, ru, &en, parg_list{parg(std::forward<A>(args))...});     \
+    }                                                                           \
+    template <class... A>                                                       \
+    void NAME(fmt_lit ru, std::nullptr_t, A&&... args) {                        \
+        notice_v(KIND, ru, nullptr, parg_list{parg(std::forward<A>(args))...}); \
     }
 MESK_NOTICE(fine_notify, notice_kind::notify)
 MESK_NOTICE(fine_notify2, notice_kind::notify2)

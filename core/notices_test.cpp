@@ -13,13 +13,20 @@ TEST(SignCounting, ColourRunsAndNewlines) {
     EXPECT_EQ(signs_in_multibyte_s(""), 0);
     EXPECT_EQ(signs_in_multibyte_s("𐌰x"), 2);
     // a byte that cannot begin a sign is stepped over
-    EXPECT_EQ(signs_in_multibyte_s("a\x80" "b"), 2);
+    EXPECT_EQ(signs_in_multibyte_s("a\x80"
+                                   "b"),
+              2);
     // a sign cut by the end of the text is never read past
     EXPECT_EQ(signs_in_multibyte_s(std::string_view("\xD0", 1)), 1);
     // a broken lead byte is one sign and never swallows the sign after it
-    EXPECT_EQ(signs_in_multibyte_s("\xD0" "a"), 2);
+    EXPECT_EQ(signs_in_multibyte_s("\xD0"
+                                   "a"),
+              2);
     std::string d;
-    EXPECT_EQ(print_x_signs_from_mbyte_s(&d, 1, "\xD0" "ab"), 1);
+    EXPECT_EQ(print_x_signs_from_mbyte_s(&d, 1,
+                                         "\xD0"
+                                         "ab"),
+              1);
 }
 
 TEST(SignCounting, TakesFirstSignsWithTheirColours) {
@@ -61,20 +68,24 @@ TEST_P(SmoothPrinter, LaysOutText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SmoothPrinter,
-    ::testing::Values(
-        smooth_case{"wraps_under_prefix", 0, "> ", 12, "one two three four", "> one two \n> three \n> four"},
-        smooth_case{"prefix_on_blank_lines", 0, "> ", 20, "a\n\nb", "> a\n> \n> b"},
-        smooth_case{"skip_first_prefix", -1, "> ", 20, "ab\ncd", "ab\n> cd"},
-        smooth_case{"start_column_continues_line", 5, "> ", 20, "ab", "ab"},
-        smooth_case{"hard_break_at_limit", 0, "> ", 6, "abcdefgh", "> abcd\n> efgh"},
-        // a blank in the first third of the line never breaks it
-        smooth_case{"no_wrap_in_first_third", 0, "", 30, "ab cdefghijklmnopqrstuvwxyz0123456",
-                    "ab cdefghijklmnopqrstuvwxyz012\n3456"},
-        smooth_case{"no_newline_when_ending_at_limit", 0, "", 4, "abcd", "abcd"},
-        // a broken lead byte is one sign: the newline after it still starts a line
-        smooth_case{"broken_byte_before_newline", 0, "> ", 10, "\xD0\nab", "> \xD0\n> ab"},
-        smooth_case{"broken_bytes_take_their_columns", 0, "", 4, "\xD0" "abcd", "\xD0" "abc\nd"},
-        smooth_case{"empty", 0, "> ", 10, "", ""}),
+    ::testing::Values(smooth_case{"wraps_under_prefix", 0, "> ", 12, "one two three four",
+                                  "> one two \n> three \n> four"},
+                      smooth_case{"prefix_on_blank_lines", 0, "> ", 20, "a\n\nb", "> a\n> \n> b"},
+                      smooth_case{"skip_first_prefix", -1, "> ", 20, "ab\ncd", "ab\n> cd"},
+                      smooth_case{"start_column_continues_line", 5, "> ", 20, "ab", "ab"},
+                      smooth_case{"hard_break_at_limit", 0, "> ", 6, "abcdefgh", "> abcd\n> efgh"},
+                      // a blank in the first third of the line never breaks it
+                      smooth_case{"no_wrap_in_first_third", 0, "", 30, "ab cdefghijklmnopqrstuvwxyz0123456",
+                                  "ab cdefghijklmnopqrstuvwxyz012\n3456"},
+                      smooth_case{"no_newline_when_ending_at_limit", 0, "", 4, "abcd", "abcd"},
+                      // a broken lead byte is one sign: the newline after it still starts a line
+                      smooth_case{"broken_byte_before_newline", 0, "> ", 10, "\xD0\nab", "> \xD0\n> ab"},
+                      smooth_case{"broken_bytes_take_their_columns", 0, "", 4,
+                                  "\xD0"
+                                  "abcd",
+                                  "\xD0"
+                                  "abc\nd"},
+                      smooth_case{"empty", 0, "> ", 10, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SmoothPrinter, DirectivesAndInsertedText) {
@@ -226,9 +237,9 @@ TEST(Colours, EachSetterPrintsItsSequence) {
         const char* sequence;
     };
     const setter_case table[] = {
-        {reset_color, "\033[0m"},  {red, "\033[0;31m"},     {red_b, "\033[1;31m"},     {green, "\033[0;32m"},
-        {green_b, "\033[1;32m"},   {yellow, "\033[0;33m"},  {yellow_b, "\033[1;33m"},  {blue, "\033[0;34m"},
-        {blue_b, "\033[1;34m"},    {magenta, "\033[0;35m"}, {magenta_b, "\033[1;35m"}, {cyan, "\033[0;36m"},
+        {reset_color, "\033[0m"}, {red, "\033[0;31m"},     {red_b, "\033[1;31m"},     {green, "\033[0;32m"},
+        {green_b, "\033[1;32m"},  {yellow, "\033[0;33m"},  {yellow_b, "\033[1;33m"},  {blue, "\033[0;34m"},
+        {blue_b, "\033[1;34m"},   {magenta, "\033[0;35m"}, {magenta_b, "\033[1;35m"}, {cyan, "\033[0;36m"},
         {cyan_b, "\033[1;36m"},
     };
     for (const setter_case& k : table) {

@@ -17,8 +17,10 @@ int64_t sfr_ustr_to_long_int(std::string_view text) {
     uint64_t v = 0;
     for (size_t i = 0; i < text.size() && !too_large; ++i) {
         uint64_t d = static_cast<uint64_t>(text[i] - '0');
-        if (v > (limit - d) / 10) too_large = true;
-        else v = v * 10 + d;
+        if (v > (limit - d) / 10)
+            too_large = true;
+        else
+            v = v * 10 + d;
     }
     if (too_large) {
         fine_notify("\033[0;31m  > ошибка преобразования: строка '%s' содержит слишком большое число",
@@ -65,7 +67,8 @@ std::string dass(int64_t value) { return std::to_string(value); }
 void gnomesort(std::vector<int>& values) {
     size_t i = 0;
     while (i < values.size()) {
-        if (i == 0 || values[i - 1] <= values[i]) ++i;
+        if (i == 0 || values[i - 1] <= values[i])
+            ++i;
         else {
             std::swap(values[i - 1], values[i]);
             --i;

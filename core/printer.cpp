@@ -12,8 +12,8 @@ pr_args* pr_args_init(pr_args* a) {
     return a;
 }
 
-pr_args* pr_args_modif(pr_args* a, short width, short first_indent, short next_indent,
-                       const char* first_prefix, const char* next_prefix) {
+pr_args* pr_args_modif(pr_args* a, short width, short first_indent, short next_indent, const char* first_prefix,
+                       const char* next_prefix) {
     if (width >= 0) a->width = width;
     if (first_indent >= 0) a->first_indent = first_indent;
     if (next_indent >= 0) a->next_indent = next_indent;
@@ -46,8 +46,10 @@ int utf8_sign_size(unsigned char b) {
 namespace {
 
 void put(std::string* dst, std::string_view bytes) {
-    if (dst) dst->append(bytes);
-    else term_write(bytes);
+    if (dst)
+        dst->append(bytes);
+    else
+        term_write(bytes);
 }
 
 bool is_blank_or_nl(char c) { return c == ' ' || c == '\n'; }
@@ -55,8 +57,7 @@ bool is_blank_or_nl(char c) { return c == ' ' || c == '\n'; }
 }  // namespace
 
 bool wraps_at_blank(std::string_view t, size_t i, int col, int min_col, int limit) {
-    const bool between_words =
-        i != 0 && !is_blank_or_nl(t[i - 1]) && i + 1 < t.size() && !is_blank_or_nl(t[i + 1]);
+    const bool between_words = i != 0 && !is_blank_or_nl(t[i - 1]) && i + 1 < t.size() && !is_blank_or_nl(t[i + 1]);
     return between_words && col >= min_col && col <= limit && !end_met_in_window(t, i, col, limit);
 }
 

@@ -16,15 +16,15 @@ struct pr_args {
     short start_column = 0;  // column where the cursor already stands
     btext<96> first_prefix;
     btext<96> next_prefix;
-    float delay = 0.001f;    // 3000 x delay microseconds a sign
+    float delay = 0.001f;  // 3000 x delay microseconds a sign
     short paragraph_flag = 0;
     short blank_line_flag = 0;
 };
 
 pr_args* pr_args_init(pr_args* a);
 // Changes only what is given: a negative number or a null text keeps the field.
-pr_args* pr_args_modif(pr_args* a, short width, short first_indent, short next_indent,
-                       const char* first_prefix, const char* next_prefix);
+pr_args* pr_args_modif(pr_args* a, short width, short first_indent, short next_indent, const char* first_prefix,
+                       const char* next_prefix);
 pr_args* pr_args_reset(pr_args* a);
 
 // Bytes of the UTF-8 sign that begins with this byte; 0 (with a diagnostic)

@@ -34,22 +34,23 @@ TEST_P(FinePrinterWrap, LaysOutText) {
     EXPECT_EQ(out, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FinePrinterWrap,
-    ::testing::Values(
-        wrap_case{"fits", 30, "aaaa bbbb cccc", "aaaa bbbb cccc"},
-        wrap_case{"breaks_before_word_past_width", 20, "aaaa bbbb cccc dddd eeee", "aaaa bbbb cccc dddd \neeee"},
-        // a word that would end exactly at the width goes to the next line
-        wrap_case{"word_ending_at_width_moves", 10, "abcd efghi", "abcd \nefghi"},
-        wrap_case{"word_ending_before_width_stays", 10, "abcd efgh", "abcd efgh"},
-        wrap_case{"hard_break_inside_word", 5, "abcdefghij", "abcde\nfghij"},
-        wrap_case{"no_trailing_newline_at_limit", 5, "abcde", "abcde"},
-        wrap_case{"blank_before_column_4_never_breaks", 6, "ab cdefgh", "ab cde\nfgh"},
-        wrap_case{"two_blanks_never_break", 8, "abcdef  ghijk", "abcdef  \nghijk"},
-        wrap_case{"cyrillic_counts_signs", 10, "абвг деёжз", "абвг \nдеёжз"},
-        wrap_case{"colours_count_nothing", 10, "\033[0;31mabcd\033[0m efgh", "\033[0;31mabcd\033[0m efgh"},
-        wrap_case{"empty_text", 10, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FinePrinterWrap,
+                         ::testing::Values(wrap_case{"fits", 30, "aaaa bbbb cccc", "aaaa bbbb cccc"},
+                                           wrap_case{"breaks_before_word_past_width", 20, "aaaa bbbb cccc dddd eeee",
+                                                     "aaaa bbbb cccc dddd \neeee"},
+                                           // a word that would end exactly at the width goes to the next line
+                                           wrap_case{"word_ending_at_width_moves", 10, "abcd efghi", "abcd \nefghi"},
+                                           wrap_case{"word_ending_before_width_stays", 10, "abcd efgh", "abcd efgh"},
+                                           wrap_case{"hard_break_inside_word", 5, "abcdefghij", "abcde\nfghij"},
+                                           wrap_case{"no_trailing_newline_at_limit", 5, "abcde", "abcde"},
+                                           wrap_case{"blank_before_column_4_never_breaks", 6, "ab cdefgh",
+                                                     "ab cde\nfgh"},
+                                           wrap_case{"two_blanks_never_break", 8, "abcdef  ghijk", "abcdef  \nghijk"},
+                                           wrap_case{"cyrillic_counts_signs", 10, "абвг деёжз", "абвг \nдеёжз"},
+                                           wrap_case{"colours_count_nothing", 10, "\033[0;31mabcd\033[0m efgh",
+                                                     "\033[0;31mabcd\033[0m efgh"},
+                                           wrap_case{"empty_text", 10, "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FinePrinter, MarginAndIndentsOnEveryLine) {
     std::string out;
@@ -139,8 +140,8 @@ TEST(WordWrap, BreaksAtABlankBetweenWordsWhenTheNextWordReachesTheLimit) {
         {"word next", 4, 9, 4, 8, false},   // already past the limit
         {"word  next", 4, 4, 4, 8, false},  // two blanks
         {"word\n next", 5, 4, 4, 8, false},
-        {" word", 0, 4, 4, 5, false},       // the first byte
-        {"word ", 4, 4, 4, 5, false},       // the last byte
+        {" word", 0, 4, 4, 5, false},              // the first byte
+        {"word ", 4, 4, 4, 5, false},              // the last byte
         {"a \033[0;31mbcdefg", 1, 4, 4, 8, true},  // a colour run never ends a word
         {"a \033[0;31mbc", 1, 4, 4, 8, false},
     };

@@ -11,9 +11,12 @@ namespace mesk {
 
 void mesk_prompt_typed(MESK_CONFIG* c, std::string_view name) {
     std::string text;
-    if (name == "mesk-menu") text = lay(c).menu_prompt_indent.str() + "    ";
-    else if (name == "mesk-opts") text = lay(c).opts_prompt_indent.str() + "         ";
-    else if (name == "mesk-info") text = lay(c).info_prompt_indent.str() + "    ";
+    if (name == "mesk-menu")
+        text = lay(c).menu_prompt_indent.str() + "    ";
+    else if (name == "mesk-opts")
+        text = lay(c).opts_prompt_indent.str() + "         ";
+    else if (name == "mesk-info")
+        text = lay(c).info_prompt_indent.str() + "    ";
     text += "\033[0;31m* * *\033[0m";
     text += yaz(c) == 1 ? "  Choose :  " : " Выбирай :  ";
     smooth_print(text, 0.7f);

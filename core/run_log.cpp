@@ -51,10 +51,11 @@ bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view la
     }
     if (!ok && !log_write_failure_told) {
         log_write_failure_told = true;
-        fine_notify2("\033[0;31m> %s: запись в журнал не удалась (%s); сбои журнала до выхода больше не сообщаются\n'%s'",
-                     "\033[0;31m> %s: the log could not be written (%s); further log failures of this session are "
-                     "not reported\n'%s'",
-                     label, failure_reason(err), path);
+        fine_notify2(
+            "\033[0;31m> %s: запись в журнал не удалась (%s); сбои журнала до выхода больше не сообщаются\n'%s'",
+            "\033[0;31m> %s: the log could not be written (%s); further log failures of this session are "
+            "not reported\n'%s'",
+            label, failure_reason(err), path);
     }
     return ok;
 }
@@ -67,9 +68,12 @@ void refresh_today_log_date(MESK_CONFIG* c) {
 
 void write_log_launch_or_finish(int kind, MESK_CONFIG* c) {
     std::string text;
-    if (kind == 1) text = rule_line() + titled_time(tr(c, "начало работы", "session started"));
-    else if (kind == 2) text = titled_time(tr(c, "сеанс завершён", "session finished"));
-    else return;
+    if (kind == 1)
+        text = rule_line() + titled_time(tr(c, "начало работы", "session started"));
+    else if (kind == 2)
+        text = titled_time(tr(c, "сеанс завершён", "session finished"));
+    else
+        return;
     append_log(c, c->launch_log_name.str(), "log sessions", text);
 }
 
@@ -88,8 +92,8 @@ void write_log_cmd_55(MESK_CONFIG* c, std::string_view time_name_text, std::stri
     if (c->log_flag == 0) return;
     refresh_today_log_date(c);
     std::string both = std::string(time_name_text) + " " + std::string(person_name) + "\n";
-    std::string entry = rule_line() + titled_time(tr(c, "'команда 55'", "'command 55'")) + divider_line() +
-                        both + rule_line() + "\n";
+    std::string entry =
+        rule_line() + titled_time(tr(c, "'команда 55'", "'command 55'")) + divider_line() + both + rule_line() + "\n";
     if (!append_log(c, c->daily_log_name.str(), "command 55, daily dates log", entry)) return;
     append_log(c, c->dates_dump_name.str(), "command 55, dates dump log",
                "- " + std::string(time_name_text) + " : " + std::string(person_name) + "\n");
@@ -100,8 +104,8 @@ void write_log_cmd_66(MESK_CONFIG* c, std::string_view start, std::string_view e
     refresh_today_log_date(c);
     std::string entry = rule_line() + titled_time(tr(c, "'команда 66'", "'command 66'")) + divider_line() +
                         std::string(start) + " " + tr(c, " [НАЧАЛО ДИАПАЗОНА]\n", " [RANGE START DATE]\n") +
-                        std::string(end) + " " + tr(c, " [КОНЕЦ ДИАПАЗОНА]\n", " [RANGE END DATE]\n") +
-                        rule_line() + "\n";
+                        std::string(end) + " " + tr(c, " [КОНЕЦ ДИАПАЗОНА]\n", " [RANGE END DATE]\n") + rule_line() +
+                        "\n";
     append_log(c, c->daily_log_name.str(), "command 66, daily dates log", entry);
 }
 

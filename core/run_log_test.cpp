@@ -66,8 +66,8 @@ TEST_F(RunLog, LaunchAndFinishInEnglish) {
 TEST_F(RunLog, WordsOfCommand44) {
     write_log_cmd_44(&mesk_c0, "Слово  и дело 100%s");
     EXPECT_EQ(mesk_c0.daily_log_name, "меск-лог-2026-01-07");
-    EXPECT_EQ(log("меск-лог-2026-01-07"), RULE + "'команда 44' --- 07/01/2026 - [ 09:05:03 ]\n" + DIVIDER +
-                                              "Слово  и дело 100%s\n" + RULE + "\n");
+    EXPECT_EQ(log("меск-лог-2026-01-07"),
+              RULE + "'команда 44' --- 07/01/2026 - [ 09:05:03 ]\n" + DIVIDER + "Слово  и дело 100%s\n" + RULE + "\n");
     EXPECT_EQ(log("меск-свалка-имён"), "Слово  и дело 100%s\n");
 }
 
@@ -150,8 +150,7 @@ TEST_F(RunLog, FailedDailyLogStopsTheWriter) {
     mesk_c0.skip_next_words_log = 2;
     captured_output cap;
     write_log_cmd_44(&mesk_c0, "слова");
-    EXPECT_TRUE(shows(cap, "> command 44, daily log: сбой открытия или создания файла"))
-        << cap.text();
+    EXPECT_TRUE(shows(cap, "> command 44, daily log: сбой открытия или создания файла")) << cap.text();
     EXPECT_FALSE(fs::exists(dir_ + "/меск-логи/меск-свалка-имён"));
     EXPECT_EQ(mesk_c0.skip_next_words_log, 2);
 
@@ -162,9 +161,7 @@ TEST_F(RunLog, FailedDailyLogStopsTheWriter) {
 
 TEST_F(RunLog, FailedWriteOnAFullDiskIsToldOnceASession) {
     // the only test that meets a failed log write: the notice is told once a run
-    {
-        std::ofstream(dir_ + "/меск-логи/меск-лог-запусков") << "old\n";
-    }
+    { std::ofstream(dir_ + "/меск-логи/меск-лог-запусков") << "old\n"; }
     captured_output cap;
     {
         file_size_limit full(4);

@@ -95,10 +95,10 @@ inline int lead_size(unsigned char b) {
 }
 
 struct sign_run {
-    size_t bytes;   // bytes of the run, never past the end of the text
-    int columns;    // 0 or 1
-    bool colour;    // a colour run
-    bool invalid;   // a byte that can never begin a sign
+    size_t bytes;  // bytes of the run, never past the end of the text
+    int columns;   // 0 or 1
+    bool colour;   // a colour run
+    bool invalid;  // a byte that can never begin a sign
 };
 
 // The run that begins at byte i of text (i < text.size()): a colour run or

@@ -113,18 +113,24 @@ void emit_plain(std::string_view bytes) {
     for (char ch : bytes) {
         unsigned char c = static_cast<unsigned char>(ch);
         switch (filter_state) {
-        case esc_state::text:
-            if (c == 0x1B) filter_state = esc_state::after_escape;
-            else kept.push_back(ch);
-            break;
-        case esc_state::after_escape:
-            // a lone escape byte is dropped; the byte after it stays
-            if (c == '[') filter_state = esc_state::in_sequence;
-            else if (c != 0x1B) { filter_state = esc_state::text; kept.push_back(ch); }
-            break;
-        case esc_state::in_sequence:
-            if (c >= 0x40 && c <= 0x7E) filter_state = esc_state::text;
-            break;
+            case esc_state::text:
+                if (c == 0x1B)
+                    filter_state = esc_state::after_escape;
+                else
+                    kept.push_back(ch);
+                break;
+            case esc_state::after_escape:
+                // a lone escape byte is dropped; the byte after it stays
+                if (c == '[')
+                    filter_state = esc_state::in_sequence;
+                else if (c != 0x1B) {
+                    filter_state = esc_state::text;
+                    kept.push_back(ch);
+                }
+                break;
+            case esc_state::in_sequence:
+                if (c >= 0x40 && c <= 0x7E) filter_state = esc_state::text;
+                break;
         }
     }
     if (!kept.empty()) emit(kept);
@@ -155,8 +161,10 @@ bool is_plain() { return plain_mode; }
 bool pacing_enabled() { return pacing_on; }
 
 void term_write(std::string_view bytes) {
-    if (plain_mode) emit_plain(bytes);
-    else emit(bytes);
+    if (plain_mode)
+        emit_plain(bytes);
+    else
+        emit(bytes);
 }
 
 void term_putc(char c) { term_write(std::string_view(&c, 1)); }

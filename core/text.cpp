@@ -57,9 +57,9 @@ int do_deft(std::string_view text) {
 int f_ch_in_s(int key, const char* text) {
     if (key < 33 || key > 126) {
         char line[128];
-        std::snprintf(line, sizeof line,
-                      "\033[0;31m> fatal error: f_ch_in_s() :: /**/uint8_t/**/ key(%d) is out of bounds(33-126)\033[0m\n",
-                      key);
+        std::snprintf(
+            line, sizeof line,
+            "\033[0;31m> fatal error: f_ch_in_s() :: /**/uint8_t/**/ key(%d) is out of bounds(33-126)\033[0m\n", key);
         term_write(line);
         mesk_exit(1);
     }
@@ -193,8 +193,10 @@ void cut_starting_ending_spaces(std::string& text) {
 
 void zero_out_string(std::string& buf, size_t n) {
     // the text ends at its first zero byte, so it keeps nothing of the first n
-    if (n >= buf.size()) buf.clear();
-    else buf.replace(0, n, n, '\0');
+    if (n >= buf.size())
+        buf.clear();
+    else
+        buf.replace(0, n, n, '\0');
 }
 
 const std::string& forwspace(const std::string& src, std::string& dst, int n) {

@@ -47,10 +47,7 @@ TEST(TextBuffer, AnAppendStoresWholeSignsOnlyInTheRoomLeftByTheKeptLines) {
     const row rows[] = {
         {5, "abя", 4},  // "я" takes the last two bytes
         {6, "abя", 2},  // "я" would end past them
-        {7, "яb", 2},
-        {8, "я", 0},
-        {9, "a", 0},
-        {0, "ёёёёё", 8},
+        {7, "яb", 2},  {8, "я", 0}, {9, "a", 0}, {0, "ёёёёё", 8},
     };
     for (const row& r : rows) {
         text_buffer b(10, 8);

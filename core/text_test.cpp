@@ -115,11 +115,19 @@ TEST(UnfitSigns, TypedTextIsToldAndFileTextIsShownSafely) {
         {"line\nline", true, "line\nline"},  // no typed name holds a newline; a file's text keeps it
         {"del\x7f", true, "del^?"},
         // C1 written as UTF-8 (U+009B is a control sequence introducer to some terminals)
-        {"a\xc2\x9b" "2J", true, "a\xEF\xBF\xBD" "2J"},
+        {"a\xc2\x9b"
+         "2J",
+         true,
+         "a\xEF\xBF\xBD"
+         "2J"},
         {"\xc2\x80", true, "\xEF\xBF\xBD"},
         {"\xc2\xa0", false, "\xc2\xa0"},  // U+00A0 is no control sign
         // broken UTF-8: each broken byte alone
-        {"a\xff" "b", true, "a\xEF\xBF\xBD" "b"},
+        {"a\xff"
+         "b",
+         true,
+         "a\xEF\xBF\xBD"
+         "b"},
         {"\xd0", true, "\xEF\xBF\xBD"},
         {"\xd0\xd0\xb0", true, "\xEF\xBF\xBD\xd0\xb0"},
         {"\xed\xa0\x80", true, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate

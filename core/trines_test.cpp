@@ -16,8 +16,8 @@ TEST(TrinesReader, Cases) {
         {"123 456", "123 456 "},
         {"123, 456", "123 456 "},
         {"1-2-3, 4-5-6", "123 456 "},
-        {"1 23 45", "123 "},            // blanks inside a group still make one trine; "45" dropped
-        {"741 112", "147 123 "},        // sorted; a repeated digit reads as "123"
+        {"1 23 45", "123 "},              // blanks inside a group still make one trine; "45" dropped
+        {"741 112", "147 123 "},          // sorted; a repeated digit reads as "123"
         {"123 321 213 456", "123 456 "},  // repeats removed
         {"abc", ""},
     };

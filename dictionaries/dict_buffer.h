@@ -66,9 +66,9 @@ private:
     std::vector<slot> slots_;  // open addressing over the distinct hashes
     std::vector<node> nodes_;  // the chains of places
     size_t distinct_ = 0;
-    size_t indexed_upto_ = 0;  // the whole lines [0, indexed_upto_) are indexed
-    std::string missed_;       // the entry the last look-up did not find
-    uint64_t missed_hash_ = 0; // the hash of its signature
+    size_t indexed_upto_ = 0;   // the whole lines [0, indexed_upto_) are indexed
+    std::string missed_;        // the entry the last look-up did not find
+    uint64_t missed_hash_ = 0;  // the hash of its signature
     struct looked_entry {
         std::string entry;
         size_t signature = 0;

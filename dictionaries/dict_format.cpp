@@ -34,8 +34,7 @@ bool holds(std::string_view text, std::string_view pattern) {
     if (pattern.empty()) return true;
     if (pattern.size() > text.size()) return false;
     // stamps are long patterns searched in texts of up to 48 MB
-    auto it = std::search(text.begin(), text.end(),
-                          std::boyer_moore_horspool_searcher(pattern.begin(), pattern.end()));
+    auto it = std::search(text.begin(), text.end(), std::boyer_moore_horspool_searcher(pattern.begin(), pattern.end()));
     return it != text.end();
 }
 
@@ -99,14 +98,12 @@ bool dict_text_has_stamp_of(std::string_view text, const ALPHABET& a, int number
     std::string stamp;
     for (int16_t lang : {0, 1}) {
         dictionarist__dict_header(lang, stamp, a, static_cast<int16_t>(number));
-        if (stamp.size() > STAMP_TAIL_FROM && holds(text, std::string_view(stamp).substr(STAMP_TAIL_FROM)))
-            return true;
+        if (stamp.size() > STAMP_TAIL_FROM && holds(text, std::string_view(stamp).substr(STAMP_TAIL_FROM))) return true;
     }
     return false;
 }
 
-int dictionarist__find_one_header_in_dict(std::string_view text, std::string_view path, const ALPHABET& a,
-                                         int number) {
+int dictionarist__find_one_header_in_dict(std::string_view text, std::string_view path, const ALPHABET& a, int number) {
     if (dict_text_has_stamp_of(text, a, number)) return 1;
     fine_notify2("\033[0;34m> печать словаря '\033[0;36m%s\033[0;34m' не найдена в файле\n'\033[0m%s\033[0;34m'",
                  "\033[0;34m> dict stamp '\033[0;36m%s\033[0;34m' was not found in file\n'\033[0m%s\033[0;34m'",
@@ -162,7 +159,8 @@ std::string dict_entry_line(const ALPHABET& a, char instantial, char stantial, s
     return e;
 }
 
-void dict_append_entry_line(std::string& out, const ALPHABET& a, char instantial, char stantial, std::string_view word) {
+void dict_append_entry_line(std::string& out, const ALPHABET& a, char instantial, char stantial,
+                            std::string_view word) {
     append_search_key(out, a, instantial, stantial);
     out += word;
     out += '\'';

@@ -34,8 +34,7 @@ std::string& dictionarist__dict_header(int16_t lang, std::string& dst, const ALP
 // 1 when the text holds the stamp of the alphabet in either language (from
 // byte 199 of the stamp on); else 0 after the "stamp not found" notice
 // naming the alphabet and the path.
-int dictionarist__find_one_header_in_dict(std::string_view text, std::string_view path, const ALPHABET& a,
-                                         int number);
+int dictionarist__find_one_header_in_dict(std::string_view text, std::string_view path, const ALPHABET& a, int number);
 // The number (1..54, through the record's alphabet table) of the first
 // alphabet whose stamp the text holds; else 0 after the "no stamp" notice.
 int16_t dictionarist__find_any_header_in_dict(std::string_view text, std::string_view path, const MESK_CONFIG& c);

@@ -8,13 +8,16 @@
 namespace mesk {
 namespace {
 
-const std::string TOP = ".===============================================.\n"
-                        ".-----------------------------------------------.\n";
+const std::string TOP =
+    ".===============================================.\n"
+    ".-----------------------------------------------.\n";
 const std::string RULE = "|-----------------------------------------------|\n";
-const std::string BOTTOM = "'-----------------------------------------------'\n"
-                           "'==============================================='\n";
-const std::string DIGITS = "|   1    2    3    4    5    6    7    8    9 \n"
-                           "|   .    .    .    .    .    .    .    .    . \n";
+const std::string BOTTOM =
+    "'-----------------------------------------------'\n"
+    "'==============================================='\n";
+const std::string DIGITS =
+    "|   1    2    3    4    5    6    7    8    9 \n"
+    "|   .    .    .    .    .    .    .    .    . \n";
 
 std::string stamp_of(int n, int lang) {
     std::string s;
@@ -23,8 +26,8 @@ std::string stamp_of(int n, int lang) {
 
 TEST(DictStamp, RussianAlphabetInRussian) {
     const std::string expected =
-        TOP + "| == /  МЕСК | 0.99.1  / ====== ПЕЧАТЬ СЛОВАРЯ = |\n" + RULE + ": --- русский современный алфавит\n" + RULE +
-        ": --- число букв: 33\n" + RULE + DIGITS +
+        TOP + "| == /  МЕСК | 0.99.1  / ====== ПЕЧАТЬ СЛОВАРЯ = |\n" + RULE + ": --- русский современный алфавит\n" +
+        RULE + ": --- число букв: 33\n" + RULE + DIGITS +
         "|   а    б    в    г    д    е    ё    ж    з    \n|\n"
         "|   и    й    к    л    м    н    о    п    р    \n|\n"
         "|   с    т    у    ф    х    ц    ч    ш    щ    \n|\n"
@@ -42,8 +45,8 @@ TEST(DictStamp, RussianAlphabetInEnglish) {
         "|   и    й    к    л    м    н    о    п    р    \n|\n"
         "|   с    т    у    ф    х    ц    ч    ш    щ    \n|\n"
         "|   ъ    ы    ь    э    ю    я    \n" +
-        RULE + RULE + ": --- extra signs: (--/--)\n: --- key naming: явь --> вещь\n: --- key format: [я._/в._]\n" + RULE +
-        BOTTOM;
+        RULE + RULE + ": --- extra signs: (--/--)\n: --- key naming: явь --> вещь\n: --- key format: [я._/в._]\n" +
+        RULE + BOTTOM;
     EXPECT_EQ(stamp_of(1, 1), expected);
 }
 
@@ -74,13 +77,13 @@ TEST(DictStamp, GreekLigaturesRunEightThenNineALine) {
         ligs += g.ligatures[k].str() + "  ";
     }
     ligs += "\n";
-    const std::string expected =
-        TOP + "| == / MESK | 0.99.1  / ====== DICTIONARY STAMP |\n" + RULE + ": --- greek alphabet\n" + RULE +
-        ": --- letters amount: 24\n" + RULE + DIGITS +
-        "|   α    β    γ    δ    ε    ζ    η    θ    ι    \n|\n"
-        "|   κ    λ    μ    ν    ξ    ο    π    ρ    ς    \n|\n"
-        "|   τ    υ    φ    χ    ψ    ω    \n" +
-        RULE + RULE + ligs + ": --- key naming: εἶδος --> πράγμα\n: --- key format: [ε._/π._]\n" + RULE + BOTTOM;
+    const std::string expected = TOP + "| == / MESK | 0.99.1  / ====== DICTIONARY STAMP |\n" + RULE +
+                                 ": --- greek alphabet\n" + RULE + ": --- letters amount: 24\n" + RULE + DIGITS +
+                                 "|   α    β    γ    δ    ε    ζ    η    θ    ι    \n|\n"
+                                 "|   κ    λ    μ    ν    ξ    ο    π    ρ    ς    \n|\n"
+                                 "|   τ    υ    φ    χ    ψ    ω    \n" +
+                                 RULE + RULE + ligs +
+                                 ": --- key naming: εἶδος --> πράγμα\n: --- key format: [ε._/π._]\n" + RULE + BOTTOM;
     EXPECT_EQ(stamp_of(3, 1), expected);
     EXPECT_NE(expected.find(": --- extra signs: ά  ἀ  ἁ  ἂ  ἃ  ἄ  ἅ  ἆ  \n:                ' ἇ  "), std::string::npos);
 }
@@ -136,7 +139,8 @@ TEST_F(StampRecognition, EditedLetterLineIsNotRecognised) {
     text.replace(text.find("ё"), std::string("ё").size(), "е");
     mesk_c0.menu_lang_flag = 1;
     EXPECT_EQ(dictionarist__find_one_header_in_dict(text, "/p/dict", russian_modern_alphabet(), 1), 0);
-    EXPECT_NE(strip_colour_sequences(out.text()).find("> dict stamp 'russian modern alphabet' was not found in file\n"), std::string::npos)
+    EXPECT_NE(strip_colour_sequences(out.text()).find("> dict stamp 'russian modern alphabet' was not found in file\n"),
+              std::string::npos)
         << out.text();
     EXPECT_NE(out.text().find("/p/dict"), std::string::npos);
     out.take();
@@ -146,7 +150,9 @@ TEST_F(StampRecognition, EditedLetterLineIsNotRecognised) {
     out.take();
     mesk_c0.menu_lang_flag = 0;
     EXPECT_EQ(dictionarist__find_one_header_in_dict(text, "/p/dict", russian_modern_alphabet(), 1), 0);
-    EXPECT_NE(strip_colour_sequences(out.text()).find("> печать словаря 'русский современный алфавит' не найдена в файле\n"), std::string::npos);
+    EXPECT_NE(
+        strip_colour_sequences(out.text()).find("> печать словаря 'русский современный алфавит' не найдена в файле\n"),
+        std::string::npos);
 }
 
 TEST(DictText, HasWordsOnlyWithAnEntry) {

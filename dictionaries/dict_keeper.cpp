@@ -138,11 +138,12 @@ int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t 
     std::string buf;
     // one byte more than is kept tells a file that must be cut
     if (!read_file_head(path, keep + 1, buf)) {
-        fine_notify("\033[0;31m> сбой подгрузки словаря: нет файла или нет прав на чтение.\nимя словаря "
-                    "'\033[0;33m%s\033[0;31m'",
-                    "\033[0;31m> dict upload error: no file or no rights to read it.\ndictionary name "
-                    "'\033[0;33m%s\033[0;31m'",
-                    path);
+        fine_notify(
+            "\033[0;31m> сбой подгрузки словаря: нет файла или нет прав на чтение.\nимя словаря "
+            "'\033[0;33m%s\033[0;31m'",
+            "\033[0;31m> dict upload error: no file or no rights to read it.\ndictionary name "
+            "'\033[0;33m%s\033[0;31m'",
+            path);
         return DICT_LOAD_NO_FILE;
     }
     if (buf.empty() || buf[0] == '\0') {
@@ -164,8 +165,8 @@ int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t 
     return code;
 }
 
-dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf,
-                                        std::string& path, int16_t* cut_flags) {
+dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf, std::string& path,
+                                        int16_t* cut_flags) {
     buf.clear();
     path = create_path({c->exec_path.str(), c->folders[FOLDER_DICTS].str(), file_name});
     bool readable = false, writable = false;
@@ -176,11 +177,12 @@ dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_na
         }
     }
     if (!readable) {
-        fine_notify("\033[0;31m> словарь '\033[0;33m%s\033[0;31m' не открывается.\nон не существует, или к нему нет "
-                    "прав доступа.",
-                    "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' can't be opened.\nit does not exist, or no "
-                    "user-access-rights to it.",
-                    path);
+        fine_notify(
+            "\033[0;31m> словарь '\033[0;33m%s\033[0;31m' не открывается.\nон не существует, или к нему нет "
+            "прав доступа.",
+            "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' can't be opened.\nit does not exist, or no "
+            "user-access-rights to it.",
+            path);
     } else if (is_read_only_file(path)) {
         writable = false;
     } else if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
@@ -200,11 +202,12 @@ dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_na
     if (!readable) return dict_preload::unreadable;
     int16_t code = upload_a_dictionary(buf, path, DICT_BUF_SIZE, *c);
     if (code == DICT_LOAD_FRAGMENT) {
-        fine_notify("\033[0;31m> проверка наличествования слов будет сделана, но только по конец фрагмента; \nвсе "
-                    "введённые слова не будут записаны в словарь; \nдля сверки и добавления слов словарь должен быть "
-                    "меньше. \n",
-                    "\033[0;31m> words existence can be checked only in part, till the fragment end, \nso, yet, all "
-                    "typed words won't be added to dict; \nthe dict must be smaller for proper existence check. \n");
+        fine_notify(
+            "\033[0;31m> проверка наличествования слов будет сделана, но только по конец фрагмента; \nвсе "
+            "введённые слова не будут записаны в словарь; \nдля сверки и добавления слов словарь должен быть "
+            "меньше. \n",
+            "\033[0;31m> words existence can be checked only in part, till the fragment end, \nso, yet, all "
+            "typed words won't be added to dict; \nthe dict must be smaller for proper existence check. \n");
         if (cut_flags) *cut_flags = static_cast<int16_t>(*cut_flags | (&buf == &dict_buf[2] ? DICT_CUT_2 : DICT_CUT_1));
     }
     return dict_preload::loaded;
@@ -216,9 +219,10 @@ int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet
 }
 
 int dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite, std::string_view body) {
-    const ALPHABET* a = (alphabet_number >= 1 && alphabet_number <= ALPHABETS_COUNT && mesk_c0.alphabets[alphabet_number])
-                            ? mesk_c0.alphabets[alphabet_number]
-                            : alphabet_by_number(alphabet_number);
+    const ALPHABET* a =
+        (alphabet_number >= 1 && alphabet_number <= ALPHABETS_COUNT && mesk_c0.alphabets[alphabet_number])
+            ? mesk_c0.alphabets[alphabet_number]
+            : alphabet_by_number(alphabet_number);
     bool exists = is_regular_file(path);
     if (exists)
         fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nфайл есть", "\033[0;34m> '\033[0m%s\033[0;34m'\nfile exists",
@@ -240,7 +244,8 @@ int dictionarist__write_stamped_dict(const std::string& path, int alphabet_numbe
     }
     fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nсоздан чистый файл",
                 "\033[0;32m> '\033[0m%s\033[0;32m'\nclean file is created", path);
-    fine_notify("\033[0;34m> добавлена печать '\033[0;32m%s\033[0;34m'", "\033[0;34m> dict stamp added '\033[0;32m%s\033[0;34m'",
+    fine_notify("\033[0;34m> добавлена печать '\033[0;32m%s\033[0;34m'",
+                "\033[0;34m> dict stamp added '\033[0;32m%s\033[0;34m'",
                 yaz() == 1 ? a->name_en.str() : a->name_ru.str());
     // a slot loaded from this file no longer follows it
     for (dict_buffer& b : dict_buf)
@@ -332,8 +337,10 @@ void word_report(const char* frame, const char* word_colour, const ALPHABET& a, 
     r += p->before_word;
     r += word;
     r += p->after_word;
-    if (target) term_appended();
-    else term_write(scratch);
+    if (target)
+        term_appended();
+    else
+        term_write(scratch);
 }
 
 // The files an adding session has opened, by path: the descriptor, and
@@ -418,10 +425,11 @@ bool append_entry_to_file(const std::string& path, const std::string& entry, int
 // the system's own reason; outside a session, each time.
 void report_write_failure(const std::string& path, int err) {
     if (session_open && !session_failures.emplace(path, err).second) return;
-    fine_notify("\033[0;31m> словарь '\033[0;33m%s\033[0;31m' не дописан: %s.\nслова этого потока в него не добавляются.",
-                "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' was not written: %s.\nwords of this stream are not added "
-                "to it.",
-                path, failure_reason(err));
+    fine_notify(
+        "\033[0;31m> словарь '\033[0;33m%s\033[0;31m' не дописан: %s.\nслова этого потока в него не добавляются.",
+        "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' was not written: %s.\nwords of this stream are not added "
+        "to it.",
+        path, failure_reason(err));
 }
 
 }  // namespace
@@ -460,7 +468,8 @@ bool dict_adding_commit() {
         written.emplace_back(&f, size);
     }
     for (auto& [f, size] : written) {
-        if (whole) f->needs_newline = false;
+        if (whole)
+            f->needs_newline = false;
         else if (::ftruncate(f->fd, size) != 0) {
             // taking the block back failed as well: nothing more can be done
         }
@@ -475,8 +484,8 @@ void dict_adding_discard() {
     stumbled = false;
 }
 
-int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH& w, const ALPHABET& a,
-                                       dict_buffer& text, const std::string& path, int report_only) {
+int dictionarist__add_one_word_to_dict(const MESK_CONFIG&, const WORD_ENCYPH& w, const ALPHABET& a, dict_buffer& text,
+                                       const std::string& path, int report_only) {
     dictionarist__add_word_entry(a, w.word, w.instantial_sign, w.stantial_sign, text, path, report_only, false);
     return 1;
 }
@@ -502,15 +511,19 @@ bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char
         return false;
     }
     if (!fits(text, entry)) {
-        if (gathering) stumbled = true;
-        else report_capacity(entry);
+        if (gathering)
+            stumbled = true;
+        else
+            report_capacity(entry);
         return false;
     }
     if (session_open && session_failures.count(path)) return false;
     int err = 0;
     if (!append_entry_to_file(path, entry, &err)) {
-        if (gathering) stumbled = true;
-        else report_write_failure(path, err);
+        if (gathering)
+            stumbled = true;
+        else
+            report_write_failure(path, err);
         return false;
     }
     word_report("\033[0;34m", "\033[1;32m", a, instantial, stantial, word, " добавлено в словарь   ••• \033[1;32m∆\n",

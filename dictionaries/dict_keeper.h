@@ -27,7 +27,7 @@ constexpr int64_t DICT_TEXT_MAX = DICT_BUF_SIZE - 2;
 
 // Load codes of upload_a_dictionary.
 enum : int16_t {
-    DICT_LOAD_NO_FILE = 0,   // cannot be opened (the text is empty)
+    DICT_LOAD_NO_FILE = 0,  // cannot be opened (the text is empty)
     DICT_LOAD_WHOLE = 1,
     DICT_LOAD_FRAGMENT = 2,  // cut at the end of its last whole line
     DICT_LOAD_EMPTY = 3,
@@ -60,8 +60,8 @@ enum class dict_preload {
 // (the words command then sends its source back to the console); one that
 // cannot be written to is loaded for look-ups only. Such a file and a
 // fragment set the dictionary's bit in *cut_flags.
-dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf,
-                                        std::string& path, int16_t* cut_flags);
+dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf, std::string& path,
+                                        int16_t* cut_flags);
 
 // Writes a clean file holding only the stamp of the alphabet in the interface
 // language (through a temporary file renamed into place). An existing file
@@ -83,8 +83,8 @@ int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std
 // and to its loaded text, unless the text holds the entry already (reported).
 // With report_only (a dictionary loaded as a fragment) nothing is written:
 // presence or absence is only reported. Returns 1.
-int dictionarist__add_one_word_to_dict(const MESK_CONFIG& c, const WORD_ENCYPH& w, const ALPHABET& a,
-                                       dict_buffer& text, const std::string& path, int report_only);
+int dictionarist__add_one_word_to_dict(const MESK_CONFIG& c, const WORD_ENCYPH& w, const ALPHABET& a, dict_buffer& text,
+                                       const std::string& path, int report_only);
 // The same for a word given by its text and its two signs. With
 // known_present the caller knows the text holds the entry (it held it at an
 // earlier call in the same stream, and a stream's texts only grow): the

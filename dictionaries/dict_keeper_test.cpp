@@ -196,8 +196,9 @@ TEST_F(KeeperTest, WordAddedTwiceIsWrittenOnce) {
         EXPECT_EQ(dict_buf[1], read_file(p)) << "the loaded text follows the file";
         EXPECT_EQ(dict_len[1], static_cast<int64_t>(dict_buf[1].size()));
         const std::string shown = plain();
-        EXPECT_NE(shown.find(lang ? "--'слово' is added to dictionary   ••• ∆" : "--'слово' добавлено в словарь   ••• ∆"),
-                  std::string::npos)
+        EXPECT_NE(
+            shown.find(lang ? "--'слово' is added to dictionary   ••• ∆" : "--'слово' добавлено в словарь   ••• ∆"),
+            std::string::npos)
             << shown;
         EXPECT_NE(shown.find(lang ? "--'слово' is already in dictionary" : "--'слово' уже есть в словаре"),
                   std::string::npos);
@@ -310,7 +311,8 @@ TEST_F(KeeperTest, FullDiskLeavesNoCutEntryAndIsReportedOnceAStream) {
     // the next stream, with room again, adds them
     {
         dict_adding_session stream;
-        dictionarist__add_one_word_to_dict(mesk_c0, symbolised("adtlev", 2), english_modern_alphabet(), dict_buf[1], p, 0);
+        dictionarist__add_one_word_to_dict(mesk_c0, symbolised("adtlev", 2), english_modern_alphabet(), dict_buf[1], p,
+                                           0);
     }
     EXPECT_EQ(read_file(p), dict_buf[1]);
     EXPECT_EQ(count_of(read_file(p), "'adtlev'\n"), 1u);
@@ -353,7 +355,8 @@ TEST_F(KeeperTest, WordThatCannotBeWrittenIsReported) {
     // the dictionary's path is a folder: nothing is written, the text stays as it was
     dict_buf[1] = "(i.1|s.1)--'a'\n";
     mesk_c0.menu_lang_flag = 1;
-    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("tree", 2), english_modern_alphabet(), dict_buf[1], dir_ + "/dicts", 0);
+    dictionarist__add_one_word_to_dict(mesk_c0, symbolised("tree", 2), english_modern_alphabet(), dict_buf[1],
+                                       dir_ + "/dicts", 0);
     EXPECT_EQ(dict_buf[1], "(i.1|s.1)--'a'\n");
     EXPECT_NE(unwrapped(plain()).find("was not written: not a regular file"), std::string::npos) << plain();
 }
@@ -410,11 +413,12 @@ TEST_F(KeeperTest, SetEntryWithAnnotationIsAddedWholeAndOnce) {
 
 // ---- the presence test ------------------------------------------------------------------------------
 TEST_F(KeeperTest, PresenceMeansTheWholeEntryAnywhere) {
-    const std::string raw = "(я.1|в.1)--'сон'\n"
-                       "note (я.2|в.3)--'дом' inside a longer line\n"
-                       "(я.4|в.4)--'лес'-«< annotation >»-\n"
-                       "(я.5|в.5)--'конь'\n/: more /:\n >»-\n"
-                       "(я.6|в.6)--'край'";  // the last line, not ended
+    const std::string raw =
+        "(я.1|в.1)--'сон'\n"
+        "note (я.2|в.3)--'дом' inside a longer line\n"
+        "(я.4|в.4)--'лес'-«< annotation >»-\n"
+        "(я.5|в.5)--'конь'\n/: more /:\n >»-\n"
+        "(я.6|в.6)--'край'";  // the last line, not ended
     dict_buffer text;
     text = raw;
     struct Case {
@@ -454,10 +458,17 @@ TEST_F(KeeperTest, PresenceAgreesWithAPlainSearch) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
         switch (gen() % 5) {
-        case 0: break;  // left out
-        case 1: text += "x " + l + " y\n"; break;
-        case 2: text += l.substr(0, l.size() / 2) + "\n"; break;
-        default: text += l + "\n"; break;
+            case 0:
+                break;  // left out
+            case 1:
+                text += "x " + l + " y\n";
+                break;
+            case 2:
+                text += l.substr(0, l.size() / 2) + "\n";
+                break;
+            default:
+                text += l + "\n";
+                break;
         }
         probes.push_back(l);
         if (l.find("'") != std::string::npos) probes.push_back(l.substr(0, l.find("'", l.find("'") + 1) + 1));

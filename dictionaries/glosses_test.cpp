@@ -14,7 +14,9 @@ namespace mesk {
 namespace {
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool ends_with(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
+bool ends_with(std::string_view s, std::string_view p) {
+    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
 
 // One concordance entry as its lines give it.
 struct conc_entry {
@@ -196,8 +198,8 @@ TEST(Glosses, SetsHoldTheGlossFileNumberForNumber) {
         for (const conc_entry& e : read_concordance(word_set(cs.set)->text)) {
             ASSERT_LT(k, file.size());
             if ((file[k].first != e.number || file[k].second != e.gloss) && ++mismatches <= 5)
-                ADD_FAILURE() << "set " << cs.set << ": " << e.number << " \"" << e.gloss << "\", file: " << file[k].first
-                              << " \"" << file[k].second << "\"";
+                ADD_FAILURE() << "set " << cs.set << ": " << e.number << " \"" << e.gloss
+                              << "\", file: " << file[k].first << " \"" << file[k].second << "\"";
             ++k;
         }
     }

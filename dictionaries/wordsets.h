@@ -12,7 +12,7 @@
 namespace mesk {
 
 constexpr int WORD_SETS_COUNT = 7;
-constexpr int DICT_LANGS = 56;         // blocks of the language table, by language id
+constexpr int DICT_LANGS = 56;  // blocks of the language table, by language id
 constexpr int DICT_SETS_PER_LANG = 9;
 
 enum : int32_t {

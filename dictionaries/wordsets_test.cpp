@@ -17,7 +17,9 @@ namespace mesk {
 namespace {
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool ends_with(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
+bool ends_with(std::string_view s, std::string_view p) {
+    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
 
 // One entry line taken apart: "(" key letter "." digit "|" key letter "."
 // digit ")--'" word "'" and what follows the word.
@@ -69,14 +71,20 @@ struct expected_set {
 };
 
 const expected_set expected_sets[] = {
-    {1, 1, "чистые русские существительные", "clean russian nouns", "чист-русск-существ", "clean-russian-nouns", 1, 972, "27.01.2025"},
-    {2, 1, "иноречные русские существительные", "foreign russian nouns", "инореч-русск-существ", "foreign-russian-nouns", 1, 972, "21.01.2025"},
+    {1, 1, "чистые русские существительные", "clean russian nouns", "чист-русск-существ", "clean-russian-nouns", 1, 972,
+     "27.01.2025"},
+    {2, 1, "иноречные русские существительные", "foreign russian nouns", "инореч-русск-существ",
+     "foreign-russian-nouns", 1, 972, "21.01.2025"},
     {3, 2, "английские существительные", "english nouns", "англ-существ", "english-nouns", 1, 972, "01.12.2023"},
-    {4, 3, "греческий лексикон Нового Завета", "greek lexicon of New Testament", "греческ-словарь-нов-завета", "greek-dict-new-testament", 1, 5523, "30.01.2025"},
+    {4, 3, "греческий лексикон Нового Завета", "greek lexicon of New Testament", "греческ-словарь-нов-завета",
+     "greek-dict-new-testament", 1, 5523, "30.01.2025"},
     // the English file name of set 5 names the New Testament, as its content
-    {5, 3, "ЖВП словарь Нового Завета", "ZDQ lexicon of New Testament", "греческ-конкорданс-нов-завета", "greek-concordance-new-testament", 2, 5523, "20.03.2025"},
-    {6, 4, "еврейский лексикон Старого Завета", "hebrew lexicon of Old Testament", "еврейск-словарь-стар-завета", "hebrew-dict-old-testament", 1, 8674, "21.03.2025"},
-    {7, 4, "ЖВП словарь Старого Завета", "ZDQ lexicon of Old Testament", "еврейск-конкорданс-стар-завета", "hebrew-concordance-old-testament", 2, 8674, "11.03.2025"},
+    {5, 3, "ЖВП словарь Нового Завета", "ZDQ lexicon of New Testament", "греческ-конкорданс-нов-завета",
+     "greek-concordance-new-testament", 2, 5523, "20.03.2025"},
+    {6, 4, "еврейский лексикон Старого Завета", "hebrew lexicon of Old Testament", "еврейск-словарь-стар-завета",
+     "hebrew-dict-old-testament", 1, 8674, "21.03.2025"},
+    {7, 4, "ЖВП словарь Старого Завета", "ZDQ lexicon of Old Testament", "еврейск-конкорданс-стар-завета",
+     "hebrew-concordance-old-testament", 2, 8674, "11.03.2025"},
 };
 
 TEST(WordSets, RecordsFollowTheTableOfSets) {
@@ -118,7 +126,8 @@ TEST(WordSets, CountingEntriesCountsLinesWithAKey) {
 TEST(WordSets, LanguageTableGroupsTheSets) {
     const auto& langs = mesk_def_dict_by_lang();
     const int counts[5] = {0, 2, 1, 2, 2};
-    const char* names_en[5] = {"", "russian modern language", "english modern language", "greek language", "hebrew language"};
+    const char* names_en[5] = {"", "russian modern language", "english modern language", "greek language",
+                               "hebrew language"};
     for (int id = 1; id <= 4; ++id) {
         EXPECT_EQ(langs[id].set_count, counts[id]) << id;
         EXPECT_EQ(langs[id].names[1], names_en[id]);
@@ -188,9 +197,10 @@ TEST(WordSets, EveryEntryIsKeyedByItsWordsSigns) {
             w->word = e.word;
             w->alphabet = static_cast<uint16_t>(set.language_id);
             fill_one_word_encyph(mesk_c0, *w);
-            bool right = e.instance_letter == a.instance_key_letter.str() && e.stance_letter == a.stance_key_letter.str() &&
-                         e.instantial == w->instantial_sign && e.stantial == w->stantial_sign && w->count > 0 &&
-                         w->siffer_text().size() == w->count && w->instantial_sign != '0';
+            bool right = e.instance_letter == a.instance_key_letter.str() &&
+                         e.stance_letter == a.stance_key_letter.str() && e.instantial == w->instantial_sign &&
+                         e.stantial == w->stantial_sign && w->count > 0 && w->siffer_text().size() == w->count &&
+                         w->instantial_sign != '0';
             if (!right && ++wrong <= 5) ADD_FAILURE() << "set " << n << ": " << l;
             ++checked;
         }
@@ -240,9 +250,11 @@ TEST(WordSets, ConcordanceEntriesHaveEveryLabelledLine) {
         SCOPED_TRACE(n);
         const bool hebrew = n == 7;
         const char prefix = hebrew ? 'H' : 'G';
-        const std::vector<std::string> labels = {
-            "/: zdq-entry /:", "——: (", "/: жвп-русский-смысл /:", "——: |объяснение| ", "/: zdq-english-sense /:",
-            "——: |pronunciation| ", "——: |explanation| ", "——: |etymology| ", "——: |QMT translation| "};
+        const std::vector<std::string> labels = {"/: zdq-entry /:",         "——: (",
+                                                 "/: жвп-русский-смысл /:", "——: |объяснение| ",
+                                                 "/: zdq-english-sense /:", "——: |pronunciation| ",
+                                                 "——: |explanation| ",      "——: |etymology| ",
+                                                 "——: |QMT translation| "};
         auto lines = line_views(word_set(n)->text);
         auto lexicon = line_views(word_set(n - 1)->text);
         const size_t per_entry = 1 + labels.size() + (hebrew ? 1 : 0) + 1;

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mesk_fuzz;
     begin();
     if (size > 1 << 16) return 0;
-    const std::string path =
-        put_file(mesk_c0.folders[FOLDER_DICTS].str() + "/fuzz-dict", std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string path = put_file(mesk_c0.folders[FOLDER_DICTS].str() + "/fuzz-dict",
+                                      std::string_view(reinterpret_cast<const char*>(data), size));
     dict_buffer& text = dict_buf[0];
     const int16_t code = upload_a_dictionary(text, path, DICT_BUF_SIZE, mesk_c0);
     check(code == DICT_LOAD_WHOLE || code == DICT_LOAD_EMPTY);

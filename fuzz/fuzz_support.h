@@ -29,9 +29,9 @@ inline const std::string& program_folder() {
     static const std::string folder = [] {
         // in memory where the system offers it: the whole-file writes sync
         std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                          : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
         for (const auto& e : std::filesystem::directory_iterator(base, ec)) {
             const std::string name = e.path().filename().string();
             if (name.rfind("mesk-fuzz-", 0) != 0) continue;

@@ -42,34 +42,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         for (int step = 0; step < 32; ++step) {
             switch ((order >> (2 * (step % 4))) & 3) {
-            case 0: {
-                std::string line = "kept";
-                simple_input_handler(128, line);
-                check(line.size() <= 127);
-                algo_numeric__parse_range(line);
-                if (!names_a_command(line)) {
-                    mesk_c0.cmd_input = line;
-                    menu_command_router(&mesk_c0);
+                case 0: {
+                    std::string line = "kept";
+                    simple_input_handler(128, line);
+                    check(line.size() <= 127);
+                    algo_numeric__parse_range(line);
+                    if (!names_a_command(line)) {
+                        mesk_c0.cmd_input = line;
+                        menu_command_router(&mesk_c0);
+                    }
+                    break;
                 }
-                break;
-            }
-            case 1: {
-                std::string value;
-                set_stringy_option("10", value);
-                check(value.size() <= 10);
-                break;
-            }
-            case 2: {
-                int n = 7;
-                set_inty_option(&n);
-                break;
-            }
-            case 3: {
-                const std::string line = read_line(94);
-                check(line.size() <= 94);
-                algo_numeric__parse_range(line);
-                break;
-            }
+                case 1: {
+                    std::string value;
+                    set_stringy_option("10", value);
+                    check(value.size() <= 10);
+                    break;
+                }
+                case 2: {
+                    int n = 7;
+                    set_inty_option(&n);
+                    break;
+                }
+                case 3: {
+                    const std::string line = read_line(94);
+                    check(line.size() <= 94);
+                    algo_numeric__parse_range(line);
+                    break;
+                }
             }
         }
     } catch (const end_of_input&) {

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const dict_entries entries(text, *a);
     for (const SEARCH_QUERY& q : parsed.queries) {
         for (std::string_view word : entries.find(q)) {
-            check(word.empty() || (word.data() >= text.data() && word.data() + word.size() <= text.data() + text.size()));
+            check(word.empty() ||
+                  (word.data() >= text.data() && word.data() + word.size() <= text.data() + text.size()));
         }
     }
     return 0;

@@ -73,9 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (nl == std::string_view::npos) nl = text.size();
         const std::string_view line = text.substr(at, nl - at);
         switch (k % 3) {
-        case 0: opts__shortcuts_check__allover(line, &mesk_c0); break;
-        case 1: opts__shortcuts_check__allover(line, &mesk_c0, shortcut_prompt::free_words); break;
-        default: checks[static_cast<size_t>(k / 3) % std::size(checks)](line, &mesk_c0); break;
+            case 0:
+                opts__shortcuts_check__allover(line, &mesk_c0);
+                break;
+            case 1:
+                opts__shortcuts_check__allover(line, &mesk_c0, shortcut_prompt::free_words);
+                break;
+            default:
+                checks[static_cast<size_t>(k / 3) % std::size(checks)](line, &mesk_c0);
+                break;
         }
         check_options();
         at = nl + 1;

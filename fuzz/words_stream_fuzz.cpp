@@ -31,9 +31,9 @@
 #include <filesystem>
 #include <map>
 
+#include "dictionaries/dict_format.h"
 #include "fuzz/fuzz_support.h"
 #include "symbols/alphabets.h"
-#include "dictionaries/dict_format.h"
 #include "words/words_stream.h"
 
 namespace {

@@ -116,8 +116,7 @@ void block_closing(int rows, std::string& buf) {
 
 // One line of a block: two blanks, then the digit's words of the rows r to
 // r + rows - 1 (a row past the digit's words shows its last word).
-void print_cells(int digit, const COREWORDS_SET& table, int r, int rows, std::string_view colouring,
-                 std::string& buf) {
+void print_cells(int digit, const COREWORDS_SET& table, int r, int rows, std::string_view colouring, std::string& buf) {
     if (digit < 0 || digit >= COREWORDS_SLOTS) return;
     const int cell = table_layout().cell;
     const auto& list = table.slots[digit];
@@ -188,8 +187,7 @@ void show_composed(std::string_view code, std::string_view document_code, std::s
     std::string framed;
     mesk_info__fine_print_mesk_text_to(to_file ? &framed : nullptr, code, title, date_word, dates[3 * lang],
                                        dates[3 * lang + 1], dates[3 * lang + 2], text);
-    if (to_file)
-        write_info_document(mesk_nf()[CORE_WORDS_SECTION - 1], document_code, title, date_word, dates, framed);
+    if (to_file) write_info_document(mesk_nf()[CORE_WORDS_SECTION - 1], document_code, title, date_word, dates, framed);
 }
 
 }  // namespace
@@ -289,8 +287,7 @@ void display__corewords__table_of_seqrows(std::string_view view, std::string_vie
         display__corewords__table_of_seqrows(view, *set, blocks, buf);
 }
 
-void display__corewords__grouped_by_cyph__print_one_block(int digit, const COREWORDS_GROUPED& table,
-                                                          std::string& buf) {
+void display__corewords__grouped_by_cyph__print_one_block(int digit, const COREWORDS_GROUPED& table, std::string& buf) {
     if (digit < 0 || digit >= COREWORDS_SLOTS) return;
     auto list = table.slots[digit];
     mixate_words_in_array(list);
@@ -351,18 +348,28 @@ bool display_info__section_4_2__router(const std::string& line, bool to_file) {
     if (view == 0) return false;
     std::string table;
     switch (view) {
-        case 1: display__corewords__table_of_seqrows("as-is", "RUS_CORE_WORDS_SET", table); break;
-        case 2: display__corewords__table_of_seqrows("random", "RUS_CORE_WORDS_SET", table); break;
-        case 3: display__corewords__table_of_seqrows("random", "RUS_THING_WORDS_SET", table); break;
-        case 4: display__corewords__table_of_seqrows("random", "RUS_IMAGE_WORDS_SET", table); break;
-        default: display__corewords__grouped_by_cyph(table); break;
+        case 1:
+            display__corewords__table_of_seqrows("as-is", "RUS_CORE_WORDS_SET", table);
+            break;
+        case 2:
+            display__corewords__table_of_seqrows("random", "RUS_CORE_WORDS_SET", table);
+            break;
+        case 3:
+            display__corewords__table_of_seqrows("random", "RUS_THING_WORDS_SET", table);
+            break;
+        case 4:
+            display__corewords__table_of_seqrows("random", "RUS_IMAGE_WORDS_SET", table);
+            break;
+        default:
+            display__corewords__grouped_by_cyph(table);
+            break;
     }
     const INFO_ENTRY& e = mesk_nf()[CORE_WORDS_SECTION - 1].entries[view];
     // without its entry the table shows an empty title and date line
     const bool has_entry = !e.code.empty();
     const std::string code = has_entry ? e.code.str() : std::to_string(CORE_WORDS_SECTION) + line;
-    show_composed(code, code, has_entry ? e.title[yaz()] : "", has_entry ? date_note[2 + yaz()] : "", e.dates,
-                  table, to_file);
+    show_composed(code, code, has_entry ? e.title[yaz()] : "", has_entry ? date_note[2 + yaz()] : "", e.dates, table,
+                  to_file);
     return true;
 }
 

@@ -14,8 +14,8 @@
 
 namespace mesk {
 
-constexpr int COREWORDS_SLOTS = 11;        // digit slots 0 to 10; 1 to 9 carry words
-constexpr int COREWORDS_LIST = 55;         // words a digit in one set
+constexpr int COREWORDS_SLOTS = 11;          // digit slots 0 to 10; 1 to 9 carry words
+constexpr int COREWORDS_LIST = 55;           // words a digit in one set
 constexpr int COREWORDS_GROUPED_LIST = 165;  // words a digit in all three sets
 
 using COREWORD = btext<128>;
@@ -75,8 +75,7 @@ void display__corewords__table_of_seqrows(std::string_view view, std::string_vie
 
 // Every word of the table grouped by digit, each digit's words shuffled,
 // three a line (two on the narrow screen) between two rules.
-void display__corewords__grouped_by_cyph__print_one_block(int digit, const COREWORDS_GROUPED& table,
-                                                          std::string& buf);
+void display__corewords__grouped_by_cyph__print_one_block(int digit, const COREWORDS_GROUPED& table, std::string& buf);
 void display__corewords__grouped_by_cyph(const COREWORDS_GROUPED& table, std::string& buf);
 // The same for the three built-in sets.
 void display__corewords__grouped_by_cyph(std::string& buf);

@@ -28,7 +28,8 @@ const char* const SEPARATOR = "\n\n\n * * *   * * *   * * *   * * *   * * * \n\n
 std::string fixture_text(int per_digit) {
     std::string text = "# a fixture set\n\n";
     for (int d = 1; d <= 9; ++d)
-        for (int i = 0; i < per_digit; ++i) text += std::to_string(d) + " w" + std::to_string(d) + "-" + std::to_string(i) + "\n";
+        for (int i = 0; i < per_digit; ++i)
+            text += std::to_string(d) + " w" + std::to_string(d) + "-" + std::to_string(i) + "\n";
     return text;
 }
 
@@ -71,12 +72,12 @@ TEST(CoreWordsRead, LinesAreReadByDigitInTheirOrder) {
         "1  рождение \n"
         "2 радость\n"
         "1 открытие\n"
-        "0 ноль\n"       // no key digit
-        "x слово\n"      // no digit at all
-        "3слово\n"       // no blank after the digit
-        "4 \n"           // no word
+        "0 ноль\n"   // no key digit
+        "x слово\n"  // no digit at all
+        "3слово\n"   // no blank after the digit
+        "4 \n"       // no word
         "#5 закомментировано\n"
-        "9 хлеб");       // the last line needs no newline
+        "9 хлеб");  // the last line needs no newline
     EXPECT_EQ(words_of(set.slots[1]), (std::vector<std::string>{"движение", "рождение", "открытие"}));
     EXPECT_EQ(words_of(set.slots[2]), std::vector<std::string>{"радость"});
     EXPECT_EQ(words_of(set.slots[9]), std::vector<std::string>{"хлеб"});
@@ -227,8 +228,7 @@ TEST_F(CoreWords, StoredViewEndsWithItsNoteAndSetsTheUnorderedRowsApart) {
     EXPECT_NE(out.find("ᴪ\n\n\n\n\n\033[0;32m  28."), std::string::npos);
     // every word shown once, as stored
     for (int d = 1; d <= 9; ++d)
-        for (int i = 0; i < 39; ++i)
-            EXPECT_EQ(count_of(out, shown_word(d, i)), 1u) << d << " " << i;
+        for (int i = 0; i < 39; ++i) EXPECT_EQ(count_of(out, shown_word(d, i)), 1u) << d << " " << i;
 
     std::string shuffled;
     display__corewords__table_of_seqrows("random", set, 13, shuffled);
@@ -276,8 +276,7 @@ TEST_F(CoreWords, GroupedViewShowsEveryWordOnceThreeALine) {
     const std::string rule = "\n\033[0;35m    ////////////////////////////////////////////////////////////\n\n";
     EXPECT_EQ(count_of(out, rule), 18u);
     for (int d = 1; d <= 9; ++d)
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(count_of(out, shown_word(d, i)), 1u);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(count_of(out, shown_word(d, i)), 1u);
     // digit 1 has seven words: lines of three, three and one
     const size_t from = out.find(rule) + rule.size();
     const std::string block = out.substr(from, out.find(rule, from) - from);
@@ -333,7 +332,8 @@ TEST_F(CoreWords, NarrowScreenShowsTwoRowsABlockAndEveryLineFits) {
     for (int d = 1; d <= 9; ++d)
         for (int i = 0; i < 39; ++i) EXPECT_EQ(count_of(out, long_word(d, i)), 1u) << d << " " << i;
     EXPECT_NE(out.find(DIGIT + "5 " + CYAN + long_word(5, 2)), std::string::npos);
-    EXPECT_NE(out.find(long_word(5, 2) + "   " + blanks(3) + DIGIT + "5 " + GREEN + long_word(5, 3)), std::string::npos);
+    EXPECT_NE(out.find(long_word(5, 2) + "   " + blanks(3) + DIGIT + "5 " + GREEN + long_word(5, 3)),
+              std::string::npos);
     // the unordered rows keep their colours and their gap after row 28
     EXPECT_NE(out.find(RED + "5 " + BLUE + long_word(5, 27)), std::string::npos);
     EXPECT_NE(out.find(DIGIT + "5 " + CYAN + long_word(5, 26)), std::string::npos);
@@ -349,7 +349,8 @@ TEST_F(CoreWords, NarrowScreenShowsTwoRowsABlockAndEveryLineFits) {
 
 TEST_F(CoreWords, NarrowScreenGroupsTwoWordsALine) {
     reset_config(0, 1);
-    const COREWORDS_GROUPED g = group_corewords(parse_corewords_set(long_words_text(5)), COREWORDS_SET{}, COREWORDS_SET{});
+    const COREWORDS_GROUPED g =
+        group_corewords(parse_corewords_set(long_words_text(5)), COREWORDS_SET{}, COREWORDS_SET{});
     std::string out;
     display__corewords__grouped_by_cyph(g, out);
     const std::string rule = "\n\033[0;35m    " + std::string(40, '/') + "\n\n";
@@ -376,9 +377,9 @@ TEST(CoreWordsRoutes, TablesAreNamedByExactlyTwoDigits) {
 TEST(CoreWordsRoutes, PiecesComeInTheirOwnOrderWhateverIsTyped) {
     const struct {
         const char *typed, *pieces;
-    } cases[] = {{"6", "6"},      {"9", "9"},      {"69", "69"},    {"96", "69"},    {"94321 6", "691234"},
-                 {"6 4 1", "614"}, {"9x5783", "93"}, {"66", "6"},     {"1 6", ""},     {"", ""},
-                 {"46", ""},      {"s6", ""}};
+    } cases[] = {{"6", "6"},       {"9", "9"},       {"69", "69"}, {"96", "69"}, {"94321 6", "691234"},
+                 {"6 4 1", "614"}, {"9x5783", "93"}, {"66", "6"},  {"1 6", ""},  {"", ""},
+                 {"46", ""},       {"s6", ""}};
     for (const auto& c : cases) EXPECT_EQ(section_4_3_pieces(c.typed), c.pieces) << c.typed;
 }
 
@@ -392,8 +393,8 @@ TEST(CoreWordsRoutes, PiecesOneToFourAreEachFollowedByTheSeparator) {
             if (p != '6' && p != '9') expected += SEPARATOR;
         }
         EXPECT_EQ(compose_section_4_3("691234"), expected) << lang;
-        EXPECT_EQ(compose_section_4_3("69"),
-                  std::string(mesk__tx_SPEECH_NAMES('6').text[lang]) + std::string(mesk__tx_SPEECH_NAMES('9').text[lang]));
+        EXPECT_EQ(compose_section_4_3("69"), std::string(mesk__tx_SPEECH_NAMES('6').text[lang]) +
+                                                 std::string(mesk__tx_SPEECH_NAMES('9').text[lang]));
     }
 }
 
@@ -487,9 +488,7 @@ namespace {
 
 // How many times the view shows the word as a whole cell or grouped word
 // (it is followed by a blank and preceded by a colour run).
-size_t shown_times(const std::string& view, const std::string& word) {
-    return count_of(view, "m" + word + " ");
-}
+size_t shown_times(const std::string& view, const std::string& word) { return count_of(view, "m" + word + " "); }
 
 TEST_F(CoreWords, StoredTableShowsEveryBuiltInCoreWordOnce) {
     const COREWORDS_SET& set = RUS_CORE_WORDS_SET();

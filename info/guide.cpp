@@ -8,8 +8,8 @@
 #include "core/printer.h"
 #include "core/signs.h"
 #include "core/terminal.h"
-#include "info/info_texts.h"
 #include "core/text.h"
+#include "info/info_texts.h"
 
 namespace mesk {
 
@@ -126,8 +126,10 @@ std::vector<std::string> item_name_lines(std::string_view name, int width) {
         const bool last = cut == std::string_view::npos;
         const std::string group(name.substr(from, last ? std::string_view::npos : cut + 1 - from));
         std::string& line = lines.back();
-        if (!line.empty() && visible_signs(line) + 1 + visible_signs(group) > width) lines.push_back(group);
-        else line += (line.empty() ? "" : " ") + group;
+        if (!line.empty() && visible_signs(line) + 1 + visible_signs(group) > width)
+            lines.push_back(group);
+        else
+            line += (line.empty() ? "" : " ") + group;
         if (last) break;
         from = cut + 2;
     }

@@ -88,7 +88,8 @@ TEST_F(Guide, WordsAfterTheKeyMarkTheirSections) {
     EXPECT_TRUE(marked_titles("").empty());
     EXPECT_TRUE(marked_titles("n").empty());
     EXPECT_EQ(marked_titles("11").size(), 11u);  // the nine option groups and the two on PDF documents
-    EXPECT_EQ(marked_titles("pdf"), (std::vector<std::string>{"5:PDF documents", "5:what is written as PDF, and where"}));
+    EXPECT_EQ(marked_titles("pdf"),
+              (std::vector<std::string>{"5:PDF documents", "5:what is written as PDF, and where"}));
 
     const std::string out = search("? 44");
     EXPECT_EQ(out.find("on for informarion"), std::string::npos);
@@ -127,7 +128,8 @@ TEST_F(Guide, ANameThatLeavesTheTextTooLittleRoomStandsAboveIt) {
     } modes[] = {
         {1, 0 + 43, {"    ppl / стр, psd / чрт, vid / вид,", "    ssn / иви, wxm / спв, wn / пч --"}},
         {2, 1 + 75, {"         ppl / стр, psd / чрт, vid / вид, ssn / иви, wxm / спв, wn / пч --"}},
-        {3, 24 + 73,
+        {3,
+         24 + 73,
          {std::string(24 + 8, ' ') + "ppl / стр, psd / чрт, vid / вид, ssn / иви, wxm / спв,",
           std::string(24 + 8, ' ') + "wn / пч --"}},
     };

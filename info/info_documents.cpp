@@ -17,8 +17,8 @@ namespace {
 std::string file_code(std::string_view code) {
     std::string out;
     for (char ch : code) {
-        const bool kept = (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
-                          ch == '-' || ch == '_';
+        const bool kept =
+            (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '-' || ch == '_';
         out.push_back(kept ? ch : '-');
     }
     return out;
@@ -27,8 +27,7 @@ std::string file_code(std::string_view code) {
 }  // namespace
 
 void write_info_document(const INFO_SECTION& section, std::string_view code, std::string_view title,
-                         std::string_view date_word, const std::array<btext<16>, 6>& dates,
-                         const std::string& framed) {
+                         std::string_view date_word, const std::array<btext<16>, 6>& dates, const std::string& framed) {
     const int lang = yaz();
     const std::string folder = mesk_c0.folders[FOLDER_TEXTS].str();
     std::error_code ec;
@@ -41,8 +40,7 @@ void write_info_document(const INFO_SECTION& section, std::string_view code, std
     std::vector<std::string_view> titles;
     for (int i = 1; i <= section.count && i < INFO_ENTRY_SLOTS; ++i)
         if (!section.entries[i].code.empty()) titles.push_back(section.entries[i].title[lang]);
-    pdf_written_notice(
-        !path.empty() && pdf__make_pdf_of_text(title, code, date, framed, titles, &mesk_c0, path), path);
+    pdf_written_notice(!path.empty() && pdf__make_pdf_of_text(title, code, date, framed, titles, &mesk_c0, path), path);
 }
 
 }  // namespace mesk

@@ -17,7 +17,6 @@ namespace mesk {
 // lists the titles of the section's entries. A code sign other than a
 // letter, a digit, "-" or "_" becomes "-" in the file name.
 void write_info_document(const INFO_SECTION& section, std::string_view code, std::string_view title,
-                         std::string_view date_word, const std::array<btext<16>, 6>& dates,
-                         const std::string& framed);
+                         std::string_view date_word, const std::array<btext<16>, 6>& dates, const std::string& framed);
 
 }  // namespace mesk

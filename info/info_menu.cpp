@@ -5,8 +5,8 @@
 
 #include "core/config.h"
 #include "core/info_viewer.h"
-#include "core/prompts.h"
 #include "core/notices.h"
+#include "core/prompts.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "info/core_words.h"
@@ -109,9 +109,12 @@ void display_info__all_info__handler();
 // "s0" or "sa" (or "с0", "са") the overview of all sections.
 bool show_further_section(const std::string& line) {
     std::string_view rest;
-    if (line.starts_with("s")) rest = std::string_view(line).substr(1);
-    else if (line.starts_with("с")) rest = std::string_view(line).substr(std::string_view("с").size());
-    else return false;
+    if (line.starts_with("s"))
+        rest = std::string_view(line).substr(1);
+    else if (line.starts_with("с"))
+        rest = std::string_view(line).substr(std::string_view("с").size());
+    else
+        return false;
     if (rest == "0" || rest == "a" || rest == "а") {
         display_info__all_info__handler();
         return true;
@@ -189,10 +192,14 @@ void show_symbol_orders_historial_list__note() {
 }
 
 void open_section(int section) {
-    if (section == 4) display_info_4_submenu();
-    else if (section == 5) display__kronal_names_tree();
-    else if (section == CORE_WORDS_SECTION) display_info_8_submenu();
-    else display_info_sect_menu(section);
+    if (section == 4)
+        display_info_4_submenu();
+    else if (section == 5)
+        display__kronal_names_tree();
+    else if (section == CORE_WORDS_SECTION)
+        display_info_8_submenu();
+    else
+        display_info_sect_menu(section);
 }
 
 }  // namespace
@@ -232,8 +239,7 @@ void display_info_sect_menu(int number) {
     const INFO_SECTION& section = mesk_nf()[number - 1];
     info_menu_loop(
         [&] {
-            display_info__enlist_text_entries(1, section.count, section.entries.data(), "\033[0;32m", "\033[0;33m",
-                                              0);
+            display_info__enlist_text_entries(1, section.count, section.entries.data(), "\033[0;32m", "\033[0;33m", 0);
         },
         [&](const std::string& line, bool to_file) { return show_chosen_entry(section, line, to_file); });
 }
@@ -242,8 +248,7 @@ void display_info_8_submenu() {
     const INFO_SECTION& section = mesk_nf()[CORE_WORDS_SECTION - 1];
     info_menu_loop(
         [&] {
-            display_info__enlist_text_entries(1, section.count, section.entries.data(), "\033[0;32m", "\033[0;33m",
-                                              0);
+            display_info__enlist_text_entries(1, section.count, section.entries.data(), "\033[0;32m", "\033[0;33m", 0);
         },
         route_core_words, "\033[0m\n\n");
 }

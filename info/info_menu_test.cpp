@@ -11,15 +11,14 @@
 #include "core/info_viewer.h"
 #include "core/notices.h"
 #include "core/signs.h"
-#include "tests/support/test_support.h"
 #include "info/info_texts.h"
+#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {
 
 const char* wrong_ru = "это бред! пробуй иначе.";
 const char* wrong_en = "wrong input. try again.";
-
 
 // The first line of a text, as the viewer shows it before any wrap.
 std::string first_line(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
@@ -116,8 +115,7 @@ TEST_F(InfoMenu, EachChoiceShowsItsTextWithItsDateInRussian) {
         EXPECT_EQ(showings(out), 1u) << c.typed;
         EXPECT_NE(out.find("\033[0;33m" + mesk_info__constr_text_name(lay().notice_width, c.title)), std::string::npos)
             << c.typed;
-        EXPECT_NE(out.find(std::string("\033[0;35m || \033[0;31mобновлено \033[0;32m") + c.date +
-                           "\033[0;35m || "),
+        EXPECT_NE(out.find(std::string("\033[0;35m || \033[0;31mобновлено \033[0;32m") + c.date + "\033[0;35m || "),
                   std::string::npos)
             << c.typed;
         EXPECT_NE(out.find(first_line(c.text->text[0])), std::string::npos) << c.typed;
@@ -145,8 +143,8 @@ TEST_F(InfoMenu, MenuListsTheTitlesOfTheInterfaceLanguage) {
         std::string out = run_menu("b\n");
         const INFO_SECTION& s = mesk_nf()[6];
         for (int i = 1; i <= 4; ++i) {
-            std::string row = "\033[0;32m" + std::to_string(i) + "\033[0;33m - \033[0;34m" +
-                              std::string(s.entries[i].title[lang]);
+            std::string row =
+                "\033[0;32m" + std::to_string(i) + "\033[0;33m - \033[0;34m" + std::string(s.entries[i].title[lang]);
             EXPECT_NE(out.find(row), std::string::npos) << lang << " " << i;
         }
         EXPECT_NE(out.find("\033[0;33mи\033[0;34m назад "), std::string::npos);
@@ -196,10 +194,11 @@ TEST_F(InfoMenu, OverviewListsEverySectionWithItsEntries) {
     for (const char* typed : {"s0", "sa", "с0", "са"}) {
         std::string out = run_menu(std::string(typed) + "\nb\nb\n");
         EXPECT_EQ(count_of(out, overview_ru), 1u) << typed;
-        for (const char* line : {" \033[0;32m1\033[0;33m. \033[0;36m—\n", " \033[0;32m7\033[0;33m. \033[0;36mОбщий обзор\n",
-                                 "    \033[0;32m71\033[0;33m. \033[0;34mдоговор пользования\n",
-                                 "    \033[0;32m74\033[0;33m. \033[0;34mвиды изданий\n",
-                                 " \033[0;32m8\033[0;33m. \033[0;36m—\n", "\033[0;33mи\033[0;34m  -  вернуться "})
+        for (const char* line :
+             {" \033[0;32m1\033[0;33m. \033[0;36m—\n", " \033[0;32m7\033[0;33m. \033[0;36mОбщий обзор\n",
+              "    \033[0;32m71\033[0;33m. \033[0;34mдоговор пользования\n",
+              "    \033[0;32m74\033[0;33m. \033[0;34mвиды изданий\n", " \033[0;32m8\033[0;33m. \033[0;36m—\n",
+              "\033[0;33mи\033[0;34m  -  вернуться "})
             EXPECT_NE(out.find(line), std::string::npos) << typed << ": " << line;
         EXPECT_EQ(out.find(wrong_ru), std::string::npos) << typed;
         EXPECT_EQ(showings(out), 0u) << typed;
@@ -213,12 +212,11 @@ TEST_F(InfoMenu, OverviewRoutesWholeCodesAndSectionDigits) {
         bool wrong, unavailable_said;
     };
     const route_case cases[] = {
-        {"72", 1, false, false},  // the whole code shows the questions and answers
-        {"2", 0, false, true},    // an empty section says so
-        {"75", 0, true, false},   // no such entry
-        {"9", 0, true, false},    // no such section
-        {"07", 0, true, false},
-        {"7", 0, false, false},   // section 7's own menu, left by its own b
+        {"72", 1, false, false},                          // the whole code shows the questions and answers
+        {"2", 0, false, true},                            // an empty section says so
+        {"75", 0, true, false},                           // no such entry
+        {"9", 0, true, false},                            // no such section
+        {"07", 0, true, false},  {"7", 0, false, false},  // section 7's own menu, left by its own b
     };
     for (const route_case& c : cases) {
         const bool opens_menu = std::string(c.typed) == "7";
@@ -287,8 +285,7 @@ TEST(InfoEntries, EnlistShowsTheCodeFromTheGivenPositionWithBlankLines) {
     const INFO_SECTION& s = mesk_nf()[6];
     display_info__enlist_text_entries(0, 2, s.entries.data(), "<", ">", 2);
     std::string out = cap.take();
-    EXPECT_NE(out.find(" <71>. \033[0;34mlicense\n\n\n <72>. \033[0;34manswering questions\n\n\n"),
-              std::string::npos)
+    EXPECT_NE(out.find(" <71>. \033[0;34mlicense\n\n\n <72>. \033[0;34manswering questions\n\n\n"), std::string::npos)
         << out;
     EXPECT_EQ(out.find("kinds of editions"), std::string::npos);
     // a position past the code shows no code, and never reads past it
@@ -408,8 +405,8 @@ TEST(InfoTexts, EachLanguageIsItsOwn) {
 std::vector<std::string> versions_in(std::string_view text) {
     std::vector<std::string> found;
     for (size_t i = 0; i + 4 < text.size(); ++i) {
-        if (text[i] != '0' || text[i + 1] != '.' || (i > 0 && (isdigit(static_cast<unsigned char>(text[i - 1])) ||
-                                                              text[i - 1] == '.')))
+        if (text[i] != '0' || text[i + 1] != '.' ||
+            (i > 0 && (isdigit(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.')))
             continue;
         size_t j = i;
         while (j < text.size() && (isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;

@@ -39,8 +39,8 @@ struct text_store {
     text_store& operator=(const text_store&) = delete;
 };
 
-INFO_ENTRY entry(std::string_view code, std::string_view ru_title, std::string_view en_title,
-                 std::string_view day, std::string_view month, std::string_view year, const BILINGUAL_TEXT& text) {
+INFO_ENTRY entry(std::string_view code, std::string_view ru_title, std::string_view en_title, std::string_view day,
+                 std::string_view month, std::string_view year, const BILINGUAL_TEXT& text) {
     INFO_ENTRY e;
     e.code = code;
     e.colour = "\033[0;34m";
@@ -67,8 +67,7 @@ std::array<INFO_SECTION, INFO_SECTIONS> build_sections() {
     common.title = {"Общий обзор      ", "Common info      "};
     common.count = 4;
     common.entries[1] = entry("71", "договор пользования", "license", "06", "12", "2025", mesk__tx_LICENSE());
-    common.entries[2] =
-        entry("72", "обзорные вопросы", "answering questions", "16", "10", "2025", mesk__tx_FAQ());
+    common.entries[2] = entry("72", "обзорные вопросы", "answering questions", "16", "10", "2025", mesk__tx_FAQ());
     common.entries[3] = entry("73", "учёт изданий", "development history", "//", "//", "////", mesk__tx_VHIST());
     common.entries[4] = entry("74", "виды изданий", "kinds of editions", "05", "12", "2025", mesk__tx_EDITIONS());
     // section 8, the core-word tables: the list shows the codes from their
@@ -113,17 +112,24 @@ const BILINGUAL_TEXT& mesk__tx_EDITIONS() {
 }
 
 const BILINGUAL_TEXT& mesk__tx_SPEECH_NAMES(char piece) {
-    static const text_store p6("speech-names-6"), p9("speech-names-9"), p1("speech-names-1"),
-        p2("speech-names-2"), p3("speech-names-3"), p4("speech-names-4");
+    static const text_store p6("speech-names-6"), p9("speech-names-9"), p1("speech-names-1"), p2("speech-names-2"),
+        p3("speech-names-3"), p4("speech-names-4");
     static const BILINGUAL_TEXT none;
     switch (piece) {
-        case '6': return p6.view;
-        case '9': return p9.view;
-        case '1': return p1.view;
-        case '2': return p2.view;
-        case '3': return p3.view;
-        case '4': return p4.view;
-        default: return none;
+        case '6':
+            return p6.view;
+        case '9':
+            return p9.view;
+        case '1':
+            return p1.view;
+        case '2':
+            return p2.view;
+        case '3':
+            return p3.view;
+        case '4':
+            return p4.view;
+        default:
+            return none;
     }
 }
 

@@ -18,7 +18,7 @@ struct BILINGUAL_TEXT {
 };
 
 struct INFO_ENTRY {
-    btext<8> code;     // "71" ...; the menu matches what follows its first character
+    btext<8> code;  // "71" ...; the menu matches what follows its first character
     btext<16> colour;
     // Russian day, month, year, then English day, month, year
     std::array<btext<16>, 6> dates{};
@@ -36,8 +36,8 @@ struct INFO_SECTION {
 
 // The date words in Russian/English pairs: "first added", "last edited",
 // and an empty pair.
-inline constexpr std::array<std::string_view, 6> date_note = {"добавлено", "first added", "обновлено",
-                                                              "last edited", "", ""};
+inline constexpr std::array<std::string_view, 6> date_note = {
+    "добавлено", "first added", "обновлено", "last edited", "", ""};
 
 constexpr int INFO_SECTIONS = 8;
 

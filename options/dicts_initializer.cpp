@@ -181,8 +181,8 @@ write_kind decide(std::string& path, const DICT_SET& set, int n, bool shared, wr
     if (!path_exists(path)) return write_kind::clean;
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
-        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nфайл пуст\n\n", "\033[0;31m> '\033[0m%s\033[0;31m'\nfile is empty\n\n",
-                    path);
+        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nфайл пуст\n\n",
+                    "\033[0;31m> '\033[0m%s\033[0;31m'\nfile is empty\n\n", path);
         return write_kind::clean;
     }
     bool stamped = false, has_words = false;
@@ -241,9 +241,10 @@ void write_chosen_sets(DICTS_INIT_SETTINGS& st, write_kind asked) {
         }
         frame_line("top", MAGENTA);
         frame_line("bottom", MAGENTA);
-        fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\n\033[0;34m'\033[1;36m%s\033[0;34m', набор %d\nначало записи..\n\n",
-                    "\033[0;34m> '\033[0m%s\033[0;34m'\n\033[0;34m'\033[1;36m%s\033[0;34m', set %d\nwriting starts..\n\n",
-                    path, set_name(set), n);
+        fine_notify(
+            "\033[0;34m> '\033[0m%s\033[0;34m'\n\033[0;34m'\033[1;36m%s\033[0;34m', набор %d\nначало записи..\n\n",
+            "\033[0;34m> '\033[0m%s\033[0;34m'\n\033[0;34m'\033[1;36m%s\033[0;34m', set %d\nwriting starts..\n\n", path,
+            set_name(set), n);
         if (path.empty()) continue;
         write_kind how = decide(path, set, n, shared, asked);
         if (!dictionarist__write_dd(path, set, set.language_id, st, how == write_kind::clean)) continue;
@@ -251,8 +252,8 @@ void write_chosen_sets(DICTS_INIT_SETTINGS& st, write_kind asked) {
         const std::string prefix = create_path({mesk_c0.exec_path.str(), folder, ""});
         st.written[n] = path.substr(std::min(path.size(), prefix.size() + 1));
         fine_notify("\033[0;32m> '\033[0m%s\033[0;34m'\n\033[0;32m'\033[1;36m%s\033[0;32m' набор %d записан\n\n",
-                    "\033[0;32m> '\033[0m%s\033[0;34m'\n\033[0;32m'\033[1;36m%s\033[0;32m' set %d was written\n\n", path,
-                    set_name(set), n);
+                    "\033[0;32m> '\033[0m%s\033[0;34m'\n\033[0;32m'\033[1;36m%s\033[0;32m' set %d was written\n\n",
+                    path, set_name(set), n);
         frame_line("top", MAGENTA);
         frame_line("bottom", MAGENTA);
     }
@@ -293,8 +294,8 @@ int append_entries(const std::string& path, const std::vector<std::string>& keye
     dict_buf[0].replace(std::move(loaded), path);
     std::FILE* f = got > 0 ? dictionarist__open_for_adding(path) : nullptr;
     if (!f) {
-        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана", "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished",
-                    path);
+        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана",
+                    "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished", path);
         ok = got > 0;
         return 0;
     }
@@ -314,8 +315,8 @@ int append_entries(const std::string& path, const std::vector<std::string>& keye
     }
     std::fclose(f);
     if (!finished)
-        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана", "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished",
-                    path);
+        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана",
+                    "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished", path);
     return added;
 }
 
@@ -391,17 +392,19 @@ void mesktool__dicts_initializer__display_menu(const std::array<DICT_LANG, DICT_
         const DICT_LANG& lang = langs[e.id];
         std::string rule;
         for (int i = signs_in_multibyte_s(lang.names[L]); i > 0; --i) rule += "—";
-        say("\033[1;32m'--:\033[0;35m %s\n\033[0;34m     %s\n\n\n", "\033[1;32m'--:\033[0;35m %s\n\033[0;34m     %s\n\n\n",
-            lang.names[L], rule);
+        say("\033[1;32m'--:\033[0;35m %s\n\033[0;34m     %s\n\n\n",
+            "\033[1;32m'--:\033[0;35m %s\n\033[0;34m     %s\n\n\n", lang.names[L], rule);
         for (int j = 0; j < lang.set_count; ++j) {
             const DICT_SET& s = lang.sets[j];
             ++number;
             say("\033[0;34m (\033[1;36m%d\033[0;34m)\033[0;32m %s, %d %s\n",
                 "\033[0;34m (\033[1;36m%d\033[0;34m)\033[0;32m %s, %d %s\n", number, s.names[L], s.entry_count,
                 L ? "words" : "слов");
-            say("\033[0;35m     :\033[0;34m %s %s — \033[0;34m%s\033[0;31m\n- - - - - - - - - - - - - - \n\033[0;35m '-> "
+            say("\033[0;35m     :\033[0;34m %s %s — \033[0;34m%s\033[0;31m\n- - - - - - - - - - - - - - \n\033[0;35m "
+                "'-> "
                 "\033[0;36m%s: '\033[1;33m%s\033[0;36m' \n\n",
-                "\033[0;35m     :\033[0;34m %s %s — \033[0;34m%s\033[0;31m\n- - - - - - - - - - - - - - \n\033[0;35m '-> "
+                "\033[0;35m     :\033[0;34m %s %s — \033[0;34m%s\033[0;31m\n- - - - - - - - - - - - - - \n\033[0;35m "
+                "'-> "
                 "\033[0;36m%s: '\033[1;33m%s\033[0;36m' \n\n",
                 L ? "by" : "от", s.last_update, s.descriptions[L], L ? "write to" : "записать в",
                 number <= WORD_SETS_COUNT ? st.file_names[number].str() : std::string());
@@ -441,13 +444,17 @@ void mesktool__dicts_initializer__display_menu(const std::array<DICT_LANG, DICT_
     for (int k = 0; k < count; ++k) {
         const DICT_SET* s = word_set(st.chosen[k]);
         if (!s) continue;
-        say("\033[0;34m:\033[0;33m (\033[0;32m%d\033[0;33m)\033[0;34m %s \033[0;35m-> \033[0;36m'\033[1;33m%s\033[0;36m'\n",
-            "\033[0;34m:\033[0;33m (\033[0;32m%d\033[0;33m)\033[0;34m %s \033[0;35m-> \033[0;36m'\033[1;33m%s\033[0;36m'\n",
+        say("\033[0;34m:\033[0;33m (\033[0;32m%d\033[0;33m)\033[0;34m %s \033[0;35m-> "
+            "\033[0;36m'\033[1;33m%s\033[0;36m'\n",
+            "\033[0;34m:\033[0;33m (\033[0;32m%d\033[0;33m)\033[0;34m %s \033[0;35m-> "
+            "\033[0;36m'\033[1;33m%s\033[0;36m'\n",
             st.chosen[k], s->names[L], st.file_names[st.chosen[k]]);
     }
     if (count == 0)
-        say("\033[0;34m:\033[0;35m (\033[0;31m-\033[0;35m)\033[0;34m %s \033[0;35m-> \033[0;36m'\033[0;31m--/--\033[0;36m'\n",
-            "\033[0;34m:\033[0;35m (\033[0;31m-\033[0;35m)\033[0;34m %s \033[0;35m-> \033[0;36m'\033[0;31m--/--\033[0;36m'\n",
+        say("\033[0;34m:\033[0;35m (\033[0;31m-\033[0;35m)\033[0;34m %s \033[0;35m-> "
+            "\033[0;36m'\033[0;31m--/--\033[0;36m'\n",
+            "\033[0;34m:\033[0;35m (\033[0;31m-\033[0;35m)\033[0;34m %s \033[0;35m-> "
+            "\033[0;36m'\033[0;31m--/--\033[0;36m'\n",
             L ? "sets are not chosen" : "наборы не выбраны");
     frame_line("bottom", RESET);
 }
@@ -488,7 +495,8 @@ int dictionarist__def_dict__full_write(const std::string& path, std::string_view
     std::string body = "\n";
     body += text;
     if (!dictionarist__write_stamped_dict(path, alphabet_number, 1, body)) return 0;
-    fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nслова записаны", "\033[0;32m> '\033[0m%s\033[0;32m'\nwords written", path);
+    fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nслова записаны", "\033[0;32m> '\033[0m%s\033[0;32m'\nwords written",
+                path);
     return 1;
 }
 
@@ -530,8 +538,8 @@ int dictionarist__write_dd(const std::string& path, const DICT_SET& set, int16_t
         }
     }
     dict_buf[0].clear();
-    say("\033[0;34m> '\033[0m%s\033[0;34m'\n%d слов записано\n\n", "\033[0;34m> '\033[0m%s\033[0;34m'\n%d words were written\n\n",
-        path, count);
+    say("\033[0;34m> '\033[0m%s\033[0;34m'\n%d слов записано\n\n",
+        "\033[0;34m> '\033[0m%s\033[0;34m'\n%d words were written\n\n", path, count);
     return ok ? 1 : 0;
 }
 
@@ -540,8 +548,7 @@ int w_extractor__from_dictbuf_x_w_by_keys(int n, std::string_view text, int alph
     out.clear();
     const ALPHABET* a = alphabet_by_number(alphabet_number);
     if (!a || n <= 0) return 0;
-    const std::string key =
-        dict_search_key(*a, static_cast<char>('0' + instantial), static_cast<char>('0' + stantial));
+    const std::string key = dict_search_key(*a, static_cast<char>('0' + instantial), static_cast<char>('0' + stantial));
     size_t at = text.find(key);
     while (at != std::string_view::npos && static_cast<int>(out.size()) < n) {
         size_t begin = text.rfind('\n', at);

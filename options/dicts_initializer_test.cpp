@@ -31,8 +31,8 @@ std::string clean_body(int set_number) {
     std::string body;
     for (char i = '1'; i <= '9'; ++i)
         for (char s = '1'; s <= '9'; ++s) {
-            const std::string key = "(" + a.instance_key_letter.str() + "." + i + "|" + a.stance_key_letter.str() +
-                                    "." + s + ")--'";
+            const std::string key =
+                "(" + a.instance_key_letter.str() + "." + i + "|" + a.stance_key_letter.str() + "." + s + ")--'";
             body += ".-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.\n";
             for (const std::string& l : lines)
                 if (l.rfind(key, 0) == 0) body += l + "\n";
@@ -49,13 +49,9 @@ protected:
         fs::create_directory(dir_ + "/dicts");
         st = dicts_initializer_fresh_settings();
     }
-    void TearDown() override {
-        dict_buf[0].clear();
-    }
+    void TearDown() override { dict_buf[0].clear(); }
     std::string path(const std::string& name) { return dir_ + "/dicts/" + name; }
-    void write(const std::string& name, const std::string& content) {
-        write_file(path(name), content);
-    }
+    void write(const std::string& name, const std::string& content) { write_file(path(name), content); }
     // Takes the lines one by one; returns what was shown, without colours and word wraps.
     std::string type(std::initializer_list<const char*> lines) {
         for (const char* l : lines) dicts_initializer_take_line(st, l);
@@ -64,8 +60,10 @@ protected:
     std::vector<int> chosen() const {
         std::vector<int> v;
         for (uint16_t n : st.chosen)
-            if (n) v.push_back(n);
-            else break;
+            if (n)
+                v.push_back(n);
+            else
+                break;
         return v;
     }
 
@@ -95,8 +93,10 @@ TEST_F(WriterTest, ScrollOfSets) {
         std::string shown = type({c.line});
         EXPECT_EQ(chosen(), c.chosen) << c.line;
         EXPECT_EQ(st.scroll.str(), c.scroll) << c.line;
-        if (c.notice) EXPECT_NE(shown.find(c.notice), std::string::npos) << c.line << shown;
-        else EXPECT_EQ(shown, "") << c.line;
+        if (c.notice)
+            EXPECT_NE(shown.find(c.notice), std::string::npos) << c.line << shown;
+        else
+            EXPECT_EQ(shown, "") << c.line;
     }
     mesk_c0.menu_lang_flag = 1;
     EXPECT_NE(type({"tk 2 2"}).find("> repetitions not allowed"), std::string::npos);

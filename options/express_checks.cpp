@@ -20,8 +20,7 @@ constexpr int64_t DICTS_FILE_LIMIT = 47'999'998;
 constexpr std::string_view ENTRY_MARK = ")--'";
 
 void cannot_read(const std::string& path) {
-    fine_notify("\033[0;31m> файл '%s' не читается, отмена\n", "\033[0;31m> file '%s' can't be read, canceled\n",
-                path);
+    fine_notify("\033[0;31m> файл '%s' не читается, отмена\n", "\033[0;31m> file '%s' can't be read, canceled\n", path);
 }
 
 void canceled() { fine_notify("\033[0;31m> отмена\n", "\033[0;31m> canceled\n"); }

@@ -19,9 +19,7 @@ protected:
         fs::create_directory(folder(FOLDER_DICTS));
     }
     std::string folder(int k) const { return dir_ + "/" + mesk_c0.folders[k].str(); }
-    void write(int k, const std::string& name, const std::string& text) {
-        write_file(folder(k) + "/" + name, text);
-    }
+    void write(int k, const std::string& name, const std::string& text) { write_file(folder(k) + "/" + name, text); }
     int tail(int k, const std::string& name) {
         return opt__express_check_words_FILE_tail(mesk_c0.folders[k].str(), name, &mesk_c0);
     }
@@ -117,9 +115,10 @@ TEST(DatesDump, EntriesNewestFirstEachOnce) {
     using list = std::vector<std::string>;
     // the same date on the last five lines is listed once; the dump has no
     // header line, so its first line is a date like the rest
-    EXPECT_EQ(dump_of("- 1.1.1999 : Иван\n- 2.2.2000 : Пётр\n"
-                      "- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n"),
-              (list{"3.3.2003 Анна", "2.2.2000 Пётр", "1.1.1999 Иван"}));
+    EXPECT_EQ(
+        dump_of("- 1.1.1999 : Иван\n- 2.2.2000 : Пётр\n"
+                "- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n- 3.3.2003 : Анна\n"),
+        (list{"3.3.2003 Анна", "2.2.2000 Пётр", "1.1.1999 Иван"}));
     EXPECT_EQ(dump_of("- 1.1.1999 : Иван\n"), list{"1.1.1999 Иван"});
     EXPECT_EQ(dump_of("- 1.1.1999 : Иван"), list{"1.1.1999 Иван"});
     EXPECT_EQ(dump_of("- 1.1.1999 : Иван\n- 2.2.2000 : Пётр\n- 1.1.1999 : Иван\n"),

@@ -146,10 +146,10 @@ bool path_taken(const std::string& path) {
 bool rename_keeping_target(std::string_view kind, std::string_view new_name, std::string_view old_name,
                            std::string_view folder, MESK_CONFIG* c) {
     bool in_folder = kind == "file";
-    std::string from = in_folder ? create_path({c->exec_path.str(), folder, old_name})
-                                 : create_path({c->exec_path.str(), old_name});
-    std::string to = in_folder ? create_path({c->exec_path.str(), folder, new_name})
-                               : create_path({c->exec_path.str(), new_name});
+    std::string from =
+        in_folder ? create_path({c->exec_path.str(), folder, old_name}) : create_path({c->exec_path.str(), old_name});
+    std::string to =
+        in_folder ? create_path({c->exec_path.str(), folder, new_name}) : create_path({c->exec_path.str(), new_name});
     if (path_taken(to)) {
         fine_notify2("\033[0;31m> старое имя \"%s\" : новое имя(%s) : переименование отменено. ",
                      "\033[0;31m> old__path \"%s\" : new__path(%s) : can't be renamed. ", from, to);
@@ -164,8 +164,7 @@ bool rename_keeping_target(std::string_view kind, std::string_view new_name, std
 // are while the folders have not followed yet, and in this language's
 // folder, so that a file left there under the old name follows its field.
 // Returns true when a file of the old name was found.
-bool rename_default_file(MESK_CONFIG* c, int folder, std::string_view old_name, std::string_view new_name,
-                         int lang) {
+bool rename_default_file(MESK_CONFIG* c, int folder, std::string_view old_name, std::string_view new_name, int lang) {
     if (old_name.empty() || new_name.empty() || old_name == new_name) return false;
     std::string_view dirs[2] = {folder_names[folder].in(1 - lang), folder_names[folder].in(lang)};
     bool found = false;

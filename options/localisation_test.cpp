@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 // A fresh program folder for each test; the record starts from the defaults.
 class Localisation : public temp_folder_test {
 protected:
-    void SetUp() override {
-        reset_config_here(0);
-    }
+    void SetUp() override { reset_config_here(0); }
 
     void localise(int lang) {
         mesk_c0.menu_lang_flag = lang;
@@ -38,8 +36,7 @@ protected:
     // Entries of the program folder, sorted, for "nothing else changed" checks.
     std::vector<std::string> listing() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::recursive_directory_iterator(root_))
-            {
+        for (const auto& e : fs::recursive_directory_iterator(root_)) {
             std::u8string rel = fs::relative(e.path(), root_).u8string();
             names.emplace_back(rel.begin(), rel.end());
         }
@@ -77,8 +74,8 @@ std::vector<value_case> value_cases() {
     add("modes 5", SET(mesk_workmods, "5"), NAME_OF(mesk_workmods_name), " светлый ", " light ");
     add("modes 6", SET(mesk_workmods, "6"), NAME_OF(mesk_workmods_name), " обычный ", " common ");
     // joined in the order 1, 3, 4, 5, 6 whatever the order typed; other signs ignored
-    add("modes 6x51", SET(mesk_workmods, "6x51"), NAME_OF(mesk_workmods_name),
-        " рабочий  светлый  обычный ", " operative  light  common ");
+    add("modes 6x51", SET(mesk_workmods, "6x51"), NAME_OF(mesk_workmods_name), " рабочий  светлый  обычный ",
+        " operative  light  common ");
     add("modes none", SET(mesk_workmods, "29 "), NAME_OF(mesk_workmods_name), "", "");
     add("view 1", SET(view_flag, 1), NAME_OF(view_name), "числовой линейный", "quantive linear view");
     add("view 2", SET(view_flag, 2), NAME_OF(view_name), "знаковый линейный", "signious linear view");
@@ -87,8 +84,8 @@ std::vector<value_case> value_cases() {
     add("view 5", SET(view_flag, 5), NAME_OF(view_name), "ужатый", "compressed view");
     add("view 6", SET(view_flag, 6), NAME_OF(view_name), "настраиваемый полный", "whole optional view");
     add("view 7 empties", SET(view_flag, 7), NAME_OF(view_name), "", "");
-    add("method 1", SET(portrait_dict_meth_flag, 1), NAME_OF(portrait_dict_meth_name), "по точному числу:",
-        "by precise noumer:");
+    add("method 1", SET(portrait_dict_meth_flag, 1), NAME_OF(portrait_dict_meth_name),
+        "по точному числу:", "by precise noumer:");
     add("method 2", SET(portrait_dict_meth_flag, 2), NAME_OF(portrait_dict_meth_name), "случайно по цепи",
         "chained random");
     add("method 3", SET(portrait_dict_meth_flag, 3), NAME_OF(portrait_dict_meth_name), "случайно без связи",
@@ -96,8 +93,7 @@ std::vector<value_case> value_cases() {
     add("method 0 empties", SET(portrait_dict_meth_flag, 0), NAME_OF(portrait_dict_meth_name), "", "");
     add("trines 1", SET(portrait_trines_set__flag, 1), NAME_OF(portrait_trines_set__name), "простые трины",
         "simple trines");
-    add("trines 2", SET(portrait_trines_set__flag, 2), NAME_OF(portrait_trines_set__name), "все трины",
-        "all trines");
+    add("trines 2", SET(portrait_trines_set__flag, 2), NAME_OF(portrait_trines_set__name), "все трины", "all trines");
     add("trines 3", SET(portrait_trines_set__flag, 3), NAME_OF(portrait_trines_set__name), "произвольный состав",
         "manual set");
     add("trines 4 empties", SET(portrait_trines_set__flag, 4), NAME_OF(portrait_trines_set__name), "", "");
@@ -110,22 +106,19 @@ std::vector<value_case> value_cases() {
     add("type 7", SET(calendaric_name_type_flag, 7), NAME_OF(calendaric_name_type_name), "модерна", "moderno");
     add("type 8", SET(calendaric_name_type_flag, 8), NAME_OF(calendaric_name_type_name), "антик", "antiqua");
     add("calendar 1", SET(calendar_flag, 1), NAME_OF(calendar_name), "Юлианский Календарь", "Julian Calendar");
-    add("calendar 2", SET(calendar_flag, 2), NAME_OF(calendar_name), "Григорианский Календарь",
-        "Gregorian Calendar");
-    add("calendar 3", SET(calendar_flag, 3), NAME_OF(calendar_name), "Милутинский Календарь",
-        "Milutinian Calendar");
+    add("calendar 2", SET(calendar_flag, 2), NAME_OF(calendar_name), "Григорианский Календарь", "Gregorian Calendar");
+    add("calendar 3", SET(calendar_flag, 3), NAME_OF(calendar_name), "Милутинский Календарь", "Milutinian Calendar");
     add("calendar 4", SET(calendar_flag, 4), NAME_OF(calendar_name), "Коптский Календарь", "Coptic Calendar");
     add("words view 1", SET(words_output_view_flag, 1), NAME_OF(words_output_view_name), "два ключа", "two keys");
     add("words view 2", SET(words_output_view_flag, 2), NAME_OF(words_output_view_name), "два ключа, ряд",
         "two keys, code");
     add("words view 3", SET(words_output_view_flag, 3), NAME_OF(words_output_view_name), "крона, два ключа",
         "krone, two keys");
-    add("words view 4", SET(words_output_view_flag, 4), NAME_OF(words_output_view_name),
-        "крона, два ключа, ложное", "krone, two keys, falsitude");
+    add("words view 4", SET(words_output_view_flag, 4), NAME_OF(words_output_view_name), "крона, два ключа, ложное",
+        "krone, two keys, falsitude");
     add("words view 5 empties", SET(words_output_view_flag, 5), NAME_OF(words_output_view_name), "", "");
     add("source 1", SET(words_input_source_flag, 1), NAME_OF(words_input_source_name), "консоль", "console");
-    add("source 2", SET(words_input_source_flag, 2), NAME_OF(words_input_source_name), "читать из:",
-        "read from:");
+    add("source 2", SET(words_input_source_flag, 2), NAME_OF(words_input_source_name), "читать из:", "read from:");
     add("source 3 empties", SET(words_input_source_flag, 3), NAME_OF(words_input_source_name), "", "");
     add("capitals 1", SET(w_stream__capital_letters_mng, 1), NAME_OF(w_stream__capital_letters_mng_name),
         "переводить в строчные", "convert to lo-case");
@@ -135,10 +128,8 @@ std::vector<value_case> value_cases() {
     add("style 3", SET(writing_style, 3), NAME_OF(writing_style_name), "отдельно", "separately");
     add("style 2 empties", SET(writing_style, 2), NAME_OF(writing_style_name), "", "");
     add("pdf 1", SET(pdf__color_scheme_flag, 1), NAME_OF(pdf__color_scheme_name), "в цветах", "in full colors");
-    add("pdf 2", SET(pdf__color_scheme_flag, 2), NAME_OF(pdf__color_scheme_name), "чёрным по белому",
-        "black on white");
-    add("pdf 3", SET(pdf__color_scheme_flag, 3), NAME_OF(pdf__color_scheme_name), "белым по чёрному",
-        "white on black");
+    add("pdf 2", SET(pdf__color_scheme_flag, 2), NAME_OF(pdf__color_scheme_name), "чёрным по белому", "black on white");
+    add("pdf 3", SET(pdf__color_scheme_flag, 3), NAME_OF(pdf__color_scheme_name), "белым по чёрному", "white on black");
 #undef SET
 #undef NAME_OF
     return v;
@@ -161,7 +152,9 @@ TEST_F(Localisation, LanguageNameFollowsTheLanguage) {
     EXPECT_EQ(mesk_c0.menu_lang_name.str(), "english");
     localise(0);
     // the last two letters are Latin
-    EXPECT_EQ(mesk_c0.menu_lang_name.str(), "русск" "oe");
+    EXPECT_EQ(mesk_c0.menu_lang_name.str(),
+              "русск"
+              "oe");
 }
 
 // Fields that list their values keep an unlisted value's name as it was.
@@ -172,17 +165,41 @@ TEST_F(Localisation, UnlistedValuesKeepTheirNames) {
         std::function<std::string(const MESK_CONFIG&)> name;
     };
     const keep_case cases[] = {
-        {"screen", [](MESK_CONFIG& c) { c.screen_mode = 9; c.screen_mode_name = "kept"; },
+        {"screen",
+         [](MESK_CONFIG& c) {
+             c.screen_mode = 9;
+             c.screen_mode_name = "kept";
+         },
          [](const MESK_CONFIG& c) { return c.screen_mode_name.str(); }},
-        {"order", [](MESK_CONFIG& c) { c.clndr_name_order_fmt_flag = 4; c.clndr_name_order_fmt_name = "kept"; },
+        {"order",
+         [](MESK_CONFIG& c) {
+             c.clndr_name_order_fmt_flag = 4;
+             c.clndr_name_order_fmt_name = "kept";
+         },
          [](const MESK_CONFIG& c) { return c.clndr_name_order_fmt_name.str(); }},
-        {"type", [](MESK_CONFIG& c) { c.calendaric_name_type_flag = 6; c.calendaric_name_type_name = "kept"; },
+        {"type",
+         [](MESK_CONFIG& c) {
+             c.calendaric_name_type_flag = 6;
+             c.calendaric_name_type_name = "kept";
+         },
          [](const MESK_CONFIG& c) { return c.calendaric_name_type_name.str(); }},
-        {"calendar", [](MESK_CONFIG& c) { c.calendar_flag = 5; c.calendar_name = "kept"; },
+        {"calendar",
+         [](MESK_CONFIG& c) {
+             c.calendar_flag = 5;
+             c.calendar_name = "kept";
+         },
          [](const MESK_CONFIG& c) { return c.calendar_name.str(); }},
-        {"capitals", [](MESK_CONFIG& c) { c.w_stream__capital_letters_mng = 3; c.w_stream__capital_letters_mng_name = "kept"; },
+        {"capitals",
+         [](MESK_CONFIG& c) {
+             c.w_stream__capital_letters_mng = 3;
+             c.w_stream__capital_letters_mng_name = "kept";
+         },
          [](const MESK_CONFIG& c) { return c.w_stream__capital_letters_mng_name.str(); }},
-        {"pdf", [](MESK_CONFIG& c) { c.pdf__color_scheme_flag = 0; c.pdf__color_scheme_name = "kept"; },
+        {"pdf",
+         [](MESK_CONFIG& c) {
+             c.pdf__color_scheme_flag = 0;
+             c.pdf__color_scheme_name = "kept";
+         },
          [](const MESK_CONFIG& c) { return c.pdf__color_scheme_name.str(); }},
     };
     for (const keep_case& k : cases) {
@@ -215,8 +232,8 @@ TEST_F(Localisation, DefaultsTakeTheirRussianForms) {
     EXPECT_EQ(mesk_c0.portrait_trines_set__name.str(), "простые трины");
     EXPECT_EQ(mesk_c0.writing_style_name.str(), "отдельно");
 
-    const char* folders[8] = {"меск-логи", "меск-картотеки", "меск-облики-времени", "меск-потоки-имён",
-                              "меск-наиски-имён", "меск-словари", "меск-настройки", "меск-письмена"};
+    const char* folders[8] = {"меск-логи",        "меск-картотеки", "меск-облики-времени", "меск-потоки-имён",
+                              "меск-наиски-имён", "меск-словари",   "меск-настройки",      "меск-письмена"};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(mesk_c0.folders[i].str(), folders[i]);
     EXPECT_EQ(mesk_c0.base_config_name.str(), "меск-устой");
     EXPECT_EQ(mesk_c0.user_config_name.str(), "меск-настрой");
@@ -234,8 +251,8 @@ TEST_F(Localisation, DefaultsTakeTheirRussianForms) {
 
 TEST_F(Localisation, EnglishNamesOfFoldersAndFiles) {
     localise(1);
-    const char* folders[8] = {"mesk-logs", "mesk-cartotheques", "mesk-time-portraits", "mesk-name-streams",
-                              "mesk-name-founds", "mesk-dicts", "mesk-setups", "mesk-texts"};
+    const char* folders[8] = {"mesk-logs",        "mesk-cartotheques", "mesk-time-portraits", "mesk-name-streams",
+                              "mesk-name-founds", "mesk-dicts",        "mesk-setups",         "mesk-texts"};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(mesk_c0.folders[i].str(), folders[i]);
     EXPECT_EQ(mesk_c0.base_config_name.str(), "mesk-base-config");
     EXPECT_EQ(mesk_c0.user_config_name.str(), "mesk-user-config");
@@ -267,18 +284,35 @@ std::vector<std::string> name_fields(const MESK_CONFIG& c) {
     for (const auto* f : {&c.base_config_name, &c.user_config_name, &c.daily_log_name, &c.launch_log_name,
                           &c.dates_dump_name, &c.names_dump_name, &c.menu_lang_name})
         v.push_back(f->str());
-    for (const std::string* s :
-         {&c.screen_mode_name.str(), &c.mesk_workmods_name.str(), &c.pdf__color_scheme_name.str(),
-          &c.clndr_name_order_fmt_name.str(), &c.calendaric_name_type_name.str(), &c.calendar_name.str(),
-          &c.view_name.str(), &c.portrait_planes.str(), &c.writing_style_name.str(), &c.portrait_sides.str(),
-          &c.portrait_dict_meth_name.str(), &c.portrait_trines_set__name.str(), &c.words_output_view_name.str(),
-          &c.words_input_source_name.str(), &c.w_stream__capital_letters_mng_name.str(),
-          &c.filename_words_to_read.str(), &c.filename_dict_1.str(), &c.filename_dict_2.str(),
-          &c.filename_readonly_dict_1.str(), &c.filename_readonly_dict_2.str(),
-          &c.filename_portrait_dict_1.str(), &c.filename_portrait_dict_2.str(),
-          &c.filename_portrait_dict_3.str(), &c.filename_portrait_dict_4.str(), &c.filename_list.str(),
-          &c.filename_decyph_1by1.str(), &c.filename_words_stream.str(), &c.filename_words_found.str(),
-          &c.filename_kronal_names.str()})
+    for (const std::string* s : {&c.screen_mode_name.str(),
+                                 &c.mesk_workmods_name.str(),
+                                 &c.pdf__color_scheme_name.str(),
+                                 &c.clndr_name_order_fmt_name.str(),
+                                 &c.calendaric_name_type_name.str(),
+                                 &c.calendar_name.str(),
+                                 &c.view_name.str(),
+                                 &c.portrait_planes.str(),
+                                 &c.writing_style_name.str(),
+                                 &c.portrait_sides.str(),
+                                 &c.portrait_dict_meth_name.str(),
+                                 &c.portrait_trines_set__name.str(),
+                                 &c.words_output_view_name.str(),
+                                 &c.words_input_source_name.str(),
+                                 &c.w_stream__capital_letters_mng_name.str(),
+                                 &c.filename_words_to_read.str(),
+                                 &c.filename_dict_1.str(),
+                                 &c.filename_dict_2.str(),
+                                 &c.filename_readonly_dict_1.str(),
+                                 &c.filename_readonly_dict_2.str(),
+                                 &c.filename_portrait_dict_1.str(),
+                                 &c.filename_portrait_dict_2.str(),
+                                 &c.filename_portrait_dict_3.str(),
+                                 &c.filename_portrait_dict_4.str(),
+                                 &c.filename_list.str(),
+                                 &c.filename_decyph_1by1.str(),
+                                 &c.filename_words_stream.str(),
+                                 &c.filename_words_found.str(),
+                                 &c.filename_kronal_names.str()})
         v.push_back(*s);
     return v;
 }
@@ -614,13 +648,15 @@ TEST(SidesNormalForm, Cases) {
 TEST(SidesNormalForm, EverySideInBothLanguages) {
     std::string all_ru, all_en;
     for (int k = 0; k < PORTRAIT_SIDES_COUNT; ++k) all_ru += std::string(all_portrait_sides[0][k]) + " ";
-    std::string expected_en = "put-all  inns-1  inns-2  inns-names  inns-stag-tab  inns-stag-mtx  tw-1  tw-note  "
-                              "tw-charge  tr-1  tr-1s  tr-2  tr-2s  tr-3  tr-3s  tr-4  tr-5  tr-6  tmrk-1  "
-                              "tmrk-named  tmrk-note  tnm-1  tnm-vr-nm  tnm-kr-nm  tnm-note  tnm-hor  tnm-vert  ";
-    std::string expected_ru = "дать-все  ины-1  ины-2  ины-имена  ины-табл-стад  ины-матр-стад  пары-1  пары-общ  "
-                              "пары-пп  тр-1  тр-1с  тр-2  тр-2с  тр-3  тр-3с  тр-4  тр-5  тр-6  времь-1  "
-                              "времь-назв  времь-прим  врмн-1  врмн-им-вр  врмн-им-кр  врмн-прим  врмн-гориз  "
-                              "врмн-верт  ";
+    std::string expected_en =
+        "put-all  inns-1  inns-2  inns-names  inns-stag-tab  inns-stag-mtx  tw-1  tw-note  "
+        "tw-charge  tr-1  tr-1s  tr-2  tr-2s  tr-3  tr-3s  tr-4  tr-5  tr-6  tmrk-1  "
+        "tmrk-named  tmrk-note  tnm-1  tnm-vr-nm  tnm-kr-nm  tnm-note  tnm-hor  tnm-vert  ";
+    std::string expected_ru =
+        "дать-все  ины-1  ины-2  ины-имена  ины-табл-стад  ины-матр-стад  пары-1  пары-общ  "
+        "пары-пп  тр-1  тр-1с  тр-2  тр-2с  тр-3  тр-3с  тр-4  тр-5  тр-6  времь-1  "
+        "времь-назв  времь-прим  врмн-1  врмн-им-вр  врмн-им-кр  врмн-прим  врмн-гориз  "
+        "врмн-верт  ";
     std::string english = portrait_sides_normal_form(all_ru, 1);
     EXPECT_EQ(english, expected_en);
     EXPECT_EQ(portrait_sides_normal_form(english, 0), expected_ru);

@@ -29,7 +29,11 @@ void command_rule(const MESK_CONFIG* c, std::string_view colour) {
     } else if (scm(c) == 2) {
         t.append("\n").append(indent, std::min<size_t>(13, indent.size())).append(" ").append(69, '_').append(" \n\n");
     } else {
-        t.append("\n").append(indent, std::min<size_t>(14, indent.size())).append("    ").append(65, '_').append(" \n\n");
+        t.append("\n")
+            .append(indent, std::min<size_t>(14, indent.size()))
+            .append("    ")
+            .append(65, '_')
+            .append(" \n\n");
     }
     t += RESET;
     term_write(t);
@@ -93,8 +97,8 @@ void shortcut__msg__no_such_option() {
 
 void opt__fine_optmenu_optsuccess(MESK_CONFIG* c) {
     const int n = lay(c).text_width - by_mode(14, 16, 2, scm(c));
-    const std::string line = std::string(GREEN) + "\n .\\\\" + std::string(n > 0 ? n : 0, '_') + MAGENTA + " *" +
-                             CYAN + " >>>\n\n" + RESET;
+    const std::string line =
+        std::string(GREEN) + "\n .\\\\" + std::string(n > 0 ? n : 0, '_') + MAGENTA + " *" + CYAN + " >>>\n\n" + RESET;
     term_write(line);
     term_write(line);
 }

@@ -144,10 +144,14 @@ namespace {
 
 btext<384>& portrait_dict_field(MESK_CONFIG* c, int k) {
     switch (k) {
-        case 1: return c->filename_portrait_dict_1;
-        case 2: return c->filename_portrait_dict_2;
-        case 3: return c->filename_portrait_dict_3;
-        default: return c->filename_portrait_dict_4;
+        case 1:
+            return c->filename_portrait_dict_1;
+        case 2:
+            return c->filename_portrait_dict_2;
+        case 3:
+            return c->filename_portrait_dict_3;
+        default:
+            return c->filename_portrait_dict_4;
     }
 }
 

@@ -47,7 +47,8 @@ const OPTION_ROW rows[] = {
     {{"al2", "фд2", "ал2", "fk2"}, [](MESK_CONFIG* c) { opt__alphabet_for_dict(2, &c->alphabet_for_dict_2, c); }},
     {{"vi", "мш", "ви", "db"}, opt__words_decyphering_view},
     {{"nis", "тшы", "ипи", "bgb"}, opt__words_decyphering_source},
-    {{"dic", "вшс", "пиш", "gbi"}, [](MESK_CONFIG* c) { opt__switch(&c->dict_flag, c, display_opt__switch_dictionarist); }},
+    {{"dic", "вшс", "пиш", "gbi"},
+     [](MESK_CONFIG* c) { opt__switch(&c->dict_flag, c, display_opt__switch_dictionarist); }},
     {{"бу1", ",e1", "lt1", "де1"},
      [](MESK_CONFIG* c) {
          opt__switch(&c->w_stream_filter__no_1_letters, c, display_opt__switch_w_filter__no_1_ltrs);

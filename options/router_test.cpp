@@ -31,8 +31,9 @@ TEST(OptionTable, ThirtySevenRowsWithDistinctAliases) {
 TEST(OptionTable, WholeLineExactMatchInTableOrder) {
     const auto rows = option_table();
     const std::pair<const char*, size_t> cases[] = {
-        {"mesk", 0}, {"sw", 1}, {"ши", 1}, {"vid", 4}, {"vi", 19}, {"db", 19}, {"dbl", 4}, {"wn", 9}, {"wxm", 8},
-        {"al1", 17}, {"fk2", 18}, {"цые", 29}, {"цыь", 29}, {"ctq", 32}, {"wdd", 34}, {"rcs", 36}, {"rj,", 31},
+        {"mesk", 0}, {"sw", 1},   {"ши", 1},   {"vid", 4},  {"vi", 19},  {"db", 19},
+        {"dbl", 4},  {"wn", 9},   {"wxm", 8},  {"al1", 17}, {"fk2", 18}, {"цые", 29},
+        {"цыь", 29}, {"ctq", 32}, {"wdd", 34}, {"rcs", 36}, {"rj,", 31},
     };
     for (const auto& [line, index] : cases) {
         const OPTION_ROW* row = option_row_of(line);

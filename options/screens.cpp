@@ -22,8 +22,8 @@ void block(const MESK_CONFIG* c, const std::string& text) {
 // One accepted value: the value in apostrophes (yellow), " - " and its name
 // (cyan), then an optional description.
 std::string value_line(std::string_view value, std::string_view name, std::string_view descr = {}) {
-    std::string t = std::string(YELLOW) + "'" + std::string(value) + "'" + RESET + " - " + CYAN + std::string(name) +
-                    RESET;
+    std::string t =
+        std::string(YELLOW) + "'" + std::string(value) + "'" + RESET + " - " + CYAN + std::string(name) + RESET;
     if (!descr.empty()) t += " -- " + std::string(descr);
     return t + "\n";
 }
@@ -108,10 +108,14 @@ std::string place_sep(std::string_view place) { return place == "sides-menu" ? "
 
 std::string dict_file_of(const MESK_CONFIG* c, int k) {
     switch (k) {
-        case 1: return c->filename_portrait_dict_1.str();
-        case 2: return c->filename_portrait_dict_2.str();
-        case 3: return c->filename_portrait_dict_3.str();
-        default: return c->filename_portrait_dict_4.str();
+        case 1:
+            return c->filename_portrait_dict_1.str();
+        case 2:
+            return c->filename_portrait_dict_2.str();
+        case 3:
+            return c->filename_portrait_dict_3.str();
+        default:
+            return c->filename_portrait_dict_4.str();
     }
 }
 
@@ -326,8 +330,7 @@ void display_opt__switch_dictionarist(MESK_CONFIG* c) {
 }
 
 void display_opt__switch_w_filter__no_1_ltrs(MESK_CONFIG* c) {
-    switch_screen(c, "имена из 1-й буквы", "one-letter names",
-                  "слова из одной буквы выбрасываются из ввода управки 44",
+    switch_screen(c, "имена из 1-й буквы", "one-letter names", "слова из одной буквы выбрасываются из ввода управки 44",
                   "one-letter words are dropped from the input of command 44");
 }
 
@@ -594,8 +597,9 @@ void display_opt__alphabet_for_dict(MESK_CONFIG* c, std::string_view label, int 
 void print_alphabet_signs_table(int alphabet, const MESK_CONFIG* c) {
     const ALPHABET* a = alphabet_by_number(alphabet);
     if (!a) return;
-    std::string t = ".————————————————————————————————————————————.\n  1    2    3    4    5    6    7    8    9\n"
-                    "  `    `    `    `    `    `    `    `    `\n  ";
+    std::string t =
+        ".————————————————————————————————————————————.\n  1    2    3    4    5    6    7    8    9\n"
+        "  `    `    `    `    `    `    `    `    `\n  ";
     const char* gap = (alphabet == 29 || alphabet == 30 || alphabet == 50) ? "   " : "    ";
     for (int k = 1; k <= a->letter_count; ++k) {
         t += a->letters[k].str() + gap;

@@ -11,7 +11,8 @@ class Screens : public program_folder_test {};
 
 TEST_F(Screens, SidesBlockGroupsTokensByPlaneAndMarksPutAll) {
     mesk_c0.portrait_sides = "put-all  inns-2  tw-1  tr-1  tr-1s  tmrk-note  tnm-vert  ";
-    std::string shown = run([](MESK_CONFIG* c) { display_opt__all_options__portrait_sides_finer2(c, "options-menu"); }, "");
+    std::string shown =
+        run([](MESK_CONFIG* c) { display_opt__all_options__portrait_sides_finer2(c, "options-menu"); }, "");
     EXPECT_NE(shown.find("        1 : inns-2 \n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("        3 : tr-1 tr-1s \n"), std::string::npos);
     EXPECT_NE(shown.find("        5 : tnm-vert \n"), std::string::npos);

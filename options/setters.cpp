@@ -82,10 +82,11 @@ void bad_file_name_notice(int why) {
         fine_notify("\033[0;31m> имя файла длиннее, чем вмещает установка; установка отменена\n",
                     "\033[0;31m> the file name is longer than the setting holds; setting canceled\n");
     else
-        fine_notify("\033[0;31m> имя файла должно вести в ветку установки, без '..' и без '/' в начале; установка "
-                    "отменена\n",
-                    "\033[0;31m> the file name must stay inside the setting's folder, with no '..' and no leading "
-                    "'/'; setting canceled\n");
+        fine_notify(
+            "\033[0;31m> имя файла должно вести в ветку установки, без '..' и без '/' в начале; установка "
+            "отменена\n",
+            "\033[0;31m> the file name must stay inside the setting's folder, with no '..' and no leading "
+            "'/'; setting canceled\n");
 }
 
 // Stores a typed file name when it suits the field; false after the notice.
@@ -103,8 +104,8 @@ void localise(MESK_CONFIG* c) { opt__translate_opt_names_to_locale(c); }
 
 // Reads a choice; returns the value chosen, or 0 for other input, or -1 for
 // a back key.
-int read_choice(MESK_CONFIG* c, void (*screen)(MESK_CONFIG*), int width,
-                std::initializer_list<std::string_view> inputs, std::initializer_list<int> values) {
+int read_choice(MESK_CONFIG* c, void (*screen)(MESK_CONFIG*), int width, std::initializer_list<std::string_view> inputs,
+                std::initializer_list<int> values) {
     screen(c);
     const std::string v = read_option_value(width);
     if (go_back(v)) return -1;
@@ -118,11 +119,11 @@ int read_choice(MESK_CONFIG* c, void (*screen)(MESK_CONFIG*), int width,
 
 }  // namespace
 
-int opt__set_filename_by_num_from_tree(const std::string& folder, int count, std::string& input,
-                                       const MESK_CONFIG* c) {
+int opt__set_filename_by_num_from_tree(const std::string& folder, int count, std::string& input, const MESK_CONFIG* c) {
     for (char ch : input)
         if (ch < '0' || ch > '9') {
-            fine_notify("\033[0;31m> на дереве файлов нет такого числа.", "\033[0;31m> no such entry in shown files tree!");
+            fine_notify("\033[0;31m> на дереве файлов нет такого числа.",
+                        "\033[0;31m> no such entry in shown files tree!");
             return 0;
         }
     if (input.size() >= 5) {
@@ -285,7 +286,8 @@ void opt__calendaric_name_type(MESK_CONFIG* c) {
     if (v == 0) opt__fine_no_such_opt();
     c->calendaric_name_type_flag = v == 0 ? 7 : v;
     localise(c);
-    fine_option("выбран состав календарного имени: %s", "chosen calendaric name type: %s", c->calendaric_name_type_name);
+    fine_option("выбран состав календарного имени: %s", "chosen calendaric name type: %s",
+                c->calendaric_name_type_name);
 }
 
 void opt__calendar(MESK_CONFIG* c) {
@@ -322,7 +324,8 @@ void opt__alphabet_for_dict(int dict_number, int* field, MESK_CONFIG* c) {
     localise(c);
     const ALPHABET* a = alphabet_by_number(*field);
     fine_option("для словаря '%s'", "for dict '%s'", label);
-    fine_option("выбран алфавит: %s", "chosen alphabet: %s", a ? (yaz(c) == 1 ? a->name_en.str() : a->name_ru.str()) : "");
+    fine_option("выбран алфавит: %s", "chosen alphabet: %s",
+                a ? (yaz(c) == 1 ? a->name_en.str() : a->name_ru.str()) : "");
 }
 
 void opt__words_decyphering_view(MESK_CONFIG* c) {
@@ -376,19 +379,21 @@ void opt__words_decyphering_source(MESK_CONFIG* c) {
                           c->filename_words_to_read);
         return;
     }
-    fine_option("источник слов теперь: %s", "source of words now is: %s",
-                c->words_input_source_flag == 1 ? std::string(tr(c, "консоль", "console"))
-                                                : c->filename_words_to_read.str());
+    fine_option(
+        "источник слов теперь: %s", "source of words now is: %s",
+        c->words_input_source_flag == 1 ? std::string(tr(c, "консоль", "console")) : c->filename_words_to_read.str());
 }
 
 void opt__words_capital_letters_managing(MESK_CONFIG* c) {
     const int v = read_choice(c, display_opt__words_capital_letters_managing, 8, {"1", "2"}, {1, 2});
     if (v < 0) return;
     if (v == 0)
-        fine_notify("\033[0;33m   > бред, ставлю исходную установку \n\n", "\033[0;33m   > wrong, set to default value \n\n");
+        fine_notify("\033[0;33m   > бред, ставлю исходную установку \n\n",
+                    "\033[0;33m   > wrong, set to default value \n\n");
     c->w_stream__capital_letters_mng = v == 0 ? 1 : v;
     localise(c);
-    fine_option("слова с заглавными буквами: %s", "words with capital letters: %s", c->w_stream__capital_letters_mng_name);
+    fine_option("слова с заглавными буквами: %s", "words with capital letters: %s",
+                c->w_stream__capital_letters_mng_name);
 }
 
 namespace {
@@ -401,7 +406,8 @@ bool stamp_new_dict(const std::string& path, std::string_view name, int dict_num
     const std::string cur_name = cur ? (yaz(c) == 1 ? cur->name_en.str() : cur->name_ru.str()) : "";
     fine_notify_no_nl("\n> какую печать поставить в словарь '%s'? \n", "\n> which estamp is to add into dict '%s'? \n",
                       name);
-    fine_notify_no_nl("> текущая для %s-го словаря: \n", "> currently set for '%s' dict: \n", std::to_string(dict_number));
+    fine_notify_no_nl("> текущая для %s-го словаря: \n", "> currently set for '%s' dict: \n",
+                      std::to_string(dict_number));
     fine_notify_no_nl("  %s - '%s' ", "  %s - '%s' ", std::to_string(*alphabet), cur_name);
     mesk_opts_promp_ofor__minimal(c);
     // one whole line is read, so that nothing typed after the number is
@@ -409,8 +415,7 @@ bool stamp_new_dict(const std::string& path, std::string_view name, int dict_num
     const std::string typed = trimmed(read_line(64));
     term_write(RESET);
     term_write("\n");
-    const bool got = !typed.empty() && typed.size() <= 2 &&
-                     typed.find_first_not_of("0123456789") == std::string::npos;
+    const bool got = !typed.empty() && typed.size() <= 2 && typed.find_first_not_of("0123456789") == std::string::npos;
     int n = got ? digits_as_number(typed) : 0;
     const bool valid = got && n >= 1 && n <= ALPHABETS_COUNT;
     if (!valid) {
@@ -444,8 +449,8 @@ void opt__set_name_of_a_dict(std::string_view kind, int dict_number, MESK_CONFIG
                            : (first ? c->filename_readonly_dict_1 : c->filename_readonly_dict_2);
     int* alphabet = writable ? (first ? &c->alphabet_for_dict_1 : &c->alphabet_for_dict_2)
                              : (first ? &c->alphabet_for_readonly_dict_1 : &c->alphabet_for_readonly_dict_2);
-    const int default_slot =
-        writable ? (first ? DEFNAME_DICT_1 : DEFNAME_DICT_2) : (first ? DEFNAME_READONLY_DICT_1 : DEFNAME_READONLY_DICT_2);
+    const int default_slot = writable ? (first ? DEFNAME_DICT_1 : DEFNAME_DICT_2)
+                                      : (first ? DEFNAME_READONLY_DICT_1 : DEFNAME_READONLY_DICT_2);
     if (writable)
         display_opt__writable_dict_opts(c);
     else
@@ -484,10 +489,11 @@ void opt__set_name_of_a_dict(std::string_view kind, int dict_number, MESK_CONFIG
             const int16_t found = dict_text_stamp_alphabet(dict_buf[0], *c);
             dict_buf[0].clear();
             if (!found) {
-                fine_notify("\033[0;33m> файл не пуст, но не имеет печати словаря, \n  даже если в нём есть слова, он "
-                            "не годен для\n  точного использования; отмена установки\n\n",
-                            "\033[0;33m> file is not empty, but has no dict stamp,\n  even if it has words, it can't "
-                            "be taken\n  for precise use; therefore, setting canceled\n\n");
+                fine_notify(
+                    "\033[0;33m> файл не пуст, но не имеет печати словаря, \n  даже если в нём есть слова, он "
+                    "не годен для\n  точного использования; отмена установки\n\n",
+                    "\033[0;33m> file is not empty, but has no dict stamp,\n  even if it has words, it can't "
+                    "be taken\n  for precise use; therefore, setting canceled\n\n");
                 return;
             }
             *alphabet = found;
@@ -502,10 +508,11 @@ void opt__set_name_of_a_dict(std::string_view kind, int dict_number, MESK_CONFIG
         // only a writable dictionary is created and stamped; a dictionary for
         // reading must hold words already
         if (!writable) {
-            fine_notify("\033[0;33m> пустой словарь не может быть установлен \n  как словарь для чтения; установка "
-                        "отменена\n\n",
-                        "\033[0;33m> empty dictionary can't be used as a dict \n  for reading only; therefore, "
-                        "setting canceled\n\n");
+            fine_notify(
+                "\033[0;33m> пустой словарь не может быть установлен \n  как словарь для чтения; установка "
+                "отменена\n\n",
+                "\033[0;33m> empty dictionary can't be used as a dict \n  for reading only; therefore, "
+                "setting canceled\n\n");
             return;
         }
         if (!stamp_new_dict(path, name, dict_number, alphabet, c)) return;
@@ -578,7 +585,8 @@ void opt__writing_style(MESK_CONFIG* c) {
     c->writing_style = v == 0 ? 3 : v;
     if (v == 1) c->write_fmt = "txt";
     localise(c);
-    fine_option("способ записи портретов теперь: %s", "style of writing portraits is set to: %s", c->writing_style_name);
+    fine_option("способ записи портретов теперь: %s", "style of writing portraits is set to: %s",
+                c->writing_style_name);
 }
 
 void opt__writing_format(MESK_CONFIG* c) {

@@ -34,8 +34,7 @@ std::string option_folder_path(const MESK_CONFIG* c, std::string_view folder);
 // Turns a tree number into the file's path relative to the searched folder:
 // 1 when input was replaced, else 0 after the refusal notice. count is the
 // number of files the tree showed.
-int opt__set_filename_by_num_from_tree(const std::string& folder, int count, std::string& input,
-                                       const MESK_CONFIG* c);
+int opt__set_filename_by_num_from_tree(const std::string& folder, int count, std::string& input, const MESK_CONFIG* c);
 // Shows the numbered tree of a folder between its frame lines and returns the
 // number of files shown. shown_name is the folder's name on the screen.
 int show_files_tree(const std::string& folder, std::string_view shown_name, MESK_CONFIG* c);

@@ -40,8 +40,8 @@ protected:
 
 TEST(SetterRules, DigitsAsNumber) {
     const std::pair<const char*, int> cases[] = {
-        {"6", 6}, {"a6b", 6}, {"1 2", 12}, {"", 0}, {"none", 0}, {"-5", 5}, {"007", 7},
-        {"99999999999999999999", INT_MAX},
+        {"6", 6},    {"a6b", 6}, {"1 2", 12}, {"", 0},
+        {"none", 0}, {"-5", 5},  {"007", 7},  {"99999999999999999999", INT_MAX},
     };
     for (const auto& [text, want] : cases) EXPECT_EQ(digits_as_number(text), want) << text;
 }
@@ -55,10 +55,14 @@ TEST(SetterRules, WorkModesAsTyped) {
 
 TEST(SetterRules, FileNameRefusal) {
     const std::tuple<const char*, size_t, int> cases[] = {
-        {"words.txt", 255, 0},  {"sub/deeper/list", 255, 0}, {"..x", 255, 0},       {"x..", 255, 0},
-        {"/etc/passwd", 255, 1}, {"../up", 255, 1},          {"a/../b", 255, 1},    {"a/..", 255, 1},
-        {"..", 255, 1},          {"", 255, 3},               {"abcdef", 5, 2},       {"abcde", 5, 0},
-        {"a\x1b[2Jb", 255, 4},  {"a\tb", 255, 0},          {"a\x7f", 255, 4},      {"\xff", 255, 4},
+        {"words.txt", 255, 0},   {"sub/deeper/list", 255, 0},
+        {"..x", 255, 0},         {"x..", 255, 0},
+        {"/etc/passwd", 255, 1}, {"../up", 255, 1},
+        {"a/../b", 255, 1},      {"a/..", 255, 1},
+        {"..", 255, 1},          {"", 255, 3},
+        {"abcdef", 5, 2},        {"abcde", 5, 0},
+        {"a\x1b[2Jb", 255, 4},   {"a\tb", 255, 0},
+        {"a\x7f", 255, 4},       {"\xff", 255, 4},
         {"имя", 255, 0},         {"/a\x01", 255, 4},
     };
     for (const auto& [name, max, want] : cases) EXPECT_EQ(file_name_refusal(name, max), want) << name;
@@ -73,39 +77,59 @@ struct CHOICE_CASE {
     int before;
     const char* typed;
     int after;
-    const char* shown;      // a piece of what is shown, or empty
-    bool confirmed;         // a confirmation follows
+    const char* shown;  // a piece of what is shown, or empty
+    bool confirmed;     // a confirmation follows
 };
 
 const CHOICE_CASE choice_cases[] = {
-    {"language", opt__menu_language, &MESK_CONFIG::menu_lang_flag, 1, "1\n", 0, "наречие оболочки было переключено на: русскoe", true},
+    {"language", opt__menu_language, &MESK_CONFIG::menu_lang_flag, 1, "1\n", 0,
+     "наречие оболочки было переключено на: русскoe", true},
     {"language bad", opt__menu_language, &MESK_CONFIG::menu_lang_flag, 1, "3\n", 1, "no such option", true},
     {"width", opt__screen_width, &MESK_CONFIG::screen_mode, 2, "3\n", 3, "now set to: extended-screen", true},
     {"width bad", opt__screen_width, &MESK_CONFIG::screen_mode, 2, "9\n", 2, "wrong input. try again", false},
-    {"view", opt__portrait_overall_view, &MESK_CONFIG::view_flag, 2, "a6b\n", 6, "overall view of portraits now is: whole optional view", true},
+    {"view", opt__portrait_overall_view, &MESK_CONFIG::view_flag, 2, "a6b\n", 6,
+     "overall view of portraits now is: whole optional view", true},
     {"view bad", opt__portrait_overall_view, &MESK_CONFIG::view_flag, 2, "7\n", 2, "no such option", false},
     {"view none", opt__portrait_overall_view, &MESK_CONFIG::view_flag, 2, "none\n", 2, "no such option", false},
-    {"method", opt__portrait_words_extraction__method, &MESK_CONFIG::portrait_dict_meth_flag, 1, "3\n", 3, "now is: full random", true},
-    {"method kept", opt__portrait_words_extraction__method, &MESK_CONFIG::portrait_dict_meth_flag, 2, "9\n", 2, "now is: chained random", true},
-    {"method broken", opt__portrait_words_extraction__method, &MESK_CONFIG::portrait_dict_meth_flag, 7, "9\n", 1, "no such option", true},
-    {"number", opt__portrait_words_extraction__number, &MESK_CONFIG::portrait_dict_extract_noumer, 5, "1x2\n", 12, "chosen precise noumer to extract word: 12", true},
-    {"number huge", opt__portrait_words_extraction__number, &MESK_CONFIG::portrait_dict_extract_noumer, 5, "9999999999999999\n", INT_MAX, "", true},
-    {"names", opt__portrait__names_num_for_sides, &MESK_CONFIG::portrait__names_num_for_sides, 5, "99999\n", 4000, "chosen amount of words for some sides is: 4000", true},
-    {"names none", opt__portrait__names_num_for_sides, &MESK_CONFIG::portrait__names_num_for_sides, 5, "x\n", 0, "", true},
-    {"order", opt__calendaric_name_order, &MESK_CONFIG::clndr_name_order_fmt_flag, 1, "2\n", 2, "chosen calendaric name units order: day.month.year|hour.min.sec..", true},
-    {"order bad", opt__calendaric_name_order, &MESK_CONFIG::clndr_name_order_fmt_flag, 3, "5\n", 3, "no such option", true},
-    {"type", opt__calendaric_name_type, &MESK_CONFIG::calendaric_name_type_flag, 7, "8\n", 8, "chosen calendaric name type: antiqua", true},
-    {"type bad", opt__calendaric_name_type, &MESK_CONFIG::calendaric_name_type_flag, 8, "9\n", 7, "no such option", true},
+    {"method", opt__portrait_words_extraction__method, &MESK_CONFIG::portrait_dict_meth_flag, 1, "3\n", 3,
+     "now is: full random", true},
+    {"method kept", opt__portrait_words_extraction__method, &MESK_CONFIG::portrait_dict_meth_flag, 2, "9\n", 2,
+     "now is: chained random", true},
+    {"method broken", opt__portrait_words_extraction__method, &MESK_CONFIG::portrait_dict_meth_flag, 7, "9\n", 1,
+     "no such option", true},
+    {"number", opt__portrait_words_extraction__number, &MESK_CONFIG::portrait_dict_extract_noumer, 5, "1x2\n", 12,
+     "chosen precise noumer to extract word: 12", true},
+    {"number huge", opt__portrait_words_extraction__number, &MESK_CONFIG::portrait_dict_extract_noumer, 5,
+     "9999999999999999\n", INT_MAX, "", true},
+    {"names", opt__portrait__names_num_for_sides, &MESK_CONFIG::portrait__names_num_for_sides, 5, "99999\n", 4000,
+     "chosen amount of words for some sides is: 4000", true},
+    {"names none", opt__portrait__names_num_for_sides, &MESK_CONFIG::portrait__names_num_for_sides, 5, "x\n", 0, "",
+     true},
+    {"order", opt__calendaric_name_order, &MESK_CONFIG::clndr_name_order_fmt_flag, 1, "2\n", 2,
+     "chosen calendaric name units order: day.month.year|hour.min.sec..", true},
+    {"order bad", opt__calendaric_name_order, &MESK_CONFIG::clndr_name_order_fmt_flag, 3, "5\n", 3, "no such option",
+     true},
+    {"type", opt__calendaric_name_type, &MESK_CONFIG::calendaric_name_type_flag, 7, "8\n", 8,
+     "chosen calendaric name type: antiqua", true},
+    {"type bad", opt__calendaric_name_type, &MESK_CONFIG::calendaric_name_type_flag, 8, "9\n", 7, "no such option",
+     true},
     {"calendar", opt__calendar, &MESK_CONFIG::calendar_flag, 2, "4\n", 4, "chosen calendar: Coptic Calendar", true},
     {"calendar bad", opt__calendar, &MESK_CONFIG::calendar_flag, 1, "x\n", 2, "no such option", true},
-    {"words view", opt__words_decyphering_view, &MESK_CONFIG::words_output_view_flag, 1, "4\n", 4, "words decyphering view now set to: krone, two keys, falsitude", true},
-    {"words view bad", opt__words_decyphering_view, &MESK_CONFIG::words_output_view_flag, 3, "0\n", 1, "no such option", true},
-    {"capitals", opt__words_capital_letters_managing, &MESK_CONFIG::w_stream__capital_letters_mng, 1, "2\n", 2, "words with capital letters: are to keep", true},
-    {"capitals bad", opt__words_capital_letters_managing, &MESK_CONFIG::w_stream__capital_letters_mng, 2, "x\n", 1, "wrong, set to default value", true},
-    {"style", opt__writing_style, &MESK_CONFIG::writing_style, 3, "1\n", 1, "style of writing portraits is set to: together", true},
+    {"words view", opt__words_decyphering_view, &MESK_CONFIG::words_output_view_flag, 1, "4\n", 4,
+     "words decyphering view now set to: krone, two keys, falsitude", true},
+    {"words view bad", opt__words_decyphering_view, &MESK_CONFIG::words_output_view_flag, 3, "0\n", 1, "no such option",
+     true},
+    {"capitals", opt__words_capital_letters_managing, &MESK_CONFIG::w_stream__capital_letters_mng, 1, "2\n", 2,
+     "words with capital letters: are to keep", true},
+    {"capitals bad", opt__words_capital_letters_managing, &MESK_CONFIG::w_stream__capital_letters_mng, 2, "x\n", 1,
+     "wrong, set to default value", true},
+    {"style", opt__writing_style, &MESK_CONFIG::writing_style, 3, "1\n", 1,
+     "style of writing portraits is set to: together", true},
     {"style bad", opt__writing_style, &MESK_CONFIG::writing_style, 1, "2\n", 3, "no such option", true},
-    {"trines", opt__portrait_trines_set, &MESK_CONFIG::portrait_trines_set__flag, 1, "2\n", 2, "chosen trines set is: all trines", true},
-    {"trines bad", opt__portrait_trines_set, &MESK_CONFIG::portrait_trines_set__flag, 2, "9\n", 1, "no such option", true},
+    {"trines", opt__portrait_trines_set, &MESK_CONFIG::portrait_trines_set__flag, 1, "2\n", 2,
+     "chosen trines set is: all trines", true},
+    {"trines bad", opt__portrait_trines_set, &MESK_CONFIG::portrait_trines_set__flag, 2, "9\n", 1, "no such option",
+     true},
 };
 
 TEST_F(Setters, ChoiceSettersGoodBadAndBack) {
@@ -119,12 +143,13 @@ TEST_F(Setters, ChoiceSettersGoodBadAndBack) {
             EXPECT_NE(shown.find(k.shown), std::string::npos) << k.label << "\n" << shown;
         }
         const std::string answer = shown.substr(shown.rfind("Choose :"));
-        const bool confirmed = answer.find(" now ") != std::string::npos || answer.find("chosen") != std::string::npos ||
-                               answer.find("switched to") != std::string::npos ||
-                               answer.find("is set to") != std::string::npos ||
-                               answer.find("переключено") != std::string::npos ||
-                               answer.find("with capital letters:") != std::string::npos;
-        EXPECT_EQ(confirmed, k.confirmed) << k.label << "\n" << shown.substr(shown.size() > 300 ? shown.size() - 300 : 0);
+        const bool confirmed =
+            answer.find(" now ") != std::string::npos || answer.find("chosen") != std::string::npos ||
+            answer.find("switched to") != std::string::npos || answer.find("is set to") != std::string::npos ||
+            answer.find("переключено") != std::string::npos ||
+            answer.find("with capital letters:") != std::string::npos;
+        EXPECT_EQ(confirmed, k.confirmed) << k.label << "\n"
+                                          << shown.substr(shown.size() > 300 ? shown.size() - 300 : 0);
         // a back key leaves the value and prints nothing after the screen
         mesk_c0.*k.field = k.before;
         const std::string back = run(k.setter, "b\n");
@@ -180,8 +205,8 @@ TEST_F(Setters, AlphabetChoiceTakesOnlyExactNumbers) {
     };
     for (const auto& [typed, want] : cases) {
         mesk_c0.alphabet_for_dict_1 = 1;
-        const std::string shown = run([](MESK_CONFIG* c) { opt__alphabet_for_dict(1, &c->alphabet_for_dict_1, c); },
-                                      typed);
+        const std::string shown =
+            run([](MESK_CONFIG* c) { opt__alphabet_for_dict(1, &c->alphabet_for_dict_1, c); }, typed);
         EXPECT_EQ(mesk_c0.alphabet_for_dict_1, want) << typed;
     }
     mesk_c0.alphabet_for_dict_2 = 2;

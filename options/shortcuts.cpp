@@ -98,8 +98,8 @@ char first_allowed_digit(std::string_view line, std::string_view allowed) {
 int opts__shortcuts_check__allover(std::string_view line, MESK_CONFIG* c, shortcut_prompt where) {
     if (global_keyword(LANGUAGE, line, where)) {
         if (const char d = first_allowed_digit(line, "12")) c->menu_lang_flag = d - '1';
-        confirm(c, "\033[0;36mвыбрано наречие оболочки: \033[1;36m%s", "\033[0;36mchosen interface language: \033[1;36m%s",
-                c->menu_lang_name);
+        confirm(c, "\033[0;36mвыбрано наречие оболочки: \033[1;36m%s",
+                "\033[0;36mchosen interface language: \033[1;36m%s", c->menu_lang_name);
     } else if (global_keyword(WIDTH, line, where)) {
         if (const char d = first_allowed_digit(line, "123")) c->screen_mode = d - '0';
         confirm(c, "выбрана ширина: \033[1;31m%s", "chosen width: \033[1;31m%s", c->screen_mode_name);
@@ -249,7 +249,9 @@ int opts__shortcuts_check__cmd_22(std::string_view line, MESK_CONFIG* c) {
            shortcut__calendar_choose(line, c);
 }
 
-int opts__shortcuts_check__cmd_23(std::string_view line, MESK_CONFIG* c) { return shortcut__n_alphabet__choose(line, c); }
+int opts__shortcuts_check__cmd_23(std::string_view line, MESK_CONFIG* c) {
+    return shortcut__n_alphabet__choose(line, c);
+}
 
 int opts__shortcuts_check__cmd_33(std::string_view, MESK_CONFIG*) { return 0; }
 int opts__shortcuts_check__cmd_21(std::string_view, MESK_CONFIG*) { return 0; }

@@ -113,11 +113,11 @@ TEST_F(Shortcuts, WordsCommand) {
             {"vi 3", 1, "", [] { return mesk_c0.words_output_view_flag == 3; }},
             {"мш42", 1, "", [] { return mesk_c0.words_output_view_flag == 2; }},  // "1", else "2", ...
             {"vi 7", 1, "> no such view option.", [] { return mesk_c0.words_output_view_flag == 1; }},
-            {"vi", 0, "", nullptr},      // the bare keyword opens the full setter
-            {"video", 0, "", nullptr},   // no digit: a word
+            {"vi", 0, "", nullptr},     // the bare keyword opens the full setter
+            {"video", 0, "", nullptr},  // no digit: a word
             {"al254", 1, "chosen alphabet: ", [] { return mesk_c0.alphabet_for_dict_2 == 54; }},
             {"фд1 3", 1, "chosen alphabet: greek alphabet", [] { return mesk_c0.alphabet_for_dict_1 == 3; }},
-            {"al1", 0, "", nullptr},     // the bare keyword opens the full setter
+            {"al1", 0, "", nullptr},  // the bare keyword opens the full setter
             {"ал2", 0, "", nullptr},
             {"al155", 1, "me has no such option", [] { return mesk_c0.alphabet_for_dict_1 == 1; }},
             {"al 12", 1, "me has no such option", [] { return mesk_c0.alphabet_for_dict_1 == 1; }},
@@ -144,8 +144,8 @@ TEST_F(Shortcuts, PortraitCommand) {
             {"psd 12", 1, "chosen compute options: /:1 /:2", [] { return mesk_c0.portrait_planes == " /:1 /:2 "; }},
             {"зыв 6", 1, "/:6", [] { return mesk_c0.portrait_planes == " /:6 "; }},
             {"стр 78", 1, "me has no such option", [] { return mesk_c0.portrait_planes.str().find("/:6") == 1; }},
-            {"psd", 0, "", nullptr},     // the sides setter
-            {"стр", 0, "", nullptr},     // the planes setter
+            {"psd", 0, "", nullptr},  // the sides setter
+            {"стр", 0, "", nullptr},  // the planes setter
             {"moderno", 0, "", nullptr},
             {"15.05.1990 Анна", 0, "", nullptr},
         },

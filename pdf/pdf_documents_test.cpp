@@ -353,10 +353,9 @@ TEST_F(PdfDocuments, NamesFoundDocumentNamesQueryAndDictionary) {
     const std::string info = run("pdfinfo '" + out + "'");
     EXPECT_EQ(info_field(info, "Title"), "МЕСК : наиск имён по запросу 4 | 5");
     const std::string text = run("pdftotext -opw kelp-under-ridge '" + out + "' -");
-    for (const std::string& piece :
-         {std::string("наиск имён"), std::string("по запросу 4 | 5"),
-          std::string("в словаре 2 : ") + mesk_c0.filename_dict_2.str(), std::string("латинский алфавит"),
-          std::string("найдено")})
+    for (const std::string& piece : {std::string("наиск имён"), std::string("по запросу 4 | 5"),
+                                     std::string("в словаре 2 : ") + mesk_c0.filename_dict_2.str(),
+                                     std::string("латинский алфавит"), std::string("найдено")})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 

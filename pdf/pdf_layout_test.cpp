@@ -154,7 +154,11 @@ TEST(PdfFlow, ColourRunsTakeNoColumnAndAreHandedOnOnlyWhenFollowed) {
 TEST(PdfFlow, BrokenBytesAreSkippedAndNeverSwallowTheNextSign) {
     // a lead byte without its continuation, a stray continuation byte, an
     // overlong form and a sign cut by the end: only whole signs reach the page
-    recording_sink s = flow("a\xD0" "b\x80" "c\xC0\x80" "дx\xE2\x82");
+    recording_sink s = flow(
+        "a\xD0"
+        "b\x80"
+        "c\xC0\x80"
+        "дx\xE2\x82");
     ASSERT_EQ(s.pages.size(), 1u);
     ASSERT_EQ(s.pages[0].size(), 1u);
     EXPECT_EQ(s.pages[0][0], "abcдx");

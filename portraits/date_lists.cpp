@@ -145,9 +145,12 @@ lists_walk walk_lists(std::string_view text) {
 }
 
 void broken_list_notice(int number) {
-    fine_notify("\033[0;31m> у списка '%d' нет нижней границы \"---- ---- ----\" и \":::: :::: ::::\"\nчтение списков остановлено на нём",
-                "\033[0;31m> list '%d' has no lower border \"---- ---- ----\" and \":::: :::: ::::\"\nlists reading stopped on it",
-                number);
+    fine_notify(
+        "\033[0;31m> у списка '%d' нет нижней границы \"---- ---- ----\" и \":::: :::: ::::\"\nчтение списков "
+        "остановлено на нём",
+        "\033[0;31m> list '%d' has no lower border \"---- ---- ----\" and \":::: :::: ::::\"\nlists reading stopped on "
+        "it",
+        number);
 }
 
 void not_read_whole_notice() {
@@ -164,8 +167,7 @@ bool read_for_change(std::string& path, std::string& text, file_lock& lock, cons
     // a missing file is created by the reading, and read again once locked
     const bool present = path_present(path);
     if (present) lock.lock(path);
-    if (path.empty() || !upload_raw_file(text, path) ||
-        (!present && lock.lock(path) && !upload_raw_file(text, path))) {
+    if (path.empty() || !upload_raw_file(text, path) || (!present && lock.lock(path) && !upload_raw_file(text, path))) {
         not_read_whole_notice();
         return false;
     }
@@ -190,17 +192,22 @@ bool upload_raw_file(std::string& buf, const std::string& path) {
     buf.clear();
     if (!is_regular_file(path)) {
         term_write("\n");
-        fine_notify("\033[0;31m> выбранный файл списков не читается\n\n\033[0;33mпробую создать новый по адресу '\033[0m%s\033[0;33m' . . . ",
-                    "\033[0;31m> can't read the chosen lists file\n\n\033[0;33mtrying create new one by path '\033[0m%s\033[0;33m' . . . ",
-                    path);
+        fine_notify(
+            "\033[0;31m> выбранный файл списков не читается\n\n\033[0;33mпробую создать новый по адресу "
+            "'\033[0m%s\033[0;33m' . . . ",
+            "\033[0;31m> can't read the chosen lists file\n\n\033[0;33mtrying create new one by path "
+            "'\033[0m%s\033[0;33m' . . . ",
+            path);
         if (path.empty() || !append_to_file(path, "")) {
-            fine_notify("> невозможно создать новый файл списков по адресу '\033[0m%s\033[0;32m'\nскорее всего нет прав писать в ветку",
-                        "> can't create new list file by path '\033[0m%s\033[0;32m'\ncheck your access-rights to the folder",
-                        path);
+            fine_notify(
+                "> невозможно создать новый файл списков по адресу '\033[0m%s\033[0;32m'\nскорее всего нет прав писать "
+                "в ветку",
+                "> can't create new list file by path '\033[0m%s\033[0;32m'\ncheck your access-rights to the folder",
+                path);
             return false;
         }
-        fine_notify("\033[0;32m> создан новый файл списков\n'\033[0m%s\033[0;32m'", "\033[0;32m> new lists-file created\n'\033[0m%s\033[0;32m'",
-                    path);
+        fine_notify("\033[0;32m> создан новый файл списков\n'\033[0m%s\033[0;32m'",
+                    "\033[0;32m> new lists-file created\n'\033[0m%s\033[0;32m'", path);
     }
     if (!read_file_head(path, LISTS_TEXT_LIMIT + 1, buf)) {
         fine_notify("\033[0;31m> выбранный файл списков не читается\n'\033[0m%s\033[0;31m'",
@@ -238,21 +245,25 @@ int upload_all_lists_markers(LISTS_MARKERS& markers, std::string_view text, cons
     if (w.stop == walk_stop::entries_limit) {
         if (yaz(c) == 1)
             smooth_print_by_width_2(nullptr, 0, indent, lay(c).notice_width, 0.02f,
-                                    "\033[0;31m> in list '%d' dates limit (%d) is reached\n  > dates mapping stopped on that entry\n\n\033[0m",
+                                    "\033[0;31m> in list '%d' dates limit (%d) is reached\n  > dates mapping stopped "
+                                    "on that entry\n\n\033[0m",
                                     w.stop_list, LIST_ENTRIES_MAX);
         else
             smooth_print_by_width_2(nullptr, 0, indent, lay(c).notice_width, 0.02f,
-                                    "\033[0;31m> в списке '%d' достигнут лимит записей (%d)\n  > разметка прервана на этой записи\n\n\033[0m",
+                                    "\033[0;31m> в списке '%d' достигнут лимит записей (%d)\n  > разметка прервана на "
+                                    "этой записи\n\n\033[0m",
                                     w.stop_list, LIST_ENTRIES_MAX);
     } else if (w.stop == walk_stop::lists_limit) {
         if (yaz(c) == 1)
-            smooth_print_by_width_2(nullptr, 0, indent, lay(c).notice_width, 0.02f,
-                                    "\033[0;31m> lists limit (%d) is reached in active file\n  > lists mapping not finished\n\n\033[0m",
-                                    LISTS_MAX);
+            smooth_print_by_width_2(
+                nullptr, 0, indent, lay(c).notice_width, 0.02f,
+                "\033[0;31m> lists limit (%d) is reached in active file\n  > lists mapping not finished\n\n\033[0m",
+                LISTS_MAX);
         else
-            smooth_print_by_width_2(nullptr, 0, indent, lay(c).notice_width, 0.02f,
-                                    "\033[0;31m> в файле достигнут лимит на (%d) списков\n  > разметка списков не завершена\n\n\033[0m",
-                                    LISTS_MAX);
+            smooth_print_by_width_2(
+                nullptr, 0, indent, lay(c).notice_width, 0.02f,
+                "\033[0;31m> в файле достигнут лимит на (%d) списков\n  > разметка списков не завершена\n\n\033[0m",
+                LISTS_MAX);
     }
     return static_cast<int>(markers.lists.size());
 }
@@ -339,8 +350,9 @@ bool append_new_list(std::string_view name, MESK_CONFIG* c) {
             std::string(LIST_LOWER_BORDER) + "\n\n";
     if (walk_lists(text).lists.count() != before + 1) {
         // a broken or overfull list earlier in the file stops the reading before it
-        fine_notify("\033[0;31m> чтение списков файла останавливается раньше; новый список не был бы виден, не добавляю",
-                    "\033[0;31m> the reading of the file's lists stops before it; the new list would not be seen, not added");
+        fine_notify(
+            "\033[0;31m> чтение списков файла останавливается раньше; новый список не был бы виден, не добавляю",
+            "\033[0;31m> the reading of the file's lists stops before it; the new list would not be seen, not added");
         return false;
     }
     if (!write_buf_to_file(text, path)) {
@@ -364,8 +376,8 @@ bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c) {
     if (!read_for_change(path, text, lock, c)) return false;
     const lists_walk w = walk_lists(text);
     if (n < 1 || n > w.lists.count()) {
-        fine_notify("\033[0;31m> нет списка \033[0m%d\033[0;31m в выбранном файле!", "\033[0;31m> no list \033[0m%d\033[0;31m in active file!",
-                    n);
+        fine_notify("\033[0;31m> нет списка \033[0m%d\033[0;31m в выбранном файле!",
+                    "\033[0;31m> no list \033[0m%d\033[0;31m in active file!", n);
         return false;
     }
     if (static_cast<int>(w.lists.lists[n - 1].entries.size()) >= LIST_ENTRIES_MAX) {
@@ -373,7 +385,8 @@ bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c) {
                     "\033[0;31m> list '%d' already holds 300 entries; it takes no more", n);
         return false;
     }
-    add_data_segment(text, static_cast<size_t>(w.markers.lists[n - 1].before_border), "\n- " + std::string(entry) + " ");
+    add_data_segment(text, static_cast<size_t>(w.markers.lists[n - 1].before_border),
+                     "\n- " + std::string(entry) + " ");
     return write_buf_to_file(text, path);
 }
 
@@ -390,8 +403,8 @@ std::vector<DELETED_ENTRY> delete_list_entries(const std::vector<LIST_DELETION>&
         for (int k : r.entries) {
             if (!list || k < 1 || k > static_cast<int>(list->entries.size())) {
                 if (!r.quiet_missing)
-                    fine_notify("\033[0;31m> в списке %d нет записи %d; пропускаю", "\033[0;31m> list %d has no entry %d; skipped",
-                                r.list, k);
+                    fine_notify("\033[0;31m> в списке %d нет записи %d; пропускаю",
+                                "\033[0;31m> list %d has no entry %d; skipped", r.list, k);
                 continue;
             }
             if (!chosen.insert({r.list, k}).second) continue;
@@ -401,8 +414,10 @@ std::vector<DELETED_ENTRY> delete_list_entries(const std::vector<LIST_DELETION>&
     }
     if (deleted.empty()) return {};
     // from the end of the text back, so that every position still holds
-    std::sort(segments.begin(), segments.end(), [](const ENTRY_MARKS& a, const ENTRY_MARKS& b) { return a.dash > b.dash; });
-    for (const ENTRY_MARKS& s : segments) delete_data_segment(text, static_cast<size_t>(s.dash), static_cast<size_t>(s.line_end));
+    std::sort(segments.begin(), segments.end(),
+              [](const ENTRY_MARKS& a, const ENTRY_MARKS& b) { return a.dash > b.dash; });
+    for (const ENTRY_MARKS& s : segments)
+        delete_data_segment(text, static_cast<size_t>(s.dash), static_cast<size_t>(s.line_end));
     if (!write_buf_to_file(text, path)) return {};
     return deleted;
 }

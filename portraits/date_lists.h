@@ -22,12 +22,12 @@
 
 namespace mesk {
 
-constexpr int LISTS_MAX = 90;            // lists read from one file
-constexpr int LIST_ENTRIES_MAX = 300;    // entries read from one list
-constexpr size_t LIST_SLOT = 512;        // an entry holds at most LIST_SLOT - 1 bytes
-constexpr size_t LIST_NAME_SLOT = 256;   // a list name holds at most LIST_NAME_SLOT - 1 bytes
+constexpr int LISTS_MAX = 90;                    // lists read from one file
+constexpr int LIST_ENTRIES_MAX = 300;            // entries read from one list
+constexpr size_t LIST_SLOT = 512;                // an entry holds at most LIST_SLOT - 1 bytes
+constexpr size_t LIST_NAME_SLOT = 256;           // a list name holds at most LIST_NAME_SLOT - 1 bytes
 constexpr size_t LISTS_TEXT_LIMIT = 11'999'998;  // bytes of the file read at most
-constexpr size_t ENTRY_NAME_MAX = 190;   // bytes of a name typed for an entry
+constexpr size_t ENTRY_NAME_MAX = 190;           // bytes of a name typed for an entry
 constexpr int ENTRY_UNITS_MAX = 8;
 constexpr int ENTRY_UNIT_DIGITS_MAX = 22;
 

@@ -32,7 +32,8 @@ const std::string TWO_LISTS =
 
 std::string list_text(const std::string& name, int entries) {
     std::string t = "* dates schedule --- [" + name + "]:\n~ ~ ~ ~ ~ ~ ~ \n";
-    for (int k = 1; k <= entries; ++k) t += "- 12.01.01." + std::to_string(1000 + k) + " : n" + std::to_string(k) + " \n";
+    for (int k = 1; k <= entries; ++k)
+        t += "- 12.01.01." + std::to_string(1000 + k) + " : n" + std::to_string(k) + " \n";
     return t + "---- ---- ----\n:::: :::: ::::\n\n";
 }
 
@@ -155,11 +156,13 @@ TEST_F(DateLists, ABrokenListEndsTheReadingOfLists) {
         int lists;
     };
     const Case cases[] = {
-        {"no lower border at all", list_text("one", 1) + "* dates schedule --- [two]:\n~ ~ ~ ~ ~ ~ ~ \n- 1990 : x \n", 1},
+        {"no lower border at all", list_text("one", 1) + "* dates schedule --- [two]:\n~ ~ ~ ~ ~ ~ ~ \n- 1990 : x \n",
+         1},
         {"the next header before the border",
          "* dates schedule --- [one]:\n~ ~ ~ ~ ~ ~ ~ \n- 1990 : x \n" + list_text("two", 2) + list_text("three", 1), 0},
         {"a header cut at the end of the file", list_text("one", 2) + "* dates schedule --- [tw", 1},
-        {"a border only half there", list_text("one", 1) + "* dates schedule --- [two]:\n- 1990 : x \n---- ---- ----\n", 1},
+        {"a border only half there", list_text("one", 1) + "* dates schedule --- [two]:\n- 1990 : x \n---- ---- ----\n",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,7 +268,9 @@ TEST_F(DateLists, NumbersThatNameNoEntryAreSkipped) {
 TEST_F(DateLists, AppendingAListAndItsRefusals) {
     put("text without a final newline");
     EXPECT_TRUE(append_new_list("новый", &mesk_c0));
-    EXPECT_EQ(text(), "text without a final newline\n* перечень дат --- [новый]:\n~ ~ ~ ~ ~ ~ ~ \n---- ---- ----\n:::: :::: ::::\n\n");
+    EXPECT_EQ(text(),
+              "text without a final newline\n* перечень дат --- [новый]:\n~ ~ ~ ~ ~ ~ ~ \n---- ---- ----\n:::: :::: "
+              "::::\n\n");
     EXPECT_EQ(load().list(1)->name, "новый");
     mesk_c0.menu_lang_flag = 1;
     EXPECT_TRUE(append_new_list("second", &mesk_c0));
@@ -292,7 +297,8 @@ TEST_F(DateLists, ControlSignsOfTheFileAreShownSafelyAndTypedOnesRefused) {
     // entry that would set the terminal's title, a broken letter
     const std::string hostile =
         "* dates schedule --- [X\x1b[2JY\x07]:\n~ ~ ~ ~ ~ ~ ~ \n"
-        "- 15.05.1990 : A\x1b]0;owned\x07" "B\xff \n"
+        "- 15.05.1990 : A\x1b]0;owned\x07"
+        "B\xff \n"
         "---- ---- ----\n:::: :::: ::::\n\n";
     put(hostile);
     const CARTOTHEQUE lists = load();
@@ -310,7 +316,8 @@ TEST_F(DateLists, ControlSignsOfTheFileAreShownSafelyAndTypedOnesRefused) {
     EXPECT_FALSE(insert_entry_to_list(1, "21.06.1980 : O\x1b[2J", &mesk_c0));
     EXPECT_FALSE(insert_entry_to_list(1, "21.06.1980 : O\xd0", &mesk_c0));
     EXPECT_EQ(text(), hostile);
-    EXPECT_EQ(count_of(flat(out_.text()), "> в тексте есть управляющие знаки или битые буквы (не UTF-8); он не принят"), 3u)
+    EXPECT_EQ(count_of(flat(out_.text()), "> в тексте есть управляющие знаки или битые буквы (не UTF-8); он не принят"),
+              3u)
         << out_.text();
 }
 

@@ -16,9 +16,14 @@
 namespace mesk {
 
 const std::array<std::array<int, 3>, ENC_LINES> enc_line_digits = {{
-    {1, 4, 7}, {2, 5, 8}, {3, 6, 9},  // rows of the printout
-    {1, 2, 3}, {4, 5, 6}, {7, 8, 9},  // columns
-    {3, 5, 7}, {1, 5, 9},             // diagonals
+    {1, 4, 7},
+    {2, 5, 8},
+    {3, 6, 9},  // rows of the printout
+    {1, 2, 3},
+    {4, 5, 6},
+    {7, 8, 9},  // columns
+    {3, 5, 7},
+    {1, 5, 9},  // diagonals
 }};
 
 namespace {
@@ -86,8 +91,9 @@ bool set_encyphrage_units(DATE_ENCYPHRAGE* e, std::string_view second, std::stri
 
 bool fill_date_encyphrage(DATE_ENCYPHRAGE* e, int view, std::string_view sections, const MESK_CONFIG* c) {
     if (view < 1 || view > 6) {
-        fine_notify_no_nl("\033[0;31m> неверная установка; энцифраж работает с установками видов '1' '2' '3' и '6'. \n",
-                          "\033[0;31m> bad view_flag; encyphrage scheme works only with view settings '1' '2' '3' and '6'. \n");
+        fine_notify_no_nl(
+            "\033[0;31m> неверная установка; энцифраж работает с установками видов '1' '2' '3' и '6'. \n",
+            "\033[0;31m> bad view_flag; encyphrage scheme works only with view settings '1' '2' '3' and '6'. \n");
         return false;
     }
     // the base fill
@@ -171,7 +177,8 @@ void fill_sequence_of_mtrx_stages(DATE_ENCYPHRAGE* e) {
 void fill_general_quanted_matrix(DATE_ENCYPHRAGE* e) {
     e->totals.fill(0);
     for (int r = 0; r < e->rows_count; ++r)
-        for (int d = 0; d < 10; ++d) e->totals[static_cast<size_t>(d)] += e->row_counts[static_cast<size_t>(r)][static_cast<size_t>(d)];
+        for (int d = 0; d < 10; ++d)
+            e->totals[static_cast<size_t>(d)] += e->row_counts[static_cast<size_t>(r)][static_cast<size_t>(d)];
     for (int d = 0; d < 10; ++d) {
         const auto n = static_cast<size_t>(e->totals[static_cast<size_t>(d)]);
         e->digit_strs[static_cast<size_t>(d)] = std::string(n, static_cast<char>('0' + d));

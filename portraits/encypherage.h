@@ -69,7 +69,7 @@ struct DATE_ENCYPHRAGE {
     int32_t top_digit = 0;
     int32_t outer_path = 0;
     std::array<ENC_ROW_TOTAL, ENC_ROWS + 1> row_totals{};  // [ENC_ROWS]: the grand total
-    std::string name_text;                                // the word sheets of the name
+    std::string name_text;                                 // the word sheets of the name
 };
 
 // The opposite of a digit: 9 - d for 1..8; 0 and 9 are their own.
@@ -79,8 +79,8 @@ int enc_reduced_sign(std::string_view digits);
 
 // Sets the name and the six unit texts. False (nothing changed) when a text
 // is not made of digits or is wider than its field.
-bool set_encyphrage_units(DATE_ENCYPHRAGE* e, std::string_view second, std::string_view minute,
-                          std::string_view hour, std::string_view day, std::string_view month, std::string_view year);
+bool set_encyphrage_units(DATE_ENCYPHRAGE* e, std::string_view second, std::string_view minute, std::string_view hour,
+                          std::string_view day, std::string_view month, std::string_view year);
 
 // Fills the record for the overall view and the sections text (see the
 // sections of the sheet). False, with a notice, for a view outside 1..6 or a

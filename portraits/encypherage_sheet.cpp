@@ -100,11 +100,13 @@ std::string linear_combined(const DATE_ENCYPHRAGE* e) {
 // ---- view 6: the sections ---------------------------------------------------------------
 
 void initial_data(std::string& t, const DATE_ENCYPHRAGE* e) {
-    t += "\n\033[0;32m  " + rule('=') + "\n\033[1;33m      ПЕРСОНАЛЬНЫЙ ХРОНО-ЦИФРОВОЙ ПОРТРЕТ\n\033[0;32m  " + rule('=') +
-         "\033[0m\n\n";
+    t += "\n\033[0;32m  " + rule('=') + "\n\033[1;33m      ПЕРСОНАЛЬНЫЙ ХРОНО-ЦИФРОВОЙ ПОРТРЕТ\n\033[0;32m  " +
+         rule('=') + "\033[0m\n\n";
     char age[64];
-    if (e->age_computable) std::snprintf(age, sizeof age, "%.2f", static_cast<double>(e->age));
-    else std::snprintf(age, sizeof age, "--");
+    if (e->age_computable)
+        std::snprintf(age, sizeof age, "%.2f", static_cast<double>(e->age));
+    else
+        std::snprintf(age, sizeof age, "--");
     t += "\033[0;34m  имя персоны  : \033[0;35m" + e->short_name.str() + "\n";
     t += "\033[0;34m  хроно-метка  : \033[0;36mh  m  s      d  m  y\n";
     t += "\033[0;34m                 \033[0;35m" + unit_or_dashes(e->hour) + ":" + unit_or_dashes(e->minute) + ":" +
@@ -137,8 +139,9 @@ void ability_table(std::string& t, const DATE_ENCYPHRAGE* e, bool negating) {
     int width = 24;
     for (const std::string& a : e->abilities) width = std::max(width, signs_in_multibyte_s(a));
     t += negating ? "\033[0;31m  отрицающие:\033[0m\n" : "\033[0;32m  утверждающие:\033[0m\n";
-    t += "\033[0;34m  " + pad_right("зн", 3) + " | " + pad_right("черта", 14) + " | " + pad_right("способность", width) +
-         " | " + pad_right("чс", 2) + " | " + pad_right("образ", 13) + " | объект\033[0m\n";
+    t += "\033[0;34m  " + pad_right("зн", 3) + " | " + pad_right("черта", 14) + " | " +
+         pad_right("способность", width) + " | " + pad_right("чс", 2) + " | " + pad_right("образ", 13) +
+         " | объект\033[0m\n";
     for (int d : LINEAR_ORDER) {
         const int shown = negating ? enc_opposite(d) : d;
         const ability_row& a = ABILITIES[d];
@@ -205,10 +208,10 @@ struct line_name {
     const char* en;
 };
 const line_name LINE_NAMES[ENC_LINES] = {
-    {"интенциональность", "intentionality"}, {"чувствительность", "sensibility"},
+    {"интенциональность", "intentionality"},  {"чувствительность", "sensibility"},
     {"воздейственность", "influenceability"}, {"самость", "selfness"},
-    {"интегративность", "integrability"},    {"общность", "dispersity"},
-    {"мутабельность", "mutability"},         {"одухотворенность", "spirituality"},
+    {"интегративность", "integrability"},     {"общность", "dispersity"},
+    {"мутабельность", "mutability"},          {"одухотворенность", "spirituality"},
 };
 
 void tri_component(std::string& t, const DATE_ENCYPHRAGE* e) {
@@ -222,10 +225,12 @@ void tri_component(std::string& t, const DATE_ENCYPHRAGE* e) {
                           pad_right(LINE_NAMES[l].ru, 17) + " " + pad_right(LINE_NAMES[l].en, 16) + "  [" +
                           num(e->rows_count > 0 ? stages[0] : 0, "%2d") + "] ";
         for (int k = 1; k <= 8; ++k) {
-            if (k > last) row += "   .";
+            if (k > last)
+                row += "   .";
             else if (stages[static_cast<size_t>(k)] > stages[static_cast<size_t>(k) - 1])
                 row += num(stages[static_cast<size_t>(k)], "%4d");
-            else row += " |--";
+            else
+                row += " |--";
         }
         row += "  " + num(e->rows_count > 0 ? stages[static_cast<size_t>(last)] : 0, "%3d");
         t += row + "\n";
@@ -283,8 +288,10 @@ void states_hierarchy(std::string& t, const DATE_ENCYPHRAGE* e) {
         const ENC_ROW_TOTAL& total = e->row_totals[static_cast<size_t>(r)];
         std::string line = "  \033[0;36m" + pad_right(centred, width) + "\033[0;35m —> \033[0;34m(" + num(total.total) +
                            ") \033[0;32m'" + num(total.sign) + "'";
-        if (r == 0) line += "\033[0;33m  состояние автоматизма";
-        else if (r == n0 - 1) line += "\033[0;33m  состояние высшего само-обладания";
+        if (r == 0)
+            line += "\033[0;33m  состояние автоматизма";
+        else if (r == n0 - 1)
+            line += "\033[0;33m  состояние высшего само-обладания";
         t += line + "\033[0m\n";
         if (r < n0 - 1) t += "  \033[0;34m" + std::string(static_cast<size_t>(n0 - 2), ' ') + "|+|\033[0m\n";
     }
@@ -320,7 +327,9 @@ std::string sections_sheet(const DATE_ENCYPHRAGE* e, std::string_view sections) 
     return t;
 }
 
-bool planes_switch_sheet(const MESK_CONFIG* c) { return c->portrait_planes.str().find_first_of("eE") != std::string::npos; }
+bool planes_switch_sheet(const MESK_CONFIG* c) {
+    return c->portrait_planes.str().find_first_of("eE") != std::string::npos;
+}
 
 }  // namespace
 
@@ -328,18 +337,29 @@ bool decyph_one_date__encyph_constructor(const DATE_ENCYPHRAGE* e, int view, std
                                          const MESK_CONFIG*) {
     // a sheet cut by a full buffer is found by portrait_overflown()
     switch (view) {
-    case 1: portrait_append(linear_quantities(e)); return true;
-    case 2: portrait_append(linear_strings(e)); return true;
-    case 3: portrait_append(linear_combined(e)); return true;
-    case 4:
-    case 5:
-        fine_notify_no_nl("\033[0;31m> сжатого вида для энцифража не предусмотрено\n> энцифраж работает с установками видов '1' '2' '3' и '6'. \n",
-                          "\033[0;31m> there is no compressed views for encyphrage\n> encyphrage scheme works only with view settings '1' '2' '3' and '6'. \n");
-        return false;
-    case 6: portrait_append(sections_sheet(e, sections)); return true;
-    default:
-        fine_notify_no_nl("\033[0;31m\n   > bad 'output view' options! check your settings. \n", nullptr);
-        return false;
+        case 1:
+            portrait_append(linear_quantities(e));
+            return true;
+        case 2:
+            portrait_append(linear_strings(e));
+            return true;
+        case 3:
+            portrait_append(linear_combined(e));
+            return true;
+        case 4:
+        case 5:
+            fine_notify_no_nl(
+                "\033[0;31m> сжатого вида для энцифража не предусмотрено\n> энцифраж работает с установками видов '1' "
+                "'2' '3' и '6'. \n",
+                "\033[0;31m> there is no compressed views for encyphrage\n> encyphrage scheme works only with view "
+                "settings '1' '2' '3' and '6'. \n");
+            return false;
+        case 6:
+            portrait_append(sections_sheet(e, sections));
+            return true;
+        default:
+            fine_notify_no_nl("\033[0;31m\n   > bad 'output view' options! check your settings. \n", nullptr);
+            return false;
     }
 }
 
@@ -354,9 +374,11 @@ std::string decyph_one_date__encyphrage__prep_path(const DATE_ENCYPHRAGE* e, con
                                  format_namestring_to_suit_path(e->p_name.str(), 256);
         std::string path = create_path({c->exec_path.str(), folder, stem + extension});
         for (int k = 1; !path.empty() && is_regular_file(path); ++k) {
-            fine_notify_no_nl("\033[0;31m> файл '\033[0m%s\033[0;31m' уже существует\n\033[0;32mимя нового файла будет означено числом\n",
-                              "\033[0;31m> file '\033[0m%s\033[0;31m' already exists\n\033[0;32mnew file name will be indexed\n",
-                              path);
+            fine_notify_no_nl(
+                "\033[0;31m> файл '\033[0m%s\033[0;31m' уже существует\n\033[0;32mимя нового файла будет означено "
+                "числом\n",
+                "\033[0;31m> file '\033[0m%s\033[0;31m' already exists\n\033[0;32mnew file name will be indexed\n",
+                path);
             path = create_path({c->exec_path.str(), folder, stem + "-(" + std::to_string(k) + ")" + extension});
         }
         return path;

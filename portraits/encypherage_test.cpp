@@ -224,8 +224,8 @@ TEST_F(Encypherage, AgeOfAYearPastThirtyTwoBitsIsShownAsDashes) {
 
 TEST_F(Encypherage, InitialDataMainTraitAndOuterPath) {
     auto e = worked("067");
-    const std::string expected = "\n  " + std::string(60, '=') +
-                                 "\n      ПЕРСОНАЛЬНЫЙ ХРОНО-ЦИФРОВОЙ ПОРТРЕТ\n  " + std::string(60, '=') +
+    const std::string expected = "\n  " + std::string(60, '=') + "\n      ПЕРСОНАЛЬНЫЙ ХРОНО-ЦИФРОВОЙ ПОРТРЕТ\n  " +
+                                 std::string(60, '=') +
                                  "\n\n"
                                  "  имя персоны  : Анна Мария\n"
                                  "  хроно-метка  : h  m  s      d  m  y\n"
@@ -315,9 +315,10 @@ TEST_F(Encypherage, LongStringsWidenTheirColumns) {
 TEST_F(Encypherage, AllSectionsInTheirOrder) {
     auto e = worked("A");
     const std::string t = sheet(e.get(), 6, "A");
-    const char* order[] = {"ПЕРСОНАЛЬНЫЙ", "I.  ЛИЧНЫЕ", "ПО-ОБЪЕКТНАЯ", "II.P", "II.C  cut view\n", "negation",
-                           "II.S", "III.", "IV.", "V.", "VI.", "VII.", "ИЗ-СУБЪЕКТНАЯ", "VIII.", "IX.", "'анна'",
-                           "'мария'"};
+    const char* order[] = {"ПЕРСОНАЛЬНЫЙ", "I.  ЛИЧНЫЕ", "ПО-ОБЪЕКТНАЯ",  "II.P",  "II.C  cut view\n",
+                           "negation",     "II.S",       "III.",          "IV.",   "V.",
+                           "VI.",          "VII.",       "ИЗ-СУБЪЕКТНАЯ", "VIII.", "IX.",
+                           "'анна'",       "'мария'"};
     size_t at = 0;
     for (const char* piece : order) {
         const size_t found = t.find(piece, at);
@@ -468,7 +469,8 @@ TEST_F(Encypherage, OutputTogetherByTheMenuLine) {
     };
     for (const line_case& l : cases) {
         mesk_c0.cmd_input = l.line;
-        EXPECT_EQ(decyph_one_date__encyphrage__prep_path(e.get(), &mesk_c0), portraits_folder() + "/" + l.file) << l.line;
+        EXPECT_EQ(decyph_one_date__encyphrage__prep_path(e.get(), &mesk_c0), portraits_folder() + "/" + l.file)
+            << l.line;
     }
     mesk_c0.write_to_file = 0;
     EXPECT_EQ(decyph_one_date__encyphrage__prep_path(e.get(), &mesk_c0), "");

@@ -47,12 +47,17 @@ void fill_signs(krone_signs& k, const TIME_PORTRAIT* p) {
 std::string bracketed(int place, int count, char sign) {
     if (count == 1) return sf("\033[1;32m:\033[0;34m%c\033[1;32m:", sign);
     switch (place) {
-    case 0:
-    case 1: return sf("\033[0;34m:\033[0;32m%c\033[0;34m:", sign);
-    case 2: return sf("\033[0;34m(\033[0;35m%c\033[0;34m)", sign);
-    case 3: return sf("\033[0;34m(\033[0;33m%c\033[0;34m)", sign);
-    case 4: return sf("\033[0;32m(\033[1;32m%c\033[0;32m)", sign);
-    default: return sf("\033[0;35m[\033[1;36m%c\033[0;35m]", sign);
+        case 0:
+        case 1:
+            return sf("\033[0;34m:\033[0;32m%c\033[0;34m:", sign);
+        case 2:
+            return sf("\033[0;34m(\033[0;35m%c\033[0;34m)", sign);
+        case 3:
+            return sf("\033[0;34m(\033[0;33m%c\033[0;34m)", sign);
+        case 4:
+            return sf("\033[0;32m(\033[1;32m%c\033[0;32m)", sign);
+        default:
+            return sf("\033[0;35m[\033[1;36m%c\033[0;35m]", sign);
     }
 }
 
@@ -126,7 +131,9 @@ std::string names_tree_page(const KRONAL_NAMES& t, const krone_signs& k) {
         for (const donnie& d : page_boxes()[static_cast<size_t>(layer)]) s += construct_the_donnie(d, t);
         s += tree_layer(layer, 8 - layer, k);
     }
-    return s + "\n\033[0;35m                                           === \n\033[0;34m                                            .\n\n";
+    return s +
+           "\n\033[0;35m                                           === \n\033[0;34m                                    "
+           "        .\n\n";
 }
 
 // ---- panel form -------------------------------------------------------------------------------
@@ -134,9 +141,10 @@ std::string names_tree_page(const KRONAL_NAMES& t, const krone_signs& k) {
 constexpr int PANEL_ROWS = 4, PANEL_WIDTH = 22;
 
 // The codes drawn above and below each layer, highest first.
-const std::vector<int> PANEL_UPPER[8] = {{8, 7, 6, 5}, {15, 14, 13, 12}, {21, 20, 19}, {26, 25, 24},
-                                          {30, 29},     {33},             {35},         {36}};
-const std::vector<int> PANEL_LOWER[8] = {{4, 3, 2, 1}, {11, 10, 9}, {18, 17, 16}, {23, 22}, {28, 27}, {32, 31}, {34}, {}};
+const std::vector<int> PANEL_UPPER[8] = {
+    {8, 7, 6, 5}, {15, 14, 13, 12}, {21, 20, 19}, {26, 25, 24}, {30, 29}, {33}, {35}, {36}};
+const std::vector<int> PANEL_LOWER[8] = {{4, 3, 2, 1}, {11, 10, 9}, {18, 17, 16}, {23, 22},
+                                         {28, 27},     {32, 31},    {34},         {}};
 
 // The centre column of a sign of a narrow layer row.
 int panel_centre(int layer, int code) { return 3 * layer + 2 + 6 * (code - FIRST_CODE[layer]); }
@@ -213,9 +221,11 @@ int parse_kronal_names(std::string_view source, KRONAL_NAMES* t, const MESK_CONF
         t->names[0] = "(names-loaded-from-constant)";
     }
     if (parse_kronal_names_text(text, t).complete) return 1;
-    if (notice) *notice += parse_failure_notice();
-    else fine_notify("\033[0;31m> в файле с именами кроны не найдено ни одной управляющей цепи знаков",
-                     "\033[0;31m> file with kronal names does not contain control chains");
+    if (notice)
+        *notice += parse_failure_notice();
+    else
+        fine_notify("\033[0;31m> в файле с именами кроны не найдено ни одной управляющей цепи знаков",
+                    "\033[0;31m> file with kronal names does not contain control chains");
     return 0;
 }
 
@@ -227,8 +237,7 @@ std::array<std::string, 5> fill_frame(std::string_view name, int rows, int width
         if (at < name.size() && name[at] == ' ') ++at;
         std::string piece;
         at += static_cast<size_t>(print_x_signs_from_mbyte_s(&piece, room, name.substr(at)));
-        lines[static_cast<size_t>(r)] =
-            "\033[0;31m( \033[0;32m" + piece + blanks(room - signs(piece)) + "\033[0;31m )";
+        lines[static_cast<size_t>(r)] = "\033[0;31m( \033[0;32m" + piece + blanks(room - signs(piece)) + "\033[0;31m )";
     }
     return lines;
 }
@@ -238,8 +247,8 @@ std::string do_map(const KRONAL_NAMES& names, const TIME_PORTRAIT* p, int zero_s
     fill_signs(k, p);
     std::string s = "\n";
     int len = 1;
-    prtrt_constr___uni_header(&s, &len, tr("описания деев кроны временного имени", "kronal deias of time name, described"),
-                              1);
+    prtrt_constr___uni_header(&s, &len,
+                              tr("описания деев кроны временного имени", "kronal deias of time name, described"), 1);
     s += prtrt_constr___full_krone__header(p, zero_sign);
     s += narrow_layout() ? names_tree_panel(names, k) : names_tree_page(names, k);
     len = static_cast<int>(s.size());

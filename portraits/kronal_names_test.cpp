@@ -68,10 +68,10 @@ TEST_F(KronalNames, MalformedTextsFailAtTheirMark) {
         {"", 1},
         {"no marks at all", 1},
         {cut, 17},
-        {late, 2},                                     // 01 found last: 02 is not found after it
-        {"[01]---'a'[03]---'c'[02]---'b'", 3},         // 03 is needed after 02
-        {unclosed, 36},                                // a mark without its closing apostrophe
-        {std::string(4'095, ' ') + sample(), 1},       // the marks lie past the bytes read
+        {late, 2},                                // 01 found last: 02 is not found after it
+        {"[01]---'a'[03]---'c'[02]---'b'", 3},    // 03 is needed after 02
+        {unclosed, 36},                           // a mark without its closing apostrophe
+        {std::string(4'095, ' ') + sample(), 1},  // the marks lie past the bytes read
         {"[01]---", 1},
         {"[01]---'", 1},
         {std::string("[01]---'a\0b'", 13) + sample().substr(sample().find("[02]")), 1},  // the text ends at a NUL
@@ -182,7 +182,8 @@ TEST_F(KronalNames, TheMapWithoutAPortraitShowsXSigns) {
     EXPECT_NE(map.find("\n :x:   :x:   (x)   (x)   (x)   [x]   [x]   [x]\n"), std::string::npos) << map;
     EXPECT_NE(map.find("\n                      :x:\n"), std::string::npos);
     EXPECT_NE(map.find("[00]  [00]    00   00    0000\n"), std::string::npos);
-    for (int code = 1; code <= 36; ++code) EXPECT_NE(map.find("( " + t.names[static_cast<size_t>(code)].str() + " "), std::string::npos);
+    for (int code = 1; code <= 36; ++code)
+        EXPECT_NE(map.find("( " + t.names[static_cast<size_t>(code)].str() + " "), std::string::npos);
 }
 
 }  // namespace

@@ -132,13 +132,16 @@ void entry_heading(const std::string& text, const MESK_CONFIG* c) {
 bool run_stopped() { return portrait_print_stopped() || output_interrupted(); }
 
 void drawing_canceled(const MESK_CONFIG* c, bool whole_run) {
-    term_write(whole_run ? tr(c, "\033[0;36m> облекание времени отменено\n\033[0m", "\033[0;36m> portrait drawing was canceled\n\033[0m")
-                         : tr(c, "\033[0;36m> облекание времени отменено\n\033[0m", "\033[0;36m> portrait drawing canceled\n\033[0m"));
+    term_write(whole_run ? tr(c, "\033[0;36m> облекание времени отменено\n\033[0m",
+                              "\033[0;36m> portrait drawing was canceled\n\033[0m")
+                         : tr(c, "\033[0;36m> облекание времени отменено\n\033[0m",
+                              "\033[0;36m> portrait drawing canceled\n\033[0m"));
 }
 
 // ---- the selection grammar -------------------------------------------------------------------
 void too_many_queries() {
-    fine_notify("\033[0;36m> слишком много подач; не более 50-ти за раз.", "\033[0;36m> too much queries; no more than 50 at once.");
+    fine_notify("\033[0;36m> слишком много подач; не более 50-ти за раз.",
+                "\033[0;36m> too much queries; no more than 50 at once.");
 }
 
 std::vector<std::string_view> split_queries(std::string_view text) {
@@ -166,9 +169,12 @@ bool query_lists(std::string_view part, bool cancel_all, std::vector<int>& out) 
             continue;
         }
         if (cancel_all) {
-            fine_notify("\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в файле, равное \033[0;32m90",
-                        "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists in one file is \033[0;32m90",
-                        token);
+            fine_notify(
+                "\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в "
+                "файле, равное \033[0;32m90",
+                "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists "
+                "in one file is \033[0;32m90",
+                token);
             return false;
         }
         fine_notify("\033[0;31m> список %s отменён\nпредельное количество списков в файле: \033[0;32m90",
@@ -203,9 +209,12 @@ query_result parse_query(std::string_view q, LEXEMS& rows) {
         const long long top = std::max(a, b);
         if (top > LISTS_MAX) {
             const std::string shown = std::to_string(top);
-            fine_notify("\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в файле, равное \033[0;32m90",
-                        "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists in one file is \033[0;32m90",
-                        shown);
+            fine_notify(
+                "\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в "
+                "файле, равное \033[0;32m90",
+                "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists "
+                "in one file is \033[0;32m90",
+                shown);
             return cancelled;
         }
         lists = range_of(a, b, LISTS_MAX);
@@ -246,21 +255,28 @@ void help_page(const MESK_CONFIG* c, const char* ru, const char* en) {
 void no_such_list(const std::string& asked, int count, bool working_file) {
     const std::string have = std::to_string(count);
     if (working_file)
-        fine_notify("\033[0;31m> нет списка \033[0m%s\033[0;31m в рабочем файле!\nпредел количества списков в файле равен 90",
-                    "\033[0;31m> no list \033[0m%s\033[0;31m in active file!\nmax amount of lists per file is 90", asked);
+        fine_notify(
+            "\033[0;31m> нет списка \033[0m%s\033[0;31m в рабочем файле!\nпредел количества списков в файле равен 90",
+            "\033[0;31m> no list \033[0m%s\033[0;31m in active file!\nmax amount of lists per file is 90", asked);
     else
-        fine_notify("\033[0;31m> нет списка \033[0m%s\033[0;31m в выбранном файле!\nпредел количества списков в файле равен 90",
-                    "\033[0;31m> no list \033[0m%s\033[0;31m in active file!\nmax amount of lists per file is 90", asked);
-    fine_notify("\033[0;31m> текущее кол-во списков \033[0;32m%s\033[0;31m\n\033[0;35mпросьба \033[0;31mвыбрать число существующего списка",
-                "\033[0;31m> in active file lists amount is \033[0;32m%s\033[0;31m\n\033[0;35mplease, \033[0;31mchoose any proper list",
-                have);
+        fine_notify(
+            "\033[0;31m> нет списка \033[0m%s\033[0;31m в выбранном файле!\nпредел количества списков в файле равен 90",
+            "\033[0;31m> no list \033[0m%s\033[0;31m in active file!\nmax amount of lists per file is 90", asked);
+    fine_notify(
+        "\033[0;31m> текущее кол-во списков \033[0;32m%s\033[0;31m\n\033[0;35mпросьба \033[0;31mвыбрать число "
+        "существующего списка",
+        "\033[0;31m> in active file lists amount is \033[0;32m%s\033[0;31m\n\033[0;35mplease, \033[0;31mchoose any "
+        "proper list",
+        have);
 }
 
 // ---- the settings ------------------------------------------------------------------------------
 void show_settings(MESK_CONFIG* c) {
     const std::string rule = indent(c) + "\033[0;32m" + std::string(scm(c) == 1 ? 43 : 82, '-') + "\033[0m\n";
     term_write("\n" + rule);
-    term_write(indent(c) + tr(c, "\033[0;33m'ктк'\033[0;34m картотека        : \033[0;35m", "\033[0;33m'ctq'\033[0;34m cartotheque     : \033[0;35m") +
+    term_write(indent(c) +
+               tr(c, "\033[0;33m'ктк'\033[0;34m картотека        : \033[0;35m",
+                  "\033[0;33m'ctq'\033[0;34m cartotheque     : \033[0;35m") +
                c->filename_list.str() + "\033[0m\n");
     display_opt__show_setup_vals_cmd_55_77(c);
     term_write(rule + "\n");
@@ -299,8 +315,9 @@ int list_number_of(std::string_view text) {
 
 void list_changed(int n, const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
     const DATE_LIST* l = lists.list(n);
-    smooth_print_by_width_2(nullptr, 0, indent(c), lay(c).notice_width, 0.02f, "\033[0;35m> %s (%d) - '\033[0;32m%s\033[0;35m' \n\n",
-                            std::string_view(tr(c, "выбран список", "list changed to")), n, l ? l->name : std::string());
+    smooth_print_by_width_2(
+        nullptr, 0, indent(c), lay(c).notice_width, 0.02f, "\033[0;35m> %s (%d) - '\033[0;32m%s\033[0;35m' \n\n",
+        std::string_view(tr(c, "выбран список", "list changed to")), n, l ? l->name : std::string());
     term_write(indent(c) + "\033[0;34m" + std::string(scm(c) == 1 ? 40 : 60, '-') + "\033[0m\n");
 }
 
@@ -394,9 +411,10 @@ void decyph_selection(const LEXEMS& selection, const CARTOTHEQUE& lists, MESK_CO
             const std::string entry = lists.entry(row.list, k);
             if (entry.empty()) continue;
             if (run_stopped()) return;
-            entry_heading(std::string("\033[0;34m") + tr(c, "список", "list") + "-\033[0;33m" + std::to_string(row.list) +
-                              "\033[0;35m «\033[0m" + list->name + "\033[0;35m»\033[0;34m :: " + tr(c, "запись", "record") +
-                              "-\033[1;36m" + std::to_string(k) + "\n",
+            entry_heading(std::string("\033[0;34m") + tr(c, "список", "list") + "-\033[0;33m" +
+                              std::to_string(row.list) + "\033[0;35m «\033[0m" + list->name +
+                              "\033[0;35m»\033[0;34m :: " + tr(c, "запись", "record") + "-\033[1;36m" +
+                              std::to_string(k) + "\n",
                           c);
             if (!decyph_one_date_from_list(c, entry)) {
                 drawing_canceled(c, true);
@@ -411,7 +429,8 @@ bool decyph_one_list(int n, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
     const DATE_LIST* list = lists.list(n);
     if (!list) return true;
     const std::string rule = std::string("\033[0;34m") + std::string(scm(c) == 1 ? 44 : 64, '-') + "\033[0m\n";
-    term_write(rule + tr(c, "  \033[0;36mоблечения списка ном.\033[1;33m", "  \033[0;36mportraits of list No.\033[1;33m") +
+    term_write(rule +
+               tr(c, "  \033[0;36mоблечения списка ном.\033[1;33m", "  \033[0;36mportraits of list No.\033[1;33m") +
                std::to_string(n) + "\033[0;34m :: \033[0;35m«\033[1;36m" + list->name + "\033[0;35m»\n" + rule);
     if (list->entries.empty()) {
         term_write(tr(c, "\n  - (пустой список)\n\n", "\n  - (empty list)\n\n"));
@@ -419,9 +438,9 @@ bool decyph_one_list(int n, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
     }
     for (size_t k = 0; k < list->entries.size(); ++k) {
         if (run_stopped()) return false;
-        entry_heading(std::string("\033[0;34m :::: :::: ") + tr(c, "список", "list") + " \033[0;33m" + std::to_string(n) +
-                          "\033[0;34m: « \033[0m" + list->name + "\033[0;34m » \033[0;34m:::: " + tr(c, "запись", "record") +
-                          " \033[1;36m" + std::to_string(k + 1) + "\n",
+        entry_heading(std::string("\033[0;34m :::: :::: ") + tr(c, "список", "list") + " \033[0;33m" +
+                          std::to_string(n) + "\033[0;34m: « \033[0m" + list->name + "\033[0;34m » \033[0;34m:::: " +
+                          tr(c, "запись", "record") + " \033[1;36m" + std::to_string(k + 1) + "\n",
                       c);
         if (!decyph_one_date_from_list(c, list->entries[k])) {
             drawing_canceled(c, false);
@@ -434,7 +453,8 @@ bool decyph_one_list(int n, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
 void decyph_all_lists_subcmd(const CARTOTHEQUE& lists, MESK_CONFIG* c) {
     run_output_file file(c, "ЦЕЛ-СПИСОК", "FULL-LIST");
     const std::string marks = indent(c) + "\033[0;33m" + std::string(scm(c) == 1 ? 44 : 64, ':') + "\033[0m\n";
-    term_write("\n" + marks + indent(c) + tr(c, "\033[0;36mоблекание всех списков из файла\n", "\033[0;36mportraiting all lists for file\n") +
+    term_write("\n" + marks + indent(c) +
+               tr(c, "\033[0;36mоблекание всех списков из файла\n", "\033[0;36mportraiting all lists for file\n") +
                indent(c) + "\033[0;35m'" + c->filename_list.str() + "'\n" + indent(c) +
                tr(c, "\033[1;32mНАЧАЛО\n", "\033[1;32mSTART\n") + marks + "\n");
     for (int n = 1; lists.list(n); ++n)
@@ -455,8 +475,9 @@ void sh_list_headers_subcmd(std::string_view, const CARTOTHEQUE& lists, MESK_CON
 namespace {
 
 void show_one_list_head(int n, const DATE_LIST& list, const MESK_CONFIG* c) {
-    term_write(std::string(tr(c, "\033[0;36m       список н.\033[1;33m", "\033[0;36m        list No.\033[1;33m")) + std::to_string(n) +
-               "\033[0;31m :: \033[1;33m\"\033[0;35m" + list.name + "\033[1;33m\" \n\033[0m        ~ ~ ~ ~ ~ ~ ~ \n");
+    term_write(std::string(tr(c, "\033[0;36m       список н.\033[1;33m", "\033[0;36m        list No.\033[1;33m")) +
+               std::to_string(n) + "\033[0;31m :: \033[1;33m\"\033[0;35m" + list.name +
+               "\033[1;33m\" \n\033[0m        ~ ~ ~ ~ ~ ~ ~ \n");
 }
 
 void show_one_entry(int k, const std::string& entry) {
@@ -517,12 +538,14 @@ bool entry_from_typed_line(std::string_view typed, std::string* entry, const MES
             size_t end = 0;
             while (end < line.size() && is_n(line[end])) ++end;
             if (static_cast<int>(units.size()) == ENTRY_UNITS_MAX) {
-                fine_notify_no_nl("\033[0;31m\n   > слишком много ремов в метке; не более \033[1;31m8\033[0;31m.\n\n",
-                                  "\033[0;31m\n   > too much units in timelet; no more than \033[1;31m8\033[0;31m.\n\n");
+                fine_notify_no_nl(
+                    "\033[0;31m\n   > слишком много ремов в метке; не более \033[1;31m8\033[0;31m.\n\n",
+                    "\033[0;31m\n   > too much units in timelet; no more than \033[1;31m8\033[0;31m.\n\n");
                 return false;
             }
             if (end > static_cast<size_t>(ENTRY_UNIT_DIGITS_MAX)) {
-                fine_notify_no_nl("\033[0;31m\n   > слишком длинное значение поля.\n\n", "\033[0;31m\n   > too long field value.\n\n");
+                fine_notify_no_nl("\033[0;31m\n   > слишком длинное значение поля.\n\n",
+                                  "\033[0;31m\n   > too long field value.\n\n");
                 return false;
             }
             units.push_back(line.substr(0, end));
@@ -533,11 +556,17 @@ bool entry_from_typed_line(std::string_view typed, std::string* entry, const MES
         // a single digit: the first three signs of the line show what was typed
         const char a = line[0], b = line.size() > 1 ? line[1] : ' ', d = line.size() > 2 ? line[2] : ' ';
         if (std::string_view("-.'/").find(b) != std::string_view::npos)
-            fine_notify_no_nl("\033[0;31m\n   > каша! что ты хотел этим сказать? '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n",
-                              "\033[0;31m\n   > dirty input! what did you mean by that? '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n", a, b, d);
+            fine_notify_no_nl(
+                "\033[0;31m\n   > каша! что ты хотел этим сказать? '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n",
+                "\033[0;31m\n   > dirty input! what did you mean by that? '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' "
+                "\n\n",
+                a, b, d);
         else
-            fine_notify_no_nl("\033[0;31m\n   > грязь, смешались буквы и цифры '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n",
-                              "\033[0;31m\n   > dirty input! don't mix letters and digits '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n", a, b, d);
+            fine_notify_no_nl(
+                "\033[0;31m\n   > грязь, смешались буквы и цифры '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n",
+                "\033[0;31m\n   > dirty input! don't mix letters and digits '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' "
+                "\n\n",
+                a, b, d);
         return false;
     }
     if (line.size() > ENTRY_NAME_MAX) {
@@ -545,7 +574,8 @@ bool entry_from_typed_line(std::string_view typed, std::string* entry, const MES
         return false;
     }
     if (units.empty()) {
-        fine_notify("\033[0;31m> эта запись испортит список, отмена", "\033[0;31m> no, that's too easy way to trash up the list");
+        fine_notify("\033[0;31m> эта запись испортит список, отмена",
+                    "\033[0;31m> no, that's too easy way to trash up the list");
         return false;
     }
     std::string joined;
@@ -579,7 +609,8 @@ void add_date_to_list_subcmd(std::string& line, CARTOTHEQUE& lists, LISTS_MARKER
                 show_lists_filler_help_msg(c);
             } else if (in_x_match(typed, {"lh", "др", "зс", "pc"})) {
                 sh_list_headers_subcmd(typed, lists, c);
-            } else if (in_x_match(typed, {"alc", "фдс", "свс", "cdc"}) || in_x_match_len2(typed, {"lc", "дс", "сс", "cc"})) {
+            } else if (in_x_match(typed, {"alc", "фдс", "свс", "cdc"}) ||
+                       in_x_match_len2(typed, {"lc", "дс", "сс", "cc"})) {
                 show_lists_subcmd(typed, lists, c);
             } else if (const int k = in_x_match_len2(typed, {"tl", "ед", "вс", "dc"})) {
                 const int to = list_number_of(std::string_view(typed).substr(static_cast<size_t>(k)));
@@ -622,8 +653,8 @@ void delete_from_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MA
         trim(entry);
         term_write(std::string("\n\033[0;36m> ") + tr(c, "запись", "entry") + " \033[1;36m" + number + " \033[0;36m" +
                    tr(c, "из списка н.", "from list No.") + "\033[1;33m" + list + " \033[0;35m«\033[0m" + d.list_name +
-                   "\033[0;35m»\n\n\033[1;34m  |\033[0;31m" + d.text + "\033[1;34m| \033[0;32m--- " + tr(c, "удалена", "was deleted") +
-                   "\n\n\033[0m");
+                   "\033[0;35m»\n\n\033[1;34m  |\033[0;31m" + d.text + "\033[1;34m| \033[0;32m--- " +
+                   tr(c, "удалена", "was deleted") + "\n\n\033[0m");
     }
     load_all_lists_from_file(lists, markers, c);
 }
@@ -633,7 +664,8 @@ bool add_new_list_to_file_subcmd(std::string_view line, MESK_CONFIG* c) {
     std::string name(colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1));
     cut_starting_ending_spaces(name);
     if (name.empty()) {
-        fine_notify("\033[0;31m> список с пустым именем не добавляю", "\033[0;31m> list with empty name won't be added");
+        fine_notify("\033[0;31m> список с пустым именем не добавляю",
+                    "\033[0;31m> list with empty name won't be added");
         return false;
     }
     return append_new_list(name, c);
@@ -649,10 +681,14 @@ void show_lists_command_line(MESK_CONFIG* c) {
     static const char* dark[] = {"   ::::  ::::  ::::", "   ~ ~ ~ ~ ~ ~ ~", "   ----  ----  ----"};
     static const char* common[] = {"   ~ ~ ~ ~ ~ ~ ~", "   - - - -", "   ---- ---- ----"};
     term_write("\n");
-    if (modes.find('5') != std::string::npos) lines_at(at, yaz(c) == 1 ? light_en : light, 3, CYAN);
-    else if (modes.find('4') != std::string::npos) lines_at(at, dark, 3, BLUE);
-    else lines_at(at, common, 3, CYAN);
-    term_write(at + "\033[0;34m" + tr(c, " картотека", " cartotheque") + " : \033[0;35m" + c->filename_list.str() + "\033[0m\n");
+    if (modes.find('5') != std::string::npos)
+        lines_at(at, yaz(c) == 1 ? light_en : light, 3, CYAN);
+    else if (modes.find('4') != std::string::npos)
+        lines_at(at, dark, 3, BLUE);
+    else
+        lines_at(at, common, 3, CYAN);
+    term_write(at + "\033[0;34m" + tr(c, " картотека", " cartotheque") + " : \033[0;35m" + c->filename_list.str() +
+               "\033[0m\n");
     term_write(at + tr(c, "\033[0;33m'п'\033[0;34m помощь  \033[0;33m'св'\033[0;34m сверить установки\033[0m\n",
                        "\033[0;33m'g'\033[0;34m guide  \033[0;33m'so'\033[0;34m show options\033[0m\n"));
     smooth_print(at + tr(c, "\033[0;36m*\033[1;36m читаю запрос\033[0;31m --: \033[1;34m",
@@ -662,11 +698,16 @@ void show_lists_command_line(MESK_CONFIG* c) {
 
 void show_lists_filler_command_line(MESK_CONFIG* c, int list, int count) {
     const std::string at = indent(c);
-    term_write(at + "\033[0;34m" + tr(c, "заполняю список н.", "filling list No.") + "\033[1;33m" + std::to_string(list) +
-               "\033[0;34m, " + tr(c, "записей", "entries") + ": \033[1;33m" + std::to_string(count) + "\033[0m\n");
-    term_write(at + tr(c, "\033[0;33m'п'\033[0;34m помощь  \033[0;33m'и'\033[0;34m назад  \033[0;33m'ии'\033[0;34m выйти из картотеки\033[0m\n",
-                       "\033[0;33m'g'\033[0;34m guide  \033[0;33m'b'\033[0;34m back  \033[0;33m'bb'\033[0;34m leave the cartotheque\033[0m\n"));
-    smooth_print(at + tr(c, "\033[0;36m*\033[1;36m метка и имя\033[0;31m --: \033[1;34m", "\033[0;36m*\033[1;36m time-mark and name\033[0;31m --: \033[1;34m"),
+    term_write(at + "\033[0;34m" + tr(c, "заполняю список н.", "filling list No.") + "\033[1;33m" +
+               std::to_string(list) + "\033[0;34m, " + tr(c, "записей", "entries") + ": \033[1;33m" +
+               std::to_string(count) + "\033[0m\n");
+    term_write(at + tr(c,
+                       "\033[0;33m'п'\033[0;34m помощь  \033[0;33m'и'\033[0;34m назад  \033[0;33m'ии'\033[0;34m выйти "
+                       "из картотеки\033[0m\n",
+                       "\033[0;33m'g'\033[0;34m guide  \033[0;33m'b'\033[0;34m back  \033[0;33m'bb'\033[0;34m leave "
+                       "the cartotheque\033[0m\n"));
+    smooth_print(at + tr(c, "\033[0;36m*\033[1;36m метка и имя\033[0;31m --: \033[1;34m",
+                         "\033[0;36m*\033[1;36m time-mark and name\033[0;31m --: \033[1;34m"),
                  0.3f);
 }
 
@@ -717,27 +758,28 @@ void show_lists_help_msg(MESK_CONFIG* c) {
 }
 
 void show_lists_filler_help_msg(MESK_CONFIG* c) {
-    help_page(c,
-              "\033[1;36mЗАПОЛНЕНИЕ СПИСКОВ\033[0m\n\n"
-              "\033[0;33mзапись\033[0m: единицы времени от малых к большим через пробел, затем имя:\n"
-              "  '07 09 12 04 1961 Юрий Гагарин'\n"
-              "  единица - от 2-х до 22-х цифр ('05', не '5'), не более 8-ми единиц;\n"
-              "  имя - не длиннее 190 байт.\n\n"
-              "\033[0;33mпереходы\033[0m:\n"
-              "  'ед 2'    - заполнять список 2\n"
-              "  'нс: имя' - добавить список и заполнять его\n"
-              "  'др'      - заголовки списков; 'свс' - все списки\n"
-              "  'и'       - назад; 'ии' - выйти из картотеки\n",
-              "\033[1;36mFILLING LISTS\033[0m\n\n"
-              "\033[0;33mformat rules\033[0m: time units from the small to the large, separated by blanks, then a name:\n"
-              "  '07 09 12 04 1961 Yuri Gagarin'\n"
-              "  a unit has 2 to 22 digits ('05', not '5'), at most 8 units;\n"
-              "  a name has at most 190 bytes.\n\n"
-              "\033[0;33mnavigation\033[0m:\n"
-              "  'tl 2'     - fill list 2\n"
-              "  'nl: name' - append a list and fill it\n"
-              "  'lh'       - list headers; 'alc' - all lists\n"
-              "  'b'        - back; 'bb' - leave the cartotheque\n");
+    help_page(
+        c,
+        "\033[1;36mЗАПОЛНЕНИЕ СПИСКОВ\033[0m\n\n"
+        "\033[0;33mзапись\033[0m: единицы времени от малых к большим через пробел, затем имя:\n"
+        "  '07 09 12 04 1961 Юрий Гагарин'\n"
+        "  единица - от 2-х до 22-х цифр ('05', не '5'), не более 8-ми единиц;\n"
+        "  имя - не длиннее 190 байт.\n\n"
+        "\033[0;33mпереходы\033[0m:\n"
+        "  'ед 2'    - заполнять список 2\n"
+        "  'нс: имя' - добавить список и заполнять его\n"
+        "  'др'      - заголовки списков; 'свс' - все списки\n"
+        "  'и'       - назад; 'ии' - выйти из картотеки\n",
+        "\033[1;36mFILLING LISTS\033[0m\n\n"
+        "\033[0;33mformat rules\033[0m: time units from the small to the large, separated by blanks, then a name:\n"
+        "  '07 09 12 04 1961 Yuri Gagarin'\n"
+        "  a unit has 2 to 22 digits ('05', not '5'), at most 8 units;\n"
+        "  a name has at most 190 bytes.\n\n"
+        "\033[0;33mnavigation\033[0m:\n"
+        "  'tl 2'     - fill list 2\n"
+        "  'nl: name' - append a list and fill it\n"
+        "  'lh'       - list headers; 'alc' - all lists\n"
+        "  'b'        - back; 'bb' - leave the cartotheque\n");
 }
 
 }  // namespace mesk

@@ -33,8 +33,8 @@ void date_lists_command(MESK_CONFIG* c);
 
 // One pass: the command line, one line read into `line`, its action; result
 // becomes '-'. Returns 1 when the line asks to leave the command.
-int decyph_lists_command_input_processing(char* result, std::string& line, CARTOTHEQUE& lists,
-                                          LISTS_MARKERS& markers, MESK_CONFIG* c);
+int decyph_lists_command_input_processing(char* result, std::string& line, CARTOTHEQUE& lists, LISTS_MARKERS& markers,
+                                          MESK_CONFIG* c);
 
 // The selection grammar: queries cut at ",", each "1 5 9" (whole lists),
 // "1-9" (a range of whole lists), "3: 2 5 1" (entries of lists) or

@@ -24,7 +24,9 @@ std::string list_text(const std::string& name, int entries) {
 
 // The portraits of view 2 in a text: each ends in two dashed lines (laid
 // out at an indent on the screen, from the line's start in a file).
-size_t portraits_in(const std::string& text) { return count_of(text, "- \n - - - - ") + count_of(text, "- \n- - - - "); }
+size_t portraits_in(const std::string& text) {
+    return count_of(text, "- \n - - - - ") + count_of(text, "- \n- - - - ");
+}
 
 // ---- the selection grammar ----------------------------------------------------------------
 
@@ -79,9 +81,9 @@ TEST_F(Selection, TheFourFormsOfAQuery) {
         {"90: 1", {{90, {1}}}},
         {"90: 1-2", {{90, {1, 2}}}},
         {"2: 298-999", {{2, {298, 299, 300}}}},  // a range stops at the last slot
-        {"2: 7 0 9", {{2, {7}}}},                 // a lone 0 ends the numbers
+        {"2: 7 0 9", {{2, {7}}}},                // a lone 0 ends the numbers
         {"1,,2,", {{1, {}}, {2, {}}}},
-        {"00 2, 0-0, 00: 1", {{2, {}}}},         // no list 0
+        {"00 2, 0-0, 00: 1", {{2, {}}}},  // no list 0
     };
     for (const Case& c : cases) EXPECT_EQ(rows(c.text), c.rows) << c.text;
 }
@@ -206,8 +208,10 @@ TEST_F(ListsCommand, PortraitsOfASelectionCarryTheirHeadings) {
 }
 
 TEST_F(ListsCommand, AllListsGoOnPastAnEntryThatDoesNotParse) {
-    write_file(file(), list_text("a", 1) + "* перечень дат --- [b]:\n- 99.99.1990 : плохая \n- 1990 : x \n---- ---- ----\n:::: :::: ::::\n" +
-                           list_text("c", 2));
+    write_file(file(),
+               list_text("a", 1) +
+                   "* перечень дат --- [b]:\n- 99.99.1990 : плохая \n- 1990 : x \n---- ---- ----\n:::: :::: ::::\n" +
+                   list_text("c", 2));
     const std::string shown = run("++\nb\n");
     EXPECT_NE(shown.find("облекание всех списков из файла"), std::string::npos);
     EXPECT_EQ(count_of(shown, "> облекание времени отменено"), 1u) << shown;
@@ -255,7 +259,9 @@ TEST_F(ListsCommand, FillingALoopInsertsCheckedEntriesAndKeepsABackup) {
 
 TEST_F(ListsCommand, TheFillingLoopSwitchesListsAndLeavesTheCommand) {
     const std::string shown = run("дб\nед 9\nед 3\n1961 x\nнс: новый\n1962 y\nbb\n");
-    EXPECT_NE(flat(shown).find("> нет списка 9 в рабочем файле! предел количества списков в файле равен 90"), std::string::npos) << shown;
+    EXPECT_NE(flat(shown).find("> нет списка 9 в рабочем файле! предел количества списков в файле равен 90"),
+              std::string::npos)
+        << shown;
     EXPECT_NE(flat(shown).find("> текущее кол-во списков 3"), std::string::npos);
     EXPECT_NE(flat(shown).find("> выбран список (3) - 'третий'"), std::string::npos);
     EXPECT_NE(flat(shown).find("> выбран список (4) - 'новый'"), std::string::npos);
@@ -273,7 +279,8 @@ TEST_F(ListsCommand, TheFillingLoopSwitchesListsAndLeavesTheCommand) {
 
 TEST_F(ListsCommand, DeletingReportsWhatWasDeleted) {
     const std::string shown = run("отм 1: 3 1 3 8\nb\n");
-    EXPECT_NE(shown.find("> запись 3 из списка н.1 «первый»\n\n  | 12.05.1963 : имя3 | --- удалена"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("> запись 3 из списка н.1 «первый»\n\n  | 12.05.1963 : имя3 | --- удалена"), std::string::npos)
+        << shown;
     EXPECT_NE(shown.find("> запись 1 из списка н.1 «первый»"), std::string::npos);
     EXPECT_NE(flat(shown).find("в списке 1 нет записи 8; пропускаю"), std::string::npos);
     EXPECT_EQ(count_of(shown, "--- удалена"), 2u);

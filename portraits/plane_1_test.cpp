@@ -59,7 +59,8 @@ TEST_F(PlaneTest, IndirectListGroupsThePairs) {
 TEST_F(PlaneTest, NameTabletsHonourNamesPerSideAndTheExtractionIndex) {
     use(0, 1, false);
     auto p = portrait_of("15.05.1990 Анна");
-    for (int i = 0; i < 4; ++i) p->inns[1].all_key_words.set(static_cast<size_t>(i), std::string(1, 'a').append(std::to_string(i)));
+    for (int i = 0; i < 4; ++i)
+        p->inns[1].all_key_words.set(static_cast<size_t>(i), std::string(1, 'a').append(std::to_string(i)));
     p->inns[8].all_key_words.set(0, "b0");
     prtrt_constr___inns__name_tablets(p->inns, 3, 2, 0);
     const std::string text = drawn();

@@ -22,19 +22,27 @@ void reseed() { mesk_srand(seed_ymd_hms()); }
 
 const char* set_colour(int set) {
     switch (set) {
-    case 1: return "\033[1;34m";
-    case 2: return "\033[0;35m";
-    case 3: return "\033[0;34m";
-    default: return "\033[0;31m";
+        case 1:
+            return "\033[1;34m";
+        case 2:
+            return "\033[0;35m";
+        case 3:
+            return "\033[0;34m";
+        default:
+            return "\033[0;31m";
     }
 }
 
 std::string set_caption(int set) {
     switch (set) {
-    case 1: return tr("простой состав, 20 тринов", "  simple set, 20 trines  ");
-    case 2: return tr("полный состав, 120 тринов", "  whole set, 120 trines  ");
-    case 3: return tr("произвольный состав", "     manual set    ");
-    default: return tr("состав не выбран", "  no set chosen  ");
+        case 1:
+            return tr("простой состав, 20 тринов", "  simple set, 20 trines  ");
+        case 2:
+            return tr("полный состав, 120 тринов", "  whole set, 120 trines  ");
+        case 3:
+            return tr("произвольный состав", "     manual set    ");
+        default:
+            return tr("состав не выбран", "  no set chosen  ");
     }
 }
 
@@ -78,20 +86,20 @@ constexpr int CARD_NAME_CELLS = 19;
 
 std::string card(int number, const TRINE& t, const INN* inns, int zi) {
     const bool narrow = narrow_layout();
-    std::string s = sf(narrow ? "\n\033[0;34m%3d.\033[0;35m \\\\ ----------------------  \033[0m|  %s \033[1;36m`%d\n"
-                               : "\n\033[0;34m%3d.\033[0;35m \\\\ ------------------------  \033[0m|  %s \033[1;36m`%d\n",
-                        number, tr("число:", "amount"), t.final_intensity);
-    s += std::string("\033[0;35m     ") + (narrow ? "'-----------------------'" : "'-------------------------'") +
-         "\n";
+    std::string s =
+        sf(narrow ? "\n\033[0;34m%3d.\033[0;35m \\\\ ----------------------  \033[0m|  %s \033[1;36m`%d\n"
+                  : "\n\033[0;34m%3d.\033[0;35m \\\\ ------------------------  \033[0m|  %s \033[1;36m`%d\n",
+           number, tr("число:", "amount"), t.final_intensity);
+    s += std::string("\033[0;35m     ") + (narrow ? "'-----------------------'" : "'-------------------------'") + "\n";
     s += "\033[0;33m' " + grid_place(t, 0, zi) + " '... ... ...      ,,, \n";
     const char* const tail_lead[3] = {"\033[0;36m\\ ", "\033[1;32m * ", "\033[0;36m  \\ "};
     const int tail_key[3] = {1, 0, 2};
     for (int r = 0; r < 3; ++r) {
         const char d = t.base_sequence[static_cast<size_t>(r)];
         const std::string label = digit_label(d, zi);
-        const std::string head = std::string("\033[0;33m") + (r == 0 ? "' ': " : "      : ") + grid_place(t, r + 1, zi) +
-                                 " , " + grid_place(t, r + 4, zi) + " , " + grid_place(t, r + 7, zi) +
-                                 " :    \033[0;32m(" + label + "|" + label + ")-";
+        const std::string head = std::string("\033[0;33m") + (r == 0 ? "' ': " : "      : ") +
+                                 grid_place(t, r + 1, zi) + " , " + grid_place(t, r + 4, zi) + " , " +
+                                 grid_place(t, r + 7, zi) + " :    \033[0;32m(" + label + "|" + label + ")-";
         const std::string& picked_name = picked(inns[d - '0'].all_key_words);
         // the name ends the narrow row; in the wide one the key line follows it
         const std::string name = narrow ? fit_in_line(picked_name, signs(head)) : fit(picked_name, CARD_NAME_CELLS);
@@ -137,8 +145,7 @@ std::string view_3_head(int number, const TRINE& t, int zi) {
         s += "\n\033[0;35m .-------- .    .   .   .   .   . ----------\n";
         s += "'          |    |   |   |   |   |\n";
         s += std::string("\033[0;34m    ") + tr("вещно", "stant") + "\033[0;33m" + signs_line + "\n\n";
-        s += sf("\033[0;35m.%s' | %s `%d\n\n", std::string(32, '-').c_str(), tr("коль", "amount"),
-                 t.final_intensity);
+        s += sf("\033[0;35m.%s' | %s `%d\n\n", std::string(32, '-').c_str(), tr("коль", "amount"), t.final_intensity);
     } else {
         s += sf("   |  %s `%d\n", tr("коль", "amount"), t.final_intensity);
         s += "\033[0;35m   .--------   .    .   .   .   .   ." + blanks(17) + "." + std::string(12, '-') + "'\n";
@@ -175,12 +182,13 @@ std::string view_3_trine(int number, const TRINE& t, int names, int zi) {
     std::string s = view_3_head(number, t, zi);
     for (int i = 0; i < 3; ++i) {
         if (!narrow) s += "    ";
-        s += sf("\033[0;34m: \033[0;32m%s\033[0;34m | \033[0;35m%s\033[0;34m -> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c"
-                 "\033[0;34m)\033[0;35m ->  ",
-                 zero_signed(t.isomeric_sequences[static_cast<size_t>(i)][1].str(), zi).c_str(),
-                 zero_signed(t.isomeric_sequences[static_cast<size_t>(REVERSE_OF[i])][1].str(), zi).c_str(),
-                 key_name_1().c_str(), t.subjective_key, key_name_2().c_str(),
-                 t.isomeric_sequences[static_cast<size_t>(i)][0][0]);
+        s += sf(
+            "\033[0;34m: \033[0;32m%s\033[0;34m | \033[0;35m%s\033[0;34m -> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c"
+            "\033[0;34m)\033[0;35m ->  ",
+            zero_signed(t.isomeric_sequences[static_cast<size_t>(i)][1].str(), zi).c_str(),
+            zero_signed(t.isomeric_sequences[static_cast<size_t>(REVERSE_OF[i])][1].str(), zi).c_str(),
+            key_name_1().c_str(), t.subjective_key, key_name_2().c_str(),
+            t.isomeric_sequences[static_cast<size_t>(i)][0][0]);
         if (narrow) s += "\n";
         s += view_3_key_names(t.key_words[static_cast<size_t>(i)], names);
     }
@@ -208,9 +216,9 @@ std::string view_4_names(const TRINE* t, int n, int s0, int key, int names, cons
         for (int k = 0; k < n; ++k) {
             s += k == 0 ? std::string("       ") : std::string("\033[0;31m|") + colour;
             std::string cell;
-            print_x_signs_from_mbyte_s(
-                &cell, 24,
-                triqualts_view_4__prepare_single_word(t[s0 + k].key_words[static_cast<size_t>(key)][static_cast<size_t>(r)]));
+            print_x_signs_from_mbyte_s(&cell, 24,
+                                       triqualts_view_4__prepare_single_word(
+                                           t[s0 + k].key_words[static_cast<size_t>(key)][static_cast<size_t>(r)]));
             s += cell;
         }
         s += "\n";
@@ -235,7 +243,7 @@ std::string triqualts_view_4__append_one_line(const TRINE* t, int n, int s0, int
         const TRINE& c = t[s0 + k];
         if (k > 0) s += " ";
         s += sf("\033[1;36m     .\033[0;35m|\033[0;32m %s.%c|%s.%c \033[0;35m|\033[1;36m.      \033[0;31m", k1.c_str(),
-                 c.subjective_key, k2.c_str(), c.objective_keys[0]);
+                c.subjective_key, k2.c_str(), c.objective_keys[0]);
     }
     s += "\n";
     for (int i = 1; i < 3; ++i) {
@@ -244,7 +252,7 @@ std::string triqualts_view_4__append_one_line(const TRINE* t, int n, int s0, int
             const TRINE& c = t[s0 + k];
             if (k > 0) s += " ";
             s += sf("\033[0;31m     .|\033[0;36m %s.%c|%s.%c \033[0;31m|.      ", k1.c_str(), c.subjective_key,
-                     k2.c_str(), c.objective_keys[i]);
+                    k2.c_str(), c.objective_keys[i]);
         }
         s += "\n";
     }
@@ -261,18 +269,20 @@ std::string triqualts_view_4__append_one_line(const TRINE* t, int n, int s0, int
 
 std::string view_4_group_box(int group, int quantity, int amount) {
     if (narrow_layout())
-        return sf("\033[0;31m . ------------------------------------------- .\n\033[0;31m    \033[0m|\033[0;34m %s "
-                   "\033[0;35m%2d.\033[0;31m  *_*_*  \033[0m| \033[0;32m%s\033[0;31m : \033[1;36m`\033[0;34m%2d\n\033[0m"
-                   "                        |\033[0;34m %s\033[0;31m : \033[0;32m%-2d\n\033[0;32m ' "
-                   "------------------------------------------- .\n",
-                   tr("набор", "group"), group, tr("трины по числу", "trines with quantity"), quantity,
-                   tr("количество", "amount"), amount);
-    return sf("\033[0;31m . -------------------------------------- .                                                     "
-               "\n\033[0;31m     *_*_*  \033[0;32m%s\033[0;31m : \033[1;36m`\033[0;34m%2d          \033[0m|\033[0;34m "
-               "%s\033[0;31m : \033[0;32m%-2d       \033[0m|\033[0;34m %s\033[0;31m : \033[0;35m%d. \n\033[0;32m ' "
-               "---------------------------------------------------------------------------------- .\n",
-               tr("трины по числу", "trines with quantity"), quantity, tr("количество", "amount"), amount,
-               tr("набор", "group"), group);
+        return sf(
+            "\033[0;31m . ------------------------------------------- .\n\033[0;31m    \033[0m|\033[0;34m %s "
+            "\033[0;35m%2d.\033[0;31m  *_*_*  \033[0m| \033[0;32m%s\033[0;31m : \033[1;36m`\033[0;34m%2d\n\033[0m"
+            "                        |\033[0;34m %s\033[0;31m : \033[0;32m%-2d\n\033[0;32m ' "
+            "------------------------------------------- .\n",
+            tr("набор", "group"), group, tr("трины по числу", "trines with quantity"), quantity,
+            tr("количество", "amount"), amount);
+    return sf(
+        "\033[0;31m . -------------------------------------- .                                                     "
+        "\n\033[0;31m     *_*_*  \033[0;32m%s\033[0;31m : \033[1;36m`\033[0;34m%2d          \033[0m|\033[0;34m "
+        "%s\033[0;31m : \033[0;32m%-2d       \033[0m|\033[0;34m %s\033[0;31m : \033[0;35m%d. \n\033[0;32m ' "
+        "---------------------------------------------------------------------------------- .\n",
+        tr("трины по числу", "trines with quantity"), quantity, tr("количество", "amount"), amount,
+        tr("набор", "group"), group);
 }
 
 std::string sorted_subheader() {
@@ -345,7 +355,7 @@ std::string prtrt_constr___trine__SOME_qualts_view_2(int first, int last, const 
 }
 
 std::string prtrt_constr___trine__SOME_qualts_view_3(int first, int last, const TRINE* t, const INN*, int names,
-                                                      int zi) {
+                                                     int zi) {
     std::string s = constr___trines__header(tr("троичные ины, обзор 3-ий", "trinary inns, 3rd view"), 0);
     for (int i = first; i <= last; ++i) s += view_3_trine(i + 1, t[i], names, zi);
     return s + "\n" + constr___trines__footer(0);
@@ -362,7 +372,7 @@ std::string prtrt_constr___trine__ALL_qualts_view_2s(int first, int last, const 
 }
 
 std::string prtrt_constr___trine__ALL_qualts_view_3s(int first, int last, const TRINE* t, const INN* inns, int names,
-                                                      int zi) {
+                                                     int zi) {
     const std::vector<TRINE> copy = sorted_trines_copy(t, first, last);
     return sorted_subheader() + prtrt_constr___trine__SOME_qualts_view_3(first, last, copy.data(), inns, names, zi);
 }
@@ -400,9 +410,12 @@ std::string triqualts_view_4__prepare_single_word(std::string_view name) {
         s += blanks(22);
     } else if (b <= 20) {
         const int h = (22 - b) / 2;
-        if (b % 2 == 0 && b <= 6) s += blanks(h - 1) + std::string(name) + blanks(h + 1);
-        else if (b % 2 == 0) s += blanks(h) + std::string(name) + blanks(h);
-        else s += blanks(h) + std::string(name) + blanks(h + 1);
+        if (b % 2 == 0 && b <= 6)
+            s += blanks(h - 1) + std::string(name) + blanks(h + 1);
+        else if (b % 2 == 0)
+            s += blanks(h) + std::string(name) + blanks(h);
+        else
+            s += blanks(h) + std::string(name) + blanks(h + 1);
     } else if (b == 21) {
         s += std::string(name) + " ";
     } else {
@@ -446,13 +459,20 @@ std::string plane_3_side(std::string_view keyword, const TIME_PORTRAIT* p, const
     const int names = c->portrait__names_num_for_sides;
     last = std::min({last, PORTRAIT_TRINES - 1, p->trines_count - 1});
     std::string view;
-    if (keyword == "tr-1") view = prtrt_constr___trine__SOME_qualts_view_1(0, last, t, zi);
-    else if (keyword == "tr-1s") view = prtrt_constr___trine__ALL_qualts_view_1s(0, last, t, zi);
-    else if (keyword == "tr-2") view = prtrt_constr___trine__SOME_qualts_view_2(0, last, t, inns, zi);
-    else if (keyword == "tr-2s") view = prtrt_constr___trine__ALL_qualts_view_2s(0, last, t, inns, zi);
-    else if (keyword == "tr-3") view = prtrt_constr___trine__SOME_qualts_view_3(0, last, t, inns, names, zi);
-    else if (keyword == "tr-3s") view = prtrt_constr___trine__ALL_qualts_view_3s(0, last, t, inns, names, zi);
-    else if (keyword == "tr-4") view = prtrt_constr___trine__ALL_qualts_view_4(0, last, t, names, zi);
+    if (keyword == "tr-1")
+        view = prtrt_constr___trine__SOME_qualts_view_1(0, last, t, zi);
+    else if (keyword == "tr-1s")
+        view = prtrt_constr___trine__ALL_qualts_view_1s(0, last, t, zi);
+    else if (keyword == "tr-2")
+        view = prtrt_constr___trine__SOME_qualts_view_2(0, last, t, inns, zi);
+    else if (keyword == "tr-2s")
+        view = prtrt_constr___trine__ALL_qualts_view_2s(0, last, t, inns, zi);
+    else if (keyword == "tr-3")
+        view = prtrt_constr___trine__SOME_qualts_view_3(0, last, t, inns, names, zi);
+    else if (keyword == "tr-3s")
+        view = prtrt_constr___trine__ALL_qualts_view_3s(0, last, t, inns, names, zi);
+    else if (keyword == "tr-4")
+        view = prtrt_constr___trine__ALL_qualts_view_4(0, last, t, names, zi);
     return prtrt_constr___trines__preheader(c) + view + prtrt_constr___trines__postfooter(c);
 }
 

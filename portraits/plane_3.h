@@ -24,12 +24,12 @@ std::string constr___trines__subheader(std::string_view title, int n);
 
 std::string prtrt_constr___trine__SOME_qualts_view_1(int first, int last, const TRINE* t, int zi);
 std::string prtrt_constr___trine__SOME_qualts_view_2(int first, int last, const TRINE* t, const INN* inns, int zi);
-std::string prtrt_constr___trine__SOME_qualts_view_3(int first, int last, const TRINE* t, const INN* inns,
-                                                      int names, int zi);
+std::string prtrt_constr___trine__SOME_qualts_view_3(int first, int last, const TRINE* t, const INN* inns, int names,
+                                                     int zi);
 std::string prtrt_constr___trine__ALL_qualts_view_1s(int first, int last, const TRINE* t, int zi);
 std::string prtrt_constr___trine__ALL_qualts_view_2s(int first, int last, const TRINE* t, const INN* inns, int zi);
-std::string prtrt_constr___trine__ALL_qualts_view_3s(int first, int last, const TRINE* t, const INN* inns,
-                                                      int names, int zi);
+std::string prtrt_constr___trine__ALL_qualts_view_3s(int first, int last, const TRINE* t, const INN* inns, int names,
+                                                     int zi);
 std::string prtrt_constr___trine__ALL_qualts_view_4(int first, int last, const TRINE* t, int names, int zi);
 
 // The trine indexes first..last ordered by ascending quantity: the first

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "core/notices.h"
-
 #include "dictionaries/dict_buffer.h"
 #include "tests/support/portrait_support.h"
 
@@ -37,12 +36,14 @@ TEST_F(PlaneThree, ViewOneOfTheSimpleSet) {
               "            ————————————————————————\n"
               "\n"
               " ряд   ключ        трин    число  \n" +
-                  rule + "\n"
+                  rule +
+                  "\n"
                   "  1. (я.3|в.7) :| 1--4--7 |`8  - 'кедр'\n"
                   "  2. (я.6|в.2) :| 2--5--8 |`11 - 'река'\n"
                   "  3. (я.9|в.6) :| 3--6--9 |`15 - 'гора'\n"
                   "  4. (я.6|в.2) :| 3--5--7 |`9  - 'луг'\n" +
-                  rule + "\n ряд   ключ        трин    число\n\n"
+                  rule +
+                  "\n ряд   ключ        трин    число\n\n"
                   "' - - - ............................... - - - '\n");
 }
 
@@ -55,8 +56,7 @@ TEST_F(PlaneThree, ViewOneInEnglishWideWithTheZeroSign) {
     // trine 012: keys (3, sign of 012 = 4), inns 0, 1, 2 count 2 + 7 + 4
     std::string row_17(1, '\n');
     row_17.append(19, ' ').append(" 17. (i.3|s.4) :| ᴪ--1--2 |`13 - ''\n");
-    EXPECT_NE(text.find(row_17), std::string::npos)
-        << text;
+    EXPECT_NE(text.find(row_17), std::string::npos) << text;
     EXPECT_NE(text.find(std::string(19, ' ') + " row   keys        trine    quantity  \n"), std::string::npos);
     mesk_c0.zi_flag = 0;
     EXPECT_NE(plain(prtrt_constr___trine__SOME_qualts_view_1(0, 19, p->trines.data(), 0)).find(":| 0--1--2 |"),
@@ -80,9 +80,9 @@ TEST_F(PlaneThree, ViewFourOfOneTrine) {
               " ' ------------------------------------------- .\n"
               "\n" +
                   in + "       '1--4--7'        \n" + in + "    ---------------     \n" + in +
-                  "     .| я.3|в.7 |.      \n" + in + "     .| я.3|в.1 |.      \n" + in +
-                  "     .| я.3|в.4 |.      \n" + in + "        '''''''         \n" + in + blank_cell + "\n" + in +
-                  "         кедр           \n" + sep + in + blank_cell + "\n" + sep + in + blank_cell + "\n" + in +
+                  "     .| я.3|в.7 |.      \n" + in + "     .| я.3|в.1 |.      \n" + in + "     .| я.3|в.4 |.      \n" +
+                  in + "        '''''''         \n" + in + blank_cell + "\n" + in + "         кедр           \n" + sep +
+                  in + blank_cell + "\n" + sep + in + blank_cell + "\n" + in +
                   "         ~ ~ ~          \n"
                   " ' - _ - _ - _ - _ - _ - _ - _ - _ - _ - _ - _ '\n"
                   " ' ___________________________________________ '\n"
@@ -129,8 +129,8 @@ TEST_F(PlaneThree, ViewFourGroupsByQuantity) {
     int g = 1;
     for (const auto& [q, m] : groups) {
         char box[128];
-        std::snprintf(box, sizeof box, "*_*_*  трины по числу : `%2d          | количество : %-2d       | набор : %d. \n",
-                      q, m, g++);
+        std::snprintf(box, sizeof box,
+                      "*_*_*  трины по числу : `%2d          | количество : %-2d       | набор : %d. \n", q, m, g++);
         EXPECT_NE(text.find(box), std::string::npos) << box;
     }
     // three cells a row in the wide layout: as many rows as the groups need
@@ -156,8 +156,8 @@ TEST_F(PlaneThree, EverySetDrawsEveryView) {
         int last;
         const char* caption;
     };
-    const set_case sets[] = {{1, 19, "простой состав, 20 тринов"}, {2, 119, "полный состав, 120 тринов"},
-                             {3, 2, "произвольный состав"}};
+    const set_case sets[] = {
+        {1, 19, "простой состав, 20 тринов"}, {2, 119, "полный состав, 120 тринов"}, {3, 2, "произвольный состав"}};
     for (int mode = 1; mode <= 3; ++mode) {
         for (const set_case& sc : sets) {
             reset_config(0, mode);
@@ -194,10 +194,12 @@ TEST_F(PlaneThree, AnUnknownSetDrawsFramesAndNoTrine) {
 TEST_F(PlaneThree, ViewThreeShowsOneNameMoreThanNamesPerSide) {
     auto p = filled_portrait("15.05.1990 Анна");
     for (int j = 0; j < 5; ++j) p->trines[0].key_words[0].set(static_cast<size_t>(j), "имя" + std::to_string(j));
-    const std::string none = plain(prtrt_constr___trine__SOME_qualts_view_3(0, 0, p->trines.data(), p->inns.data(), 0, 1));
+    const std::string none =
+        plain(prtrt_constr___trine__SOME_qualts_view_3(0, 0, p->trines.data(), p->inns.data(), 0, 1));
     EXPECT_NE(none.find("  имя0 \n"), std::string::npos) << none;
     EXPECT_EQ(none.find("имя1"), std::string::npos);
-    const std::string two = plain(prtrt_constr___trine__SOME_qualts_view_3(0, 0, p->trines.data(), p->inns.data(), 2, 1));
+    const std::string two =
+        plain(prtrt_constr___trine__SOME_qualts_view_3(0, 0, p->trines.data(), p->inns.data(), 2, 1));
     EXPECT_NE(two.find("  имя0 имя1 имя2 \n"), std::string::npos) << two;
     EXPECT_NE(two.find("  1.  [147]-174-417-471-714-741 : – явно '3'\n"), std::string::npos) << two;
 }

@@ -23,8 +23,8 @@ const std::string& word_of(const TIME_PORTRAIT* p, int layer, int cell) {
 std::string upper_word_panel(int layer, int i, const std::string& whole) {
     if (layer <= 5) {
         const std::string word = fit(whole, 43 - 3 * layer - 6 * i);
-        return indent(43 - 3 * layer - 6 * i - signs(word)) + "\033[0;35m`\033[0;32m" + word + "\033[0;35m:" +
-               repeat("     |", i) + " \n";
+        return indent(43 - 3 * layer - 6 * i - signs(word)) + "\033[0;35m`\033[0;32m" + word +
+               "\033[0;35m:" + repeat("     |", i) + " \n";
     }
     if (layer == 6) {
         // 25 - w / 5 blanks, the word and two marks: 26 signs fill the line
@@ -95,43 +95,48 @@ std::string w_emp2(std::string_view word) { return word.empty() ? std::string("\
 std::string prtrt_constr___full_krone__header(const TIME_PORTRAIT* p, int zero_sign) {
     std::string u[8];
     for (int k = 0; k < 8; ++k) {
-        if (!p) u[k] = k < 7 ? "00" : "0000";
-        else u[k] = zero_signed(p->vrem.unit_strs[static_cast<size_t>(k)].str(), zero_sign);
+        if (!p)
+            u[k] = k < 7 ? "00" : "0000";
+        else
+            u[k] = zero_signed(p->vrem.unit_strs[static_cast<size_t>(k)].str(), zero_sign);
     }
     const char* left = tr("краткие", " short ");
     const char* centre = tr("дейи", "deia");
     const char* right = tr("длинные", " long ");
-    const char* names[8] = {tr("лик", "qrt"),   tr("миг", "trt"),   tr("сия", "sec"),     tr("стреча", "minute"),
+    const char* names[8] = {tr("лик", "qrt"),  tr("миг", "trt"),  tr("сия", "sec"),     tr("стреча", "minute"),
                             tr("час", "hour"), tr("день", "day"), tr("месяц", "month"), tr("год", "year")};
     std::string s = "\n";
     if (narrow_layout()) {
         s += sf("\033[0;33m %s\033[0;32m < < < < < ( \033[0;31m%s\033[0;32m ) > > > > > \033[0;33m%s\n", left, centre,
-                 right);
+                right);
         s += "\n\n";
         s += sf("\033[0;34m%s   %s  %s  %s  %s   %s  %s   %s\n", names[0], names[1], names[2], names[3], names[4],
-                 names[5], names[6], names[7]);
+                names[5], names[6], names[7]);
         s += "\033[0m  |     |    |     |     |      |     |     | \n";
-        s += sf("\033[0;33m %2s\033[0;36m'   \033[0;33m%2s\033[0;36m'  \033[0;34m[\033[0;33m%-2s\033[0;34m]  "
-                 "\033[0;34m[\033[0;33m%2s\033[0;34m]  \033[0;34m[\033[0;33m%2s\033[0;34m]    \033[0;33m%2s   "
-                 "\033[0;33m%2s  \033[0;33m%6s\n",
-                 u[0].c_str(), u[1].c_str(), u[2].c_str(), u[3].c_str(), u[4].c_str(), u[5].c_str(), u[6].c_str(),
-                 u[7].c_str());
+        s +=
+            sf("\033[0;33m %2s\033[0;36m'   \033[0;33m%2s\033[0;36m'  \033[0;34m[\033[0;33m%-2s\033[0;34m]  "
+               "\033[0;34m[\033[0;33m%2s\033[0;34m]  \033[0;34m[\033[0;33m%2s\033[0;34m]    \033[0;33m%2s   "
+               "\033[0;33m%2s  \033[0;33m%6s\n",
+               u[0].c_str(), u[1].c_str(), u[2].c_str(), u[3].c_str(), u[4].c_str(), u[5].c_str(), u[6].c_str(),
+               u[7].c_str());
         s += "\033[0m---- - ---  -----------------  -----------------\n";
         s += "\033[0;36m  |     |     |     |     |     |     |     |  \n";
         s += "\033[0;35m  .     .     .     .     .     .     .     .  \n";
     } else {
-        s += sf("\033[0;33m         %s\033[0;32m < < < < < < < < < < < < (\033[0;31m%s\033[0;32m) > > > > > > > > > > > > "
-                 "\033[0;33m%s\n",
-                 left, centre, right);
+        s += sf(
+            "\033[0;33m         %s\033[0;32m < < < < < < < < < < < < (\033[0;31m%s\033[0;32m) > > > > > > > > > > > > "
+            "\033[0;33m%s\n",
+            left, centre, right);
         s += "\n\n";
         s += sf("\033[0;34m              %s     %s    %s    %s    %s     %s   %s     %s  \n", names[0], names[1],
-                 names[2], names[3], names[4], names[5], names[6], names[7]);
+                names[2], names[3], names[4], names[5], names[6], names[7]);
         s += "\033[0m                |       |      |       |       |        |       |       |   \n";
-        s += sf("               \033[0;33m%2s\033[0;36m'     \033[0;33m%2s\033[0;36m'   \033[0;34m[\033[0;33m%-2s"
-                 "\033[0;34m]    \033[0;34m[\033[0;33m%2s\033[0;34m]    \033[0;34m[\033[0;33m%2s\033[0;34m]       "
-                 "\033[0;33m%2s     \033[0;33m%2s    \033[0;33m%6s\n",
-                 u[0].c_str(), u[1].c_str(), u[2].c_str(), u[3].c_str(), u[4].c_str(), u[5].c_str(), u[6].c_str(),
-                 u[7].c_str());
+        s +=
+            sf("               \033[0;33m%2s\033[0;36m'     \033[0;33m%2s\033[0;36m'   \033[0;34m[\033[0;33m%-2s"
+               "\033[0;34m]    \033[0;34m[\033[0;33m%2s\033[0;34m]    \033[0;34m[\033[0;33m%2s\033[0;34m]       "
+               "\033[0;33m%2s     \033[0;33m%2s    \033[0;33m%6s\n",
+               u[0].c_str(), u[1].c_str(), u[2].c_str(), u[3].c_str(), u[4].c_str(), u[5].c_str(), u[6].c_str(),
+               u[7].c_str());
         s += "\033[0m              ---- -- ---- - ---------------------     ---------------------\n";
         s += "\033[0;36m" + blanks(16) + "|" + repeat("       |", 7) + "\n";
         s += "\033[0;35m" + blanks(16) + "." + repeat("       .", 7) + "\n";
@@ -155,7 +160,8 @@ std::string prtrt_constr___kronal_signs__do_layer_2(int layer, int count, const 
     // the first word ends at column d + 2, the last one follows the row
     const std::string first = fit(w_emp2(word_of(p, layer, 0)), d);
     const std::string last = fit_in_line(w_emp2(word_of(p, layer, count - 1)), d + 8 * count + 9, 1);
-    std::string s = blanks(1 + std::max(d - signs(first), 0)) + "\033[1;32m'\033[0;36m" + first + "\033[1;32m'\033[0;35m --- ";
+    std::string s =
+        blanks(1 + std::max(d - signs(first), 0)) + "\033[1;32m'\033[0;36m" + first + "\033[1;32m'\033[0;35m --- ";
     for (int k = 0; k < count; ++k) {
         if (k > 0) s += "     ";
         s += cell_text(sign_of(p, layer, k)) + "\033[0m";

@@ -101,8 +101,9 @@ TEST_F(PlaneFour, TheWidePyramidRows) {
     p->vrem.krona_words[7][0][0] = "вершина";
     p->vrem.krona_words[3][0][0] = "край";
     const std::string text = plain(prtrt_constr___kronal_signs__view_1__page(p.get()));
-    EXPECT_NE(text.find("\n" + std::string(15, ' ') + "(-)     (-)     (-)     [3]     [3]     [6]     [5]     [1]  \n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n" + std::string(15, ' ') + "(-)     (-)     (-)     [3]     [3]     [6]     [5]     [1]  \n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("\n                -       -       -       -       -       -       -       -       \n"),
               std::string::npos);
@@ -118,8 +119,9 @@ TEST_F(PlaneFour, TheSideInEveryModeAndLanguage) {
             reset_config(lang, mode);
             auto p = filled_portrait("1990 Anna");
             const std::string text = plain(prtrt_constr___kronal_signs__view_1(p.get(), 1));
-            EXPECT_NE(text.find(lang ? "signs for symbols in krone of time name" : "потворы деям кроны временного имени"),
-                      std::string::npos);
+            EXPECT_NE(
+                text.find(lang ? "signs for symbols in krone of time name" : "потворы деям кроны временного имени"),
+                std::string::npos);
             // a year alone: every sign but the year's is "-" (the wide top shows it as "[-]")
             EXPECT_EQ(count_of(text, "(-)"), mode == 1 ? 35u : 34u) << lang << mode;
             EXPECT_EQ(text.find('\0'), std::string::npos);

@@ -79,7 +79,8 @@ std::string krone_triangles(const VREMEN& v, int zero_sign, int left_width, cons
         std::string l;
         if (r < left.size()) {
             l = blanks(static_cast<int>(r));
-            if (r + 1 == left.size()) l += sf("\033[0;31m{ %c }", left[r][0]);
+            if (r + 1 == left.size())
+                l += sf("\033[0;31m{ %c }", left[r][0]);
             else
                 for (char d : left[r]) l += row_digit(d, zero_sign, "\033[1;36m");
         } else if (r == left.size()) {
@@ -90,7 +91,8 @@ std::string krone_triangles(const VREMEN& v, int zero_sign, int left_width, cons
         s += l + blanks(left_width - signs(l));
         if (r < right.size()) {
             s += blanks(static_cast<int>(r));
-            if (r + 1 == right.size()) s += sf("\033[1;32m{ %c }", right[r][0]);
+            if (r + 1 == right.size())
+                s += sf("\033[1;32m{ %c }", right[r][0]);
             else
                 for (char d : right[r]) s += row_digit(d, zero_sign, "\033[1;36m");
         }
@@ -151,8 +153,9 @@ std::vector<std::string> digit_triangle(std::string_view digits) {
 std::string constr___vremen__header(std::string_view title, int blank_lines) {
     const int w = frame_columns();
     return "\033[0;36m" + mesk_info__constr_header_underscore("_", w, title) + "\n\033[0;36m" +
-           mesk_info__constr_text_name(w, title) + "\n\033[0;35m" + (narrow_layout() ? narrow_rule('.') : wide_rule('.')) +
-           "\033[0m\n" + std::string(static_cast<size_t>(std::max(blank_lines, 0)), '\n');
+           mesk_info__constr_text_name(w, title) + "\n\033[0;35m" +
+           (narrow_layout() ? narrow_rule('.') : wide_rule('.')) + "\033[0m\n" +
+           std::string(static_cast<size_t>(std::max(blank_lines, 0)), '\n');
 }
 
 std::string constr___vremen__footer(int blank_lines) {
@@ -161,7 +164,8 @@ std::string constr___vremen__footer(int blank_lines) {
 }
 
 std::string constr___vremen__subheader(std::string_view title, int blank_lines) {
-    return "\033[0;33m" + centred(title) + "\033[0m\n" + std::string(static_cast<size_t>(std::max(blank_lines, 0)), '\n');
+    return "\033[0;33m" + centred(title) + "\033[0m\n" +
+           std::string(static_cast<size_t>(std::max(blank_lines, 0)), '\n');
 }
 
 std::string print_constr___vremen__risunok() {
@@ -192,8 +196,8 @@ std::string prtrt_constr___vremen__shapka(const TIME_PORTRAIT* p, int zero_sign)
         s += blanks(len / 2 - 1) + "\033[0;33m\"" + shown + "\"\033[0;35m --- : \033[0;36m" +
              tr("времень новорождённого", "time-name of newborn") + "\n";
         s += "\033[0;35m " + std::string(static_cast<size_t>(len), '-') + "\n";
-        s += "\033[0;34m   /\\\033[0;35m   .-- : \033[0;36m" + std::string(tr("начало вещного облекания",
-                                                                              "start of stantial sym-tion")) + "\n";
+        s += "\033[0;34m   /\\\033[0;35m   .-- : \033[0;36m" +
+             std::string(tr("начало вещного облекания", "start of stantial sym-tion")) + "\n";
         s += "\033[0;34m  /  \\\033[0;35m    |\n";
         s += "\033[0;34m /    \\\033[0;35m   |\033[0m\n";
     } else {
@@ -218,7 +222,8 @@ std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
     const std::string in = blanks(narrow ? 1 : 4);
     const int len = v.len;
     std::string s;
-    if (len >= 2) s += in + "\033[0;35m" + repeat("- ", len) + (narrow ? "             ---\n" : "                     ---\n");
+    if (len >= 2)
+        s += in + "\033[0;35m" + repeat("- ", len) + (narrow ? "             ---\n" : "                     ---\n");
     for (int i = 0; i + 1 < len; ++i) {
         const std::string& row = v.krona[static_cast<size_t>(i)];
         std::string line = in + blanks(i);
@@ -235,15 +240,18 @@ std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
                     "\033[0;35m' ";
         s += line + "\033[0m\n";
     }
-    if (len >= 2) s += in + blanks(len - 1 + 3) + (narrow ? "\033[0;35m              ---\n" : "\033[0;35m                      ---\n");
+    if (len >= 2)
+        s += in + blanks(len - 1 + 3) +
+             (narrow ? "\033[0;35m              ---\n" : "\033[0;35m                      ---\n");
     if (len >= 1) {
-        const char last = v.krona[static_cast<size_t>(len - 1)].empty() ? '0' : v.krona[static_cast<size_t>(len - 1)][0];
+        const char last =
+            v.krona[static_cast<size_t>(len - 1)].empty() ? '0' : v.krona[static_cast<size_t>(len - 1)][0];
         s += in + blanks(len - 1);
         if (narrow)
             s += sf("\033[1;32m%c  \033[0;35m--> (\033[1;32m%c\033[0;35m)", last, last) + " —x \033[0m\n";
         else
-            s += sf("\033[1;32m%c   \033[0;35m-->   (\033[1;32m%c\033[0;35m)", last, last) + "    —x    " + "  '--- : " +
-                 tr("вещный потвор времени", "symbol of time-name stance") + "\033[0m\n";
+            s += sf("\033[1;32m%c   \033[0;35m-->   (\033[1;32m%c\033[0;35m)", last, last) + "    —x    " +
+                 "  '--- : " + tr("вещный потвор времени", "symbol of time-name stance") + "\033[0m\n";
     }
     return s;
 }
@@ -347,7 +355,7 @@ std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT*, co
 }
 
 std::string prtrt_constr___vremen__names_of_instantive_symbol_chains__head(const TIME_PORTRAIT* p,
-                                                                          std::string_view title) {
+                                                                           std::string_view title) {
     std::string s = "\n\n" + constr___vremen__header(title, 1);
     s += sf("\033[0;36m     %s\n", tr("череда явных потворов времени", "sequence of instantive symbols of time"));
     s += "\n" + chains_line(p->vremen);
@@ -407,8 +415,10 @@ std::string prtrt_constr___vremen__instantive_symbol_name_chains__vertical(const
             const std::string a = fit(v.row_words[i][static_cast<size_t>(n - 1)], 18);
             const std::string b = fit_in_line(v.row_words[i][static_cast<size_t>(n)], signs(in) + 6 + 19 + 3, 1);
             s += in + "\033[0;32m   * '" + a + "'" + blanks(18 - signs(a)) + "* '\033[1;32m" + b + "\033[0;32m'\n";
-            if (i + 1 < v.row_signs.size()) s += in + "\033[0;31m      `⁄" + blanks(19) + "`⁄\n";
-            else s += in + "\033[0;31m     ———" + blanks(19) + "———\n";
+            if (i + 1 < v.row_signs.size())
+                s += in + "\033[0;31m      `⁄" + blanks(19) + "`⁄\n";
+            else
+                s += in + "\033[0;31m     ———" + blanks(19) + "———\n";
         }
         s += "\033[0m\n";
     }

@@ -19,11 +19,11 @@ std::string prtrt_constr___vremen__note(const MESK_CONFIG* c);
 std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT* p, const word_list& words,
                                               const MESK_CONFIG* c);
 std::string prtrt_constr___vremen__instantive_symbol_name_chains__horizontal(const TIME_PORTRAIT* p,
-                                                                            const MESK_CONFIG* c);
+                                                                             const MESK_CONFIG* c);
 std::string prtrt_constr___vremen__instantive_symbol_name_chains__vertical(const TIME_PORTRAIT* p,
-                                                                          const MESK_CONFIG* c);
+                                                                           const MESK_CONFIG* c);
 std::string prtrt_constr___vremen__names_of_instantive_symbol_chains__head(const TIME_PORTRAIT* p,
-                                                                          std::string_view title);
+                                                                           std::string_view title);
 std::string constr___vremen__header(std::string_view title, int blank_lines);
 std::string constr___vremen__footer(int blank_lines);
 std::string constr___vremen__subheader(std::string_view title, int blank_lines);

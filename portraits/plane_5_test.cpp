@@ -55,11 +55,13 @@ TEST_F(PlaneFive, CompleteSymbolisationNarrow) {
         "     6 3 8 9  --> (26) —> '8'\n"
         "      9 2 8  --> (19) —> '1'\n"
         "       2 1  -->  (3) —> '3'\n" +
-        std::string(25, ' ') + "---\n"
+        std::string(25, ' ') +
+        "---\n"
         "        3  --> (3) —x \n";
     EXPECT_NE(text.find(body), std::string::npos) << text;
-    EXPECT_TRUE(text.starts_with("        ________________________________\n          -- крона потворов времени --  \n"
-                        ". ------------------------------------------- .\n"));
+    EXPECT_TRUE(
+        text.starts_with("        ________________________________\n          -- крона потворов времени --  \n"
+                         ". ------------------------------------------- .\n"));
     EXPECT_NE(text.find("15.05.1990 --- : времь, по годоводу\n     \\  |  /\n      \\ | /\n"
                         "   \"15ᴪ5199ᴪ\" --- : времень новорождённого\n --------\n"),
               std::string::npos);
@@ -67,15 +69,16 @@ TEST_F(PlaneFive, CompleteSymbolisationNarrow) {
     EXPECT_NE(text.find("  { 3 }         8 1 6 5 4 \n"), std::string::npos);
     EXPECT_NE(text.find("                 { 9 }\n"), std::string::npos);
     EXPECT_NE(text.find("               'явь'---\n"), std::string::npos);
-    const std::string names = "             ` имя времени\n"
-                              "             ` —————————\n"
-                              "             ` (я.3|в.3)-'имечко'\n"
-                              "\n"
-                              "             ` имя кроны времени\n"
-                              "             ` —————————\n"
-                              "             ` (я.3|в.9)-'венчик'\n"
-                              "\n"
-                              "' ------------------------------------------- '\n\n";
+    const std::string names =
+        "             ` имя времени\n"
+        "             ` —————————\n"
+        "             ` (я.3|в.3)-'имечко'\n"
+        "\n"
+        "             ` имя кроны времени\n"
+        "             ` —————————\n"
+        "             ` (я.3|в.9)-'венчик'\n"
+        "\n"
+        "' ------------------------------------------- '\n\n";
     EXPECT_NE(text.find(names), std::string::npos);
     EXPECT_TRUE(text.ends_with(names));
 }
@@ -134,7 +137,8 @@ TEST_F(PlaneFive, WidthBoundTextsKeepTheLayoutWidth) {
             auto p = filled_portrait("11:11:11/15.05.1990 Анна");
             for (auto& r : p->vremen.row_words) r = {"длинноеслово", "ещёдлиннееслово", "кратко", "средненькое"};
             word_list words;
-            for (int i = 0; i < 120; ++i) words.set(static_cast<size_t>(i), std::string(static_cast<size_t>(3 + i % 17), 'x'));
+            for (int i = 0; i < 120; ++i)
+                words.set(static_cast<size_t>(i), std::string(static_cast<size_t>(3 + i % 17), 'x'));
             const int width = lay().output_width;
             const std::string texts[] = {
                 prtrt_constr___vremen__note(&mesk_c0),

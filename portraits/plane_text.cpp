@@ -29,7 +29,6 @@ std::string sf(const char* fmt, ...) {
     return out;
 }
 
-
 int signs(std::string_view text) { return signs_in_multibyte_s(text); }
 
 std::string first_signs(std::string_view text, int n) {

@@ -20,9 +20,10 @@ namespace {
 // sides not drawn, the guide lines of the kronal names panel, the name digits
 // at the head of plane 5.
 bool fixed_line(const std::string& line) {
-    return line.find("имена облеченья") != std::string::npos || line.find("personal time-portrait") != std::string::npos ||
-           line.starts_with("   | ") || line.starts_with("    | group") ||
-           line.starts_with(" . -------------------------------------- . ") || line.find("\" --- : ") != std::string::npos ||
+    return line.find("имена облеченья") != std::string::npos ||
+           line.find("personal time-portrait") != std::string::npos || line.starts_with("   | ") ||
+           line.starts_with("    | group") || line.starts_with(" . -------------------------------------- . ") ||
+           line.find("\" --- : ") != std::string::npos ||
            (line.find_first_not_of(" -|") == std::string::npos && line.find('|') != std::string::npos);
 }
 
@@ -42,7 +43,8 @@ TEST(PlanesWidth, EverySideKeepsTheLayoutWidth) {
             auto q = filled_portrait("11:11:11/15.05.1990 Анна");
             for (auto& r : q->vremen.row_words) r = {LONG_WORDS[0], LONG_WORDS[1], LONG_WORDS[2], LONG_WORDS[3]};
             for (size_t layer = 0; layer < 9; ++layer)
-                for (size_t cell = 0; cell < 9; ++cell) q->vrem.krona_words[layer][cell][0] = LONG_WORDS[(layer + cell) % 4];
+                for (size_t cell = 0; cell < 9; ++cell)
+                    q->vrem.krona_words[layer][cell][0] = LONG_WORDS[(layer + cell) % 4];
             q->vremen.krone_subj_word = LONG_WORDS[0];
             q->vremen.krone_obj_word = LONG_WORDS[1];
             q->vremen.name_pick_word = LONG_WORDS[0];

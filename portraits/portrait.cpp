@@ -106,7 +106,8 @@ void fill_portrait__vrem(VREM* v, TIME_PORTRAIT* p) {
 
     for (auto& layer : v->krona) std::fill(std::begin(layer), std::end(layer), '\0');
     for (int k = 0; k < 8; ++k)
-        v->krona[0][k] = v->unit_ints[k] == -1 ? '-' : static_cast<char>(sign_char(obj_sign_of_str(v->unit_strs[k].str())));
+        v->krona[0][k] =
+            v->unit_ints[k] == -1 ? '-' : static_cast<char>(sign_char(obj_sign_of_str(v->unit_strs[k].str())));
     int above = 8;  // cells of the layer before
     for (int j = 1; j <= 8; ++j) {
         const int cells = 9 - j;
@@ -140,7 +141,8 @@ void fill_portrait__vremen(TIME_PORTRAIT* p) {
         std::fill(std::begin(v.row_counts[i]), std::end(v.row_counts[i]), 0);
         for (char ch : v.krona[i]) ++v.row_counts[i][ch - '0'];
         if (v.krona[i].size() >= 2)
-            v.row_signs.push_back(static_cast<char>(sign_char(obj_sign_of_int(static_cast<uint16_t>(sum_sfrs_of_str(v.krona[i]))))));
+            v.row_signs.push_back(
+                static_cast<char>(sign_char(obj_sign_of_int(static_cast<uint16_t>(sum_sfrs_of_str(v.krona[i]))))));
     }
     v.row_counts[v.len][0] = -1;
 }
@@ -149,8 +151,8 @@ void fill_portrait__initials(INITIALS* in, TIME_PORTRAIT* p, const VREM* v, cons
     in->name = p->cndrc_name.name.str();
     std::array<std::string, 8> pos;
     for (int k = 0; k < 8; ++k) pos[k] = v->unit_ints[k] == -1 ? std::string("xx") : v->unit_strs[k].str();
-    in->time_mark_line = " " + pos[0] + "'" + pos[1] + "' [" + pos[2] + ":" + pos[3] + ":" + pos[4] + "] --- " + pos[5] +
-                         "." + pos[6] + "." + pos[7] + " ";
+    in->time_mark_line = " " + pos[0] + "'" + pos[1] + "' [" + pos[2] + ":" + pos[3] + ":" + pos[4] + "] --- " +
+                         pos[5] + "." + pos[6] + "." + pos[7] + " ";
     std::string legend = tr(c, "к  т    с  м  ч       д  м  г", "q  t    s  m  h       d  m  y");
     legend.append(pos[7].size(), ' ');
     in->unit_legend = legend;
@@ -225,23 +227,23 @@ void copy_twine(TWINE* dst, const TWINE* src) { *dst = *src; }
 std::vector<std::string> portrait_trine_set(const MESK_CONFIG* c) {
     std::vector<std::string> set;
     switch (c->portrait_trines_set__flag) {
-    case 1: {
-        btext<4> slots[TRINES_MAX];
-        const int n = load_trines_structure(SIMPLE_TRINES_TEXT, slots);
-        for (int i = 0; i < n; ++i) set.push_back(slots[i].str());
-        break;
-    }
-    case 2:
-        for (int x = 0; x < 10; ++x)
-            for (int y = x + 1; y < 10; ++y)
-                for (int z = y + 1; z < 10; ++z) set.push_back({char('0' + x), char('0' + y), char('0' + z)});
-        break;
-    case 3:
-        for (int i = 0; i < c->trines_count && i < TRINES_MAX && i < PORTRAIT_TRINES; ++i)
-            if (c->trines_manual[i].size() == 3) set.push_back(c->trines_manual[i].str());
-        break;
-    default:
-        break;
+        case 1: {
+            btext<4> slots[TRINES_MAX];
+            const int n = load_trines_structure(SIMPLE_TRINES_TEXT, slots);
+            for (int i = 0; i < n; ++i) set.push_back(slots[i].str());
+            break;
+        }
+        case 2:
+            for (int x = 0; x < 10; ++x)
+                for (int y = x + 1; y < 10; ++y)
+                    for (int z = y + 1; z < 10; ++z) set.push_back({char('0' + x), char('0' + y), char('0' + z)});
+            break;
+        case 3:
+            for (int i = 0; i < c->trines_count && i < TRINES_MAX && i < PORTRAIT_TRINES; ++i)
+                if (c->trines_manual[i].size() == 3) set.push_back(c->trines_manual[i].str());
+            break;
+        default:
+            break;
     }
     return set;
 }
@@ -273,8 +275,8 @@ void cyph_fill__one_trine(std::string_view digits, TIME_PORTRAIT* p, TRINE* t) {
     t->final_intensity = inns[x].pwr + inns[y].pwr + inns[z].pwr;
     for (int i = 0; i < 3; ++i) {
         t->key_blocks[i].key_pair = std::string{t->subjective_key, t->objective_keys[i]};
-        t->key_blocks[i].order_text = std::string{char('0' + orders[i][0]), '-', char('0' + orders[i][1]), '-',
-                                                  char('0' + orders[i][2])};
+        t->key_blocks[i].order_text =
+            std::string{char('0' + orders[i][0]), '-', char('0' + orders[i][1]), '-', char('0' + orders[i][2])};
     }
 }
 

@@ -17,9 +17,9 @@
 
 namespace mesk {
 
-constexpr int PORTRAIT_ROWS = 96;       // triangle rows (and row width)
-constexpr int PORTRAIT_WORDS = 300;     // entries of a word list
-constexpr size_t WORD_SLOT = 512;       // a word holds at most WORD_SLOT - 1 bytes
+constexpr int PORTRAIT_ROWS = 96;    // triangle rows (and row width)
+constexpr int PORTRAIT_WORDS = 300;  // entries of a word list
+constexpr size_t WORD_SLOT = 512;    // a word holds at most WORD_SLOT - 1 bytes
 constexpr int PORTRAIT_TRINES = 120;
 
 // A list of at most 300 words. A full list has no end mark: every index of
@@ -67,7 +67,7 @@ struct VREM {
     std::array<btext<16>, 9> unit_strs;  // position order: quarta, 7th, secunda, prima, hour, day, month, year
     std::array<int32_t, 9> unit_ints{};  // -1: a unit not given
     std::array<std::string, 8> unit_names;
-    char krona[9][9] = {};               // '0'..'9' or '-'; layer j holds 8 (j = 0) or 9 - j cells
+    char krona[9][9] = {};  // '0'..'9' or '-'; layer j holds 8 (j = 0) or 9 - j cells
     std::array<std::array<std::array<std::string, 3>, 9>, 9> krona_words;
 };
 
@@ -75,7 +75,7 @@ struct VREMEN {
     int32_t len = 0;
     std::array<std::string, PORTRAIT_ROWS> krona;  // the triangle rows of the name digits
     int32_t row_counts[PORTRAIT_ROWS + 1][10] = {};
-    std::string row_signs;                         // one sign per row of two or more digits
+    std::string row_signs;  // one sign per row of two or more digits
     std::array<std::array<std::string, 4>, PORTRAIT_ROWS> row_words;
     std::string krone_subj_word;
     std::string krone_obj_word;

@@ -31,10 +31,14 @@ namespace {
 
 const btext<384>& portrait_dict_name(const MESK_CONFIG* c, int slot) {
     switch (slot) {
-    case 1: return c->filename_portrait_dict_1;
-    case 2: return c->filename_portrait_dict_2;
-    case 3: return c->filename_portrait_dict_3;
-    default: return c->filename_portrait_dict_4;
+        case 1:
+            return c->filename_portrait_dict_1;
+        case 2:
+            return c->filename_portrait_dict_2;
+        case 3:
+            return c->filename_portrait_dict_3;
+        default:
+            return c->filename_portrait_dict_4;
     }
 }
 
@@ -52,8 +56,10 @@ bool read_portrait_line(std::string& line) {
     } while (is_white(ch));
     bool fits = true;
     while (ch >= 0 && ch != '\n') {
-        if (line.size() < PORTRAIT_LINE_LIMIT) line.push_back(static_cast<char>(ch));
-        else fits = false;
+        if (line.size() < PORTRAIT_LINE_LIMIT)
+            line.push_back(static_cast<char>(ch));
+        else
+            fits = false;
         ch = term_getc();
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -132,9 +138,11 @@ bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
 
 void before_repeating(const MESK_CONFIG* c) {
     if (yaz(c) == 1)
-        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f, "\033[0;31m%s > before repeating you have to act.. \033[0m\n\n", indent(c));
+        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f,
+                                "\033[0;31m%s > before repeating you have to act.. \033[0m\n\n", indent(c));
     else
-        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f, "\033[0;31m%s > сперва сделай что-то.. \033[0m\n\n", indent(c));
+        smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f,
+                                "\033[0;31m%s > сперва сделай что-то.. \033[0m\n\n", indent(c));
 }
 
 // "rl+N" and "rl-N": the extraction number moves by N (the first five
@@ -159,7 +167,8 @@ void move_extraction_number(std::string_view line, MESK_CONFIG* c) {
                                 "\033[0;32m%s > ok, new precise noumer to take words is: %d\033[0m\n\n", indent(c), x);
     else
         smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f,
-                                "\033[0;32m%s > лад, точное число взятия имён изменено на: %d\033[0m\n\n", indent(c), x);
+                                "\033[0;32m%s > лад, точное число взятия имён изменено на: %d\033[0m\n\n", indent(c),
+                                x);
 }
 
 // A portrait record that lives for one date; the planes text comes back
@@ -193,8 +202,8 @@ int upload_portrait_dicts(MESK_CONFIG* c) {
             if (alphabet > 0) {
                 c->portrait_dict_status[i] = alphabet;
             } else {
-                fine_notify("\033[0;31m> '%s' не имеет верной печати словаря", "\033[0;31m> '%s' does not have proper dict stamp",
-                            path);
+                fine_notify("\033[0;31m> '%s' не имеет верной печати словаря",
+                            "\033[0;31m> '%s' does not have proper dict stamp", path);
             }
         } else {
             fine_notify("\033[0;31m> '%s' словарь не загружен", "\033[0;31m> '%s' dict was not loaded", path);
@@ -209,10 +218,14 @@ void draw_portrait__display_prompt(std::string_view, MESK_CONFIG* c) {
     const std::string at = indent(c);
     std::string help;
     if (yaz(c) == 1)
-        help = at + "\033[0;33m'so'\033[0;34m show options  \033[0;33m'rl'\033[0;34m repeat last  \033[0;33m'd'\033[0;34m dumpcheck\033[0m\n" +
+        help = at +
+               "\033[0;33m'so'\033[0;34m show options  \033[0;33m'rl'\033[0;34m repeat last  \033[0;33m'd'\033[0;34m "
+               "dumpcheck\033[0m\n" +
                at + "\033[0;34mformat —\033[0;35m " + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
     else
-        help = at + "\033[0;33m'св'\033[0;34m сверить установки  \033[0;33m'пк'\033[0;34m повтор крайней  \033[0;33m'о'\033[0;34m обзор\033[0m\n" +
+        help = at +
+               "\033[0;33m'св'\033[0;34m сверить установки  \033[0;33m'пк'\033[0;34m повтор крайней  "
+               "\033[0;33m'о'\033[0;34m обзор\033[0m\n" +
                at + "\033[0;34mпорядок \033[0;35m" + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
     term_write(help);
     smooth_print(at + tr(c, "\033[0;36m твой ввод : ", "\033[0;36m your input: "), 0.9f);
@@ -248,9 +261,11 @@ int draw_portrait__handle_input(int* status, CLNDR_NAME* rec, MESK_CONFIG* c) {
         if (option_subcommand(line, c)) continue;
         if (line == "0") {
             if (yaz(c) == 1)
-                smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f, "\033[0;31m%s > ну я счас тебе облеку .. \033[0m\n\n", indent(c));
+                smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f,
+                                        "\033[0;31m%s > ну я счас тебе облеку .. \033[0m\n\n", indent(c));
             else
-                smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f, "\033[0;31m%s > whuat a deept quaerey .. \033[0m\n\n", indent(c));
+                smooth_print_by_width_2(nullptr, 0, "", lay(c).text_width, 0.01f,
+                                        "\033[0;31m%s > whuat a deept quaerey .. \033[0m\n\n", indent(c));
             continue;
         }
         if (in_x_match(line, {"d", "в", "о", "j"})) {
@@ -295,8 +310,10 @@ int decyphrate_one_chronomark(MESK_CONFIG* c, const CLNDR_NAME& rec) {
         return 1;
     }
     planes_kept kept(c);
-    if (c->view_flag == 5) c->portrait_planes = "69 12";
-    else if (c->view_flag == 4) c->portrait_planes = "69";
+    if (c->view_flag == 5)
+        c->portrait_planes = "69 12";
+    else if (c->view_flag == 4)
+        c->portrait_planes = "69";
     fill_time_portrait(p.get(), c);
     decyph_one_date__output_portrait(p.get(), c);
     return 1;

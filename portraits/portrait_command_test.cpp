@@ -148,7 +148,7 @@ TEST_F(PortraitCommand, DictionariesAreReadWithTheirStamps) {
     mesk_c0.portrait_dicts = "1234";
     mesk_c0.filename_portrait_dict_3 = "d3";
     ASSERT_TRUE(dictionarist__write_stamped_dict(dict_path("d1"), 2, 1,
-                                                  dict_entry_line(english_modern_alphabet(), '1', '1', "word") + "\n"));
+                                                 dict_entry_line(english_modern_alphabet(), '1', '1', "word") + "\n"));
     std::ofstream(dict_path("d2")) << "(a.1|b.1)--'unstamped'\n";
     std::ofstream(dict_path("d3"));  // empty
     out_.take();

@@ -9,11 +9,11 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "portraits/kronal_names.h"
+#include "portraits/plane_1.h"
+#include "portraits/plane_2.h"
 #include "portraits/plane_3.h"
 #include "portraits/plane_4.h"
 #include "portraits/plane_5.h"
-#include "portraits/plane_1.h"
-#include "portraits/plane_2.h"
 #include "portraits/plane_x.h"
 
 namespace mesk {
@@ -41,8 +41,10 @@ void draw_plane_3(const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_S
 }
 
 void draw_plane_4(const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
-    if (std::string_view(side.en) == "tmrk-1") portrait_append(prtrt_constr___kronal_signs__view_1(p, c->zi_flag));
-    else portrait_append(prtrt_constr___kronal_names_tree(p, c));
+    if (std::string_view(side.en) == "tmrk-1")
+        portrait_append(prtrt_constr___kronal_signs__view_1(p, c->zi_flag));
+    else
+        portrait_append(prtrt_constr___kronal_names_tree(p, c));
 }
 
 void draw_plane_5(const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
@@ -124,10 +126,14 @@ void side_heading(const MESK_CONFIG* c, const PORTRAIT_SIDE& side) {
 // The last trine index the trine sides draw, by the trine set.
 int last_trine_index(const MESK_CONFIG* c) {
     switch (c->portrait_trines_set__flag) {
-    case 1: return 19;
-    case 2: return 119;
-    case 3: return std::min(c->trines_count, 120) - 1;
-    default: return -1;
+        case 1:
+            return 19;
+        case 2:
+            return 119;
+        case 3:
+            return std::min(c->trines_count, 120) - 1;
+        default:
+            return -1;
     }
 }
 
@@ -334,10 +340,14 @@ bool portrait_print_stopped() { return print_stopped; }
 
 int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     portrait_output_begin();
-    if (c->view_flag == 1) decyph_one_date__portrait__linear_quantities(p);
-    else if (c->view_flag == 2) decyph_one_date__portrait__linear_strokes(p);
-    else if (c->view_flag == 3) decyph_one_date__portrait__linear_combined(p);
-    else decyph_one_date__portrait_constructor(p, c);
+    if (c->view_flag == 1)
+        decyph_one_date__portrait__linear_quantities(p);
+    else if (c->view_flag == 2)
+        decyph_one_date__portrait__linear_strokes(p);
+    else if (c->view_flag == 3)
+        decyph_one_date__portrait__linear_combined(p);
+    else
+        decyph_one_date__portrait_constructor(p, c);
 
     if (portrait_overflown()) {
         fine_notify("\033[0;31m> вычислительная память переполнена", "\033[0;31m> processing memory had overflown");

@@ -49,12 +49,12 @@ std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CO
 
 // The keyword of a side (Russian, English) as the sides text names it.
 struct PORTRAIT_SIDE {
-    char plane;                 // '1'..'5'
+    char plane;  // '1'..'5'
     const char* ru;
     const char* en;
-    int chap;                   // its chap_flags slot, -1 for none
-    bool heading;               // put-all draws its heading
-    bool initials_first;        // the one-line heading comes before it
+    int chap;             // its chap_flags slot, -1 for none
+    bool heading;         // put-all draws its heading
+    bool initials_first;  // the one-line heading comes before it
     void (*draw)(const TIME_PORTRAIT* p, const MESK_CONFIG* c, const PORTRAIT_SIDE& side);
 };
 // Whether the sides text selects a side (a substring test in either language).

@@ -47,8 +47,9 @@ protected:
 TEST_F(PortraitOutput, ViewOneQuantities) {
     auto p = portrait_of("15.05.1990 Анна");
     decyph_one_date__portrait__linear_quantities(p.get());
-    EXPECT_EQ(plain_buffer(),
-              "\n\n[ 15.05.1990 ]     7.  ::  4.  ::  4.  ::  0.  ::  4.  ::  3.  ::  1.  ::  3.  ::  8.  :|:  2. \n\n");
+    EXPECT_EQ(
+        plain_buffer(),
+        "\n\n[ 15.05.1990 ]     7.  ::  4.  ::  4.  ::  0.  ::  4.  ::  3.  ::  1.  ::  3.  ::  8.  :|:  2. \n\n");
 }
 
 TEST_F(PortraitOutput, ViewTwoStrokes) {
@@ -71,11 +72,12 @@ TEST_F(PortraitOutput, ViewThreeCombined) {
     decyph_one_date__portrait__linear_combined(p.get());
     const std::string rule(82, '-');
     EXPECT_EQ(plain_buffer(),
-              "\n" + rule + "\n> [ 15.05.1990 ]  Анна :  \n\n"
-              "|111111  |2222    |3333    -        |5555    |666     |7       |888     |999999  |00\n"
-              "|1                         -                                            |99       \n"
-              "*        *        *        *        *        *        *        *        *        *\n"
-              "[ 7]  [ 4]  [ 4]  [ 0]  [ 4]  [ 3]  [ 1]  [ 3]  [ 8]  [ 2]\n\n" +
+              "\n" + rule +
+                  "\n> [ 15.05.1990 ]  Анна :  \n\n"
+                  "|111111  |2222    |3333    -        |5555    |666     |7       |888     |999999  |00\n"
+                  "|1                         -                                            |99       \n"
+                  "*        *        *        *        *        *        *        *        *        *\n"
+                  "[ 7]  [ 4]  [ 4]  [ 0]  [ 4]  [ 3]  [ 1]  [ 3]  [ 8]  [ 2]\n\n" +
                   rule + "\n");
 }
 
@@ -85,7 +87,8 @@ TEST_F(PortraitOutput, PlanesAreDrawnInTheirFixedOrder) {
     decyph_one_date__portrait_constructor(p.get(), &mesk_c0);
     const std::string text = plain_buffer();
     const size_t one = text.find("частота потворов в кроне времени"),
-                 two = text.find("сведения о краевых инах и двуинах кроны времени"), three = text.find("троичные ины, обзор 1-ый");
+                 two = text.find("сведения о краевых инах и двуинах кроны времени"),
+                 three = text.find("троичные ины, обзор 1-ый");
     ASSERT_NE(one, std::string::npos);
     ASSERT_NE(two, std::string::npos);
     ASSERT_NE(three, std::string::npos);
@@ -113,7 +116,8 @@ TEST_F(PortraitOutput, PutAllDrawsEverySideAfterItsHeading) {
     const std::string more = plain_buffer();
     EXPECT_EQ(count_of(more, "\n * имя черты: \""), 7u + 2u);
     EXPECT_NE(more.find("\n\n\n  < trines :: view-5 :: is not implemented yet >  \n\n\n"), std::string::npos);
-    EXPECT_NE(more.find("\n\n\n  < plane 4 :: time-mark note view :: temporarily unavailable >  \n\n\n"), std::string::npos);
+    EXPECT_NE(more.find("\n\n\n  < plane 4 :: time-mark note view :: temporarily unavailable >  \n\n\n"),
+              std::string::npos);
 }
 
 TEST_F(PortraitOutput, ShortInitialsWhenThePlanesHoldZero) {
@@ -136,11 +140,13 @@ TEST_F(PortraitOutput, TheConstructorFollowsTheRecordItIsHanded) {
         std::vector<std::string> shown, not_shown;
     };
     const lang_case cases[] = {
-        {0, 1,
+        {0,
+         1,
          {"\n••• ••• •••    name > Анна \n", "marker . ", "    age : ", "\n * name of side option: \"tnm-1\" \n",
           "-- krone signs of time-name --", " explanation "},
          {"имя >", " времь . ", "возраст", "имя черты", "крона потворов времени", " примечание "}},
-        {1, 0,
+        {1,
+         0,
          {"\n••• ••• •••     имя > Анна \n", " времь . ", "возраст : ", "\n * имя черты: \"врмн-1\" \n",
           "-- крона потворов времени --", " примечание "},
          {"name >", "marker", "    age", "name of side option", "krone signs of time-name", " explanation "}},
@@ -154,8 +160,7 @@ TEST_F(PortraitOutput, TheConstructorFollowsTheRecordItIsHanded) {
         handed.portrait_sides = "put-all  ";
         decyph_one_date__portrait_constructor(p.get(), &handed);
         const std::string text = plain_buffer();
-        for (const std::string& piece : k.shown)
-            EXPECT_NE(text.find(piece), std::string::npos) << piece;
+        for (const std::string& piece : k.shown) EXPECT_NE(text.find(piece), std::string::npos) << piece;
         for (const std::string& piece : k.not_shown) EXPECT_EQ(text.find(piece), std::string::npos) << piece;
     }
 }
@@ -199,11 +204,13 @@ TEST_F(PortraitOutput, FileNamesOfTheSeparateStyle) {
     auto year_only = portrait_of("1990 Анна");
     EXPECT_EQ(decyph_one_date__portrait__prep_path(year_only.get(), &mesk_c0), folder + "--1990-Анна.txt");
     auto four = portrait_of("15.05.1990 Анна Мария, Петровна Иванова");
-    EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0), folder + "15-05-1990-Анна-Мария-Петровна.txt");
+    EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0),
+              folder + "15-05-1990-Анна-Мария-Петровна.txt");
 
     std::ofstream(folder + "15-05-1990-Анна-Мария-Петровна.txt") << "x";
     std::ofstream(folder + "15-05-1990-Анна-Мария-Петровна-(1).txt") << "x";
-    EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0), folder + "15-05-1990-Анна-Мария-Петровна-(2).txt");
+    EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0),
+              folder + "15-05-1990-Анна-Мария-Петровна-(2).txt");
     EXPECT_EQ(count_of(without_breaks(out_.text()), without_breaks("файл уже существует")), 2u) << out_.text();
 
     mesk_c0.write_to_file = 0;
@@ -233,8 +240,8 @@ TEST_F(PortraitOutput, TheFileCopyIsColourFreeAndAppended) {
     decyph_one_date__output_portrait(p.get(), &mesk_c0);
     decyph_one_date__output_portrait(p.get(), &mesk_c0);
     EXPECT_EQ(mesk_c0.write_fmt, "txt");
-    const std::string path = dir_.string() + "/" + mesk_c0.folders[FOLDER_PORTRAITS].str() + "/" +
-                             mesk_c0.filename_decyph_1by1.str();
+    const std::string path =
+        dir_.string() + "/" + mesk_c0.folders[FOLDER_PORTRAITS].str() + "/" + mesk_c0.filename_decyph_1by1.str();
     std::ifstream in(path);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(count_of(text, "[ 15.05.1990 ]     7."), 2u);

@@ -132,7 +132,9 @@ int cycle(int x, int n) {
 namespace {
 
 int method(const MESK_CONFIG* c) { return c->portrait_dict_meth_flag; }
-int static_index(const MESK_CONFIG* c) { return c->portrait_dict_extract_noumer < 0 ? 0 : c->portrait_dict_extract_noumer; }
+int static_index(const MESK_CONFIG* c) {
+    return c->portrait_dict_extract_noumer < 0 ? 0 : c->portrait_dict_extract_noumer;
+}
 
 // Method 1: the word at the static index (the last match when the index is
 // beyond it) and the ones after it, wrapping once.
@@ -156,19 +158,19 @@ void fill_key_words(word_list& list, const WORD_POOL& pool, int count, const MES
 void choose_three(std::array<std::string, 3>& out, const word_list& keys, const WORD_POOL& pool, int count,
                   const MESK_CONFIG* c) {
     switch (method(c)) {
-    case 1:
-        by_precise_noumer(out, pool, count, static_index(c));
-        break;
-    case 2: {
-        const int n = std::min(count, PORTRAIT_WORDS);
-        for (std::string& w : out) w = keys[rnd_from_n0_till(n - 1)];
-        break;
-    }
-    case 3:
-        full_random(out, pool, count);
-        break;
-    default:
-        break;
+        case 1:
+            by_precise_noumer(out, pool, count, static_index(c));
+            break;
+        case 2: {
+            const int n = std::min(count, PORTRAIT_WORDS);
+            for (std::string& w : out) w = keys[rnd_from_n0_till(n - 1)];
+            break;
+        }
+        case 3:
+            full_random(out, pool, count);
+            break;
+        default:
+            break;
     }
 }
 
@@ -186,9 +188,8 @@ void shuffled_list(word_list& list, const WORD_POOL& pool, int count) {
     }
 }
 
-const char* const UNIT_NAMES[2][8] = {
-    {"кварта", "терция", "секунда", "минута", "час", "день", "месяц", "год"},
-    {"quarta", "tertia", "secunda", "prima", "hour", "day", "month", "year"}};
+const char* const UNIT_NAMES[2][8] = {{"кварта", "терция", "секунда", "минута", "час", "день", "месяц", "год"},
+                                      {"quarta", "tertia", "secunda", "prima", "hour", "day", "month", "year"}};
 
 bool planes_hold(const MESK_CONFIG* c, char digit) { return c->portrait_planes.str().find(digit) != std::string::npos; }
 
@@ -226,10 +227,17 @@ int speech_fill__twine__single(TWINE* t, const std::array<INN, 10>& inns, const 
         for (int q = 0; q < 3; ++q) {
             const INN& inn = *from[q];
             switch (method(c)) {
-            case 1: *to[q][t3] = inn.chosen_words[t3]; break;
-            case 2: *to[q][t3] = inn.chosen_words[rnd_from_n0_till(3)]; break;
-            case 3: *to[q][t3] = inn.all_key_words[rnd_from_n0_till(inn.all_key_words.count_to_empty())]; break;
-            default: break;
+                case 1:
+                    *to[q][t3] = inn.chosen_words[t3];
+                    break;
+                case 2:
+                    *to[q][t3] = inn.chosen_words[rnd_from_n0_till(3)];
+                    break;
+                case 3:
+                    *to[q][t3] = inn.all_key_words[rnd_from_n0_till(inn.all_key_words.count_to_empty())];
+                    break;
+                default:
+                    break;
             }
         }
     return 1;
@@ -246,13 +254,18 @@ int speech_fill__vrem(VREM* v, const std::array<INN, 10>& inns, WORD_POOL& pool,
             const int count = pool.extract_words_from_all_dicts(a, a);
             std::array<std::string, 3>& out = v->krona_words[j][k];
             switch (method(c)) {
-            case 1: by_precise_noumer(out, pool, count, static_index(c)); break;
-            case 2: out = inns[a].chosen_words; break;
-            case 3:
-                reseed();
-                full_random(out, pool, count);
-                break;
-            default: break;
+                case 1:
+                    by_precise_noumer(out, pool, count, static_index(c));
+                    break;
+                case 2:
+                    out = inns[a].chosen_words;
+                    break;
+                case 3:
+                    reseed();
+                    full_random(out, pool, count);
+                    break;
+                default:
+                    break;
             }
         }
     return 1;
@@ -263,10 +276,14 @@ namespace {
 std::string krone_word(int a, const std::array<INN, 10>& inns, WORD_POOL& pool, const MESK_CONFIG* c) {
     const int count = pool.extract_words_from_all_dicts(a, a);
     switch (method(c)) {
-    case 1: return pool[std::min(static_index(c), count)];
-    case 2: return inns[a].chosen_words[rnd_from_n0_till(3)];
-    case 3: return pool[rnd_from_n0_till(count)];
-    default: return {};
+        case 1:
+            return pool[std::min(static_index(c), count)];
+        case 2:
+            return inns[a].chosen_words[rnd_from_n0_till(3)];
+        case 3:
+            return pool[rnd_from_n0_till(count)];
+        default:
+            return {};
     }
 }
 
@@ -280,15 +297,18 @@ int speech_fill__vremen(VREMEN* v, const std::string& digits, const std::array<I
         const int count = pool.extract_words_from_all_dicts(a, a);
         std::array<std::string, 4>& out = v->row_words[i];
         switch (method(c)) {
-        case 1: by_precise_noumer(out, pool, count, static_index(c)); break;
-        case 2:
-            for (std::string& w : out) w = inns[a].chosen_words[rnd_from_n0_till(3)];
-            break;
-        case 3:
-            reseed();
-            full_random(out, pool, count);
-            break;
-        default: break;
+            case 1:
+                by_precise_noumer(out, pool, count, static_index(c));
+                break;
+            case 2:
+                for (std::string& w : out) w = inns[a].chosen_words[rnd_from_n0_till(3)];
+                break;
+            case 3:
+                reseed();
+                full_random(out, pool, count);
+                break;
+            default:
+                break;
         }
     }
     const int obj = obj_sign_of_krone(digits), subj = subj_sign_of_krone(digits);
@@ -324,7 +344,8 @@ int fill_speech_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     for (int i = 1; i <= 4; ++i)
         if (c->portrait_dict_status[i] != 0) loaded = true;
     if (!loaded) {
-        fine_notify("\033[0;34m> словари по выбранным именам не найдены", "\033[0;34m> dicts by chosen names were not found");
+        fine_notify("\033[0;34m> словари по выбранным именам не найдены",
+                    "\033[0;34m> dicts by chosen names were not found");
         return 1;
     }
     WORD_POOL pool(c);

@@ -8,7 +8,6 @@
 namespace mesk {
 namespace {
 
-
 TEST(CloseLook, SimpleViewRows) {
     reset_config(1, 1);
     std::string out = strip_colour_sequences(close_look_pictures("1234", false));
@@ -29,7 +28,8 @@ TEST(CloseLook, FinalSignColours) {
     // 99: chain 99 -> 18 -> 9; sum 18 -> triangle 9: same again; 55: chain 55 -> 10 -> 1, sum 10 -> 1
     // 19999999999: digit sum 82 -> triangle 1; chain 82 -> 10 -> 1: same
     // 999999999999 (12 nines): sum 108, triangle 1 8 -> 9 ... 108 -> 18 -> 9; chain 108 -> 9
-    std::string differ = close_look_pictures("9999999999999", false);  // sum 117: triangle 117 -> 28 -> 1; chain 117 -> 9
+    std::string differ =
+        close_look_pictures("9999999999999", false);  // sum 117: triangle 117 -> 28 -> 1; chain 117 -> 9
     EXPECT_NE(differ.find("\033[0;31m9 \033[0m"), std::string::npos) << differ;
     EXPECT_NE(differ.find("\033[1;34m1 \033[0m"), std::string::npos);
     EXPECT_NE(differ.find("\033[1;35m"), std::string::npos);

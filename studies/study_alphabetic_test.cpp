@@ -7,7 +7,6 @@
 namespace mesk {
 namespace {
 
-
 std::string run_study(const std::string& input, int alphabet = 2) {
     reset_config(1, 2);
     mesk_c0.alphabet_for_dict_1 = alphabet;

@@ -9,7 +9,6 @@
 namespace mesk {
 namespace {
 
-
 std::string run_study(const std::string& input, int order = 2) {
     reset_config(1, 2);
     mesk_c0.clndr_name_order_fmt_flag = order;
@@ -43,8 +42,8 @@ TEST(CalendaricStudy, LoopAtTheStartingPointAboveALevel) {
         int type, changed_unit, loop;
     };
     const seventh_case table[] = {
-        {7, -1, 1}, {7, UNIT_MSEC, 0}, {7, UNIT_TERTIA, 1}, {7, UNIT_SECUNDA, 0},
-        {8, -1, 1}, {8, UNIT_TERTIA, 0}, {8, UNIT_MSEC, 1}, {6, -1, 0},
+        {7, -1, 1}, {7, UNIT_MSEC, 0},   {7, UNIT_TERTIA, 1}, {7, UNIT_SECUNDA, 0},
+        {8, -1, 1}, {8, UNIT_TERTIA, 0}, {8, UNIT_MSEC, 1},   {6, -1, 0},
     };
     for (const seventh_case& k : table) {
         mesk_c0.calendaric_name_type_flag = k.type;

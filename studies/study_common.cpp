@@ -35,8 +35,10 @@ void study_text_hanging(std::string_view text, int width, float delay) {
                 break;
             }
         }
-        if (i == line.size()) term_write(line);
-        else smooth_print_by_width(0, std::string(blanks, ' '), width, colours + std::string(line.substr(i)), delay);
+        if (i == line.size())
+            term_write(line);
+        else
+            smooth_print_by_width(0, std::string(blanks, ' '), width, colours + std::string(line.substr(i)), delay);
         if (nl == std::string_view::npos) break;
         term_write("\n");
         at = nl + 1;

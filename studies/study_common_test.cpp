@@ -19,13 +19,18 @@ TEST(StudyLine, KeepsTheFirstSignsThatAreAllowed) {
     const line_case cases[] = {
         {"12-3|4\n", 63, "-", "12-3"},
         {"Ab1яЁ z\n", 63, "", "Ab1яЁ"},
-        {"яяя\n", 5, "", "яя"},           // a sign that does not fit whole is left out
-        {"1\xD0" "2\n", 63, "", "1"},     // a broken byte ends the line, the digit after it too
+        {"яяя\n", 5, "", "яя"},  // a sign that does not fit whole is left out
+        {"1\xD0"
+         "2\n",
+         63, "", "1"},  // a broken byte ends the line, the digit after it too
         {"1\xD0\n", 63, "", "1"},
         {"1\x80я\n", 63, "", "1"},
         {"ж\xD1\n", 63, "", "ж"},
-        {"1€2\n", 63, "", "1"},           // signs of other lead bytes are not Cyrillic
-        {std::string("1\0" "2\n", 4), 63, "", "1"},
+        {"1€2\n", 63, "", "1"},  // signs of other lead bytes are not Cyrillic
+        {std::string("1\0"
+                     "2\n",
+                     4),
+         63, "", "1"},
     };
     for (const line_case& c : cases) {
         fed_input in(c.typed);

@@ -7,7 +7,6 @@
 namespace mesk {
 namespace {
 
-
 TEST(NumericStudy, LineOfTwelve) {
     reset_config(0, 2);
     // 12: digit sum 3, triangle 12 -> 3: both signs 3 in bright green; krone 3 + 3 = 6

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
-#include <string>
-#include <type_traits>
 #include <map>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/config.h"
@@ -60,20 +60,34 @@ std::string_view table_text(int n) {
 }
 
 void set_field(ALPHABET& a, std::string_view key, std::string_view value) {
-    if (key == "name ru") a.name_ru = value;
-    else if (key == "name en") a.name_en = value;
-    else if (key == "dictionary file ru") a.dict_file_ru = value;
-    else if (key == "dictionary file en") a.dict_file_en = value;
-    else if (key == "instance key letter") a.instance_key_letter = value;
-    else if (key == "stance key letter") a.stance_key_letter = value;
-    else if (key == "instance key word") a.instance_key_word = value;
-    else if (key == "stance key word") a.stance_key_word = value;
-    else if (key == "history ru") a.history_ru = value;
-    else if (key == "history en") a.history_en = value;
-    else if (key == "creation date") a.creation_date = value;
-    else if (key == "update date") a.update_date = value;
-    else if (key == "comment ru") a.comment_ru = value;
-    else if (key == "comment en") a.comment_en = value;
+    if (key == "name ru")
+        a.name_ru = value;
+    else if (key == "name en")
+        a.name_en = value;
+    else if (key == "dictionary file ru")
+        a.dict_file_ru = value;
+    else if (key == "dictionary file en")
+        a.dict_file_en = value;
+    else if (key == "instance key letter")
+        a.instance_key_letter = value;
+    else if (key == "stance key letter")
+        a.stance_key_letter = value;
+    else if (key == "instance key word")
+        a.instance_key_word = value;
+    else if (key == "stance key word")
+        a.stance_key_word = value;
+    else if (key == "history ru")
+        a.history_ru = value;
+    else if (key == "history en")
+        a.history_en = value;
+    else if (key == "creation date")
+        a.creation_date = value;
+    else if (key == "update date")
+        a.update_date = value;
+    else if (key == "comment ru")
+        a.comment_ru = value;
+    else if (key == "comment en")
+        a.comment_en = value;
 }
 
 struct sign_marks {
@@ -138,8 +152,14 @@ void read_table(ALPHABET& a, std::string_view text) {
         std::string_view line = trim_cr(text.substr(0, eol));
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
         if (line.empty() || line[0] == '#') continue;
-        if (line == "letters:") { part = LETTERS; continue; }
-        if (line == "ligatures:") { part = LIGATURES; continue; }
+        if (line == "letters:") {
+            part = LETTERS;
+            continue;
+        }
+        if (line == "ligatures:") {
+            part = LIGATURES;
+            continue;
+        }
         if (part == FIELDS) {
             size_t colon = line.find(": ");
             if (colon != std::string_view::npos) set_field(a, line.substr(0, colon), line.substr(colon + 2));

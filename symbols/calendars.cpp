@@ -48,9 +48,7 @@ inline int remainder_test(int64_t r, int64_t* remainder) {
 
 }  // namespace
 
-int is_year_leap__julian_calendar(int64_t year, int64_t* remainder) {
-    return remainder_test(year % 4, remainder);
-}
+int is_year_leap__julian_calendar(int64_t year, int64_t* remainder) { return remainder_test(year % 4, remainder); }
 
 int is_year_leap__gregorian_calendar(int64_t year, int64_t* remainder) {
     if (year % 4 != 0) return remainder_test(year % 4, remainder);
@@ -197,10 +195,14 @@ int longest_month_length(const CALENDAR* cal, int64_t year) {
 
 const CALENDAR* calendar_by_flag(int flag) {
     switch (flag) {
-    case 1: return &julian_calendar;
-    case 3: return &milutinian_calendar;
-    case 4: return &coptic_calendar;
-    default: return &gregorian_calendar;
+        case 1:
+            return &julian_calendar;
+        case 3:
+            return &milutinian_calendar;
+        case 4:
+            return &coptic_calendar;
+        default:
+            return &gregorian_calendar;
     }
 }
 

@@ -30,11 +30,11 @@ struct CALENDAR {
     const char* rules[2];    // "правила употребления: " / "rules of usage: " ...
     const char* nuances[2];  // "особенности: " / "nuances: " ...
     leap_test is_leap;
-    uint16_t month_count;    // 12, or 13 for the Coptic calendar
-    uint16_t days;           // days of a common year
-    uint16_t drift;          // seconds a year the calendar year outruns the seasons (carried, unused)
-    uint16_t leap_month;     // the month that takes the leap day
-    const MONTH* months;     // slot 0 empty, then the months, then one empty slot
+    uint16_t month_count;  // 12, or 13 for the Coptic calendar
+    uint16_t days;         // days of a common year
+    uint16_t drift;        // seconds a year the calendar year outruns the seasons (carried, unused)
+    uint16_t leap_month;   // the month that takes the leap day
+    const MONTH* months;   // slot 0 empty, then the months, then one empty slot
 };
 
 // Month tables: slot 0 is empty with 0 days, and one empty slot follows the last month.
@@ -42,10 +42,10 @@ extern const MONTH common_months[14];
 extern const MONTH coptic_months[15];
 
 // The records, by the number the calendar option stores in calendar_flag.
-extern const CALENDAR julian_calendar;       // 1
-extern const CALENDAR gregorian_calendar;    // 2, the default
-extern const CALENDAR milutinian_calendar;   // 3
-extern const CALENDAR coptic_calendar;       // 4
+extern const CALENDAR julian_calendar;      // 1
+extern const CALENDAR gregorian_calendar;   // 2, the default
+extern const CALENDAR milutinian_calendar;  // 3
+extern const CALENDAR coptic_calendar;      // 4
 
 // Leap when year mod 4 = 0.
 int is_year_leap__julian_calendar(int64_t year, int64_t* remainder = nullptr);

@@ -11,27 +11,21 @@ namespace mesk {
 namespace {
 
 TEST(Calendars, LeapYears) {
-    struct Case { int64_t year; int julian, gregorian, milutinian, coptic; };
+    struct Case {
+        int64_t year;
+        int julian, gregorian, milutinian, coptic;
+    };
     const Case cases[] = {
-        {0, 1, 1, 0, 0},      // 0 mod 900 = 0: a common Milutinian century year
-        {1900, 1, 0, 0, 0},
-        {2000, 1, 1, 1, 0},
-        {2800, 1, 1, 0, 0},   // 2800 mod 900 = 100
-        {2900, 1, 0, 1, 0},   // 2900 mod 900 = 200, 2900 mod 400 = 100
-        {2400, 1, 1, 1, 0},   // 2400 mod 900 = 600
-        {3200, 1, 1, 0, 0},   // 3200 mod 900 = 500
-        {3800, 1, 0, 1, 0},   // 3800 mod 900 = 200, 3800 mod 400 = 200
-        {2024, 1, 1, 1, 0},
-        {2023, 0, 0, 0, 1},   // the year before a Julian leap year
-        {1, 0, 0, 0, 0},
-        {3, 0, 0, 0, 1},
-        {4, 1, 1, 1, 0},
-        {7, 0, 0, 0, 1},
-        {11, 0, 0, 0, 1},
-        {-4, 1, 1, 1, 0},
-        {-1, 0, 0, 0, 0},     // a missing year reads as -1: leap nowhere
-        {-100, 1, 0, 0, 0},
-        {-400, 1, 1, 0, 0},   // -400 mod 900 = -400 (truncating)
+        {0, 1, 1, 0, 0},                                             // 0 mod 900 = 0: a common Milutinian century year
+        {1900, 1, 0, 0, 0}, {2000, 1, 1, 1, 0}, {2800, 1, 1, 0, 0},  // 2800 mod 900 = 100
+        {2900, 1, 0, 1, 0},                                          // 2900 mod 900 = 200, 2900 mod 400 = 100
+        {2400, 1, 1, 1, 0},                                          // 2400 mod 900 = 600
+        {3200, 1, 1, 0, 0},                                          // 3200 mod 900 = 500
+        {3800, 1, 0, 1, 0},                                          // 3800 mod 900 = 200, 3800 mod 400 = 200
+        {2024, 1, 1, 1, 0}, {2023, 0, 0, 0, 1},                      // the year before a Julian leap year
+        {1, 0, 0, 0, 0},    {3, 0, 0, 0, 1},    {4, 1, 1, 1, 0},    {7, 0, 0, 0, 1},
+        {11, 0, 0, 0, 1},   {-4, 1, 1, 1, 0},   {-1, 0, 0, 0, 0},  // a missing year reads as -1: leap nowhere
+        {-100, 1, 0, 0, 0}, {-400, 1, 1, 0, 0},                    // -400 mod 900 = -400 (truncating)
         {-700, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -57,22 +51,38 @@ TEST(Calendars, RemainderOfTheLastDivision) {
 }
 
 TEST(Calendars, MonthLengths) {
-    struct Case { const CALENDAR* cal; int64_t month, year; int days; };
+    struct Case {
+        const CALENDAR* cal;
+        int64_t month, year;
+        int days;
+    };
     const Case cases[] = {
-        {&gregorian_calendar, 2, 1900, 28}, {&julian_calendar, 2, 1900, 29},
-        {&milutinian_calendar, 2, 1900, 28}, {&gregorian_calendar, 2, 2000, 29},
-        {&gregorian_calendar, 2, 2024, 29}, {&gregorian_calendar, 2, 2023, 28},
-        {&gregorian_calendar, 2, -1, 28},   {&julian_calendar, 2, -1, 28},
-        {&gregorian_calendar, 1, 2023, 31}, {&gregorian_calendar, 4, 2023, 30},
-        {&gregorian_calendar, 12, 2023, 31}, {&milutinian_calendar, 2, 2900, 29},
-        {&gregorian_calendar, 2, 2900, 28}, {&milutinian_calendar, 2, 2800, 28},
-        {&gregorian_calendar, 0, 2000, 0},  {&gregorian_calendar, 13, 2000, 0},
+        {&gregorian_calendar, 2, 1900, 28},
+        {&julian_calendar, 2, 1900, 29},
+        {&milutinian_calendar, 2, 1900, 28},
+        {&gregorian_calendar, 2, 2000, 29},
+        {&gregorian_calendar, 2, 2024, 29},
+        {&gregorian_calendar, 2, 2023, 28},
+        {&gregorian_calendar, 2, -1, 28},
+        {&julian_calendar, 2, -1, 28},
+        {&gregorian_calendar, 1, 2023, 31},
+        {&gregorian_calendar, 4, 2023, 30},
+        {&gregorian_calendar, 12, 2023, 31},
+        {&milutinian_calendar, 2, 2900, 29},
+        {&gregorian_calendar, 2, 2900, 28},
+        {&milutinian_calendar, 2, 2800, 28},
+        {&gregorian_calendar, 0, 2000, 0},
+        {&gregorian_calendar, 13, 2000, 0},
         {&gregorian_calendar, -1, 2000, 0},
         // the Coptic leap day goes to Epagomenei in the years 3, 7, 11, ...
-        {&coptic_calendar, 13, 3, 6},  {&coptic_calendar, 13, 4, 5},
-        {&coptic_calendar, 13, 1739, 6}, {&coptic_calendar, 13, 1740, 5},
-        {&coptic_calendar, 2, 3, 30},  {&coptic_calendar, 2, 4, 30},
-        {&coptic_calendar, 0, 3, 0},   {&coptic_calendar, 14, 3, 0},
+        {&coptic_calendar, 13, 3, 6},
+        {&coptic_calendar, 13, 4, 5},
+        {&coptic_calendar, 13, 1739, 6},
+        {&coptic_calendar, 13, 1740, 5},
+        {&coptic_calendar, 2, 3, 30},
+        {&coptic_calendar, 2, 4, 30},
+        {&coptic_calendar, 0, 3, 0},
+        {&coptic_calendar, 14, 3, 0},
         {&coptic_calendar, 13, -1, 5},
     };
     for (const Case& c : cases)
@@ -93,7 +103,12 @@ TEST(Calendars, MonthTablesAddUpToTheYear) {
 }
 
 TEST(Calendars, Records) {
-    struct Case { const CALENDAR* cal; std::string_view ru, en; int months, drift, leap_month; const MONTH* table; };
+    struct Case {
+        const CALENDAR* cal;
+        std::string_view ru, en;
+        int months, drift, leap_month;
+        const MONTH* table;
+    };
     const Case cases[] = {
         {&julian_calendar, "Юлианский Календарь", "Julian Calendar", 12, 660, 2, common_months},
         {&gregorian_calendar, "Григорианский Календарь", "Gregorian Calendar", 12, 27, 2, common_months},

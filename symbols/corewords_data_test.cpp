@@ -32,8 +32,10 @@ const core_set core_sets[] = {
 bool lower_russian(std::string_view w) {
     if (w.empty() || w.size() % 2) return false;
     for (size_t k = 0; k < w.size(); k += 2) {
-        unsigned cp = ((static_cast<unsigned char>(w[k]) & 0x1Fu) << 6) | (static_cast<unsigned char>(w[k + 1]) & 0x3Fu);
-        if ((static_cast<unsigned char>(w[k]) & 0xE0u) != 0xC0u || (static_cast<unsigned char>(w[k + 1]) & 0xC0u) != 0x80u)
+        unsigned cp =
+            ((static_cast<unsigned char>(w[k]) & 0x1Fu) << 6) | (static_cast<unsigned char>(w[k + 1]) & 0x3Fu);
+        if ((static_cast<unsigned char>(w[k]) & 0xE0u) != 0xC0u ||
+            (static_cast<unsigned char>(w[k + 1]) & 0xC0u) != 0x80u)
             return false;
         if (!((cp >= 0x430 && cp <= 0x44F) || cp == 0x451)) return false;
     }

@@ -146,7 +146,7 @@ struct small_signs {
     constexpr small_signs() : sign() {
         for (int n = 0; n < 1000; ++n) {
             int a = n / 100, b = n / 10 % 10, c = n % 10;
-            sign[n] = static_cast<uint8_t>(n >= 100 ? sinduct_pair(sinduct_pair(a, b), sinduct_pair(b, c))
+            sign[n] = static_cast<uint8_t>(n >= 100  ? sinduct_pair(sinduct_pair(a, b), sinduct_pair(b, c))
                                            : n >= 10 ? sinduct_pair(b, c)
                                                      : c);
         }
@@ -242,9 +242,7 @@ int sum_of_krone(std::string_view text) {
     return static_cast<uint16_t>(total + last);
 }
 
-int16_t subj_sign_of_krone(std::string_view text) {
-    return static_cast<int16_t>(obj_sign_of_int(sum_of_krone(text)));
-}
+int16_t subj_sign_of_krone(std::string_view text) { return static_cast<int16_t>(obj_sign_of_int(sum_of_krone(text))); }
 
 int16_t obj_sign_of_krone(std::string_view text) {
     digit_row row;

@@ -72,8 +72,12 @@ TEST(Reduction, PairReduction) {
 }
 
 TEST(Reduction, SimpleSinductInteger) {
-    struct Case { int n; int want; };
-    for (Case c : {Case{0, 0}, {7, 7}, {19, 1}, {99, 9}, {123, 8}, {1234, 2}, {2147483647, ref_last_digit("2147483647")}})
+    struct Case {
+        int n;
+        int want;
+    };
+    for (Case c :
+         {Case{0, 0}, {7, 7}, {19, 1}, {99, 9}, {123, 8}, {1234, 2}, {2147483647, ref_last_digit("2147483647")}})
         EXPECT_EQ(simple_sinduct_integer(c.n), c.want) << c.n;
 }
 
@@ -95,10 +99,19 @@ TEST(Reduction, SimpleSinductDigitalStringKeepsToFortyEightDigits) {
 }
 
 TEST(Reduction, StantialAndInstantialSigns) {
-    struct Case { const char* text; int obj; int subj; };
-    for (Case c : {Case{"5", 5, 5}, {"00", 0, 0}, {"0", 0, 0}, {"1234", 2, 1}, {"123", 8, 6}, {"99", 9, 9},
-                   {"10", 1, 1}, {"55", 1, 1}})
-    {
+    struct Case {
+        const char* text;
+        int obj;
+        int subj;
+    };
+    for (Case c : {Case{"5", 5, 5},
+                   {"00", 0, 0},
+                   {"0", 0, 0},
+                   {"1234", 2, 1},
+                   {"123", 8, 6},
+                   {"99", 9, 9},
+                   {"10", 1, 1},
+                   {"55", 1, 1}}) {
         EXPECT_EQ(obj_sign_of_str(c.text), c.obj) << c.text;
         EXPECT_EQ(subj_sign_of_str(c.text), c.subj) << c.text;
     }
@@ -131,7 +144,10 @@ TEST(Reduction, WorkAreaTakesTheFirstNinetyFiveDigits) {
 }
 
 TEST(Reduction, TextEndsAtItsFirstNulByte) {
-    std::string_view with_nul("12\0" "99", 5);
+    std::string_view with_nul(
+        "12\0"
+        "99",
+        5);
     EXPECT_EQ(obj_sign_of_str(with_nul), 3);
     EXPECT_EQ(sum_sfrs_of_str(with_nul), 3);
     EXPECT_EQ(sum_of_krone(with_nul), 6);

@@ -13,11 +13,14 @@ void timename_from_clndr_name(int type, std::string* out, const CLNDR_NAME& rec,
     if (type < 1 || type > 8 || (name_type != 7 && name_type != 8)) return;
     // type 8 of a name of type 7 has no eighth unit: it is written as type 7
     if (type == 8 && name_type == 7) type = 7;
-    const std::array<std::string, 8> units = {
-        rec.year.str(),    rec.month.str(),
-        rec.day.str(),     rec.hour.str(),
-        rec.prima.str(),   rec.secunda.str(),
-        name_type == 7 ? rec.msec.str() : rec.tertia.str(), rec.quarta.str()};
+    const std::array<std::string, 8> units = {rec.year.str(),
+                                              rec.month.str(),
+                                              rec.day.str(),
+                                              rec.hour.str(),
+                                              rec.prima.str(),
+                                              rec.secunda.str(),
+                                              name_type == 7 ? rec.msec.str() : rec.tertia.str(),
+                                              rec.quarta.str()};
     *out = join_time_name_units(type, c->clndr_name_order_fmt_flag, units);
 }
 

@@ -42,25 +42,25 @@ struct unit_slot {
 int slot_plan(int order, int type, unit_slot plan[8]) {
     static const unit_slot order1_type7[] = {{UNIT_MSEC, 2}, {UNIT_SECUNDA, 3}, {UNIT_PRIMA, 4}, {UNIT_HOUR, 5},
                                              {UNIT_DAY, 6},  {UNIT_MONTH, 7},   {UNIT_YEAR, 8}};
-    static const unit_slot order1_type8[] = {{UNIT_QUARTA, 1}, {UNIT_TERTIA, 2}, {UNIT_SECUNDA, 3},
-                                             {UNIT_PRIMA, 4},  {UNIT_HOUR, 5},   {UNIT_DAY, 6},
-                                             {UNIT_MONTH, 7},  {UNIT_YEAR, 8}};
+    static const unit_slot order1_type8[] = {{UNIT_QUARTA, 1}, {UNIT_TERTIA, 2}, {UNIT_SECUNDA, 3}, {UNIT_PRIMA, 4},
+                                             {UNIT_HOUR, 5},   {UNIT_DAY, 6},    {UNIT_MONTH, 7},   {UNIT_YEAR, 8}};
     static const unit_slot order2_type7[] = {{UNIT_DAY, 1},   {UNIT_MONTH, 2},   {UNIT_YEAR, 3}, {UNIT_HOUR, 4},
                                              {UNIT_PRIMA, 5}, {UNIT_SECUNDA, 6}, {UNIT_MSEC, 7}};
-    static const unit_slot order2_type8[] = {{UNIT_DAY, 1},     {UNIT_MONTH, 2},  {UNIT_YEAR, 3},
-                                             {UNIT_HOUR, 4},    {UNIT_PRIMA, 5},  {UNIT_SECUNDA, 6},
-                                             {UNIT_TERTIA, 7},  {UNIT_QUARTA, 8}};
+    static const unit_slot order2_type8[] = {{UNIT_DAY, 1},   {UNIT_MONTH, 2},   {UNIT_YEAR, 3},   {UNIT_HOUR, 4},
+                                             {UNIT_PRIMA, 5}, {UNIT_SECUNDA, 6}, {UNIT_TERTIA, 7}, {UNIT_QUARTA, 8}};
     static const unit_slot order3_type7[] = {{UNIT_YEAR, 1},  {UNIT_MONTH, 2},   {UNIT_DAY, 3}, {UNIT_HOUR, 4},
                                              {UNIT_PRIMA, 5}, {UNIT_SECUNDA, 6}, {UNIT_MSEC, 7}};
-    static const unit_slot order3_type8[] = {{UNIT_YEAR, 1},   {UNIT_MONTH, 2},  {UNIT_DAY, 3},
-                                             {UNIT_HOUR, 4},   {UNIT_PRIMA, 5},  {UNIT_SECUNDA, 6},
-                                             {UNIT_TERTIA, 7}, {UNIT_QUARTA, 8}};
+    static const unit_slot order3_type8[] = {{UNIT_YEAR, 1},  {UNIT_MONTH, 2},   {UNIT_DAY, 3},    {UNIT_HOUR, 4},
+                                             {UNIT_PRIMA, 5}, {UNIT_SECUNDA, 6}, {UNIT_TERTIA, 7}, {UNIT_QUARTA, 8}};
     const unit_slot* from = nullptr;
     int n = 0;
     auto pick = [&](const unit_slot* p, int count) { from = p, n = count; };
-    if (order == 1) type == 7 ? pick(order1_type7, 7) : pick(order1_type8, 8);
-    else if (order == 2) type == 7 ? pick(order2_type7, 7) : pick(order2_type8, 8);
-    else if (order == 3) type == 7 ? pick(order3_type7, 7) : pick(order3_type8, 8);
+    if (order == 1)
+        type == 7 ? pick(order1_type7, 7) : pick(order1_type8, 8);
+    else if (order == 2)
+        type == 7 ? pick(order2_type7, 7) : pick(order2_type8, 8);
+    else if (order == 3)
+        type == 7 ? pick(order3_type7, 7) : pick(order3_type8, 8);
     for (int i = 0; i < n; ++i) plan[i] = from[i];
     return n;
 }
@@ -85,9 +85,12 @@ void move_tokens(CLNDR_TOKENS& tok, int n, int order, int type) {
 
 // The time-name text: the non-empty units smallest first, each with its separator.
 void build_time_name_text(CLNDR_NAME* rec) {
-    static const struct { int unit; const char* sep; } parts[] = {
-        {UNIT_MSEC, "."},  {UNIT_QUARTA, "."}, {UNIT_TERTIA, "."}, {UNIT_SECUNDA, ":"}, {UNIT_PRIMA, ":"},
-        {UNIT_HOUR, "/"},  {UNIT_DAY, "."},    {UNIT_MONTH, "."},  {UNIT_YEAR, ""},
+    static const struct {
+        int unit;
+        const char* sep;
+    } parts[] = {
+        {UNIT_MSEC, "."}, {UNIT_QUARTA, "."}, {UNIT_TERTIA, "."}, {UNIT_SECUNDA, ":"}, {UNIT_PRIMA, ":"},
+        {UNIT_HOUR, "/"}, {UNIT_DAY, "."},    {UNIT_MONTH, "."},  {UNIT_YEAR, ""},
     };
     rec->text.clear();
     for (const auto& p : parts) {
@@ -129,25 +132,25 @@ int first_unit_out_of_range(const unit_values& u, const CALENDAR* cal) {
         const int64_t v = u.v[i];
         if (v < 0) return i;
         switch (i) {
-        case UNIT_YEAR:
-            if (v > YEAR_LIMIT) return i;
-            break;
-        case UNIT_MONTH:
-            if (v > cal->month_count) return i;
-            break;
-        case UNIT_DAY:
-            // a month 0 has no length: only the zero-unit rules judge such a name
-            if (u.v[UNIT_MONTH] != 0 && v > days_of_its_month(u, cal)) return i;
-            break;
-        case UNIT_HOUR:
-            if (v > 24) return i;
-            break;
-        case UNIT_MSEC:
-            if (v > 1000) return i;
-            break;
-        default:  // prima, secunda, tertia, quarta
-            if (v > 60) return i;
-            break;
+            case UNIT_YEAR:
+                if (v > YEAR_LIMIT) return i;
+                break;
+            case UNIT_MONTH:
+                if (v > cal->month_count) return i;
+                break;
+            case UNIT_DAY:
+                // a month 0 has no length: only the zero-unit rules judge such a name
+                if (u.v[UNIT_MONTH] != 0 && v > days_of_its_month(u, cal)) return i;
+                break;
+            case UNIT_HOUR:
+                if (v > 24) return i;
+                break;
+            case UNIT_MSEC:
+                if (v > 1000) return i;
+                break;
+            default:  // prima, secunda, tertia, quarta
+                if (v > 60) return i;
+                break;
         }
     }
     return -1;
@@ -195,44 +198,80 @@ const char* clndr_unit_name(int unit) { return unit >= 0 && unit < UNIT_COUNT ? 
 
 std::string_view unit_text(const CLNDR_NAME& rec, int unit) {
     switch (unit) {
-    case UNIT_YEAR: return rec.year;
-    case UNIT_MONTH: return rec.month;
-    case UNIT_DAY: return rec.day;
-    case UNIT_HOUR: return rec.hour;
-    case UNIT_PRIMA: return rec.prima;
-    case UNIT_SECUNDA: return rec.secunda;
-    case UNIT_TERTIA: return rec.tertia;
-    case UNIT_QUARTA: return rec.quarta;
-    case UNIT_MSEC: return rec.msec;
+        case UNIT_YEAR:
+            return rec.year;
+        case UNIT_MONTH:
+            return rec.month;
+        case UNIT_DAY:
+            return rec.day;
+        case UNIT_HOUR:
+            return rec.hour;
+        case UNIT_PRIMA:
+            return rec.prima;
+        case UNIT_SECUNDA:
+            return rec.secunda;
+        case UNIT_TERTIA:
+            return rec.tertia;
+        case UNIT_QUARTA:
+            return rec.quarta;
+        case UNIT_MSEC:
+            return rec.msec;
     }
     return {};
 }
 
 void set_unit_text(CLNDR_NAME& rec, int unit, std::string_view text) {
     switch (unit) {
-    case UNIT_YEAR: rec.year = text; break;
-    case UNIT_MONTH: rec.month = text; break;
-    case UNIT_DAY: rec.day = text; break;
-    case UNIT_HOUR: rec.hour = text; break;
-    case UNIT_PRIMA: rec.prima = text; break;
-    case UNIT_SECUNDA: rec.secunda = text; break;
-    case UNIT_TERTIA: rec.tertia = text; break;
-    case UNIT_QUARTA: rec.quarta = text; break;
-    case UNIT_MSEC: rec.msec = text; break;
+        case UNIT_YEAR:
+            rec.year = text;
+            break;
+        case UNIT_MONTH:
+            rec.month = text;
+            break;
+        case UNIT_DAY:
+            rec.day = text;
+            break;
+        case UNIT_HOUR:
+            rec.hour = text;
+            break;
+        case UNIT_PRIMA:
+            rec.prima = text;
+            break;
+        case UNIT_SECUNDA:
+            rec.secunda = text;
+            break;
+        case UNIT_TERTIA:
+            rec.tertia = text;
+            break;
+        case UNIT_QUARTA:
+            rec.quarta = text;
+            break;
+        case UNIT_MSEC:
+            rec.msec = text;
+            break;
     }
 }
 
 int64_t& unit_int(CLNDR_NAME_INTS& u, int unit) {
     switch (unit) {
-    case UNIT_YEAR: return u.year;
-    case UNIT_MONTH: return u.month;
-    case UNIT_DAY: return u.day;
-    case UNIT_HOUR: return u.hour;
-    case UNIT_PRIMA: return u.prima;
-    case UNIT_SECUNDA: return u.secunda;
-    case UNIT_TERTIA: return u.tertia;
-    case UNIT_QUARTA: return u.quarta;
-    default: return u.msec;
+        case UNIT_YEAR:
+            return u.year;
+        case UNIT_MONTH:
+            return u.month;
+        case UNIT_DAY:
+            return u.day;
+        case UNIT_HOUR:
+            return u.hour;
+        case UNIT_PRIMA:
+            return u.prima;
+        case UNIT_SECUNDA:
+            return u.secunda;
+        case UNIT_TERTIA:
+            return u.tertia;
+        case UNIT_QUARTA:
+            return u.quarta;
+        default:
+            return u.msec;
     }
 }
 
@@ -331,10 +370,9 @@ int fit_up_calendaric_tokens(const CLNDR_TOKENS& tokens, int token_count, CLNDR_
         std::string_view t = tokens[static_cast<size_t>(plan[i].slot)];
         const int width = UNIT_WIDTHS[plan[i].unit];
         if (static_cast<int>(t.size()) > width) {
-            fine_notify(
-                "\033[0;31m  > превышен размер звена '\033[0;32m%s\033[0;31m' в календарном имени\n\n",
-                "\033[0;31m  > too large width of calendaric name token '\033[0;32m%s\033[0;31m'\n\n",
-                clndr_unit_name(plan[i].unit));
+            fine_notify("\033[0;31m  > превышен размер звена '\033[0;32m%s\033[0;31m' в календарном имени\n\n",
+                        "\033[0;31m  > too large width of calendaric name token '\033[0;32m%s\033[0;31m'\n\n",
+                        clndr_unit_name(plan[i].unit));
             fine_notify("\033[0;31m    ширина поля этого звена не более \033[0;33m%s\033[0;31m знаков",
                         "\033[0;31m    width of this field can't be more than \033[0;33m%s\033[0;31m signs",
                         std::to_string(width));
@@ -354,10 +392,9 @@ int is_calendaric_name_in_boundaries(CLNDR_NAME* rec, const CALENDAR* cal) {
     const unit_values u = read_units(*rec);
     const int bad = first_unit_out_of_range(u, cal);
     if (bad >= 0) {
-        fine_notify(
-            "\033[0;31m  > превышена величина числа в поле '\033[0;32m%s\033[0;31m' времи годовода\n\n",
-            "\033[0;31m  > too large quantity of calendaric name field '\033[0;32m%s\033[0;31m'\n\n",
-            clndr_unit_name(bad));
+        fine_notify("\033[0;31m  > превышена величина числа в поле '\033[0;32m%s\033[0;31m' времи годовода\n\n",
+                    "\033[0;31m  > too large quantity of calendaric name field '\033[0;32m%s\033[0;31m'\n\n",
+                    clndr_unit_name(bad));
         return 0;
     }
     widen_units(rec, u, cal);
@@ -377,37 +414,38 @@ std::string join_time_name_units(int k, int order, const std::array<std::string,
     if (k < 1 || k > 8) return {};
     std::string out;
     switch (order) {
-    case 1: {
-        // smallest unit first; the separator stands before the next larger unit
-        static const char* const before_larger[8] = {"", ".", ".", "/", ":", ":", ".", "."};
-        for (int i = k - 1; i >= 0; --i) {
-            out += units[static_cast<size_t>(i)];
-            if (i > 0) out += before_larger[i];
+        case 1: {
+            // smallest unit first; the separator stands before the next larger unit
+            static const char* const before_larger[8] = {"", ".", ".", "/", ":", ":", ".", "."};
+            for (int i = k - 1; i >= 0; --i) {
+                out += units[static_cast<size_t>(i)];
+                if (i > 0) out += before_larger[i];
+            }
+            break;
         }
-        break;
-    }
-    case 2: {
-        // the date day first, then the time after a bar
-        for (int i = std::min(k, 3) - 1; i >= 0; --i) {
-            out += units[static_cast<size_t>(i)];
-            if (i > 0) out += '.';
+        case 2: {
+            // the date day first, then the time after a bar
+            for (int i = std::min(k, 3) - 1; i >= 0; --i) {
+                out += units[static_cast<size_t>(i)];
+                if (i > 0) out += '.';
+            }
+            static const char* const before[8] = {"", "", "", "|", ":", ":", ".", "."};
+            for (int i = 3; i < k; ++i) {
+                out += before[i];
+                out += units[static_cast<size_t>(i)];
+            }
+            break;
         }
-        static const char* const before[8] = {"", "", "", "|", ":", ":", ".", "."};
-        for (int i = 3; i < k; ++i) {
-            out += before[i];
-            out += units[static_cast<size_t>(i)];
+        case 3: {
+            static const char* const before[8] = {"", ".", ".", "-", ":", ":", ".", "."};
+            for (int i = 0; i < k; ++i) {
+                out += before[i];
+                out += units[static_cast<size_t>(i)];
+            }
+            break;
         }
-        break;
-    }
-    case 3: {
-        static const char* const before[8] = {"", ".", ".", "-", ":", ":", ".", "."};
-        for (int i = 0; i < k; ++i) {
-            out += before[i];
-            out += units[static_cast<size_t>(i)];
-        }
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
     return out;
 }
@@ -424,9 +462,14 @@ int cal_name_from_ints(int k, char* out, size_t size, const CLNDR_NAME_INTS* u, 
         return std::string(b);
     };
     // the year and the millisecunda as they are, every other unit two digits at least
-    const std::array<std::string, 8> units = {
-        std::to_string(u->year), two(u->month),  two(u->day),     two(u->hour), two(u->prima), two(u->secunda),
-        type == 7 ? std::to_string(u->msec) : two(u->tertia), two(u->quarta)};
+    const std::array<std::string, 8> units = {std::to_string(u->year),
+                                              two(u->month),
+                                              two(u->day),
+                                              two(u->hour),
+                                              two(u->prima),
+                                              two(u->secunda),
+                                              type == 7 ? std::to_string(u->msec) : two(u->tertia),
+                                              two(u->quarta)};
     const std::string text = join_time_name_units(k, c->clndr_name_order_fmt_flag, units);
     const size_t n = std::min(text.size(), size - 1);
     text.copy(out, n);

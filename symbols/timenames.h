@@ -42,7 +42,7 @@ const char* clndr_unit_name(int unit);
 // The time-name record. Unit texts are decimal digit texts as typed (the
 // bounds check widens one-digit units); an empty text is a missing unit.
 struct CLNDR_NAME {
-    btext<16> year;    // up to 15 digits
+    btext<16> year;  // up to 15 digits
     btext<3> month;
     btext<3> day;
     btext<3> hour;
@@ -50,13 +50,13 @@ struct CLNDR_NAME {
     btext<3> secunda;
     btext<3> tertia;
     btext<3> quarta;
-    btext<11> msec;    // up to 4 digits
+    btext<11> msec;  // up to 4 digits
     // Which unit is the seventh: UNIT_MSEC for type 7, UNIT_TERTIA for type 8.
     // Kept as a unit number rather than a pointer, so a copy of the record
     // needs no re-aiming.
     int seventh = UNIT_MSEC;
-    btext<64> text;    // the units joined smallest first, as typed
-    btext<256> name;   // the rest of the line, without leading and trailing blanks
+    btext<64> text;   // the units joined smallest first, as typed
+    btext<256> name;  // the rest of the line, without leading and trailing blanks
     int16_t token_count = 0;
     btext<64> digits;  // the name digits, filled by the time-portrait
 };

@@ -85,10 +85,8 @@ const ok_case OK_CASES[] = {
     // the widest year, and the largest values of every unit
     {"999999999999999", 3, 7, GREGORIAN, 1, "999999999999999||||||||", "999999999999999", ""},
     {"60:24/01.01.2000", 1, 7, GREGORIAN, 5, "2000|01|01|24|60||||", "60:24/01.01.2000", ""},
-    {"1000.60:60:24/31.12.2000", 1, 7, GREGORIAN, 7, "2000|12|31|24|60|60|||1000",
-     "1000.60:60:24/31.12.2000", ""},
-    {"60.60.60:60:24/31.12.2000", 1, 8, GREGORIAN, 8, "2000|12|31|24|60|60|60|60|",
-     "60.60.60:60:24/31.12.2000", ""},
+    {"1000.60:60:24/31.12.2000", 1, 7, GREGORIAN, 7, "2000|12|31|24|60|60|||1000", "1000.60:60:24/31.12.2000", ""},
+    {"60.60.60:60:24/31.12.2000", 1, 8, GREGORIAN, 8, "2000|12|31|24|60|60|60|60|", "60.60.60:60:24/31.12.2000", ""},
     // full names in every order and type
     {"500.30:20:10/15.05.1990 X", 1, 7, GREGORIAN, 7, "1990|05|15|10|20|30|||500", "500.30:20:10/15.05.1990", "X"},
     {"40.50.30:20:10/15.05.1990", 1, 8, GREGORIAN, 8, "1990|05|15|10|20|30|50|40|", "40.50.30:20:10/15.05.1990", ""},
@@ -170,9 +168,15 @@ const std::string OUT_OF_BOUNDS = " is out of time boundaries";
 
 const bad_case BAD_CASES[] = {
     // widths: the first unit too wide names itself
-    {"15.05.1990 Анна", 3, 7, GREGORIAN,
+    {"15.05.1990 Анна",
+     3,
+     7,
+     GREGORIAN,
      {"  > too large width of calendaric name token 'day'", "    width of this field can't be more than 2 signs"}},
-    {"15.05.1990|10:20:30.12345", 2, 7, GREGORIAN,
+    {"15.05.1990|10:20:30.12345",
+     2,
+     7,
+     GREGORIAN,
      {"too large width of calendaric name token 'msec'", "more than 4 signs"}},
     {"05.123.1990", 2, 7, GREGORIAN, {"token 'month'"}},
     {"1990.05.15-10:20:30.40.500", 3, 8, GREGORIAN, {"token 'quarta'"}},
@@ -180,7 +184,10 @@ const bad_case BAD_CASES[] = {
     {"15.05.12345678901234567", 2, 7, GREGORIAN, {"length of token '1234567890123456..'"}},
     {"15.05.1234567890123456Анна", 2, 7, GREGORIAN, {"length of token '1234567890123456..'"}},
     // bounds, first failing unit named, then the whole name
-    {"29.02.1900", 2, 7, GREGORIAN,
+    {"29.02.1900",
+     2,
+     7,
+     GREGORIAN,
      {"  > too large quantity of calendaric name field 'day'", "  > calendaric name 29.02.1900" + OUT_OF_BOUNDS}},
     {"29.02.1900", 2, 7, 3, {"field 'day'"}},
     {"32.01.2000", 2, 7, GREGORIAN, {"field 'day'"}},
@@ -198,7 +205,10 @@ const bad_case BAD_CASES[] = {
     {"31.1.1740", 2, 7, COPTIC, {"field 'day'"}},
     {"1.14.1740", 2, 7, COPTIC, {"field 'month'"}},
     // zero units
-    {"00.05.2000", 2, 7, GREGORIAN,
+    {"00.05.2000",
+     2,
+     7,
+     GREGORIAN,
      {"signs '00' on the left side", "is a calendaric name;", "calendaric name 00.05.2000" + OUT_OF_BOUNDS}},
     {"01.00.2000", 2, 7, GREGORIAN, {"signs '00' on the left side"}},
     {"0.05.2000", 2, 7, GREGORIAN, {"signs '00' on the left side"}},
@@ -206,23 +216,31 @@ const bad_case BAD_CASES[] = {
     {"15.05.1990|10:00:30", 2, 7, GREGORIAN, {"signs '00' on the left side"}},
     {"15.05.1990|10:20:30.0", 2, 7, GREGORIAN, {"signs '00' on the left side"}},
     {"15.05.1990|10:20:30.0000", 2, 7, GREGORIAN, {"signs '00' on the left side"}},
-    {"0.13.1740", 2, 7, COPTIC, {"signs '00' on the left side"}},       // day 0 of Epagomenei
+    {"0.13.1740", 2, 7, COPTIC, {"signs '00' on the left side"}},           // day 0 of Epagomenei
     {"1.0.0.0.0.0.0.0", 1, 8, GREGORIAN, {"signs '00' on the left side"}},  // all five below the month zero
-    {"0.0.1.0", 3, 7, GREGORIAN, {"signs '00' on the left side"}},     // a zero hour below a real day
-    {"00000000.0.5", 3, 7, GREGORIAN, {"signs '00' on the left side"}}, // eight zeros are no zero year
+    {"0.0.1.0", 3, 7, GREGORIAN, {"signs '00' on the left side"}},          // a zero hour below a real day
+    {"00000000.0.5", 3, 7, GREGORIAN, {"signs '00' on the left side"}},     // eight zeros are no zero year
     // lines that are no time-names
     {"Ivan 1990", 2, 7, GREGORIAN, {"  > nonsense"}},
     {" Ivan", 2, 7, GREGORIAN, {"  > nonsense"}},
     {"  5", 2, 7, GREGORIAN, {"  > nonsense"}},
     {" ", 2, 7, GREGORIAN, {"  > nonsense"}},
     // a name with a control sign or broken UTF-8 is shown, logged and named in files: refused
-    {"15.05.1990 a\x1b[2Jb", 2, 7, GREGORIAN, {"  > the text holds control signs or broken letters (not UTF-8); it is"}},
+    {"15.05.1990 a\x1b[2Jb",
+     2,
+     7,
+     GREGORIAN,
+     {"  > the text holds control signs or broken letters (not UTF-8); it is"}},
     {"15.05.1990 Анна\x07", 2, 7, GREGORIAN, {"control signs or broken letters"}},
     {"15.05.1990 a\xff", 2, 7, GREGORIAN, {"control signs or broken letters"}},
     {"15.05.1990 a\xc2\x9b", 2, 7, GREGORIAN, {"control signs or broken letters"}},
     {"15.05.1990\x1b[2J", 2, 7, GREGORIAN, {"control signs or broken letters"}},
     // a name type other than 7 or 8
-    {"1990", 2, 9, GREGORIAN, {"  > amount of elements in typed calendaric name does not match chosen", "name type 'strange'"}},
+    {"1990",
+     2,
+     9,
+     GREGORIAN,
+     {"  > amount of elements in typed calendaric name does not match chosen", "name type 'strange'"}},
 };
 
 TEST(TimeNameParser, RefusedLines) {
@@ -271,10 +289,12 @@ TEST(TimeNameParser, NoticesInRussian) {
     EXPECT_NE(z.shown.find("'60.24.14.00.000' - времь;"), std::string::npos) << z.shown;
 
     EXPECT_NE(parse("x", 2, 7, GREGORIAN, RU).shown.find("  > нет"), std::string::npos);
-    EXPECT_NE(parse("12345678901234567", 2, 7, GREGORIAN, RU).shown.find("  > звено '1234567890123456..' бессмысленно длинное, отмена"),
+    EXPECT_NE(parse("12345678901234567", 2, 7, GREGORIAN, RU)
+                  .shown.find("  > звено '1234567890123456..' бессмысленно длинное, отмена"),
               std::string::npos);
-    EXPECT_NE(parse("1990", 2, 9, GREGORIAN, RU).shown.find("  > число единиц времи не совпадает с типом времи 'strange'"),
-              std::string::npos);
+    EXPECT_NE(
+        parse("1990", 2, 9, GREGORIAN, RU).shown.find("  > число единиц времи не совпадает с типом времи 'strange'"),
+        std::string::npos);
 }
 
 TEST(TimeNameParser, NoticesCarryTheirColours) {
@@ -508,8 +528,14 @@ TEST(TimeNameFormatter, ParserReadsBackWhatItWrites) {
                 CLNDR_NAME rec;
                 captured_output cap;
                 ASSERT_EQ(parse_calendaric_name(out, &rec, &mesk_c0), k) << out << " " << cap.text();
-                const int units_of_k[9] = {UNIT_YEAR, UNIT_MONTH, UNIT_DAY, UNIT_HOUR, UNIT_PRIMA, UNIT_SECUNDA,
-                                           type == 7 ? UNIT_MSEC : UNIT_TERTIA, UNIT_QUARTA};
+                const int units_of_k[9] = {UNIT_YEAR,
+                                           UNIT_MONTH,
+                                           UNIT_DAY,
+                                           UNIT_HOUR,
+                                           UNIT_PRIMA,
+                                           UNIT_SECUNDA,
+                                           type == 7 ? UNIT_MSEC : UNIT_TERTIA,
+                                           UNIT_QUARTA};
                 for (int i = 0; i < k; ++i) {
                     const int unit = units_of_k[i];
                     EXPECT_EQ(std::stoll(std::string(unit_text(rec, unit))), unit_int(u, unit))

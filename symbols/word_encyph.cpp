@@ -30,8 +30,8 @@ void split_letters(WORD_ENCYPH& w, int32_t* cps) {
     w.letters[count].clear();
     w.count = static_cast<uint16_t>(count);
     if (at < word.size()) {
-        fine_notify("\033[0;31m> слишком длинное имя '%s' было усечено", "\033[0;31m> too lengthy word '%s' was trimmed",
-                    w.word.str());
+        fine_notify("\033[0;31m> слишком длинное имя '%s' было усечено",
+                    "\033[0;31m> too lengthy word '%s' was trimmed", w.word.str());
         w.word.assign(word.substr(0, at));
     }
 }

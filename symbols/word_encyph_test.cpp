@@ -124,11 +124,21 @@ TEST_F(WordEncyph, FastFillAgreesWithThePlainOneOnRandomWords) {
         for (size_t i = 0; i < length; ++i) {
             const ALPHABET& a = *alphabet_by_number(pair[pick(2)]);
             switch (pick(8)) {
-            case 0: word += a.capitals[1 + pick(a.letter_count)].str(); break;
-            case 1: if (a.ligature_count) word += a.ligatures[1 + pick(a.ligature_count)].str(); break;
-            case 2: if (a.ligature_count) word += a.capital_ligatures[1 + pick(a.ligature_count)].str(); break;
-            case 3: if (pick(4) == 0) word += foreign[pick(std::size(foreign))]; break;
-            default: word += a.letters[1 + pick(a.letter_count)].str(); break;
+                case 0:
+                    word += a.capitals[1 + pick(a.letter_count)].str();
+                    break;
+                case 1:
+                    if (a.ligature_count) word += a.ligatures[1 + pick(a.ligature_count)].str();
+                    break;
+                case 2:
+                    if (a.ligature_count) word += a.capital_ligatures[1 + pick(a.ligature_count)].str();
+                    break;
+                case 3:
+                    if (pick(4) == 0) word += foreign[pick(std::size(foreign))];
+                    break;
+                default:
+                    word += a.letters[1 + pick(a.letter_count)].str();
+                    break;
             }
         }
         const int preset = pick(3) == 0 ? pair[pick(2)] : 0;
@@ -194,7 +204,7 @@ TEST_F(WordEncyph, WeightsAndSiffersByAlphabet) {
         {"ЯВЬ", 0, "633", {33, 3, 30}},
         {"αγαθος", 3, "131869", {1, 3, 1, 8, 15, 18}},
         {"σοφια", 3, "96391", {18, 15, 21, 9, 1}},  // medial σ weighs as ς
-        {"מלך", 4, "432", {13, 12, 11}},          // final kaf weighs as kaf
+        {"מלך", 4, "432", {13, 12, 11}},            // final kaf weighs as kaf
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.word);
@@ -252,7 +262,10 @@ TEST_F(WordEncyph, SixtyFourLettersAreCutWithTheNotice) {
     // The notice shows the whole word as it was typed (the printer may wrap it).
     std::string shown;
     for (size_t i = 0; i < out.text().size(); ++i) {
-        if (out.text()[i] != '\n') { shown += out.text()[i]; continue; }
+        if (out.text()[i] != '\n') {
+            shown += out.text()[i];
+            continue;
+        }
         while (i + 1 < out.text().size() && out.text()[i + 1] == ' ') ++i;
     }
     EXPECT_NE(shown.find("too lengthy word '" + long_word + "' was trimmed"), std::string::npos) << shown;
@@ -310,14 +323,20 @@ TEST_F(WordEncyph, ForeignLetterEndsTheSifferText) {
 TEST_F(WordEncyph, BrokenBytesAreLettersOfTheirOwn) {
     // a three-byte sign cut after two bytes: two broken letters, and the
     // letter after them stays whole
-    auto w = encyph("ab\xE2\x82" "c", 2);
+    auto w = encyph(
+        "ab\xE2\x82"
+        "c",
+        2);
     ASSERT_EQ(w->count, 5);
     EXPECT_EQ(w->letters[2].str(), "\xE2");
     EXPECT_EQ(w->letters[3].str(), "\x82");
     EXPECT_EQ(w->letters[4].str(), "c");
     EXPECT_EQ(w->weights[4], 3);
     EXPECT_EQ(w->siffer_text(), "12");
-    w = encyph("\xD0" "я", 1);
+    w = encyph(
+        "\xD0"
+        "я",
+        1);
     ASSERT_EQ(w->count, 2);
     EXPECT_EQ(w->letters[1].str(), "я");
     EXPECT_EQ(w->weights[1], 33);

@@ -60,10 +60,14 @@ bool append_all(std::string_view text) { return glb_append(text) == static_cast<
 
 const btext<384>& dict_file_name(const MESK_CONFIG* c, int digit) {
     switch (digit) {
-    case 1: return c->filename_dict_1;
-    case 2: return c->filename_dict_2;
-    case 3: return c->filename_readonly_dict_1;
-    default: return c->filename_readonly_dict_2;
+        case 1:
+            return c->filename_dict_1;
+        case 2:
+            return c->filename_dict_2;
+        case 3:
+            return c->filename_readonly_dict_1;
+        default:
+            return c->filename_readonly_dict_2;
     }
 }
 
@@ -100,8 +104,8 @@ int load_searched_dict(MESK_CONFIG* c, int digit) {
 }
 
 void dict_heading(const MESK_CONFIG* c, int digit) {
-    term_write(std::string(digit <= 2 ? "\033[0;32m" : "\033[0;35m") + "\n\n   • \033[0;33m" + dict_file_name(c, digit).str() +
-               " \n\033[0;35m  .-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.\n");
+    term_write(std::string(digit <= 2 ? "\033[0;32m" : "\033[0;35m") + "\n\n   • \033[0;33m" +
+               dict_file_name(c, digit).str() + " \n\033[0;35m  .-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.\n");
 }
 
 void show_raw_dicts(const MESK_CONFIG* c, const int* alphabets) {
@@ -206,7 +210,8 @@ void search_in_dictionaries(search_command& command, const std::vector<SEARCH_QU
         entries.reserve(5);
         for (int digit = 0; digit <= 4; ++digit) {
             const ALPHABET* a = alphabet_of(c, alphabets[digit]);
-            entries.emplace_back(a ? std::string_view(dict_buf[digit].str()) : std::string_view(), a ? *a : *alphabet_by_number(1));
+            entries.emplace_back(a ? std::string_view(dict_buf[digit].str()) : std::string_view(),
+                                 a ? *a : *alphabet_by_number(1));
         }
         bool go_on = true;
         for (size_t k = 0; k < queries.size() && go_on; ++k) {
@@ -277,7 +282,8 @@ bool search_in_dict__output_found_words(std::string_view heading, int dict_digit
     ensure_output_folder(c, FOLDER_FOUNDS);
     if (!c->write_to_file) return whole;
     const bool pdf = c->write_fmt == "pdf";
-    const std::string path = numbered_output_path(c, FOLDER_FOUNDS, c->filename_words_found.str(), pdf ? ".pdf" : ".txt");
+    const std::string path =
+        numbered_output_path(c, FOLDER_FOUNDS, c->filename_words_found.str(), pdf ? ".pdf" : ".txt");
     if (pdf) {
         const std::string alphabet = dict_alphabet_name(c, dict_digit);
         pdf_written_notice(!path.empty() && pdf__make_pdf_of_words_found(heading, dict_digit, alphabet, text, c, path),

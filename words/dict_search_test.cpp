@@ -206,7 +206,8 @@ TEST_F(DictSearchRun, ADictionaryThatCannotBeUsedCancelsTheWholeSearch) {
         {"missing", "", false},
         {"empty", "", true},
         {"unstamped", "(я.4|в.5)--'кот'\n", true},
-        {"other-stamp", [] {
+        {"other-stamp",
+         [] {
              std::string t;
              dictionarist__dict_header(0, t, english_modern_alphabet(), 2);
              return t + "\n(я.4|в.5)--'кот'\n";
@@ -255,10 +256,11 @@ TEST_F(DictSearchRun, WithPdfFormatTheResultIsADocument) {
     search("(4)(5)");
     ASSERT_TRUE(fs::exists(found_file(1, ".pdf")));
     EXPECT_FALSE(fs::exists(found_file(1)));
-    const std::string text =
-        mesk_pdf_tools::tool_output("pdftotext -opw '" + mesk_c0.pdf__owner_password.str() + "' '" + found_file(1, ".pdf") + "' -");
+    const std::string text = mesk_pdf_tools::tool_output("pdftotext -opw '" + mesk_c0.pdf__owner_password.str() +
+                                                         "' '" + found_file(1, ".pdf") + "' -");
     // the cover names the searched dictionary and its alphabet
-    for (const std::string piece : {"по запросу 4 | 5", "котёл", "в словаре 1 : fixture", "русский современный алфавит"})
+    for (const std::string piece :
+         {"по запросу 4 | 5", "котёл", "в словаре 1 : fixture", "русский современный алфавит"})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }
 

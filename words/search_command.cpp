@@ -100,8 +100,8 @@ bool keyword(const std::string& line, bool& words_command, MESK_CONFIG* c) {
         say("\033[0;34m\n > все словари включены в поиск\n\n", "\033[0;34m\n > all dicts added to search\n\n");
     } else if (in_x_match(line, {"1.", "2.", "3.", "4."})) {
         c->dicts_to_search = std::string(1, line[0]) + " ";
-        say("\033[0;34m\n > \033[1;32m%s\033[0;34m словарь выбран\n\n", "\033[0;34m\n > \033[1;32m%s\033[0;34m dict to search\n\n",
-            std::string(1, line[0]));
+        say("\033[0;34m\n > \033[1;32m%s\033[0;34m словарь выбран\n\n",
+            "\033[0;34m\n > \033[1;32m%s\033[0;34m dict to search\n\n", std::string(1, line[0]));
     } else if (!line.empty() && (line[0] == '+' || line[0] == '-') && line.size() <= DICT_CHOICE_LINE_MAX) {
         const std::string chosen = dicts_to_search_after(c->dicts_to_search.str(), line);
         if (chosen.empty()) {
@@ -120,8 +120,10 @@ bool keyword(const std::string& line, bool& words_command, MESK_CONFIG* c) {
 
 void echo_lexems(const std::vector<std::string>& lexems) {
     if (lexems.empty()) return;
-    std::string t = "\033[0;36m                                   ' ' ' ' ' '\n\033[0;36m* - - - - - - - - - - - - - - - - - - - - - -\n"
-                    "\033[0;36m* '-'-'-'-'-'-'-' \n\033[0m\n";
+    std::string t =
+        "\033[0;36m                                   ' ' ' ' ' '\n\033[0;36m* - - - - - - - - - - - - - - - - - - - - "
+        "- -\n"
+        "\033[0;36m* '-'-'-'-'-'-'-' \n\033[0m\n";
     for (const std::string& lexem : lexems) t += indent() + "   > " + lexem + " \n";
     t += "\033[0;36m\n* ,-,-,-,-,-,-,-, \033[0;36m\n- ------------------------------------- -\033[0m\n";
     term_write(t);
@@ -129,50 +131,55 @@ void echo_lexems(const std::vector<std::string>& lexems) {
 
 void refusal_notice(const SEARCH_PARSE& p) {
     switch (p.refusal) {
-    case search_refusal::empty:
-        smooth_print("\n no input data \n", 0.01f);
-        break;
-    case search_refusal::bracket_counts:
-        say("\033[0;31m\n неверный запрос.\033[0;34m\n\n не совпадает число управляющих знаков '\033[1;32m(\033[0;34m' и "
-            "'\033[1;32m)\033[0;34m'. \n\n\n\n\n\n",
-            "\033[0;31m\n wrong query.\033[0;34m\n\n mismatch of control signs '\033[1;32m(\033[0;34m' and "
-            "'\033[1;32m)\033[0;34m' quantities. \n\n\n\n\n\n");
-        break;
-    case search_refusal::first_sign:
-        say("\033[0;31m\n неверный запрос. \033[0;34mчитаются только эти знаки: \n\n\033[1;32m *  \033[0;34mили\033[1;32m  "
-            "0  \033[0;34mили\033[1;32m  1-9  \033[0;34mили\033[1;32m  '  \033[0;34mили\033[1;32m  _  "
-            "\033[0;34mили\033[1;32m  ( \n\n\n\n",
-            "\033[0;31m\n incorrect query. \033[0;34mfirst sign can only be: \n\n\033[1;32m *  \033[0;34mor\033[1;32m  0  "
-            "\033[0;34mor\033[1;32m  1-9  \033[0;34mor\033[1;32m  '  \033[0;34mor\033[1;32m  _  \033[0;34mor\033[1;32m  "
-            "( \n\n\n\n");
-        break;
-    case search_refusal::too_many_lexems:
-        say("\033[0;31m\n допустимо не более 81-ой лексемы за раз \n",
-            "\033[0;31m\n too large input, sorry. No more than 81 lexems \n");
-        break;
-    case search_refusal::close_before_open:
-        say("\033[0;31m\n > такой ввод не сработает \n\n", "\033[0;31m\n > shit gone bad, fix your input \n\n");
-        break;
-    case search_refusal::missing_open:
-        say("\033[0;31m\n > пропущен управляющий знак '(' \n\n", "\033[0;31m\n > You missed some control '('-symbols \n\n");
-        break;
-    case search_refusal::missing_close:
-        say("\033[0;31m\n > пропущен управляющий знак ')' \n\n", "\033[0;31m\n > You missed some control ')'-symbols \n\n");
-        break;
-    case search_refusal::not_a_key_pair:
-        say("\033[0;31m\n > лексема '\033[0m%s\033[0;31m' не пара ключей (например \033[1;32m4-5\033[0;31m) \n\n",
-            "\033[0;31m\n > lexem '\033[0m%s\033[0;31m' is no key pair (such as \033[1;32m4-5\033[0;31m) \n\n", p.refused_lexem);
-        break;
-    case search_refusal::none:
-        break;
+        case search_refusal::empty:
+            smooth_print("\n no input data \n", 0.01f);
+            break;
+        case search_refusal::bracket_counts:
+            say("\033[0;31m\n неверный запрос.\033[0;34m\n\n не совпадает число управляющих знаков "
+                "'\033[1;32m(\033[0;34m' и "
+                "'\033[1;32m)\033[0;34m'. \n\n\n\n\n\n",
+                "\033[0;31m\n wrong query.\033[0;34m\n\n mismatch of control signs '\033[1;32m(\033[0;34m' and "
+                "'\033[1;32m)\033[0;34m' quantities. \n\n\n\n\n\n");
+            break;
+        case search_refusal::first_sign:
+            say("\033[0;31m\n неверный запрос. \033[0;34mчитаются только эти знаки: \n\n\033[1;32m *  "
+                "\033[0;34mили\033[1;32m  "
+                "0  \033[0;34mили\033[1;32m  1-9  \033[0;34mили\033[1;32m  '  \033[0;34mили\033[1;32m  _  "
+                "\033[0;34mили\033[1;32m  ( \n\n\n\n",
+                "\033[0;31m\n incorrect query. \033[0;34mfirst sign can only be: \n\n\033[1;32m *  "
+                "\033[0;34mor\033[1;32m  0  "
+                "\033[0;34mor\033[1;32m  1-9  \033[0;34mor\033[1;32m  '  \033[0;34mor\033[1;32m  _  "
+                "\033[0;34mor\033[1;32m  "
+                "( \n\n\n\n");
+            break;
+        case search_refusal::too_many_lexems:
+            say("\033[0;31m\n допустимо не более 81-ой лексемы за раз \n",
+                "\033[0;31m\n too large input, sorry. No more than 81 lexems \n");
+            break;
+        case search_refusal::close_before_open:
+            say("\033[0;31m\n > такой ввод не сработает \n\n", "\033[0;31m\n > shit gone bad, fix your input \n\n");
+            break;
+        case search_refusal::missing_open:
+            say("\033[0;31m\n > пропущен управляющий знак '(' \n\n",
+                "\033[0;31m\n > You missed some control '('-symbols \n\n");
+            break;
+        case search_refusal::missing_close:
+            say("\033[0;31m\n > пропущен управляющий знак ')' \n\n",
+                "\033[0;31m\n > You missed some control ')'-symbols \n\n");
+            break;
+        case search_refusal::not_a_key_pair:
+            say("\033[0;31m\n > лексема '\033[0m%s\033[0;31m' не пара ключей (например \033[1;32m4-5\033[0;31m) \n\n",
+                "\033[0;31m\n > lexem '\033[0m%s\033[0;31m' is no key pair (such as \033[1;32m4-5\033[0;31m) \n\n",
+                p.refused_lexem);
+            break;
+        case search_refusal::none:
+            break;
     }
 }
 
 // Whether a query's word is checked against the alphabets: a word holding
 // an apostrophe is taken as it is.
-bool word_to_check(const SEARCH_QUERY& q) {
-    return !q.word.empty() && q.word.str().find('\'') == std::string::npos;
-}
+bool word_to_check(const SEARCH_QUERY& q) { return !q.word.empty() && q.word.str().find('\'') == std::string::npos; }
 
 // The word of a query that fits none of the four dictionaries' alphabets;
 // empty when all fit. A chosen read-only dictionary counts with the
@@ -196,8 +203,10 @@ std::string word_outside_alphabets(const std::vector<SEARCH_QUERY>& queries, MES
 // The menu's ornament by the work modes: light, dark, or neither.
 std::string ornament(const MESK_CONFIG* c) {
     const std::string modes = c->mesk_workmods.str();
-    if (modes.find('5') != std::string::npos) return "\033[0;33m   ~ ~ ~ ~ ~ ~ ~  \033[0;36m{ o }\033[0;33m  ~ ~ ~ ~ ~ ~ ~\n";
-    if (modes.find('4') != std::string::npos) return "\033[0;35m   # # # # # # #  \033[0;31m{ x }\033[0;35m  # # # # # # #\n";
+    if (modes.find('5') != std::string::npos)
+        return "\033[0;33m   ~ ~ ~ ~ ~ ~ ~  \033[0;36m{ o }\033[0;33m  ~ ~ ~ ~ ~ ~ ~\n";
+    if (modes.find('4') != std::string::npos)
+        return "\033[0;35m   # # # # # # #  \033[0;31m{ x }\033[0;35m  # # # # # # #\n";
     return "\033[0;34m   * * * * * * *  \033[0;36m{ - }\033[0;34m  * * * * * * *\n";
 }
 
@@ -236,7 +245,8 @@ void search_in_dict__display_menu(MESK_CONFIG* c) {
     else
         t += en ? "\033[0;31m  no count /" : "\033[0;31m  без счёта /";
     t += en ? " \033[0;35m'\033[0;32mcnt\033[0;35m'\n" : " \033[0;35m'\033[0;32mсч\033[0;35m'\n";
-    t += en ? "\033[0;35m'\033[0;32mvi\033[0;35m'\033[0;36m w-view: " : "\033[0;35m'\033[0;32mви\033[0;35m'\033[0;36m в виде: ";
+    t += en ? "\033[0;35m'\033[0;32mvi\033[0;35m'\033[0;36m w-view: "
+            : "\033[0;35m'\033[0;32mви\033[0;35m'\033[0;36m в виде: ";
     t += "'\033[0;35m" + c->words_output_view_name.str() + "\033[0;36m'\n";
     t += en ? "\033[0;36m  '\033[0;33msg\033[0;36m' guide    \033[0;36m'\033[0;33mfm\033[0;36m' forms    "
               "\033[0;36m'\033[0;33mb\033[0;36m' back\n"

@@ -21,13 +21,8 @@ struct choice_case {
 
 TEST(SearchCommand, PlusAndMinusLinesChooseDictionariesByTheirDigits) {
     const choice_case cases[] = {
-        {"1 2 ", "+3", "1 2 3 "},
-        {"dict-1", "+4", "1 4 "},
-        {"1 2 3 ", "-123", ""},
-        {"1 2 3 4 ", "-2 4", "1 3 "},
-        {"3 ", "+", "3 "},
-        {"1 2 ", "-", "1 2 "},
-        {"", "+9", ""},
+        {"1 2 ", "+3", "1 2 3 "}, {"dict-1", "+4", "1 4 "}, {"1 2 3 ", "-123", ""}, {"1 2 3 4 ", "-2 4", "1 3 "},
+        {"3 ", "+", "3 "},        {"1 2 ", "-", "1 2 "},    {"", "+9", ""},
     };
     for (const choice_case& c : cases) {
         SCOPED_TRACE(std::string(c.old_text) + " / " + c.line);
@@ -110,7 +105,8 @@ TEST_F(SearchPrompt, RefusedQueriesShowTheirNoticeAndThePromptAgain) {
         EXPECT_NE(shown.find(c.notice), std::string::npos) << shown;
         EXPECT_EQ(count_of(shown, "your input:"), 2u);
         // nothing was searched
-        EXPECT_EQ(shown.find("- ------------------------------------- - "), shown.rfind("- ------------------------------------- - "));
+        EXPECT_EQ(shown.find("- ------------------------------------- - "),
+                  shown.rfind("- ------------------------------------- - "));
     }
     std::string many;
     for (int k = 0; k < 82; ++k) many += "1-1,";

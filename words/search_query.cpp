@@ -1,7 +1,8 @@
 #include "words/search_query.h"
-#include "core/text.h"
 
 #include <algorithm>
+
+#include "core/text.h"
 
 namespace mesk {
 
@@ -73,9 +74,8 @@ std::string only_key_signs(std::string_view group) {
 
 // Whether a group holds more than keys: any sign but digits, "-" and blanks.
 bool holds_letters(std::string_view group) {
-    return std::any_of(group.begin(), group.end(), [](char ch) {
-        return ch != '-' && ch != ' ' && ch != '\t' && !(ch >= '0' && ch <= '9');
-    });
+    return std::any_of(group.begin(), group.end(),
+                       [](char ch) { return ch != '-' && ch != ' ' && ch != '\t' && !(ch >= '0' && ch <= '9'); });
 }
 
 // The groups of a bracket lexem; a refusal when its brackets do not pair.
@@ -88,9 +88,12 @@ search_refusal bracket_groups(std::string_view lexem, std::vector<std::string_vi
     for (size_t i = 0; i < lexem.size(); ++i) {
         const char ch = lexem[i];
         if (open == std::string_view::npos) {
-            if (ch == '(') open = i;
-            else if (ch == ')') return search_refusal::close_before_open;
-            else if (ch != ' ' && ch != '\t') return search_refusal::missing_open;
+            if (ch == '(')
+                open = i;
+            else if (ch == ')')
+                return search_refusal::close_before_open;
+            else if (ch != ' ' && ch != '\t')
+                return search_refusal::missing_open;
         } else if (ch == '(') {
             return search_refusal::missing_close;
         } else if (ch == ')') {
@@ -152,7 +155,8 @@ void parse_bracket_route(const std::vector<std::string>& lexems, SEARCH_PARSE& p
             return;
         }
         std::vector<std::string_view> groups;
-        if (search_refusal why = bracket_groups(lexem, groups); why != search_refusal::none) return refuse(p, why, lexem);
+        if (search_refusal why = bracket_groups(lexem, groups); why != search_refusal::none)
+            return refuse(p, why, lexem);
         SEARCH_QUERY q;
         if (groups.size() > 0) q.instantial_keys = only_key_signs(groups[0]);
         if (groups.size() > 1) q.stantial_keys = only_key_signs(groups[1]);

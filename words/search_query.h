@@ -36,14 +36,14 @@ constexpr size_t SEARCH_LEXEMS_MAX = 81;
 // Why a query line was refused.
 enum class search_refusal {
     none,
-    empty,               // nothing but blanks
-    bracket_counts,      // as many "(" as ")" are needed
-    first_sign,          // the first sign chooses no route
-    too_many_lexems,     // more than 81 lexems (after the expansions)
-    close_before_open,   // a ")" before its "(", or more than three groups
-    missing_open,        // a lexem lacks a "("
-    missing_close,       // a lexem lacks a ")"
-    not_a_key_pair,      // a lexem of the digit route has no key in its first or third sign
+    empty,              // nothing but blanks
+    bracket_counts,     // as many "(" as ")" are needed
+    first_sign,         // the first sign chooses no route
+    too_many_lexems,    // more than 81 lexems (after the expansions)
+    close_before_open,  // a ")" before its "(", or more than three groups
+    missing_open,       // a lexem lacks a "("
+    missing_close,      // a lexem lacks a ")"
+    not_a_key_pair,     // a lexem of the digit route has no key in its first or third sign
 };
 
 struct SEARCH_PARSE {

@@ -61,7 +61,8 @@ bool has_digit(std::string_view s) {
 }
 
 bool digits_and_blanks_only(std::string_view s) {
-    return has_digit(s) && std::all_of(s.begin(), s.end(), [](char ch) { return ch == ' ' || (ch >= '0' && ch <= '9'); });
+    return has_digit(s) &&
+           std::all_of(s.begin(), s.end(), [](char ch) { return ch == ' ' || (ch >= '0' && ch <= '9'); });
 }
 
 bool has_listed_letter(std::string_view s) {
@@ -144,10 +145,9 @@ void file_notice(const MESK_CONFIG* c, int processed) {
             "\033[1;32m\n> > > \033[0;34m all words from file '\033[0;35m%s\033[0;34m' were read by alphabets \n\n",
             c->filename_words_to_read);
     else
-        fine_notify_no_nl(
-            "\033[1;32m\n> > > \033[0;34m работа с файлом '\033[0;35m%s\033[0;34m' была прервана \n\n",
-            "\033[1;32m\n> > > \033[0;34m work with file '\033[0;35m%s\033[0;34m' was stopped \n\n",
-            c->filename_words_to_read);
+        fine_notify_no_nl("\033[1;32m\n> > > \033[0;34m работа с файлом '\033[0;35m%s\033[0;34m' была прервана \n\n",
+                          "\033[1;32m\n> > > \033[0;34m work with file '\033[0;35m%s\033[0;34m' was stopped \n\n",
+                          c->filename_words_to_read);
 }
 
 void option_banner(MESK_CONFIG* c, std::string_view colour) { opt__fine_cmd44menu_optsuccess(c, colour); }
@@ -158,7 +158,9 @@ step express_check(MESK_CONFIG* c, std::string& buffer, int which) {
     supress_flags(c);
     const bool dump = which == 0;
     const std::string folder = c->folders[dump ? FOLDER_LOGS : FOLDER_DICTS].str();
-    const std::string file = dump ? c->names_dump_name.str() : which == 1 ? c->filename_dict_1.str() : c->filename_dict_2.str();
+    const std::string file = dump         ? c->names_dump_name.str()
+                             : which == 1 ? c->filename_dict_1.str()
+                                          : c->filename_dict_2.str();
     if (dump)
         term_write(std::string(yaz(c) == 1 ? "\033[1;32m\n\n  \033[0;35m45 last words from '"
                                            : "\033[1;32m\n\n  \033[0;35m45 слов с конца из '") +
@@ -254,17 +256,23 @@ step decide(std::string& line, std::string& buffer, MESK_CONFIG* c) {
 void recycling_notice() {
     if (yaz() == 1)
         term_write(
-            "\033[1;35m\n\n\n > > > MESK DUMP RECYCLING INITIATED.. > > > \n\033[0;36m   this operation takes all words from "
-            "\n\033[0;36m   file, by address: '\033[0;32mmesk-logs/mesk-names-dump\033[0;36m' \n\033[0;36m   and reads them "
+            "\033[1;35m\n\n\n > > > MESK DUMP RECYCLING INITIATED.. > > > \n\033[0;36m   this operation takes all "
+            "words from "
+            "\n\033[0;36m   file, by address: '\033[0;32mmesk-logs/mesk-names-dump\033[0;36m' \n\033[0;36m   and reads "
+            "them "
             "in order; that is the \n\033[0;36m   fastest way to look up queries history. \n\033[0;36m   sometimes, "
-            "'\033[0;33mmesk-names-dump\033[0;36m' file must be \n\033[0;36m   cleared by hands: maximum allowed weight "
+            "'\033[0;33mmesk-names-dump\033[0;36m' file must be \n\033[0;36m   cleared by hands: maximum allowed "
+            "weight "
             "\n\033[0;36m   of file to be recycled is about 30 000 words. \n");
     else
         term_write(
-            "\033[1;35m\n\n\n > > > ПЕРЕРАБОТКА СВАЛКИ ЗАПУЩЕНА.. > > > \n\033[0;36m   это действие достаёт все слова из "
-            "файла \n\033[0;36m   по адресу: '\033[0;32mмеск-логи/меск-свалка-имён\033[0;36m' \n\033[0;36m   и читает их по "
+            "\033[1;35m\n\n\n > > > ПЕРЕРАБОТКА СВАЛКИ ЗАПУЩЕНА.. > > > \n\033[0;36m   это действие достаёт все слова "
+            "из "
+            "файла \n\033[0;36m   по адресу: '\033[0;32mмеск-логи/меск-свалка-имён\033[0;36m' \n\033[0;36m   и читает "
+            "их по "
             "порядку; так быстро можно \n\033[0;36m   посмотреть историю ручных запросов. \n\033[0;36m   файл "
-            "'\033[0;33mмеск-свалка-имён\033[0;36m' нужно иногда очищать \n\033[0;36m   вручную: максимальный размер файла "
+            "'\033[0;33mмеск-свалка-имён\033[0;36m' нужно иногда очищать \n\033[0;36m   вручную: максимальный размер "
+            "файла "
             "для \n\033[0;36m   переработки около 30 000 слов. \n");
 }
 
@@ -311,7 +319,8 @@ void too_large_report(const std::string& path, std::string_view text) {
     term_write("\033[0;31m,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\033[0m\n\n");
     if (text.find(")--'") != std::string_view::npos)
         fine_notify("\033[0;31m> запрос отменён. файл нужно обрезать после %s' слова ",
-                    "\033[0;31m> query canceled. this file must be sliced after %s' word ", std::to_string(words.size()));
+                    "\033[0;31m> query canceled. this file must be sliced after %s' word ",
+                    std::to_string(words.size()));
     else
         fine_notify("\033[0;31m> запрос отменён. ", "\033[0;31m> query canceled. ");
 }
@@ -337,14 +346,15 @@ void translate_nums_to_letters(std::string& text, const MESK_CONFIG* c) {
         const char ch = text[i];
         if (ch < '0' || ch > '9') continue;
         const int d = ch - '0';
-        if (d == 0) out += a->letters[9].str();
-        else if (d < a->letter_count) out += a->letters[d].str();
+        if (d == 0)
+            out += a->letters[9].str();
+        else if (d < a->letter_count)
+            out += a->letters[d].str();
     }
     text = out;
 }
 
-void decyph_words__load_words_from_file(int one_shot, const std::string& path, std::string& buffer,
-                                        MESK_CONFIG* c) {
+void decyph_words__load_words_from_file(int one_shot, const std::string& path, std::string& buffer, MESK_CONFIG* c) {
     const bool dump = c->back_dump_recycled != 0;
     buffer.clear();
     c->skip_next_words_log = 1;
@@ -364,8 +374,8 @@ void decyph_words__load_words_from_file(int one_shot, const std::string& path, s
                         "\033[0;31m> nothing found on the dump\npath: '\033[0m%s\033[0;31m'", path);
             c->back_dump_recycled = 0;
         } else {
-            fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nфайл пуст", "\033[0;31m> '\033[0m%s\033[0;31m'\nfile is empty",
-                        path);
+            fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nфайл пуст",
+                        "\033[0;31m> '\033[0m%s\033[0;31m'\nfile is empty", path);
             if (one_shot) console_again(c);
         }
         c->skip_next_words_log = 0;
@@ -389,7 +399,8 @@ void decyph_words__show_alphabet(int alphabet, MESK_CONFIG* c) {
     if (!a) return;
     const bool en = yaz(c) == 1;
     std::string t =
-        "\033[0;31m.———————————————————————————————————————————.\n\033[1;35m  1    2    3    4    5    6    7    8    9  "
+        "\033[0;31m.———————————————————————————————————————————.\n\033[1;35m  1    2    3    4    5    6    7    8    "
+        "9  "
         "\n\033[0;31m  `    `    `    `    `    `    `    `    `  \033[1;32m";
     t += "\n  ";
     const char* gap = (alphabet == 29 || alphabet == 30 || alphabet == 50) ? "   " : "    ";
@@ -398,10 +409,12 @@ void decyph_words__show_alphabet(int alphabet, MESK_CONFIG* c) {
         t += gap;
         if (k % 9 == 0 && k < a->letter_count) t += "\n\n  ";
     }
-    t += "\n\033[0;31m'———————————————————————————————————————————.\n\033[0;34m.———————————————————————————————————————————'"
+    t += "\n\033[0;31m'———————————————————————————————————————————.\n\033[0;34m."
+         "———————————————————————————————————————————'"
          "\n| ";
     t += en ? "letters amount:" : "число букв:";
-    t += " \033[0;31m" + std::to_string(a->letter_count) + "\033[0;34m\n\033[0;34m'-------------------------------------------.\n";
+    t += " \033[0;31m" + std::to_string(a->letter_count) +
+         "\033[0;34m\n\033[0;34m'-------------------------------------------.\n";
     if (a->ligature_count > 0) {
         t += "\033[0;34m| ";
         t += en ? "extra-signs:" : "ещё начерты:";
@@ -423,8 +436,10 @@ void decyph_words__display_menu(MESK_CONFIG* c) {
     const bool en = yaz(c) == 1;
     const bool rec = c->dict_flag != 0;
     std::string t = "\033[0;34m  // ";
-    if (rec) t += en ? "\033[0;32mrec ON  \033[0;34m/ " : "\033[0;32mпишем \033[0;34m/ / ";
-    else t += en ? "\033[0;31mrec OFF \033[0;34m/ " : "\033[0;31mне пишем  \033[0;34m";
+    if (rec)
+        t += en ? "\033[0;32mrec ON  \033[0;34m/ " : "\033[0;32mпишем \033[0;34m/ / ";
+    else
+        t += en ? "\033[0;31mrec OFF \033[0;34m/ " : "\033[0;31mне пишем  \033[0;34m";
     t += "/ / / / / / / / / / / / / / / / \n";
     if (rec) {
         t += "\033[1;32m   — ——————————————————————————————————————————.  \n\033[0;34m :   \033[0;34m'\033[0;32m";
@@ -450,16 +465,20 @@ void decyph_words__display_menu(MESK_CONFIG* c) {
     t += c->w_stream_filter__no_2_letters ? dropped : kept;
     t += "'\033[0;33m2\033[0;34m'  \033[0;34m: \n";
     if (en)
-        t += "\033[0;34m :  \033[0;35m'\033[0;32mvi\033[0;35m'\033[0;36m w-view: '\033[0;35m" + c->words_output_view_name.str() +
+        t += "\033[0;34m :  \033[0;35m'\033[0;32mvi\033[0;35m'\033[0;36m w-view: '\033[0;35m" +
+             c->words_output_view_name.str() +
              "\033[0;36m'                    \033[0;34m  \n\033[0;34m :                                              : "
              "\n\033[0;34m :  \033[0;36m'\033[0;33mb\033[0;36m' back     \033[0;36m'\033[0;33md\033[0;36m' dump      "
-             "\033[0;36m'\033[0;33mfile\033[0;36m'           \033[0;34m: \n\033[0m- * ----------------------------------- "
+             "\033[0;36m'\033[0;33mfile\033[0;36m'           \033[0;34m: \n\033[0m- * "
+             "----------------------------------- "
              "\033[0;35m,\033[0m* \033[0;34m''''  \n\033[0;34m  ` ————— . word_1 word_2 word_x ...      \n";
     else
-        t += "\033[0;34m :  \033[0;32m'\033[0;35mви\033[0;32m'\033[0;36m в виде: '\033[0;32m" + c->words_output_view_name.str() +
+        t += "\033[0;34m :  \033[0;32m'\033[0;35mви\033[0;32m'\033[0;36m в виде: '\033[0;32m" +
+             c->words_output_view_name.str() +
              "\033[0;36m'                    \033[0;34m  \n\033[0;34m :                                              : "
              "\n\033[0;34m :  \033[0;36m'\033[0;33mи\033[0;36m' назад    \033[0;36m'\033[0;33mо\033[0;36m' свалка    "
-             "\033[0;36m'\033[0;33mфайл\033[0;36m'           \033[0;34m: \n\033[0m- * ----------------------------------- "
+             "\033[0;36m'\033[0;33mфайл\033[0;36m'           \033[0;34m: \n\033[0m- * "
+             "----------------------------------- "
              "\033[0;35m,\033[0m* \033[0;34m''''  \n\033[0;34m  ` ————— . слово_1 слово_2 слово_3 ...      \n";
     const std::string indent = lay(c).cmd_indent.str();
     const std::string prefix = indent.empty() ? indent : indent.substr(1);
@@ -479,23 +498,23 @@ words_input_result decyph_words_command_input(std::string& buffer, MESK_CONFIG* 
             std::string line = read_words_line(WORDS_INPUT_LIMIT);
             term_write("\033[0m");
             switch (decide(line, buffer, c)) {
-            case step::again:
-                // switches suspended by a cancelled express check come back
-                // before the next line, and the redraw starts on a line of its own
-                restore_suspended(c);
-                term_write("\n");
-                continue;
-            case step::back:
-                buffer = line;
-                return words_input_result::back;
-            case step::nothing:
-                return words_input_result::nothing;
-            case step::process:
-                if (buffer != "0") term_write("\033[0m");
-                return buffer.empty() ? words_input_result::nothing : words_input_result::stream;
-            case step::read_file:
-                asked = true;
-                break;
+                case step::again:
+                    // switches suspended by a cancelled express check come back
+                    // before the next line, and the redraw starts on a line of its own
+                    restore_suspended(c);
+                    term_write("\n");
+                    continue;
+                case step::back:
+                    buffer = line;
+                    return words_input_result::back;
+                case step::nothing:
+                    return words_input_result::nothing;
+                case step::process:
+                    if (buffer != "0") term_write("\033[0m");
+                    return buffer.empty() ? words_input_result::nothing : words_input_result::stream;
+                case step::read_file:
+                    asked = true;
+                    break;
             }
         }
     }

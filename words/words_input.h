@@ -44,7 +44,6 @@ void supress_flags(MESK_CONFIG* c);
 // Reads a words file into the buffer (at most 23,999,998 bytes); the
 // buffer is left empty after the file's notice when the file cannot be
 // read, is empty, or is too large.
-void decyph_words__load_words_from_file(int one_shot, const std::string& path, std::string& buffer,
-                                        MESK_CONFIG* c);
+void decyph_words__load_words_from_file(int one_shot, const std::string& path, std::string& buffer, MESK_CONFIG* c);
 
 }  // namespace mesk

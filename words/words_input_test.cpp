@@ -24,14 +24,10 @@ protected:
         fs::create_directory(logs());
         glb_reset();
     }
-    void TearDown() override {
-        glb_reset();
-    }
+    void TearDown() override { glb_reset(); }
     std::string logs() const { return dir_ + "/" + mesk_c0.folders[FOLDER_LOGS].str(); }
     std::string dump() const { return read_file(logs() + "/" + mesk_c0.names_dump_name.str()); }
-    void write(const std::string& name, const std::string& text) {
-        write_file(dir_ + "/" + name, text);
-    }
+    void write(const std::string& name, const std::string& text) { write_file(dir_ + "/" + name, text); }
     // Runs the command on the typed lines; end of input ends it too.
     std::string run(const std::string& typed, bool* ended_by_input = nullptr) {
         captured_output cap;
@@ -146,7 +142,8 @@ TEST_F(WordsCommand, OneShotFileReturnsToTheConsole) {
     const std::string shown = run("file\n> words.txt\nкот\nb\n");
     EXPECT_EQ(end_, words_end::left);
     EXPECT_EQ(sheet_words(shown), (words{"кит", "ёж", "кот"}));
-    EXPECT_NE(shown.find("все слова из файла '\033[0;35mwords.txt\033[0;34m' прочитаны по алфавитам"), std::string::npos);
+    EXPECT_NE(shown.find("все слова из файла '\033[0;35mwords.txt\033[0;34m' прочитаны по алфавитам"),
+              std::string::npos);
     EXPECT_EQ(mesk_c0.words_input_source_flag, 1);
     // the file's words are not logged; the typed word after them is
     EXPECT_EQ(dump(), "кот\n");
@@ -199,7 +196,8 @@ TEST_F(WordsCommand, WordsFileSizeLimit) {
     mesk_c0.filename_words_to_read = "big.txt";
     // one byte under the limit: read and processed
     const std::string head = "дом ", tail = "кот ёжик";
-    std::string text = head + std::string(static_cast<size_t>(WORDS_FILE_TOO_LARGE) - 1 - head.size() - tail.size(), ' ') + tail;
+    std::string text =
+        head + std::string(static_cast<size_t>(WORDS_FILE_TOO_LARGE) - 1 - head.size() - tail.size(), ' ') + tail;
     ASSERT_EQ(text.size(), static_cast<size_t>(WORDS_FILE_TOO_LARGE) - 1);
     write("big.txt", text);
     std::string shown = run("");
@@ -270,21 +268,24 @@ TEST(WordsMenu, TheCommandMenuAsItsTextsSay) {
     mesk_c0.words_output_view_name = "два ключа";
     const std::string text =
         filled("\033[0;34m  // %s/ / / / / / / / / / / / / / / / \n", {"\033[0;32mпишем \033[0;34m/ / "}) +
-        filled("\033[1;32m   — ——————————————————————————————————————————.  \n\033[0;34m :   \033[0;34m'\033[0;32m%s"
-               "\033[0;34m' — '\033[0m%s\033[0;34m'\n\033[0;34m :   \033[0;34m'\033[0;32m%s\033[0;34m' — '\033[0m%s"
-               "\033[0;34m'\n\033[1;32m   — ——————————————————————————————————————————'  \n",
-               {"сл1", "d1", "сл2", "d2"}) +
-        filled("\033[0;32m | \033[0;34m'\033[0;33m%s\033[0;34m' \033[0;32m| \033[0;34m%s\n\033[0;32m | \033[0;34m'"
-               "\033[0;33m%s\033[0;34m' \033[0;32m| \033[0;34m%s\n\033[0;34m : \033[1;32m—————                           "
-               "%s'\033[0;33m1\033[0;34m' | %s'\033[0;33m2\033[0;34m'  \033[0;34m: \n",
-               {"ал1", "русский современный", "ал2", "латинский современный", "\033[0;32m+\033[0;34m",
-                "\033[0;31m-\033[0;34m"}) +
-        filled("\033[0;34m :  \033[0;32m'\033[0;35mви\033[0;32m'\033[0;36m в виде: '\033[0;32m%s\033[0;36m'          "
-               "          \033[0;34m  \n\033[0;34m :                                              : \n\033[0;34m :  "
-               "\033[0;36m'\033[0;33mи\033[0;36m' назад    \033[0;36m'\033[0;33mо\033[0;36m' свалка    \033[0;36m'"
-               "\033[0;33mфайл\033[0;36m'           \033[0;34m: \n\033[0m- * ----------------------------------- "
-               "\033[0;35m,\033[0m* \033[0;34m''''  \n\033[0;34m  ` ————— . слово_1 слово_2 слово_3 ...      \n",
-               {"два ключа"});
+        filled(
+            "\033[1;32m   — ——————————————————————————————————————————.  \n\033[0;34m :   \033[0;34m'\033[0;32m%s"
+            "\033[0;34m' — '\033[0m%s\033[0;34m'\n\033[0;34m :   \033[0;34m'\033[0;32m%s\033[0;34m' — '\033[0m%s"
+            "\033[0;34m'\n\033[1;32m   — ——————————————————————————————————————————'  \n",
+            {"сл1", "d1", "сл2", "d2"}) +
+        filled(
+            "\033[0;32m | \033[0;34m'\033[0;33m%s\033[0;34m' \033[0;32m| \033[0;34m%s\n\033[0;32m | \033[0;34m'"
+            "\033[0;33m%s\033[0;34m' \033[0;32m| \033[0;34m%s\n\033[0;34m : \033[1;32m—————                           "
+            "%s'\033[0;33m1\033[0;34m' | %s'\033[0;33m2\033[0;34m'  \033[0;34m: \n",
+            {"ал1", "русский современный", "ал2", "латинский современный", "\033[0;32m+\033[0;34m",
+             "\033[0;31m-\033[0;34m"}) +
+        filled(
+            "\033[0;34m :  \033[0;32m'\033[0;35mви\033[0;32m'\033[0;36m в виде: '\033[0;32m%s\033[0;36m'          "
+            "          \033[0;34m  \n\033[0;34m :                                              : \n\033[0;34m :  "
+            "\033[0;36m'\033[0;33mи\033[0;36m' назад    \033[0;36m'\033[0;33mо\033[0;36m' свалка    \033[0;36m'"
+            "\033[0;33mфайл\033[0;36m'           \033[0;34m: \n\033[0m- * ----------------------------------- "
+            "\033[0;35m,\033[0m* \033[0;34m''''  \n\033[0;34m  ` ————— . слово_1 слово_2 слово_3 ...      \n",
+            {"два ключа"});
     const std::string prefix(21, ' ');
     std::string expected;
     smooth_print_by_width_2(&expected, 0, prefix, 88, 0.0f, "%s", text);

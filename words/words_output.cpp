@@ -180,22 +180,22 @@ void append_words_sheet(std::string& out, const MESK_CONFIG* c, const WORD_ENCYP
     const std::string_view instance = a ? a->instance_key_letter.str() : std::string_view();
     const std::string_view stance = a ? a->stance_key_letter.str() : std::string_view();
     switch (view) {
-    case WORDS_VIEW_TWO_KEYS_CODE:
-        two_keys_line(out, w, instance, stance);
-        out += MARGIN;
-        out += "\033[0m---------   \033[0;34m";
-        out += w.siffer_text();
-        out += "\n\n";
-        break;
-    case WORDS_VIEW_KRONE:
-        krone_sheet(out, w, instance, stance, false);
-        break;
-    case WORDS_VIEW_KRONE_FALSITUDE:
-        krone_sheet(out, w, instance, stance, true);
-        break;
-    default:
-        two_keys_line(out, w, instance, stance);
-        break;
+        case WORDS_VIEW_TWO_KEYS_CODE:
+            two_keys_line(out, w, instance, stance);
+            out += MARGIN;
+            out += "\033[0m---------   \033[0;34m";
+            out += w.siffer_text();
+            out += "\n\n";
+            break;
+        case WORDS_VIEW_KRONE:
+            krone_sheet(out, w, instance, stance, false);
+            break;
+        case WORDS_VIEW_KRONE_FALSITUDE:
+            krone_sheet(out, w, instance, stance, true);
+            break;
+        default:
+            two_keys_line(out, w, instance, stance);
+            break;
     }
 }
 
@@ -203,8 +203,7 @@ bool words_sheet_from_signs(int view) {
     return view != WORDS_VIEW_TWO_KEYS_CODE && view != WORDS_VIEW_KRONE && view != WORDS_VIEW_KRONE_FALSITUDE;
 }
 
-void append_two_keys_sheet(std::string& out, const ALPHABET* a, std::string_view word, char instantial,
-                           char stantial) {
+void append_two_keys_sheet(std::string& out, const ALPHABET* a, std::string_view word, char instantial, char stantial) {
     two_keys_line(out, word, instantial, stantial, a ? a->instance_key_letter.str() : std::string_view(),
                   a ? a->stance_key_letter.str() : std::string_view());
 }
@@ -303,8 +302,7 @@ struct line_frame {
 // at a time, each from a line start: a line of a part that is narrower than
 // the width goes whole after the prefix, without a second look; the rest
 // goes through the layout about a piece of PRINT_PIECE bytes at a time.
-bool print_spelt(std::string_view text, const two_keys_parts& parts, std::string_view prefix,
-                 int width) {
+bool print_spelt(std::string_view text, const two_keys_parts& parts, std::string_view prefix, int width) {
     const int limit = width - static_cast<int>(prefix.size());
     std::string pending, out, line;
     // lays out the whole lines of what is pending (all of it when asked)

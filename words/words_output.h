@@ -41,8 +41,7 @@ void append_words_sheet(std::string& out, const MESK_CONFIG* c, const WORD_ENCYP
 // alone (the two-keys line), so that append_two_keys_sheet gives them.
 bool words_sheet_from_signs(int view);
 // The two-keys sheet of a word in the alphabet (nullptr: no key letters).
-void append_two_keys_sheet(std::string& out, const ALPHABET* a, std::string_view word, char instantial,
-                           char stantial);
+void append_two_keys_sheet(std::string& out, const ALPHABET* a, std::string_view word, char instantial, char stantial);
 
 // Prints the buffer, writes it to the next numbered file when writing was
 // asked, and empties the buffer.
@@ -93,8 +92,7 @@ std::string numbered_output_path(const MESK_CONFIG* c, int folder, std::string_v
 // in (a name too long, no right), the path limit is passed, or the first
 // FILE_INDEX_MAX indexes are all taken.
 constexpr long FILE_INDEX_MAX = 99999;
-bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style,
-                     int* err = nullptr);
+bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style, int* err = nullptr);
 
 // The text as the smooth printer lays it out on the terminal without pacing
 // (the line prefix before every line, long lines wrapped at the width),

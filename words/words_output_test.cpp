@@ -45,8 +45,7 @@ TEST_P(WordSheets, AbcInTheLatinAlphabet) {
 INSTANTIATE_TEST_SUITE_P(
     FourViews, WordSheets,
     ::testing::Values(
-        view_case{1, ABC_KEYS},
-        view_case{2, ABC_KEYS + "    \033[0m---------   \033[0;34m123\n\n"},
+        view_case{1, ABC_KEYS}, view_case{2, ABC_KEYS + "    \033[0m---------   \033[0;34m123\n\n"},
         view_case{3, ABC_ROWS + ABC_FOOT},
         view_case{4, ABC_ROWS +
                          "\n\n     \033[0;34m\033[0;36m(\033[0;34m22\033[0;36m)   \033[0;35m'\033[0;32m68\033[0;35m'\n"
@@ -90,18 +89,20 @@ TEST(WordStreamFrame, HeaderAndFooterByModeAndFileOutput) {
     glb_reset();
     mesk_c0.write_to_file = 0;
     ASSERT_TRUE(decyph_words__word_encyph_starter(&mesk_c0));
-    EXPECT_EQ(global_buf,
-              "\033[0;35m\n  — ——————————————————————————————————————— — \n ||\033[0;33m          П О Т В О Р Ы   И М Ё Н  "
-              "      \033[0;35m|| \n  — ——————————————————————————————————————— — \n\n");
+    EXPECT_EQ(
+        global_buf,
+        "\033[0;35m\n  — ——————————————————————————————————————— — \n ||\033[0;33m          П О Т В О Р Ы   И М Ё Н  "
+        "      \033[0;35m|| \n  — ——————————————————————————————————————— — \n\n");
     glb_reset();
     reset_config(1, 1);
     mesk_c0.write_to_file = 1;
     ASSERT_TRUE(decyph_words__word_encyph_starter(&mesk_c0));
-    EXPECT_EQ(global_buf,
-              "\n\033[0;34m- - - - - - - - - - - - - - - - - - - - - - \n\033[0;34m: \033[0;36mfor words presented here, "
-              "were taken    \033[0;34m: \n\033[0;34m===========================================\n\n\033[0;35m  > "
-              "\033[1;34mrussian modern alphabet \n\033[0;35m  > \033[1;34mlatin modern alphabet \n\n\033[0;34m"
-              "-------------------------------------------\n\033[0;35m\n  — ——————————————————————————————————————— — \n\n");
+    EXPECT_EQ(
+        global_buf,
+        "\n\033[0;34m- - - - - - - - - - - - - - - - - - - - - - \n\033[0;34m: \033[0;36mfor words presented here, "
+        "were taken    \033[0;34m: \n\033[0;34m===========================================\n\n\033[0;35m  > "
+        "\033[1;34mrussian modern alphabet \n\033[0;35m  > \033[1;34mlatin modern alphabet \n\n\033[0;34m"
+        "-------------------------------------------\n\033[0;35m\n  — ——————————————————————————————————————— — \n\n");
     glb_reset();
     ASSERT_TRUE(decyph_words__word_encyph_finaler());
     EXPECT_EQ(global_buf, "\033[0;35m\n  ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' ' \n\033[0m");
@@ -111,15 +112,26 @@ TEST(WordStreamFrame, HeaderAndFooterByModeAndFileOutput) {
 // The stream printer must lay text out exactly as the smooth printer does.
 TEST(WordStreamLayout, SameAsTheSmoothPrinter) {
     std::mt19937 gen(20260107u);
-    const std::vector<std::string> pieces = {"word", "слово", " ", " ", "\n", "\n\n", "\033[0;34m", "\033[0m",
-                                             "     ", "—", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "x"};
+    const std::vector<std::string> pieces = {"word",
+                                             "слово",
+                                             " ",
+                                             " ",
+                                             "\n",
+                                             "\n\n",
+                                             "\033[0;34m",
+                                             "\033[0m",
+                                             "     ",
+                                             "—",
+                                             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                                             "x"};
     std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(0, 300);
     for (int round = 0; round < 400; ++round) {
         std::string text;
         for (int n = length(gen); n > 0; --n) text += pieces[pick(gen)];
         for (int width : {50, 92, 121}) {
-            for (const std::string& prefix : {std::string(), std::string(1, ' '), std::string(22, ' '), std::string(43, ' ')}) {
+            for (const std::string& prefix :
+                 {std::string(), std::string(1, ' '), std::string(22, ' '), std::string(43, ' ')}) {
                 // the terminal form, sign by sign
                 std::string expected;
                 {
@@ -210,8 +222,8 @@ TEST_F(StreamFiles, LinesKeptAsPartsGiveTheBytesOfSpeltLines) {
                 const size_t n = gen() % words.size();
                 const std::string& w = words[n];
                 two_keys_part p{static_cast<uint32_t>(literal.size()), static_cast<uint32_t>(word_at[n]),
-                                static_cast<uint16_t>(w.size()), static_cast<uint8_t>(gen() % 2),
-                                static_cast<char>('1' + gen() % 9), static_cast<char>('1' + gen() % 9)};
+                                static_cast<uint16_t>(w.size()),       static_cast<uint8_t>(gen() % 2),
+                                static_cast<char>('1' + gen() % 9),    static_cast<char>('1' + gen() % 9)};
                 parts.list.push_back(p);
                 ASSERT_EQ(parts.word(p), w);
                 const size_t before = spelt.size();
@@ -224,8 +236,10 @@ TEST_F(StreamFiles, LinesKeptAsPartsGiveTheBytesOfSpeltLines) {
             glb_reset();
             glb_append(kept ? literal : spelt);
             captured_output cap;
-            if (kept) decyph_words__output_words_stream(&mesk_c0, global_buf, parts);
-            else decyph_words__output_words_stream(&mesk_c0);
+            if (kept)
+                decyph_words__output_words_stream(&mesk_c0, global_buf, parts);
+            else
+                decyph_words__output_words_stream(&mesk_c0);
             shown[kept] = cap.take();
         }
         SCOPED_TRACE("round " + std::to_string(round));

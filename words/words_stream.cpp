@@ -22,9 +22,9 @@ namespace mesk {
 
 namespace {
 
-constexpr size_t WORD_BYTES_MAX = 510;      // a longer word is trimmed
+constexpr size_t WORD_BYTES_MAX = 510;  // a longer word is trimmed
 constexpr size_t WORD_BYTES_KEPT = 511;
-constexpr size_t FILTER_WORD_MAX = 503;     // filter 6 refuses longer words
+constexpr size_t FILTER_WORD_MAX = 503;  // filter 6 refuses longer words
 constexpr size_t STREAM_POSITION_MAX = 24'000'000;
 // a two-keys part holds its places and its word's length in small fields
 static_assert(STREAM_POSITION_MAX < UINT32_MAX && GLOBAL_BUF_SIZE < UINT32_MAX && WORD_BYTES_KEPT < UINT16_MAX);
@@ -36,13 +36,32 @@ const ALPHABET* alphabet_of(const MESK_CONFIG* c, int n) {
 
 bool is_separator_byte(unsigned char b) {
     switch (b) {
-    case '\n': case '|': case '.': case ',': case ':': case ';': case '(': case ')': case '[': case ']':
-    case '{': case '}': case '/': case '\\': case '*': case '<': case '>':
-    // white space of other kinds and NUL bytes part words like a newline
-    case '\t': case '\r': case '\v': case '\f': case '\0':
-        return true;
-    default:
-        return false;
+        case '\n':
+        case '|':
+        case '.':
+        case ',':
+        case ':':
+        case ';':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '/':
+        case '\\':
+        case '*':
+        case '<':
+        case '>':
+        // white space of other kinds and NUL bytes part words like a newline
+        case '\t':
+        case '\r':
+        case '\v':
+        case '\f':
+        case '\0':
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -92,7 +111,7 @@ uint64_t word_hash(std::string_view word) {
 
 // What one word is to an alphabet.
 struct word_facts {
-    bool fits = true;       // every sign is a letter, capital or ligature
+    bool fits = true;  // every sign is a letter, capital or ligature
     bool ligatures = false;
     bool capitals = false;
     bool small_letters = false;
@@ -104,18 +123,20 @@ struct word_facts {
 class pair_signs {
 public:
     enum : uint16_t {
-        FITS1 = 1, FITS2 = 2,  // a letter or ligature of the alphabet
-        LIG1 = 4, LIG2 = 8,
-        CAP1 = 16, CAP2 = 32,
-        SMALL1 = 64, SMALL2 = 128,
+        FITS1 = 1,
+        FITS2 = 2,  // a letter or ligature of the alphabet
+        LIG1 = 4,
+        LIG2 = 8,
+        CAP1 = 16,
+        CAP2 = 32,
+        SMALL1 = 64,
+        SMALL2 = 128,
         PART = 256,  // part of a letter, capital or ligature of either
     };
     pair_signs(const sign_index& x1, const sign_index& x2) : x1_(x1), x2_(x2) {
         for (int32_t cp = 0; cp < LOW; ++cp) low_[static_cast<size_t>(cp)] = looked_up(cp);
     }
-    uint16_t get(int32_t cp) const {
-        return cp >= 0 && cp < LOW ? low_[static_cast<size_t>(cp)] : looked_up(cp);
-    }
+    uint16_t get(int32_t cp) const { return cp >= 0 && cp < LOW ? low_[static_cast<size_t>(cp)] : looked_up(cp); }
 
 private:
     static constexpr int32_t LOW = 0x800;
@@ -194,9 +215,12 @@ void capitals_to_small(std::string& word, const ALPHABET& a, const sign_index& x
         const utf8_sign g = sign_at(word, i);
         const sign_info s = x.get(g.cp);
         const size_t n = g.bytes;
-        if (s.letter) out += a.letters[s.letter].str();
-        else if (s.ligature) out += a.ligatures[s.ligature].str();
-        else out.append(word, i, n);
+        if (s.letter)
+            out += a.letters[s.letter].str();
+        else if (s.ligature)
+            out += a.ligatures[s.ligature].str();
+        else
+            out.append(word, i, n);
         i += n;
     }
     word.swap(out);
@@ -256,7 +280,8 @@ public:
             if (s.tag != tag) continue;
             const size_t at = (static_cast<size_t>(s.place) - 1) * ALIGN;
             const head hd = head_at(at);
-            if (hd.word_bytes == word.size() && std::memcmp(arena_.data() + at + sizeof(head), word.data(), word.size()) == 0)
+            if (hd.word_bytes == word.size() &&
+                std::memcmp(arena_.data() + at + sizeof(head), word.data(), word.size()) == 0)
                 return at;
         }
     }
@@ -307,8 +332,9 @@ public:
     void keep(std::string_view word, uint64_t h, const facts& f, std::string_view sheet1, std::string_view sheet2) {
         if (!keeping_ && ++skipped_ % 16 != 0) return;
         const size_t bytes = record_bytes(word.size() + sheet1.size() + sheet2.size());
-        const size_t slot_bytes = (count_ + 1) * 2 > slots_.size() ? 2 * sizeof(slot) * std::max<size_t>(slots_.size(), 512)
-                                                                   : sizeof(slot) * slots_.size();
+        const size_t slot_bytes = (count_ + 1) * 2 > slots_.size()
+                                      ? 2 * sizeof(slot) * std::max<size_t>(slots_.size(), 512)
+                                      : sizeof(slot) * slots_.size();
         if (arena_.size() + bytes + slot_bytes > bound_) return;
         if (arena_.capacity() == 0) {
             arena_.reserve(bound_);  // touched only as it fills
@@ -493,9 +519,9 @@ public:
             k = 0;
         };
         restart(0);
-        size_t replay_to = 0;  // words that start before it go entry by entry
+        size_t replay_to = 0;                // words that start before it go entry by entry
         size_t stop_at = std::string::npos;  // the word the run was stopped at
-        mark since;            // where the words of the pending block start
+        mark since;                          // where the words of the pending block start
         bool holding = false;
         auto go_back = [&](size_t through) {
             roll_back(since);
@@ -693,8 +719,10 @@ private:
             const char* signs = f.signs[k - 1];
             if (dictionarist_ && add_to_dict(k, word, signs, (f.in_dict & bit) != 0) && !(f.in_dict & bit))
                 memo_.mark_in_dict(seen, k);
-            if (from_signs_) whole = append_two_keys(k, word, signs) && whole;
-            else whole = append_sheet(memo_.sheet(seen, k)) && whole;
+            if (from_signs_)
+                whole = append_two_keys(k, word, signs) && whole;
+            else
+                whole = append_sheet(memo_.sheet(seen, k)) && whole;
         }
         return !overflowed(whole);
     }
@@ -752,8 +780,8 @@ private:
     }
 
     bool add_to_dict(int k, std::string_view word, const char* signs, bool known_present) {
-        return dictionarist__add_word_entry(*alphabet_[k - 1], word, signs[0], signs[1], dict_buf[static_cast<size_t>(k)],
-                                            *paths_[static_cast<size_t>(k - 1)],
+        return dictionarist__add_word_entry(*alphabet_[k - 1], word, signs[0], signs[1],
+                                            dict_buf[static_cast<size_t>(k)], *paths_[static_cast<size_t>(k - 1)],
                                             report_only_[static_cast<size_t>(k - 1)], known_present);
     }
 
@@ -803,9 +831,13 @@ int azbset_is_in_word(std::string_view word, const btext<8>* letters, int count)
     return 0;
 }
 
-int w_has_ligatures(std::string_view word, const ALPHABET& a) { return facts_of(word, sign_index_of(a)).ligatures ? 1 : 0; }
+int w_has_ligatures(std::string_view word, const ALPHABET& a) {
+    return facts_of(word, sign_index_of(a)).ligatures ? 1 : 0;
+}
 
-int w_has_capitals(std::string_view word, const ALPHABET& a) { return facts_of(word, sign_index_of(a)).capitals ? 1 : 0; }
+int w_has_capitals(std::string_view word, const ALPHABET& a) {
+    return facts_of(word, sign_index_of(a)).capitals ? 1 : 0;
+}
 
 void subfilter_w__manage_capitals(const MESK_CONFIG*, std::string& word, const ALPHABET& a) {
     capitals_to_small(word, a, sign_index_of(a));
@@ -819,9 +851,12 @@ void subfilter_w__manage_ligatures(const MESK_CONFIG*, std::string& word, const 
 
 void filter_out__active_dicts_keys(std::string& text, const ALPHABET& a1, const ALPHABET& a2) {
     const std::string tokens[6] = {
-        "(" + a1.instance_key_letter.str() + ".", "|" + a1.stance_key_letter.str() + ".",
-        "(" + a2.instance_key_letter.str() + ".", "|" + a2.stance_key_letter.str() + ".",
-        "(s.", "|o.",
+        "(" + a1.instance_key_letter.str() + ".",
+        "|" + a1.stance_key_letter.str() + ".",
+        "(" + a2.instance_key_letter.str() + ".",
+        "|" + a2.stance_key_letter.str() + ".",
+        "(s.",
+        "|o.",
     };
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '(' && text[i] != '|') continue;
@@ -876,8 +911,9 @@ void filter_out__all_words_of_only_x_letters(int x, std::string& text) {
             end += sign_at(text, end).bytes;
             ++signs;
         }
-        if (signs == x) std::fill(text.begin() + static_cast<std::ptrdiff_t>(i),
-                                  text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        if (signs == x)
+            std::fill(text.begin() + static_cast<std::ptrdiff_t>(i), text.begin() + static_cast<std::ptrdiff_t>(end),
+                      ' ');
         i = end;
     }
 }
@@ -938,7 +974,8 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
         if (!f1.fits && !f2.fits) {
             fine_notify_no_nl(
                 "\033[0;31m  > смесь букв из выбранных алфавитов в '\033[0m%s\033[0;31m';\n    ряд исключён.\033[0m\n",
-                "\033[0;31m  > mixed letters of selected alphabets in '\033[0m%s\033[0;31m';\n    sequence excluded.\033[0m\n",
+                "\033[0;31m  > mixed letters of selected alphabets in '\033[0m%s\033[0;31m';\n    sequence "
+                "excluded.\033[0m\n",
                 w);
             put_blanks(w.size(), end);
             continue;
@@ -949,10 +986,10 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
             put(w, end);
             continue;
         }
-        const bool small1 = x1.letters_not_single() ? azbset_is_in_word(w, a1.letters, a1.letter_count) != 0
-                                                  : f1.small_letters;
-        const bool small2 = x2.letters_not_single() ? azbset_is_in_word(w, a2.letters, a2.letter_count) != 0
-                                                  : f2.small_letters;
+        const bool small1 =
+            x1.letters_not_single() ? azbset_is_in_word(w, a1.letters, a1.letter_count) != 0 : f1.small_letters;
+        const bool small2 =
+            x2.letters_not_single() ? azbset_is_in_word(w, a2.letters, a2.letter_count) != 0 : f2.small_letters;
         const bool presence1 = f1.ligatures || f1.capitals || small1;
         const bool presence2 = f2.ligatures || f2.capitals || small2;
         word.assign(w);
@@ -966,8 +1003,10 @@ void filter_out__all_words_with_mixed_alphabets_x_manage_caps(const MESK_CONFIG*
         }
         put(word, end);
     }
-    if (copying) text.swap(out);
-    else text.resize(written);
+    if (copying)
+        text.swap(out);
+    else
+        text.resize(written);
 }
 
 // ---- the stream -------------------------------------------------------------------------

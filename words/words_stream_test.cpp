@@ -123,7 +123,9 @@ TEST_F(WordsStream, HebrewFinalFormsStayAndPresentationFormsGo) {
     std::string with_final = "מלך";
     subfilter_w__manage_ligatures(&mesk_c0, with_final, hebrew_alphabet());
     EXPECT_EQ(with_final, "מלך");
-    std::string presentation = "\xEF\xAC\xAA" "לום";  // U+FB2A shin with shin dot
+    std::string presentation =
+        "\xEF\xAC\xAA"
+        "לום";  // U+FB2A shin with shin dot
     subfilter_w__manage_ligatures(&mesk_c0, presentation, hebrew_alphabet());
     EXPECT_EQ(presentation, std::string("שלום") + " ");
 }
@@ -159,7 +161,7 @@ TEST_F(WordsStream, WordTests) {
     const ALPHABET& el = greek_alphabet();
     EXPECT_EQ(word_fits_azb(&mesk_c0, "", ru), 1);
     EXPECT_EQ(word_fits_azb(&mesk_c0, "ЁЖик", ru), 1);
-    EXPECT_EQ(word_fits_azb(&mesk_c0, "ёжa", ru), 0);  // a Latin "a"
+    EXPECT_EQ(word_fits_azb(&mesk_c0, "ёжa", ru), 0);    // a Latin "a"
     EXPECT_EQ(word_fits_azb(&mesk_c0, "ё\xD0", ru), 0);  // a cut sign
     EXPECT_EQ(w_has_capitals("ёЖ", ru), 1);
     EXPECT_EQ(w_has_capitals("ёж", ru), 0);
@@ -176,7 +178,11 @@ TEST_F(WordsStream, KeyTokensOfEitherAlphabetAreBlanked) {
 }
 
 TEST_F(WordsStream, NonLetterSignsSeparatorsAndBrokenBytes) {
-    std::string text = std::string("a-b,c\td\x80" "e\0f", 11) + "|g9h";
+    std::string text = std::string(
+                           "a-b,c\td\x80"
+                           "e\0f",
+                           11) +
+                       "|g9h";
     filter_out__all_nonletter_signs(text, russian_modern_alphabet(), english_modern_alphabet());
     EXPECT_EQ(text, "a+b c d+e f g+h");
     concatenate__words_with_non_letter_signs(text, '+');
@@ -282,9 +288,7 @@ protected:
         dictionarist__dict_header(0, s, *alphabet_by_number(alphabet), static_cast<int16_t>(alphabet));
         return s;
     }
-    void write(const std::string& name, const std::string& text) {
-        write_file(dicts() + "/" + name, text);
-    }
+    void write(const std::string& name, const std::string& text) { write_file(dicts() + "/" + name, text); }
     std::string read(const std::string& name) { return read_file(dicts() + "/" + name); }
 };
 
@@ -373,7 +377,8 @@ TEST_F(WordsStreamDictionaries, KeptWordsGiveTheSameOutputAsPlainOnes) {
         std::vector<std::string> vocabulary(40);
         for (auto& w : vocabulary) w = random_word();
         std::string text, warm_up;
-        for (int i = 0; i < 300; ++i) (pick(9) == 0 ? text += ",\n" : text += ' ') += vocabulary[pick(vocabulary.size())];
+        for (int i = 0; i < 300; ++i)
+            (pick(9) == 0 ? text += ",\n" : text += ' ') += vocabulary[pick(vocabulary.size())];
         for (int i = 0; i < 10; ++i) (warm_up += ' ') += vocabulary[pick(vocabulary.size())];
         const int view = 1 + round % 4;
         const bool dictionaries = round % 3 != 2;

@@ -40,9 +40,10 @@ TEST(Programs, PlainProgramShowsNoEscapeByteInAnyCommand) {
     run_result first = run_program("mesk-plain", dir.path(), "2\nвз 1 3\n+\n-\n0\n");
     ASSERT_EQ(first.status, 0);
     EXPECT_EQ(first.output.find('\033'), std::string::npos);
-    run_result r = run_program("mesk-plain", dir.path(),
-                               "\nvr\n\n21\n10-12\nb\n22\nаб\nb\n23\n22.07.2022\n\n33\n1234\nd\n1234\nb\n7\n1\nb\n11\n0\n"
-                               "h\n\n? 55\n\n44\nsun moon звезда\nb\n44+\nlight\nb\nnonsense\n0\nx\n");
+    run_result r =
+        run_program("mesk-plain", dir.path(),
+                    "\nvr\n\n21\n10-12\nb\n22\nаб\nb\n23\n22.07.2022\n\n33\n1234\nd\n1234\nb\n7\n1\nb\n11\n0\n"
+                    "h\n\n? 55\n\n44\nsun moon звезда\nb\n44+\nlight\nb\nnonsense\n0\nx\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("wrong input. try again"), r.output.rfind("wrong input. try again")) << "only nonsense";
     EXPECT_NE(r.output.find("звезда"), std::string::npos);

@@ -54,15 +54,22 @@ TEST_F(ControlSigns, AListsFileWithEscapeSequencesIsShownSafely) {
     // would set the terminal's title
     write_file(path(EN_LISTS), read_file(path(EN_LISTS)) +
                                    "\n* dates schedule --- [X\x1b[2JY\x07]:\n~ ~ ~ ~ ~ ~ ~ \n"
-                                   "- 07.09.12.04.1961 : Yuri\x1b]0;owned\x07\x1b[2J\xc2\x9b" "2J \n"
+                                   "- 07.09.12.04.1961 : Yuri\x1b]0;owned\x07\x1b[2J\xc2\x9b"
+                                   "2J \n"
                                    "---- ---- ----\n:::: :::: ::::\n\n");
     run_result r = again("77\nlh\nalc\n3\nb\n0\n");
     EXPECT_EQ(foreign_control(r.output), std::string::npos) << around(r.output, foreign_control(r.output));
     const std::string plain = mesk::strip_colour_sequences(r.output);
     EXPECT_NE(plain.find("list No.3 :: \"X^[[2JY^G\""), std::string::npos) << plain;
     // the list shown and its portrait drawn, the name made visible
-    EXPECT_NE(plain.find("07.09.12.04.1961 : Yuri^[]0;owned^G^[[2J\xEF\xBF\xBD" "2J"), std::string::npos) << plain;
-    EXPECT_NE(plain.find("Yuri^[]0;owned^G^[[2J\xEF\xBF\xBD" "2J"), plain.rfind("list No.3")) << plain;
+    EXPECT_NE(plain.find("07.09.12.04.1961 : Yuri^[]0;owned^G^[[2J\xEF\xBF\xBD"
+                         "2J"),
+              std::string::npos)
+        << plain;
+    EXPECT_NE(plain.find("Yuri^[]0;owned^G^[[2J\xEF\xBF\xBD"
+                         "2J"),
+              plain.rfind("list No.3"))
+        << plain;
 }
 
 TEST_F(ControlSigns, TypedNamesEntriesAndFileNamesWithControlSignsAreRefused) {
@@ -71,11 +78,12 @@ TEST_F(ControlSigns, TypedNamesEntriesAndFileNamesWithControlSignsAreRefused) {
     const std::string config_before = read_file(path(EN_CONFIG));
     const std::string hostile = "a\0b\xff\x1b[2Jc"s;
     run_result r = again("77\nnl: " + hostile + "\nad 1\n21 06 1980 " + hostile + "\nb\nb\n" +  // a list, an entry
-                         "11\nfnk\n" + hostile + "\nb\n" +                                     // a file name
-                         "55\n15.05.1990 " + hostile + "\nb\n0\n");                            // a portrait's name
-    EXPECT_EQ(count_of(mesk::without_breaks(r.output),
-                       mesk::without_breaks("> the text holds control signs or broken letters (not UTF-8); it is not taken")),
-              4u)
+                         "11\nfnk\n" + hostile + "\nb\n" +                                      // a file name
+                         "55\n15.05.1990 " + hostile + "\nb\n0\n");                             // a portrait's name
+    EXPECT_EQ(
+        count_of(mesk::without_breaks(r.output),
+                 mesk::without_breaks("> the text holds control signs or broken letters (not UTF-8); it is not taken")),
+        4u)
         << r.output;
     EXPECT_EQ(foreign_control(r.output), std::string::npos) << around(r.output, foreign_control(r.output));
     // nothing of it reached the files: the lists, the settings, the logs

@@ -102,8 +102,7 @@ void check_shuffled_grouped_and_pieces(const run_result& r, const lang_case& c) 
     EXPECT_EQ(full_rows(shuffled), 13u * 9) << c.shuffled;
     EXPECT_EQ(r.output.find("( Слова во всех рядах"), std::string::npos);
     const std::vector<std::string> grouped = shown_text(r.output, c.grouped);
-    EXPECT_EQ(lines_with(grouped, "////////////////////////////////////////////////////////////", 1), 18u)
-        << c.grouped;
+    EXPECT_EQ(lines_with(grouped, "////////////////////////////////////////////////////////////", 1), 18u) << c.grouped;
     const size_t pieces = r.output.find(c.pieces_title);
     ASSERT_NE(pieces, std::string::npos) << r.output;
     EXPECT_LT(pieces, r.output.find(c.piece_6, pieces));
@@ -114,16 +113,25 @@ void check_shuffled_grouped_and_pieces(const run_result& r, const lang_case& c) 
 const char* const VIEWS_SCRIPT = "7\ns8\n12\n15\n69\n16\nb\nb\n0\n";
 
 TEST_F(CoreWordsProgram, ShuffledTablesGroupedWordsAndPiecesInRussian) {
-    const lang_case c = {RU_FIRST_START,           "основные слова вперемешку\n",  "все слова по цифрам\n",
-                         "речевые имена ин инеи счёта\n", "РЕЧЕВЫЕ ИМЕНА И ИХ КЛЮЧЕВЫЕ ЦИФРЫ", "КАК ЧИТАТЬ ТАБЛИЦЫ",
+    const lang_case c = {RU_FIRST_START,
+                         "основные слова вперемешку\n",
+                         "все слова по цифрам\n",
+                         "речевые имена ин инеи счёта\n",
+                         "РЕЧЕВЫЕ ИМЕНА И ИХ КЛЮЧЕВЫЕ ЦИФРЫ",
+                         "КАК ЧИТАТЬ ТАБЛИЦЫ",
                          "это бред! пробуй иначе."};
     start(c.first_start);
     check_shuffled_grouped_and_pieces(again(VIEWS_SCRIPT), c);
 }
 
 TEST_F(CoreWordsProgram, ShuffledTablesGroupedWordsAndPiecesInEnglish) {
-    const lang_case c = {EN_FIRST_START,  "core words shuffled\n",           "all words by digit\n", "---/---\n",
-                         "SPEECH NAMES AND THEIR KEY DIGITS", "HOW TO READ THE TABLES", "wrong input. try again."};
+    const lang_case c = {EN_FIRST_START,
+                         "core words shuffled\n",
+                         "all words by digit\n",
+                         "---/---\n",
+                         "SPEECH NAMES AND THEIR KEY DIGITS",
+                         "HOW TO READ THE TABLES",
+                         "wrong input. try again."};
     start(c.first_start);
     check_shuffled_grouped_and_pieces(again(VIEWS_SCRIPT), c);
 }
@@ -135,9 +143,9 @@ TEST_F(CoreWordsProgram, EveryScreenShowsItsRowsWhole) {
     // rows: ten blocks of two and one alone)
     const struct {
         const char* width;
-        int text_signs;  // the viewer's indent and text width
+        int text_signs;                // the viewer's indent and text width
         size_t cells, closings, rows;  // of the stored and the concrete table
-        std::string rule;               // of the grouped view
+        std::string rule;              // of the grouped view
     } modes[] = {{"sw 2", 3 + 82, 3, 13, 7 * 9, std::string(60, '/')},
                  {"sw 3", 27 + 82, 3, 13, 7 * 9, std::string(60, '/')},
                  {"sw 1", 1 + 48, 2, 19, 10 * 9, std::string(40, '/')}};

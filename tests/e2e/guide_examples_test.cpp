@@ -40,31 +40,86 @@ const std::map<std::string, std::string> deeper_ways = {{"69", "7\ns8\n"}};
 // the plain program shows them.
 const std::vector<std::string> refusals = {
     // every menu
-    "wrong input. try again", "это бред! пробуй иначе",
+    "wrong input. try again",
+    "это бред! пробуй иначе",
     // the time-name parser
-    "> nonsense", "> нет\n", "out of time boundaries", "вне ремов годовода",
-    "too large width of calendaric name token", "превышен размер звена", "too large quantity of calendaric name",
-    "превышена величина числа", "do not have place in calendaric names", "не имеют места в ремах",
-    "has no sense, canceled", "бессмысленно длинное", "does not match chosen name type", "не совпадает с типом",
+    "> nonsense",
+    "> нет\n",
+    "out of time boundaries",
+    "вне ремов годовода",
+    "too large width of calendaric name token",
+    "превышен размер звена",
+    "too large quantity of calendaric name",
+    "превышена величина числа",
+    "do not have place in calendaric names",
+    "не имеют места в ремах",
+    "has no sense, canceled",
+    "бессмысленно длинное",
+    "does not match chosen name type",
+    "не совпадает с типом",
     // the shortcuts
-    "me has no such option", "такой установки у меня нет", "no such view option", "нет такой установки вида",
+    "me has no such option",
+    "такой установки у меня нет",
+    "no such view option",
+    "нет такой установки вида",
     // the studies
-    "query canceled", "действие отменено", "last word is too large", "конечное слово слишком большое",
-    "last letter sequence is less", "конечное буквосочетание меньше", "bad bukva", "нет такой буквы",
-    "names sizes do not match", "ширины имён не совпадают", "is not higner than the first", "не превосходит в числе",
+    "query canceled",
+    "действие отменено",
+    "last word is too large",
+    "конечное слово слишком большое",
+    "last letter sequence is less",
+    "конечное буквосочетание меньше",
+    "bad bukva",
+    "нет такой буквы",
+    "names sizes do not match",
+    "ширины имён не совпадают",
+    "is not higner than the first",
+    "не превосходит в числе",
     // the dictionary search
-    "no input data", "wrong query", "incorrect query", "неверный запрос", "No more than 81 lexems",
-    "не более 81-ой лексемы", "fix your input", "такой ввод не сработает", "You missed some control",
-    "пропущен управляющий знак", "is no key pair", "не пара ключей", "out off from alphabets",
-    "вне алфавитов словарей", "search in dict without a dict", "искать в словаре без словаря",
+    "no input data",
+    "wrong query",
+    "incorrect query",
+    "неверный запрос",
+    "No more than 81 lexems",
+    "не более 81-ой лексемы",
+    "fix your input",
+    "такой ввод не сработает",
+    "You missed some control",
+    "пропущен управляющий знак",
+    "is no key pair",
+    "не пара ключей",
+    "out off from alphabets",
+    "вне алфавитов словарей",
+    "search in dict without a dict",
+    "искать в словаре без словаря",
     // the date lists
-    "wrong input, petal", "это ерунда", "canceled", "отменён", "too much units in timelet", "слишком много ремов",
-    "too long field value", "слишком длинное значение", "this name is too long", "это имя слишком длинное",
-    "trash up the list", "испортит список", "won't be added", "не добавляю", "too much queries",
-    "слишком много подач", "what did you mean", "что ты хотел этим сказать", "don't mix letters and digits",
-    "смешались буквы и цифры", "> no list ", "> нет списка ", "has no entry", "нет записи",
+    "wrong input, petal",
+    "это ерунда",
+    "canceled",
+    "отменён",
+    "too much units in timelet",
+    "слишком много ремов",
+    "too long field value",
+    "слишком длинное значение",
+    "this name is too long",
+    "это имя слишком длинное",
+    "trash up the list",
+    "испортит список",
+    "won't be added",
+    "не добавляю",
+    "too much queries",
+    "слишком много подач",
+    "what did you mean",
+    "что ты хотел этим сказать",
+    "don't mix letters and digits",
+    "смешались буквы и цифры",
+    "> no list ",
+    "> нет списка ",
+    "has no entry",
+    "нет записи",
     // the portrait prompt
-    "before repeating you have to act", "сперва сделай что-то",
+    "before repeating you have to act",
+    "сперва сделай что-то",
 };
 
 struct example_run {
@@ -126,7 +181,8 @@ std::vector<example_run> guide_examples(int lang) {
         // the outline of the information chapter speaks of the information menu
         const std::string outline_way = c == 1 ? prompt_ways.at("7") : "";
         for (const std::string& paragraph : ch.outline[lang])
-            for (const std::string& ex : quoted_examples(paragraph)) add_single(ch.name[1] + " outline", outline_way, ex);
+            for (const std::string& ex : quoted_examples(paragraph))
+                add_single(ch.name[1] + " outline", outline_way, ex);
         for (const mesk::USEBOOK_SECTION& s : ch.sections) {
             const std::string where = ch.name[1] + " / " + s.title[1];
             const std::string way = way_of(s);
@@ -154,7 +210,8 @@ class GuideExamples : public ::testing::TestWithParam<int> {
 protected:
     // One program folder after its first start; each run works on a copy.
     void SetUp() override {
-        const run_result r = run_program("mesk-plain", template_.path(), GetParam() == 1 ? EN_FIRST_START : RU_FIRST_START);
+        const run_result r =
+            run_program("mesk-plain", template_.path(), GetParam() == 1 ? EN_FIRST_START : RU_FIRST_START);
         ASSERT_EQ(r.status, 0) << r.output;
     }
     run_result run(const std::string& script) {

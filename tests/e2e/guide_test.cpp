@@ -1,4 +1,6 @@
 // The guide from the main menu, in every screen mode and both languages.
+#include "info/guide.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -6,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "info/guide.h"
 #include "tests/e2e/harness.h"
 
 using namespace mesk_test;

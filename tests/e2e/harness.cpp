@@ -58,8 +58,10 @@ started_program start_program(const std::string& program, const std::string& fol
             const char* asan = std::getenv("ASAN_OPTIONS");
             ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
         }
-        if (pacing) ::unsetenv("MESK_NO_PACING");
-        else ::setenv("MESK_NO_PACING", "1", 1);
+        if (pacing)
+            ::unsetenv("MESK_NO_PACING");
+        else
+            ::setenv("MESK_NO_PACING", "1", 1);
         ::setenv("LANG", "C.UTF-8", 1);
         ::execl(link.c_str(), link.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);

@@ -18,7 +18,7 @@ struct run_result {
     std::string output;  // everything the program printed
     int status = -1;     // exit status, or -1 when it was killed or did not exit
     bool timed_out = false;
-    std::string folder;  // the program folder (kept until the fixture is gone)
+    std::string folder;   // the program folder (kept until the fixture is gone)
     long max_rss_kb = 0;  // the program's peak resident memory
 };
 

@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 std::string tool(const std::string& command) { return mesk_pdf_tools::tool_output(command); }
 
 bool have_tools() {
@@ -30,7 +29,6 @@ protected:
         if (!have_tools()) GTEST_SKIP() << "poppler-utils or qpdf missing";
     }
 };
-
 
 }  // namespace
 

@@ -26,19 +26,32 @@ namespace fs = std::filesystem;
 namespace {
 
 // Words of 20 signs and more, and one short word, for every key pair.
-const std::vector<std::string> RUSSIAN_WORDS = {"человеконенавистничество", "высокопревосходительство",
-                                                "достопримечательность", "переосвидетельствование",
+const std::vector<std::string> RUSSIAN_WORDS = {"человеконенавистничество",
+                                                "высокопревосходительство",
+                                                "достопримечательность",
+                                                "переосвидетельствование",
                                                 "рентгеноэлектрокардиографический",
-                                                "тетрагидропиранилциклопентилтетрагидропиридопиридиновые", "свет"};
-const std::vector<std::string> ENGLISH_WORDS = {"counterrevolutionaries",     "internationalisation",
-                                                "incomprehensibilities",      "uncharacteristically",
-                                                "electroencephalographically", "antidisestablishmentarianism",
-                                                "pneumonoultramicroscopicsilicovolcanoconiosis", "art"};
+                                                "тетрагидропиранилциклопентилтетрагидропиридопиридиновые",
+                                                "свет"};
+const std::vector<std::string> ENGLISH_WORDS = {"counterrevolutionaries",
+                                                "internationalisation",
+                                                "incomprehensibilities",
+                                                "uncharacteristically",
+                                                "electroencephalographically",
+                                                "antidisestablishmentarianism",
+                                                "pneumonoultramicroscopicsilicovolcanoconiosis",
+                                                "art"};
 
 // Time-names of one to eight groups (units order 1, name type 7: the eighth
 // group is dropped), each with a name of its own, which names its file.
-const char* const TIME_NAMES[8] = {"1990", "05.1990", "15.05.1990", "10/15.05.1990", "20:10/15.05.1990",
-                                   "30:20:10/15.05.1990", "500.30:20:10/15.05.1990", "9.500.30:20:10/15.05.1990"};
+const char* const TIME_NAMES[8] = {"1990",
+                                   "05.1990",
+                                   "15.05.1990",
+                                   "10/15.05.1990",
+                                   "20:10/15.05.1990",
+                                   "30:20:10/15.05.1990",
+                                   "500.30:20:10/15.05.1990",
+                                   "9.500.30:20:10/15.05.1990"};
 const char* const RUSSIAN_PERSONS[8] = {"Анна", "Борис", "Вера", "Глеб", "Дарья", "Егор", "Жанна", "Зоя"};
 const char* const ENGLISH_PERSONS[8] = {"Ann", "Bob", "Cora", "Dan", "Eve", "Fred", "Gina", "Hugo"};
 
@@ -76,7 +89,9 @@ const fixed_line FIXED_LINES[] = {
     {"the stand-in of trine views 5 and 6", [](std::string_view l) { return has(l, "is not implemented yet >"); }},
     {"the stand-in of the time-mark note", [](std::string_view l) { return has(l, "temporarily unavailable >"); }},
     {"the group box of trine view 4",
-     [](std::string_view l) { return has(l, "*_*_*") || l.starts_with(" . -------------------------------------- . "); }},
+     [](std::string_view l) {
+         return has(l, "*_*_*") || l.starts_with(" . -------------------------------------- . ");
+     }},
     {"the guide lines of the kronal names panel", only_marks_and_blanks},
     {"the time-name and its digits at the head of plane 5",
      [](std::string_view l) {
@@ -85,9 +100,12 @@ const fixed_line FIXED_LINES[] = {
      }},
     {"the triangle rows of plane 5 and their rule",
      [](std::string_view l) { return (has(l, "-->") && has(l, "—>")) || body_rule(l); }},
-    {"the chain of row signs of plane 5", [](std::string_view l) { return l.starts_with("   | ") && l.ends_with(" |"); }},
+    {"the chain of row signs of plane 5",
+     [](std::string_view l) { return l.starts_with("   | ") && l.ends_with(" |"); }},
     {"the caption of a word cloud",
-     [](std::string_view l) { return has(l, "имена облеченья осты") || has(l, "personal time-portrait names beyond"); }},
+     [](std::string_view l) {
+         return has(l, "имена облеченья осты") || has(l, "personal time-portrait names beyond");
+     }},
 };
 
 const char* fixed_line_name(std::string_view line) {
@@ -119,7 +137,8 @@ std::string long_words_dictionary(const std::string& text, const std::vector<std
     for (int i = 1; i <= 9; ++i)
         for (int s = 1; s <= 9; ++s)
             for (const std::string& w : words)
-                out += "(" + key_1 + "." + std::to_string(i) + "|" + key_2 + "." + std::to_string(s) + ")--'" + w + "'\n";
+                out +=
+                    "(" + key_1 + "." + std::to_string(i) + "|" + key_2 + "." + std::to_string(s) + ")--'" + w + "'\n";
     return out;
 }
 
@@ -242,10 +261,12 @@ void PortraitLayout::check_portrait(const screen_mode& m, const std::vector<std:
     }
 }
 
-const PortraitLayout::language RUSSIAN = {RU_FIRST_START, RU_CONFIG, "55", " твой ввод : ", "меск-словари",
-                                          "меск-облики-времени", RUSSIAN_PERSONS, "дать-все  "};
-const PortraitLayout::language ENGLISH = {EN_FIRST_START, EN_CONFIG, "dp", " your input: ", "mesk-dicts",
-                                          "mesk-time-portraits", ENGLISH_PERSONS, "put-all  "};
+const PortraitLayout::language RUSSIAN = {RU_FIRST_START,  RU_CONFIG,      "55",
+                                          " твой ввод : ", "меск-словари", "меск-облики-времени",
+                                          RUSSIAN_PERSONS, "дать-все  "};
+const PortraitLayout::language ENGLISH = {EN_FIRST_START,  EN_CONFIG,    "dp",
+                                          " your input: ", "mesk-dicts", "mesk-time-portraits",
+                                          ENGLISH_PERSONS, "put-all  "};
 
 }  // namespace
 

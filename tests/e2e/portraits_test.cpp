@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/notices.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
-#include "core/notices.h"
 
 using namespace mesk_test;
 namespace fs = std::filesystem;
@@ -79,13 +79,15 @@ TEST_F(Portraits, TheDefaultViewDrawsThePlanesInOrder) {
     start(RU_FIRST_START);
     run_result r = again("55\n15.05.1990 Анна\nb\n0\n");
     const size_t x = r.output.find("облик временных потворов осты"),
-                 one = r.output.find("частота потворов в кроне времени"), five = r.output.find("-- крона потворов времени --");
+                 one = r.output.find("частота потворов в кроне времени"),
+                 five = r.output.find("-- крона потворов времени --");
     ASSERT_NE(x, std::string::npos) << r.output;
     ASSERT_NE(one, std::string::npos);
     ASSERT_NE(five, std::string::npos);
     EXPECT_LT(x, one);
     EXPECT_LT(one, five);
-    EXPECT_EQ(read_file(path(RU_CONFIG)).find("portrait_planes:  /:6 /:4 /:5 /:1 /:2 /:3 \n") != std::string::npos, true);
+    EXPECT_EQ(read_file(path(RU_CONFIG)).find("portrait_planes:  /:6 /:4 /:5 /:1 /:2 /:3 \n") != std::string::npos,
+              true);
 }
 
 TEST_F(Portraits, PlusWritesAColourFreeFile) {
@@ -145,14 +147,16 @@ TEST_F(Portraits, PlanesThreeFourFiveInEveryMode) {
             if (*sides) set_option(RU_CONFIG, "portrait_sides", sides);
             run_result r = again("55\n15.05.1990 Анна\nb\n0\n");
             const std::string& out = r.output;
-            for (const char* title : {"простой состав, 20 тринов", "троичные ины, обзор 1-ый", "упорядоченные по росту числа",
-                                      "потворы деям кроны временного имени", "-- крона потворов времени --", "примечание"})
+            for (const char* title :
+                 {"простой состав, 20 тринов", "троичные ины, обзор 1-ый", "упорядоченные по росту числа",
+                  "потворы деям кроны временного имени", "-- крона потворов времени --", "примечание"})
                 EXPECT_NE(out.find(title), std::string::npos) << mode << sides << title;
             for (const char* stand_in : {"плоскость 3", "плоскость 4", "плоскость 5"})
                 EXPECT_EQ(out.find(stand_in), std::string::npos) << mode << sides;
             if (*sides) {
-                for (const char* title : {"обзор 2-ой", "обзор 3-ий", "обзор 4-ый", "описания деев кроны временного имени",
-                                          "облако имён времени", "облако имён кроны", "продольный вид", "поперечный вид"})
+                for (const char* title :
+                     {"обзор 2-ой", "обзор 3-ий", "обзор 4-ый", "описания деев кроны временного имени",
+                      "облако имён времени", "облако имён кроны", "продольный вид", "поперечный вид"})
                     EXPECT_NE(out.find(title), std::string::npos) << mode << title;
                 EXPECT_EQ(count_of(out, " * имя черты: \""), 23u) << mode;  // tr-5, tr-6, tmrk-note have none
             }

@@ -453,6 +453,5 @@ TEST_F(ReliabilityOfPdf, KillWhileTheDocumentIsWrittenLeavesNoTemporary) {
     run_result r = again("0\n");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(leftovers(prog_).empty()) << leftovers(prog_).front();
-    for (const auto& e : fs::directory_iterator(streams()))
-        EXPECT_EQ(e.path().extension(), ".pdf") << e.path();
+    for (const auto& e : fs::directory_iterator(streams())) EXPECT_EQ(e.path().extension(), ".pdf") << e.path();
 }

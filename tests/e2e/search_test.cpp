@@ -2,7 +2,6 @@
 // from the main menu by its aliases, searching the built-in noun sets,
 // writing its results, and leaving for the words command.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <filesystem>

@@ -11,10 +11,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* ru_folders[] = {"меск-логи", "меск-картотеки", "меск-облики-времени", "меск-потоки-имён",
-                            "меск-наиски-имён", "меск-словари", "меск-настройки"};
-const char* en_folders[] = {"mesk-logs", "mesk-cartotheques", "mesk-time-portraits", "mesk-name-streams",
-                            "mesk-name-founds", "mesk-dicts", "mesk-setups"};
+const char* ru_folders[] = {"меск-логи",        "меск-картотеки", "меск-облики-времени", "меск-потоки-имён",
+                            "меск-наиски-имён", "меск-словари",   "меск-настройки"};
+const char* en_folders[] = {"mesk-logs",        "mesk-cartotheques", "mesk-time-portraits", "mesk-name-streams",
+                            "mesk-name-founds", "mesk-dicts",        "mesk-setups"};
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 // Whole-program scenarios of command 44, the words command.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-
-#include <signal.h>
 
 #include "tests/e2e/harness.h"
 #include "tests/e2e/live_program.h"
@@ -86,7 +85,9 @@ TEST_F(Words, ScreenModesAndViews) {
     set_option(config, "screen_mode", "1");
     set_option(config, "words_output_view_flag", "3");
     run_result r = again("44\nкот\nb\n0\n");
-    EXPECT_NE(r.output.find("'?" "?'"), std::string::npos);
+    EXPECT_NE(r.output.find("'?"
+                            "?'"),
+              std::string::npos);
     EXPECT_EQ(r.output.find("П О Т В О Р Ы"), std::string::npos) << "no title in the narrow panel";
     EXPECT_NE(r.output.find("'кот'"), std::string::npos);
     EXPECT_NE(r.output.find(" —x"), std::string::npos);

@@ -2,6 +2,7 @@
 // configuration record into a known state, give a test a folder of its own,
 // and read back what was written or shown.
 #pragma once
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -14,8 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/config.h"
 #include "core/terminal.h"
