@@ -68,6 +68,9 @@ void install_signal_handlers_now() {
     ::sigaction(SIGHUP, &sa, nullptr);
     // a closed output pipe is a failed write (EPIPE), not the end of the process
     ::signal(SIGPIPE, SIG_IGN);
+    // a write past the file-size limit fails with EFBIG, like one on a full
+    // disk, instead of ending the program
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 // Writes bytes straight to standard output (a closed terminal takes nothing).
@@ -143,12 +146,7 @@ void terminal_init(bool plain) {
     pacing_on = pacing_from_environment();
 }
 
-void take_over_signals() {
-    install_signal_handlers_now();
-    // a write past the file-size limit fails with EFBIG, like one on a full
-    // disk, instead of ending the program
-    ::signal(SIGXFSZ, SIG_IGN);
-}
+void take_over_signals() { install_signal_handlers_now(); }
 
 bool output_interrupted() {
     if (end_signalled || output_closed) throw end_of_input();
