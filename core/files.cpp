@@ -222,8 +222,36 @@ void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
     }
 }
 
+namespace {
+
+// The lock of the program folder, held while a folder test makes and removes
+// its test folder: another instance testing the same name meanwhile waits,
+// so it never takes that test folder for a real one nor removes it under
+// this one. A folder that cannot be locked (no locks on its file system)
+// gives no lock and the test goes on.
+class folder_test_lock {
+public:
+    explicit folder_test_lock(const std::string& folder) {
+        fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~folder_test_lock() {
+        if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    }
+    folder_test_lock(const folder_test_lock&) = delete;
+    folder_test_lock& operator=(const folder_test_lock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace
+
 int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
     std::string path = create_path({c->exec_path.str(), name});
+    const folder_test_lock lock(c->exec_path.str());
     if (::mkdir(path.c_str(), 0777) != 0) {
         int err = errno;
         if (err == EEXIST) return 1;
@@ -236,6 +264,9 @@ int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
     }
     if (::rmdir(path.c_str()) != 0) {
         int err = errno;
+        // gone already (an instance that takes no lock removed it): the
+        // name was free, and no test folder is left
+        if (err == ENOENT) return 0;
         fine_servcz("\033[0;31m> (\"%s\", 0777) -> код исхода(%d) : тестовая ветка не может быть удалена.  ",
                     "\033[0;31m> rmdir(\"%s\") : errno(%d) : testing folder can't be deleted. ", name, err);
         error_details(err);

@@ -45,6 +45,10 @@ bool read_file_head(const std::string& path, size_t max_bytes, std::string& text
 int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label);
 
 void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c);
+// 1 when the program folder holds the name, 0 when it does not, found by
+// making a test folder of that name and removing it again (a name that can be
+// neither made nor found ends the program). Instances testing in one folder
+// at once take turns, so none sees or removes another's test folder.
 int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c);
 void create_empty_file(std::string_view program_folder, std::string_view folder, std::string_view name);
 // kind "file": the file old_name of the folder becomes new_name there; kind
