@@ -549,10 +549,7 @@ bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, in
             *err = n < 0 ? errno : ENOSPC;
             // the part that went in is taken back: no cut entry stays behind
             // (should that fail too, the reason of the write is the one told)
-            if (done > 0) {
-                const int cut = ::ftruncate(fd, static_cast<off_t>(old_size));
-                (void)cut;
-            }
+            if (done > 0) take_back_append(fd, old_size, done);
             return false;
         }
         done += static_cast<size_t>(n);
@@ -560,21 +557,91 @@ bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, in
     return true;
 }
 
+bool take_back_append(int fd, int64_t old_size, size_t added) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || now.st_size != old_size + static_cast<int64_t>(added)) return false;
+    return ::ftruncate(fd, static_cast<off_t>(old_size)) == 0;
+}
+
+append_lock::append_lock(int fd) {
+    int done;
+    while ((done = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (done == 0) fd_ = fd;
+}
+
+append_lock::~append_lock() {
+    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+}
+
+namespace {
+
+// append_whole_or_nothing with its lock already held.
+bool append_locked(int fd, std::string_view bytes, int* err, bool own_line) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        *err = errno;
+        return false;
+    }
+    std::string after_newline;
+    if (own_line && st.st_size > 0) {
+        char last = '\n';
+        if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
+            *err = errno;
+            return false;
+        }
+        if (last != '\n') {
+            after_newline.reserve(bytes.size() + 1);
+            after_newline += '\n';
+            after_newline += bytes;
+            bytes = after_newline;
+        }
+    }
+    return write_whole_or_nothing(fd, bytes, static_cast<int64_t>(st.st_size), err);
+}
+
+bool removed_from_its_folder(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
+}
+
+bool empty_file(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_size == 0;
+}
+
+}  // namespace
+
+bool append_whole_or_nothing(int fd, std::string_view bytes, int* err, bool own_line) {
+    const append_lock lock(fd);
+    return append_locked(fd, bytes, err, own_line);
+}
+
 bool append_to_file(const std::string& path, std::string_view content, int* err) {
     int local = 0;
     if (!err) err = &local;
-    bool created = false;
-    int fd = open_for_appending(path, err, &created);
-    if (fd < 0) return false;
-    struct stat st {};
-    const int64_t old_size = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
-    bool ok = write_whole_or_nothing(fd, content, old_size, err);
-    if (::close(fd) != 0 && ok) {
-        *err = errno;
-        ok = false;
+    // a file removed while its lock was awaited (the failed first append of
+    // another instance) is opened again, so that nothing goes into it unseen
+    for (int attempt = 0;; ++attempt) {
+        bool created = false;
+        const int fd = open_for_appending(path, err, &created);
+        if (fd < 0) return false;
+        bool ok = false;
+        bool removed = false;
+        {
+            const append_lock lock(fd);
+            removed = attempt < 3 && removed_from_its_folder(fd);
+            if (!removed) ok = append_locked(fd, content, err, false);
+            // the file this call made goes again, unless another append has
+            // filled it meanwhile
+            if (!removed && !ok && created && empty_file(fd)) ::unlink(path.c_str());
+        }
+        if (::close(fd) != 0 && ok) {
+            *err = errno;
+            ok = false;
+        }
+        if (!removed) return ok;
     }
-    if (!ok && created) ::unlink(path.c_str());
-    return ok;
 }
 
 }  // namespace mesk

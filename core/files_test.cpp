@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -399,6 +402,51 @@ TEST_F(FilesTest, TemporaryOfAWriteInProgressIsLeftToIt) {
     }));
     EXPECT_TRUE(saw_temporary);
     EXPECT_EQ(slurp(path), "new");
+}
+
+// Two writers append to one file: one only whole lines, the other long
+// entries that a file-size limit cuts short every time, each then taken
+// back. A take-back must remove only the bytes its own write put in, never
+// lines the other writer appended meanwhile.
+TEST_F(FilesTest, TakenBackAppendKeepsTheOtherWritersLines) {
+    const std::string path = dir_ + "/shared-log";
+    write("shared-log", "");
+    constexpr int LINES = 3000;
+    const pid_t whole_lines = ::fork();
+    if (whole_lines == 0) {
+        for (int i = 0; i < LINES; ++i)
+            if (!append_to_file(path, "whole line " + std::to_string(i) + "\n")) ::_exit(1);
+        ::_exit(0);
+    }
+    ASSERT_GT(whole_lines, 0);
+    const pid_t cut_entries = ::fork();
+    if (cut_entries == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const std::string entry = "cut entry " + std::string(4000, 'x') + "\n";
+        for (int i = 0; i < LINES; ++i) {
+            struct stat st {};
+            ::stat(path.c_str(), &st);
+            // room for a part of the entry: the write goes in short, then fails
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(st.st_size) + 64;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            if (append_to_file(path, entry)) ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(cut_entries, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(whole_lines, &status, 0), whole_lines);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(::waitpid(cut_entries, &status, 0), cut_entries);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string text = read_file(path);
+    EXPECT_EQ(text.find("cut entry"), std::string::npos) << "no cut entry stays";
+    std::string expected;
+    for (int i = 0; i < LINES; ++i) expected += "whole line " + std::to_string(i) + "\n";
+    EXPECT_EQ(text.size(), expected.size());
+    EXPECT_TRUE(text == expected) << "lines of the other writer are lost or cut";
 }
 
 TEST(Paths, FileNamesStayBelowTheirFolder) {
