@@ -11,6 +11,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <set>
+#include <tuple>
 
 #include "core/notices.h"
 #include "core/terminal.h"
@@ -313,11 +315,16 @@ int rename_dir_or_file(std::string_view kind, std::string_view new_name, std::st
         to = create_path({c->exec_path.str(), new_name});
     }
     if (!from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0) return 1;
-    int err = errno;
+    rename_refused_notice(from, to, errno);
+    return 0;
+}
+
+void rename_refused_notice(const std::string& from, const std::string& to, int err) {
+    static std::set<std::tuple<std::string, std::string, int>> told;
+    if (!told.emplace(from, to, err).second) return;
     fine_notify2("\033[0;31m> старое имя \"%s\" : новое имя(%s) : переименование отменено. ",
                  "\033[0;31m> old__path \"%s\" : new__path(%s) : can't be renamed. ", from, to);
     fine_notify("\033[0;31mошибка: %s", "\033[0;31mrename error: %s", std::strerror(err));
-    return 0;
 }
 
 std::string backup_path_of(const std::string& path, std::string_view suffix) {

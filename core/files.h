@@ -55,6 +55,11 @@ void create_empty_file(std::string_view program_folder, std::string_view folder,
 // "dir": the folder old_name of the program folder becomes new_name.
 int rename_dir_or_file(std::string_view kind, std::string_view new_name, std::string_view old_name,
                        std::string_view folder, MESK_CONFIG* c);
+// The notice of a rename that was not made, with its reason: told once a run
+// for the same paths and reason. The names follow the interface language at
+// every load of the settings and again at exit, so a rename that cannot be
+// made is tried again each time; the user hears of it once.
+void rename_refused_notice(const std::string& from, const std::string& to, int err);
 void bkup_txt_file(std::string_view program_folder, std::string_view folder, std::string_view name,
                    std::string_view suffix);
 std::string backup_path_of(const std::string& path, std::string_view suffix);

@@ -1,6 +1,8 @@
 // Whole-program scenarios of start-up, the main menu and exit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -180,6 +182,22 @@ TEST(Startup, TwoInstancesStartTogetherAndLeaveInOrder) {
     }
     for (const char* f : en_folders) EXPECT_FALSE(fs::exists(dir.path() + "/" + f)) << f;
     for (const char* f : ru_folders) EXPECT_TRUE(fs::is_directory(dir.path() + "/" + f)) << f;
+}
+
+// A folder of the other language's name that cannot take this language's
+// name (a non-empty "mesk-logs" beside "меск-логи") is tried at every load
+// of the settings and at exit; the refusal is told once.
+TEST(Startup, RefusedFolderRenameIsToldOnce) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
+    fs::create_directory(dir.path() + "/mesk-logs");
+    write_file(dir.path() + "/mesk-logs/kept", "x");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string shown = mesk::flat(r.output);
+    EXPECT_EQ(count_of(shown, "переименование отменено."), 1u) << shown;
+    EXPECT_EQ(count_of(shown, "ошибка: " + std::string(std::strerror(ENOTEMPTY))), 1u) << shown;
+    EXPECT_TRUE(file_exists(dir.path() + "/mesk-logs/kept"));
 }
 
 TEST(Startup, LogFlagOffStillLogsLaunchAndFinish) {
