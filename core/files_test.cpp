@@ -5,7 +5,6 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -417,12 +416,7 @@ TEST_F(FilesTest, TakenBackAppendKeepsTheOtherWritersLines) {
     const std::string path = dir_ + "/shared-log";
     write("shared-log", "");
     constexpr int LINES = 3000;
-    const pid_t whole_lines = ::fork();
-    if (whole_lines == 0) {
-        for (int i = 0; i < LINES; ++i)
-            if (!append_to_file(path, "whole line " + std::to_string(i) + "\n")) ::_exit(1);
-        ::_exit(0);
-    }
+    const pid_t whole_lines = append_lines_elsewhere(path, LINES, "whole line ");
     ASSERT_GT(whole_lines, 0);
     const pid_t cut_entries = ::fork();
     if (cut_entries == 0) {
@@ -441,11 +435,8 @@ TEST_F(FilesTest, TakenBackAppendKeepsTheOtherWritersLines) {
         ::_exit(0);
     }
     ASSERT_GT(cut_entries, 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(whole_lines, &status, 0), whole_lines);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_EQ(::waitpid(cut_entries, &status, 0), cut_entries);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(ended_well(whole_lines));
+    EXPECT_TRUE(ended_well(cut_entries));
     const std::string text = read_file(path);
     EXPECT_EQ(text.find("cut entry"), std::string::npos) << "no cut entry stays";
     std::string expected;

@@ -328,12 +328,7 @@ TEST_F(KeeperTest, FailedCommitTakesBackNoEntryOfAnotherInstance) {
     // the second dictionary fills the room the file-size limit leaves
     const std::string second = write("b-dict", start + std::string(1 << 20, 'x') + "\n");
     constexpr int ENTRIES = 2000;
-    const pid_t other = ::fork();
-    if (other == 0) {
-        for (int i = 0; i < ENTRIES; ++i)
-            if (!append_to_file(first, "(i.2|s.2)--'other" + std::to_string(i) + "'\n")) ::_exit(1);
-        ::_exit(0);
-    }
+    const pid_t other = append_lines_elsewhere(first, ENTRIES, "(i.2|s.2)--'other", "'");
     ASSERT_GT(other, 0);
     int status = 0;
     int commits = 0;
