@@ -174,7 +174,7 @@ protected:
     temp_folder template_;
 };
 
-TEST_P(TypedControlSigns, TypedTextIsShownBackWithItsControlSignsMadeVisible) {
+TEST_P(TypedControlSigns, AreShownBackVisibleAtEveryPrompt) {
     const bool plain = std::string(GetParam()) == "mesk-plain";
     for (const typed_at_prompt& row : typed_at_every_prompt()) {
         const run_result r = run(row.script);
