@@ -332,6 +332,7 @@ TEST_F(KeeperTest, FailedCommitTakesBackNoEntryOfAnotherInstance) {
     ASSERT_GT(other, 0);
     int status = 0;
     int commits = 0;
+    bool ended = false;
     {
         file_size_limit full(fs::file_size(second));
         do {
@@ -344,10 +345,10 @@ TEST_F(KeeperTest, FailedCommitTakesBackNoEntryOfAnotherInstance) {
             dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[2], second, 0);
             EXPECT_FALSE(dict_adding_commit());
             ++commits;
-        } while (::waitpid(other, &status, WNOHANG) == 0);
+            if (!ended) ended = ::waitpid(other, &status, WNOHANG) == other;
+        } while (!ended || commits < 50);
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_GT(commits, 1);
     std::string expected = start;
     for (int i = 0; i < ENTRIES; ++i) expected += "(i.2|s.2)--'other" + std::to_string(i) + "'\n";
     const std::string text = read_file(first);
