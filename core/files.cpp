@@ -465,6 +465,37 @@ int remove_stale_temporaries(const std::string& folder_path) {
     return removed;
 }
 
+namespace {
+
+// Whether the descriptor's file still stands at the path.
+bool stands_at(int fd, const std::string& path) {
+    struct stat mine {
+    }, there{};
+    return ::fstat(fd, &mine) == 0 && ::lstat(path.c_str(), &there) == 0 && mine.st_dev == there.st_dev &&
+           mine.st_ino == there.st_ino;
+}
+
+// A new temporary file beside the target ("<target>.tmp-XXXXXX", its name
+// in tmp), locked until the caller closes it, so that the clean-up of an
+// instance starting meanwhile leaves it alone. One that such a clean-up
+// took between its making and its lock is made again. -1 (errno set) when
+// none could be made.
+int locked_temporary(const std::string& target, std::string& tmp) {
+    for (int attempt = 0;; ++attempt) {
+        tmp = target + std::string(TEMP_MARK) + "XXXXXX";
+        const int fd = ::mkstemp(tmp.data());
+        if (fd < 0) return -1;
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        // a file system without locks: nothing to wait for, nothing to check
+        if (locked != 0 || stands_at(fd, tmp) || attempt == 8) return fd;
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
 bool write_file_whole(const std::string& path, std::string_view content) {
     return write_file_whole_by(path,
                                [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); });
@@ -487,11 +518,9 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill) {
         errno = EACCES;
         return false;
     }
-    std::string tmp = target + std::string(TEMP_MARK) + "XXXXXX";
-    int fd = ::mkstemp(tmp.data());
+    std::string tmp;
+    const int fd = locked_temporary(target, tmp);
     if (fd < 0) return false;
-    // held until the rename: a clean-up of another instance leaves it alone
-    ::flock(fd, LOCK_EX | LOCK_NB);
     int err = 0;
     bool ok = fill(fd, &err);
     mode_t mode;
@@ -507,13 +536,20 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill) {
         err = errno;
         ok = false;
     }
+    // the lock goes with the file's last descriptor: a copy is kept open
+    // until the rename, so that no clean-up takes the file in between
+    const int held = ::dup(fd);
     if (::close(fd) != 0 && ok) {
         err = errno;
         ok = false;
     }
-    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) return true;
+    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) {
+        if (held >= 0) ::close(held);
+        return true;
+    }
     if (ok) err = errno;
     ::unlink(tmp.c_str());
+    if (held >= 0) ::close(held);
     errno = err;
     return false;
 }

@@ -68,7 +68,9 @@ std::string backup_path_of(const std::string& path, std::string_view suffix);
 // into place, so that a failed write never leaves a cut file. A symbolic
 // link is written through to its target, an existing file keeps its mode,
 // and a file the user made read-only (or that is no regular file) is left
-// alone. False (and errno set) when it could not be written.
+// alone. The temporary is locked from its making to the rename, so that the
+// clean-up of an instance starting meanwhile (remove_stale_temporaries)
+// leaves it alone. False (and errno set) when it could not be written.
 bool write_file_whole(const std::string& path, std::string_view content);
 // The same, the content written by fill into the temporary file's
 // descriptor (through write_whole_or_nothing): false, with the reason in

@@ -5,9 +5,11 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -443,6 +445,28 @@ TEST_F(FilesTest, TakenBackAppendKeepsTheOtherWritersLines) {
     for (int i = 0; i < LINES; ++i) expected += "whole line " + std::to_string(i) + "\n";
     EXPECT_EQ(text.size(), expected.size());
     EXPECT_TRUE(text == expected) << "lines of the other writer are lost or cut";
+}
+
+// A second instance starting while the first saves a file clears the folder
+// of temporaries left by kills, over and over: every save of the first
+// still goes in whole.
+TEST_F(FilesTest, SavesGoInWhileAnotherInstanceClearsTheFolder) {
+    const std::string path = dir_ + "/меск-настрой";
+    write("меск-настрой", "old");
+    const pid_t cleaner = ::fork();
+    if (cleaner == 0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end && ::getppid() != 1) remove_stale_temporaries(dir_);
+        ::_exit(0);
+    }
+    ASSERT_GT(cleaner, 0);
+    int failed = 0;
+    for (int i = 0; i < 2000; ++i)
+        if (!write_file_whole(path, "save " + std::to_string(i))) ++failed;
+    ::kill(cleaner, SIGKILL);
+    ::waitpid(cleaner, nullptr, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(read_file(path), "save 1999");
 }
 
 TEST(Paths, FileNamesStayBelowTheirFolder) {
