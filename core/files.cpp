@@ -226,24 +226,27 @@ void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
 
 namespace {
 
-// The lock of the program folder, held while a folder test makes and removes
-// its test folder: another instance testing the same name meanwhile waits,
-// so it never takes that test folder for a real one nor removes it under
-// this one. A folder that cannot be locked (no locks on its file system)
-// gives no lock and the test goes on.
-class folder_test_lock {
+// The lock of a folder (flock on the folder itself), held by the steps that
+// must not interleave with another instance's in the same folder: a folder
+// test making and removing its test folder (another instance testing the
+// same name would take that test folder for a real one, or remove it under
+// this one), and a temporary file being made and locked against the
+// clean-up of leftovers (which would take a temporary made but not yet
+// locked). A folder that cannot be locked (no locks on its file system)
+// gives no lock and the step goes on.
+class folder_lock {
 public:
-    explicit folder_test_lock(const std::string& folder) {
+    explicit folder_lock(const std::string& folder) {
         fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) return;
         while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
         }
     }
-    ~folder_test_lock() {
+    ~folder_lock() {
         if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
     }
-    folder_test_lock(const folder_test_lock&) = delete;
-    folder_test_lock& operator=(const folder_test_lock&) = delete;
+    folder_lock(const folder_lock&) = delete;
+    folder_lock& operator=(const folder_lock&) = delete;
 
 private:
     int fd_ = -1;
@@ -253,7 +256,7 @@ private:
 
 int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
     std::string path = create_path({c->exec_path.str(), name});
-    const folder_test_lock lock(c->exec_path.str());
+    const folder_lock lock(c->exec_path.str());
     if (::mkdir(path.c_str(), 0777) != 0) {
         int err = errno;
         if (err == EEXIST) return 1;
@@ -439,7 +442,11 @@ std::string failure_reason(int err) {
 
 int remove_stale_temporaries(const std::string& folder_path) {
     int removed = 0;
-    DIR* d = folder_path.empty() ? nullptr : ::opendir(folder_path.c_str());
+    if (folder_path.empty()) return 0;
+    // a temporary of a write is made and locked under this lock: none seen
+    // here is one that its writer has yet to lock
+    const folder_lock guard(folder_path);
+    DIR* d = ::opendir(folder_path.c_str());
     if (!d) return 0;
     while (dirent* e = ::readdir(d)) {
         std::string_view name(e->d_name);
@@ -467,31 +474,17 @@ int remove_stale_temporaries(const std::string& folder_path) {
 
 namespace {
 
-// Whether the descriptor's file still stands at the path.
-bool stands_at(int fd, const std::string& path) {
-    struct stat mine {
-    }, there{};
-    return ::fstat(fd, &mine) == 0 && ::lstat(path.c_str(), &there) == 0 && mine.st_dev == there.st_dev &&
-           mine.st_ino == there.st_ino;
-}
-
 // A new temporary file beside the target ("<target>.tmp-XXXXXX", its name
-// in tmp), locked until the caller closes it, so that the clean-up of an
-// instance starting meanwhile leaves it alone. One that such a clean-up
-// took between its making and its lock is made again. -1 (errno set) when
-// none could be made.
+// in tmp), locked until its last descriptor is closed. It is made and locked
+// under the folder's lock, which the clean-up of leftovers holds too, so that
+// no clean-up of an instance starting meanwhile ever finds it unlocked.
 int locked_temporary(const std::string& target, std::string& tmp) {
-    for (int attempt = 0;; ++attempt) {
-        tmp = target + std::string(TEMP_MARK) + "XXXXXX";
-        const int fd = ::mkstemp(tmp.data());
-        if (fd < 0) return -1;
-        int locked;
-        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        // a file system without locks: nothing to wait for, nothing to check
-        if (locked != 0 || stands_at(fd, tmp) || attempt == 8) return fd;
-        ::close(fd);
-    }
+    const size_t slash = target.rfind('/');
+    const folder_lock guard(slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1));
+    tmp = target + std::string(TEMP_MARK) + "XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: nothing else holds it
+    return fd;
 }
 
 }  // namespace

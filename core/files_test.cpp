@@ -461,11 +461,15 @@ TEST_F(FilesTest, SavesGoInWhileAnotherInstanceClearsTheFolder) {
     }
     ASSERT_GT(cleaner, 0);
     int failed = 0;
-    for (int i = 0; i < 2000; ++i)
-        if (!write_file_whole(path, "save " + std::to_string(i))) ++failed;
+    std::string reason;
+    for (int i = 0; i < 2000; ++i) {
+        if (write_file_whole(path, "save " + std::to_string(i))) continue;
+        ++failed;
+        reason = std::strerror(errno);
+    }
     ::kill(cleaner, SIGKILL);
     ::waitpid(cleaner, nullptr, 0);
-    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(failed, 0) << reason;
     EXPECT_EQ(read_file(path), "save 1999");
 }
 
