@@ -1,7 +1,9 @@
 // Every example the guide gives as input, typed at the prompt it is given
 // for, in both languages: none may meet a wrong-input notice, a refusal or
-// an out-of-bounds notice. The examples are read from the guide the program
-// shows, so an example added later is typed too.
+// an out-of-bounds notice, none may leave its command refusing a line it
+// took before (a line of its own typed after the examples), and a search or
+// a guide query must find something. The examples are read from the guide
+// the program shows, so an example added later is typed too.
 //
 // The examples are the example lines of each section (typed in their order,
 // one after another, at the section's prompt) and every quoted text holding
@@ -10,6 +12,7 @@
 // "b", "sw"), not lines to type.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -21,6 +24,7 @@
 #include "info/guide.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
+#include "words/search_query.h"
 
 using namespace mesk_test;
 
@@ -34,7 +38,25 @@ const std::map<std::string, std::string> prompt_ways = {
 
 // Examples that the text gives for a prompt below its section's: the notes
 // of the core-word tables are asked for at the menu of information section 8.
-const std::map<std::string, std::string> deeper_ways = {{"69", "7\ns8\n"}};
+// The selection of word sets is typed at the initial dictionaries screen
+// that the search prompt opens.
+const std::map<std::string, std::string> deeper_ways = {
+    {"69", "7\ns8\n"}, {"вз 1 3 2 4", "45\nзис\n"}, {"tk 3 1 2 4", "45\nwdd\n"}};
+
+// A line that each prompt takes on the set-up of the first start (Russian,
+// English; the words line holds a word of each dictionary), typed after the
+// examples: an example must not leave its command refusing it (an alphabet
+// set for a dictionary written in another does).
+const std::map<std::string, std::array<std::string, 2>> probes = {
+    {"44\n", {"кот cat", "cat кот"}},
+    {"45\n", {"4-5", "4-5"}},
+    {"55\n", {"15.05.1990 Анна", "15.05.1990 Anna"}},
+    {"77\n", {"lh", "lh"}},
+    {"33\n", {"15.05.1990", "15.05.1990"}},
+    {"21\n", {"5", "5"}},
+    {"22\n", {"мир", "world"}},
+    {"23\n", {"15.05.1990", "15.05.1990"}},
+};
 
 // The notices by which a prompt refuses a line, in English and Russian as
 // the plain program shows them.
@@ -120,6 +142,9 @@ const std::vector<std::string> refusals = {
     // the portrait prompt
     "before repeating you have to act",
     "сперва сделай что-то",
+    // a dictionary read in an alphabet it is not written in
+    "> dict stamp '",
+    "> печать словаря '",
 };
 
 struct example_run {
@@ -224,23 +249,84 @@ protected:
     temp_folder template_;
 };
 
+// The probe typed after the examples at a prompt, or nothing.
+std::vector<std::string> probe_of(const std::string& way, int lang) {
+    if (!probes.count(way)) return {};
+    return {probes.at(way)[lang]};
+}
+
+// The first lexem that the search prompt echoes for a query line; empty
+// for a line that is no query (one of the prompt's keywords).
+std::string search_echo(const std::string& line) {
+    const mesk::SEARCH_PARSE p = mesk::parse_search_query(line);
+    if (p.refusal != mesk::search_refusal::none || (p.queries.empty() && !p.show_raw) || p.echo.empty()) return "";
+    return p.echo.front();
+}
+
+// The searches among the typed lines that found no word: after the echo of
+// a query, before the search menu comes back, an entry such as
+// "(я.3|в.3)--'свет'" must stand.
+std::vector<std::string> searches_finding_nothing(const std::string& output, const std::vector<std::string>& typed) {
+    std::vector<std::string> empty;
+    size_t at = 0;
+    for (const std::string& line : typed) {
+        const std::string echoed = search_echo(line);
+        if (echoed.empty()) continue;
+        const size_t echo = output.find("> " + echoed + " ", at);
+        if (echo == std::string::npos) {
+            empty.push_back(line + " (no echo)");
+            continue;
+        }
+        at = echo + 1;
+        const size_t menu = output.find("{ - }", echo);
+        const std::string results = output.substr(echo, menu == std::string::npos ? menu : menu - echo);
+        if (results.find("--'") == std::string::npos) empty.push_back(line);
+    }
+    return empty;
+}
+
+// A guide query among the examples marks at least one section.
+bool guide_query_finds(const std::string& line) {
+    std::string query = line;
+    for (const char* key : {"?", "h", "р", "ч", "x"})
+        if (query.starts_with(key)) {
+            query = query.substr(std::string(key).size());
+            break;
+        }
+    for (const std::vector<int>& marked : mesk::guide__marked_sections(mesk::mesk_usebook(), query))
+        if (!marked.empty()) return true;
+    return false;
+}
+
 TEST_P(GuideExamples, EveryExampleIsTakenAtItsPrompt) {
     const int lang = GetParam();
     const std::vector<example_run> runs = guide_examples(lang);
     ASSERT_GT(runs.size(), 30u);
-    std::map<std::string, std::string> baselines;  // what each way alone shows
+    std::map<std::string, std::string> baselines;  // what each way and its probe alone show
     for (const example_run& e : runs) {
-        if (!baselines.count(e.way)) baselines[e.way] = run(e.way).output;
+        const std::vector<std::string> probe = probe_of(e.way, lang);
+        if (!baselines.count(e.way)) baselines[e.way] = run(script_of(e.way, probe)).output;
         const std::string& baseline = baselines[e.way];
-        const run_result r = run(script_of(e.way, e.typed));
+        std::vector<std::string> lines = e.typed;
+        lines.insert(lines.end(), probe.begin(), probe.end());
+        const run_result r = run(script_of(e.way, lines));
         std::string typed;
         for (const std::string& t : e.typed) typed += " [" + t + "]";
+        if (!probe.empty()) typed += ", then [" + probe[0] + "]";
         ASSERT_EQ(r.status, 0) << e.where << typed << "\n" << r.output;
         ASSERT_FALSE(r.timed_out) << e.where << typed;
         for (const std::string& notice : refusals)
             EXPECT_EQ(count_of(r.output, notice), count_of(baseline, notice))
                 << e.where << typed << " (at \"" << e.way << "\"): " << notice << "\n"
                 << r.output.substr(baseline.size() > 2000 ? baseline.size() - 2000 : 0);
+        if (e.way == prompt_ways.at("45"))
+            for (const std::string& line : searches_finding_nothing(r.output, e.typed))
+                ADD_FAILURE() << e.where << ": the search [" << line << "] finds nothing";
+        for (const std::string& line : e.typed) {
+            if (e.way.empty() && guide_line(line)) {
+                EXPECT_TRUE(guide_query_finds(line)) << e.where << ": the guide query [" << line << "] shows nothing";
+            }
+        }
     }
 }
 
