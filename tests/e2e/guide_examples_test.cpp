@@ -12,10 +12,12 @@
 // "b", "sw"), not lines to type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,24 +233,6 @@ std::string script_of(const std::string& way, const std::vector<std::string>& ty
     return script;
 }
 
-class GuideExamples : public ::testing::TestWithParam<int> {
-protected:
-    // One program folder after its first start; each run works on a copy.
-    void SetUp() override {
-        const run_result r =
-            run_program("mesk-plain", template_.path(), GetParam() == 1 ? EN_FIRST_START : RU_FIRST_START);
-        ASSERT_EQ(r.status, 0) << r.output;
-    }
-    run_result run(const std::string& script) {
-        temp_folder dir;
-        std::filesystem::copy(template_.path(), dir.path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
-        // an Enter first: the press-ENTER of the start-up
-        return run_program("mesk-plain", dir.path(), "\n" + script);
-    }
-    temp_folder template_;
-};
-
 // The probe typed after the examples at a prompt, or nothing.
 std::vector<std::string> probe_of(const std::string& way, int lang) {
     if (!probes.count(way)) return {};
@@ -256,8 +240,10 @@ std::vector<std::string> probe_of(const std::string& way, int lang) {
 }
 
 // The first lexem that the search prompt echoes for a query line; empty
-// for a line that is no query (one of the prompt's keywords).
+// for a line that is no query (one of the prompt's keywords: "2." chooses
+// the dictionary to search).
 std::string search_echo(const std::string& line) {
+    if (line.size() == 2 && line[1] == '.') return "";
     const mesk::SEARCH_PARSE p = mesk::parse_search_query(line);
     if (p.refusal != mesk::search_refusal::none || (p.queries.empty() && !p.show_raw) || p.echo.empty()) return "";
     return p.echo.front();
@@ -298,36 +284,119 @@ bool guide_query_finds(const std::string& line) {
     return false;
 }
 
-TEST_P(GuideExamples, EveryExampleIsTakenAtItsPrompt) {
-    const int lang = GetParam();
-    const std::vector<example_run> runs = guide_examples(lang);
-    ASSERT_GT(runs.size(), 30u);
-    std::map<std::string, std::string> baselines;  // what each way and its probe alone show
-    for (const example_run& e : runs) {
-        const std::vector<std::string> probe = probe_of(e.way, lang);
-        if (!baselines.count(e.way)) baselines[e.way] = run(script_of(e.way, probe)).output;
-        const std::string& baseline = baselines[e.way];
-        std::vector<std::string> lines = e.typed;
-        lines.insert(lines.end(), probe.begin(), probe.end());
-        const run_result r = run(script_of(e.way, lines));
-        std::string typed;
-        for (const std::string& t : e.typed) typed += " [" + t + "]";
-        if (!probe.empty()) typed += ", then [" + probe[0] + "]";
-        ASSERT_EQ(r.status, 0) << e.where << typed << "\n" << r.output;
-        ASSERT_FALSE(r.timed_out) << e.where << typed;
-        for (const std::string& notice : refusals)
-            EXPECT_EQ(count_of(r.output, notice), count_of(baseline, notice))
-                << e.where << typed << " (at \"" << e.way << "\"): " << notice << "\n"
-                << r.output.substr(baseline.size() > 2000 ? baseline.size() - 2000 : 0);
-        if (e.way == prompt_ways.at("45"))
-            for (const std::string& line : searches_finding_nothing(r.output, e.typed))
-                ADD_FAILURE() << e.where << ": the search [" << line << "] finds nothing";
-        for (const std::string& line : e.typed) {
-            if (e.way.empty() && guide_line(line)) {
-                EXPECT_TRUE(guide_query_finds(line)) << e.where << ": the guide query [" << line << "] shows nothing";
+class GuideExamples : public ::testing::TestWithParam<int> {
+protected:
+    // One program folder after its first start; each run works on a copy.
+    void SetUp() override {
+        const run_result r =
+            run_program("mesk-plain", template_.path(), GetParam() == 1 ? EN_FIRST_START : RU_FIRST_START);
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    run_result run(const std::string& script) {
+        temp_folder dir;
+        std::filesystem::copy(template_.path(), dir.path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+        // an Enter first: the press-ENTER of the start-up
+        return run_program("mesk-plain", dir.path(), "\n" + script);
+    }
+    // Types each run's lines at its prompt, then the prompt's probe: no
+    // notice of refusal may come that the way and the probe alone do not
+    // show, and every search and guide query finds something.
+    void type_examples(const std::vector<example_run>& runs) {
+        const int lang = GetParam();
+        for (const example_run& e : runs) {
+            const std::vector<std::string> probe = probe_of(e.way, lang);
+            if (!baselines_.count(e.way)) baselines_[e.way] = run(script_of(e.way, probe)).output;
+            const std::string& baseline = baselines_[e.way];
+            std::vector<std::string> lines = e.typed;
+            lines.insert(lines.end(), probe.begin(), probe.end());
+            const run_result r = run(script_of(e.way, lines));
+            std::string typed;
+            for (const std::string& t : e.typed) typed += " [" + t + "]";
+            if (!probe.empty()) typed += ", then [" + probe[0] + "]";
+            ASSERT_EQ(r.status, 0) << e.where << typed << "\n" << r.output;
+            ASSERT_FALSE(r.timed_out) << e.where << typed;
+            for (const std::string& notice : refusals)
+                EXPECT_EQ(count_of(r.output, notice), count_of(baseline, notice))
+                    << e.where << typed << " (at \"" << e.way << "\"): " << notice << "\n"
+                    << r.output.substr(std::min(r.output.size(), baseline.size()) > 2000
+                                           ? std::min(r.output.size(), baseline.size()) - 2000
+                                           : 0);
+            if (e.way == prompt_ways.at("45"))
+                for (const std::string& line : searches_finding_nothing(r.output, e.typed))
+                    ADD_FAILURE() << e.where << ": the search [" << line << "] finds nothing";
+            for (const std::string& line : e.typed) {
+                if (e.way.empty() && guide_line(line)) {
+                    EXPECT_TRUE(guide_query_finds(line))
+                        << e.where << ": the guide query [" << line << "] shows nothing";
+                }
             }
         }
     }
+    temp_folder template_;
+    std::map<std::string, std::string> baselines_;  // what each way and its probe alone show
+};
+
+TEST_P(GuideExamples, EveryExampleIsTakenAtItsPrompt) {
+    const std::vector<example_run> runs = guide_examples(GetParam());
+    ASSERT_GT(runs.size(), 30u);
+    type_examples(runs);
+}
+
+// The README's examples, each with the prompt it is typed at and the
+// interface it is given for (-1 for both), the lines of a run in order.
+struct readme_example {
+    std::string way;
+    std::vector<std::string> lines;
+    int lang = -1;
+};
+
+const std::vector<readme_example> readme_examples = {
+    {"45\n", {"4-5"}},
+    {"45\n", {"4x5"}},
+    {"45\n", {"45"}},
+    {"45\n", {"4"}},
+    {"45\n", {"'дом'"}, 0},
+    {"45\n", {"(321)(3)(свет)"}, 0},
+    {"45\n", {"'house'"}, 1},
+    {"45\n", {"(321)(7)(light)"}, 1},
+    {"45\n", {"2.", "'дом'", "(321)(3)(свет)"}, 1},
+    {"45\n", {"*"}},
+    {"45\n", {"+2", "-2", "сч", "cnt"}},
+    {"45\n", {"зис", "вз 1 3 2 4", "+", "-", "++"}, 0},
+    {"45\n", {"wdd", "tk 3 1 2 4", "+", "-", "++"}, 1},
+    {"55\n", {"15.05.1990 Анна"}},
+    {"55\n", {"07:09/12.04.1961 Юрий Гагарин"}},
+    {"55\n", {"09:07 12.04.1961 Юрий Гагарин"}},
+    {"55\n", {"ord 2", "12.04.1961 09:07 Юрий Гагарин"}},
+    {"55\n", {"ord 3", "1961.04.12 09:07 Юрий Гагарин", "ord 1"}},
+    {"55\n", {"cns 8", "cdr 1", "psd 12", "стр 12"}},
+    {"77\n", {"lh", "alc", "ad 2", "07 09 12 04 1961 Юрий Гагарин"}},
+    {"77\n", {"del 1: 1 3", "nl: name", "1: 3-7, 2", "++", "h"}},
+    {"", {"sw 3", "mod 54", "? 55", "? 11", "mesk 2"}},
+    {"7\n", {"1+", "s5", "s4", "s0"}},
+    {"7\n", {"s8", "11", "69", "6 134"}},
+};
+
+TEST_P(GuideExamples, EveryReadmeExampleIsTakenAtItsPrompt) {
+    const std::string readme = read_file(MESK_SOURCE_DIR "/README.md");
+    ASSERT_FALSE(readme.empty());
+    std::vector<example_run> runs;
+    for (const readme_example& e : readme_examples) {
+        if (e.lang >= 0 && e.lang != GetParam()) continue;
+        // each as the README writes it, on one line
+        for (const std::string& line : e.lines) EXPECT_NE(readme.find("`" + line + "`"), std::string::npos) << line;
+        runs.push_back({"README", e.way, e.lines});
+    }
+    type_examples(runs);
+}
+
+// A reader copies an example from one line: no code span of the README
+// runs over a line end.
+TEST(Readme, NoExampleIsBrokenOverTwoLines) {
+    std::istringstream lines(read_file(MESK_SOURCE_DIR "/README.md"));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(std::count(line.begin(), line.end(), '`') % 2, 0) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GuideExamples, ::testing::Values(0, 1),
