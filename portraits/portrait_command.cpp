@@ -223,10 +223,10 @@ void draw_portrait__display_prompt(std::string_view, MESK_CONFIG* c) {
                "dumpcheck\033[0m\n" +
                at + "\033[0;34mformat —\033[0;35m " + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
     else
-        help = at +
-               "\033[0;33m'св'\033[0;34m сверить установки  \033[0;33m'пк'\033[0;34m повтор крайней  "
-               "\033[0;33m'о'\033[0;34m обзор\033[0m\n" +
-               at + "\033[0;34mпорядок \033[0;35m" + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
+        help = at + "\033[0;33m'св'\033[0;34m сверить установки  \033[0;33m'пк'\033[0;34m повтор крайней" +
+               // the three keys take 55 columns: the narrow panel holds the last on a line of its own
+               (scm(c) == 1 ? "\033[0m\n" + at : std::string("  ")) + "\033[0;33m'о'\033[0;34m обзор\033[0m\n" + at +
+               "\033[0;34mпорядок \033[0;35m" + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
     term_write(help);
     smooth_print(at + tr(c, "\033[0;36m твой ввод : ", "\033[0;36m your input: "), 0.9f);
     term_write(GREEN);

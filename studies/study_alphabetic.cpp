@@ -71,7 +71,7 @@ void algo_alphabetic__display_menu(MESK_CONFIG* c) {
     const ALPHABET* a = dict_1_alphabet(c);
     std::string name = a ? (yaz(c) == 1 ? a->name_en.str() : a->name_ru.str()) : std::string();
     study_text(
-        "\n\033[0;35m  ряд сочетаний        \033[0;33m'свет-ночь'\n"
+        "\n\033[0;35m  ряд сочетаний        \033[0;33m'ночь-свет'\n"
         "\033[0;35m  только имя           \033[0;33m'лес'\n"
         "\033[0;35m  луч от имени         \033[0;33m'буква+'\n"
         "\033[0;35m  ряд от одной буквы   \033[0;33m'двиклм.'\n"
