@@ -73,12 +73,6 @@ void trim(std::string& s) {
     s = a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-bool has_digit(std::string_view s) {
-    for (char ch : s)
-        if (ch >= '0' && ch <= '9') return true;
-    return false;
-}
-
 std::string indent(const MESK_CONFIG* c) { return lay(c).cmd_indent.str(); }
 
 void prompt_picture(const MESK_CONFIG* c) {
@@ -287,14 +281,13 @@ int draw_portrait__handle_input(int* status, CLNDR_NAME* rec, MESK_CONFIG* c) {
             move_extraction_number(line, c);
             line = c->last_date_text.str();
         }
+        // the parser reports what it refuses; the prompt asks again
         const int16_t tokens = parse_calendaric_name(line, rec, c);
         if (tokens > 0) {
             c->last_date_text = line;
             if (rec->name.empty()) rec->name = tr(c, "(без-имени)", "(non-named)");
             return tokens;
         }
-        // the parser says nothing of a line without a digit group
-        if (!has_digit(line)) fine_wrong_input_msg();
     }
 }
 
