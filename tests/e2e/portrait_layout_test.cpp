@@ -65,8 +65,8 @@ struct screen_mode {
 };
 const screen_mode MODES[3] = {{1, 1, 49}, {2, 1, 91}, {3, 27, 94}};
 
-// The lines that the Parts give wider than a layout, whatever the words: they
-// stay as they are, and the printer wraps them at a blank.
+// The fixed lines of the layouts that are wider than a layout, whatever the
+// words: they stay as they are, and the printer wraps them at a blank.
 struct fixed_line {
     const char* name;
     bool (*matches)(std::string_view line);
