@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "dictionaries/dict_buffer.h"
 #include "dictionaries/dict_format.h"
 #include "symbols/alphabets.h"
@@ -12,17 +10,11 @@
 namespace mesk {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The stamp check of the dictionaries at start-up, on files of a folder of
 // this test's own.
 class StartUpStampCheck : public temp_folder_test {
 protected:
-    void SetUp() override {
-        reset_config_here(0, 2);
-        mesk_c0.folders[FOLDER_DICTS] = "dicts";
-        fs::create_directory(dir_ + "/dicts");
-    }
+    void SetUp() override { reset_config_with_dicts_here(0, 2); }
     void TearDown() override { dict_buf[0].clear(); }
     void write(const std::string& name, const std::string& content) { write_file(dir_ + "/dicts/" + name, content); }
     static std::string stamp_of(int alphabet, int lang) {

@@ -43,9 +43,7 @@ std::string clean_body(int set_number) {
 class WriterTest : public temp_folder_test {
 protected:
     void SetUp() override {
-        reset_config_here(0, 2);
-        mesk_c0.folders[FOLDER_DICTS] = "dicts";
-        fs::create_directory(dir_ + "/dicts");
+        reset_config_with_dicts_here(0, 2);
         st = dicts_initializer_fresh_settings();
     }
     void TearDown() override { dict_buf[0].clear(); }
