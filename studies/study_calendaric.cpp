@@ -7,6 +7,7 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/router.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
 #include "studies/study_common.h"
@@ -268,9 +269,8 @@ int do_algo__calendaric(MESK_CONFIG* c) {
         if (line.empty()) return 0;
         // the three options of the time-names open from here; the keyword then
         // goes on as the line, which the parser refuses
-        if (in_x_match(line, {"ord", "щкв", "орд", "jhl"})) opt__calendaric_name_order(c);
-        if (in_x_match(line, {"cns", "сты", "срг", "chu"})) opt__calendaric_name_type(c);
-        if (in_x_match(line, {"cdr", "свк", "гдв", "uld"})) opt__calendar(c);
+        for (auto* setter : {opt__calendaric_name_order, opt__calendaric_name_type, opt__calendar})
+            if (option_named_by(line, setter)) setter(c);
         const size_t dashes = line.find("--");
         if (dashes != std::string::npos && line.find('+') != std::string::npos) {
             fine_notify("  > что-то не то введено", "  > something is typed incorrectly");

@@ -85,8 +85,8 @@ const screen_mode MODES[3] = {{1, 1, 49}, {2, 1, 91}, {3, 27, 94}};
 // in place of every word, or the nouns that the first start writes.
 enum class words_used { long_words, first_start_nouns };
 
-// The lines that the Parts give wider than a layout, whatever the words: they
-// stay as they are, and the printer wraps them at a blank.
+// The fixed lines of the layouts that are wider than a layout, whatever the
+// words: they stay as they are, and the printer wraps them at a blank.
 struct fixed_line {
     const char* name;
     bool (*matches)(std::string_view line);
