@@ -16,13 +16,12 @@ namespace {
 
 // The keywords that only a command's own prompt reads (words 44, search 45,
 // portraits 55, date lists 77, close look 33), with the quote of the menu.
-const std::set<std::string> prompt_keywords = {"??",   "a1",   "а1",   "a2",  "а2",   "n1",   "и1",   "n2",   "и2",
-                                               "file", "файл", "d",    "в",   "dump", "свал", "end1", "кон1", "end2",
-                                               "кон2", "b",    "и",    "4-5", "++",   "1.",   "2.",   "3.",   "4.",
-                                               "cnt",  "сч",   "sg",   "да",  "fm",   "ос",   "+3",   "-3",   "rl",
-                                               "пк",   "rl+5", "rl-5", "so",  "св",   "lh",   "др",   "alc",  "свс",
-                                               "lc",   "дс",   "ad",   "дб",  "del",  "отм",  "nl:",  "нс:",  "h",
-                                               "п",    "m",    "ь",    "m1",  "m8",   "al",   "vr",   "ст"};
+const std::set<std::string> prompt_keywords = {
+    "??",   "a1",   "а1",   "a2",   "а2",   "n1",   "и1",   "n2", "и2", "file", "файл", "d",   "в",
+    "о",    "dump", "свал", "end1", "кон1", "end2", "кон2", "b",  "и",  "4-5",  "++",   "1.",  "2.",
+    "3.",   "4.",   "cnt",  "сч",   "sg",   "да",   "fm",   "ос", "+3", "-3",   "rl",   "пк",  "rl+5",
+    "rl-5", "so",   "св",   "lh",   "др",   "alc",  "свс",  "lc", "дс", "ad",   "дб",   "del", "отм",
+    "nl:",  "нс:",  "h",    "п",    "m",    "ь",    "m1",   "m8", "al", "vr",   "ст"};
 
 bool guide_query(const std::string& token) {
     for (const char* key : {"?", "h", "р", "ч", "x"})

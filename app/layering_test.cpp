@@ -2,6 +2,8 @@
 // nothing includes the shell in app/, every folder is one layer that
 // includes only itself and the folders below it, and no two modules (a
 // header with its source) depend on each other, directly or round a loop.
+// The tests keep to the layers too: a test includes only its own folder, the
+// folders below it and the test support.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,31 +38,58 @@ struct include_line {
     std::string header;
 };
 
+// The tests of the whole program stand above the shell; the test support
+// may be included by any test.
+const char* const E2E_FOLDER = "tests/e2e";
+const char* const TEST_SUPPORT = "tests/support";
+
 bool is_test_file(const std::string& name) { return name.ends_with("_test.cpp"); }
 
 std::string module_of(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
-std::vector<include_line> project_includes(const fs::path& root) {
-    static const std::regex include_re(R"re(^\s*#\s*include\s+"([a-z_]+/[A-Za-z0-9_]+\.h)")re");
-    std::vector<include_line> lines;
-    for (const char* folder : source_folders) {
-        const fs::path dir = root / folder;
-        if (!fs::is_directory(dir)) continue;
-        for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
-            const std::string name = e.path().filename().string();
-            if (!(name.ends_with(".h") || name.ends_with(".cpp")) || is_test_file(name)) continue;
-            std::ifstream in(e.path());
-            std::string text;
-            std::smatch m;
-            while (std::getline(in, text))
-                if (std::regex_search(text, m, include_re))
-                    lines.push_back({std::string(folder) + "/" + name, m[1].str()});
-        }
+// The project includes of the files of a folder (named as "folder/name.ext")
+// that the filter takes.
+void includes_of_folder(const fs::path& root, const std::string& folder, bool (*take)(const std::string& name),
+                        std::vector<include_line>& lines) {
+    static const std::regex include_re(R"re(^\s*#\s*include\s+"((?:[a-z_]+/)+[A-Za-z0-9_]+\.h)")re");
+    const fs::path dir = root / folder;
+    if (!fs::is_directory(dir)) return;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (!(name.ends_with(".h") || name.ends_with(".cpp")) || !take(name)) continue;
+        std::ifstream in(e.path());
+        std::string text;
+        std::smatch m;
+        while (std::getline(in, text))
+            if (std::regex_search(text, m, include_re)) lines.push_back({folder + "/" + name, m[1].str()});
     }
+}
+
+// The includes of the production sources (no test).
+std::vector<include_line> project_includes(const fs::path& root) {
+    std::vector<include_line> lines;
+    for (const char* folder : source_folders)
+        includes_of_folder(
+            root, folder, [](const std::string& name) { return !is_test_file(name); }, lines);
     return lines;
 }
 
-std::string folder_of(const std::string& path) { return path.substr(0, path.find('/')); }
+// The includes of the tests: the unit tests beside the sources and every
+// file of the whole-program tests.
+std::vector<include_line> test_includes(const fs::path& root) {
+    std::vector<include_line> lines;
+    for (const char* folder : source_folders) includes_of_folder(root, folder, is_test_file, lines);
+    includes_of_folder(
+        root, E2E_FOLDER, [](const std::string&) { return true; }, lines);
+    return lines;
+}
+
+// The folder of a path: its first name, or its first two under tests/.
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.find('/');
+    if (path.substr(0, slash) != "tests") return path.substr(0, slash);
+    return path.substr(0, path.find('/', slash + 1));
+}
 
 // The place of a folder in the order, -1 for a folder the order does not name.
 int layer_of(const std::string& folder) {
@@ -69,12 +98,29 @@ int layer_of(const std::string& folder) {
     return it == end ? -1 : static_cast<int>(it - begin);
 }
 
+// The place of a test's folder: the whole-program tests above every folder.
+int test_layer_of(const std::string& folder) {
+    return folder == E2E_FOLDER ? static_cast<int>(std::size(source_folders)) : layer_of(folder);
+}
+
 // Every include that reaches a folder above its own or one outside the order,
 // as "file includes header".
 std::vector<std::string> upward_includes(const std::vector<include_line>& lines) {
     std::vector<std::string> up;
     for (const include_line& l : lines) {
         const int from = layer_of(folder_of(l.file)), to = layer_of(folder_of(l.header));
+        if (to < 0 || to > from) up.push_back(l.file + " includes " + l.header);
+    }
+    return up;
+}
+
+// Every include of a test that reaches a folder above the test's own or one
+// outside the order, the test support excepted, as "file includes header".
+std::vector<std::string> tests_reaching_up(const std::vector<include_line>& lines) {
+    std::vector<std::string> up;
+    for (const include_line& l : lines) {
+        if (folder_of(l.header) == TEST_SUPPORT) continue;
+        const int from = test_layer_of(folder_of(l.file)), to = test_layer_of(folder_of(l.header));
         if (to < 0 || to > from) up.push_back(l.file + " includes " + l.header);
     }
     return up;
@@ -137,6 +183,12 @@ TEST(Layering, AFolderIncludesOnlyTheFoldersBelowIt) {
     EXPECT_EQ(upward_includes(lines), std::vector<std::string>{});
 }
 
+TEST(Layering, ATestIncludesOnlyItsFolderTheFoldersBelowAndTheTestSupport) {
+    const std::vector<include_line> lines = test_includes(MESK_SOURCE_DIR);
+    ASSERT_GT(lines.size(), 50u) << "the tests were not found under " << MESK_SOURCE_DIR;
+    EXPECT_EQ(tests_reaching_up(lines), std::vector<std::string>{});
+}
+
 TEST(Layering, NoModulesDependOnEachOtherRoundALoop) {
     const std::vector<include_line> lines = project_includes(MESK_SOURCE_DIR);
     ASSERT_GT(lines.size(), 50u) << "the sources were not found under " << MESK_SOURCE_DIR;
@@ -163,6 +215,24 @@ TEST(Layering, TheOrderCheckSeesAReachUp) {
     EXPECT_EQ(upward_includes(up),
               (std::vector<std::string>{"dictionaries/x.cpp includes options/y.h", "pdf/x.cpp includes symbols/y.h",
                                         "symbols/x.h includes nowhere/y.h"}));
+}
+
+// The tests' check itself: a test may include its own folder, the folders
+// below it and the test support; a reach up, into the whole-program tests'
+// folder or out of the order is caught.
+TEST(Layering, TheTestCheckSeesAReachUp) {
+    const std::vector<include_line> allowed = {{"options/x_test.cpp", "options/x.h"},
+                                               {"options/x_test.cpp", "symbols/y.h"},
+                                               {"core/x_test.cpp", "tests/support/test_support.h"},
+                                               {"tests/e2e/x_test.cpp", "tests/e2e/harness.h"},
+                                               {"tests/e2e/x_test.cpp", "app/menu.h"}};
+    EXPECT_EQ(tests_reaching_up(allowed), std::vector<std::string>{});
+    const std::vector<include_line> up = {{"options/x_test.cpp", "app/startup.h"},
+                                          {"core/x_test.cpp", "tests/e2e/harness.h"},
+                                          {"words/x_test.cpp", "nowhere/y.h"}};
+    EXPECT_EQ(tests_reaching_up(up), (std::vector<std::string>{"options/x_test.cpp includes app/startup.h",
+                                                               "core/x_test.cpp includes tests/e2e/harness.h",
+                                                               "words/x_test.cpp includes nowhere/y.h"}));
 }
 
 }  // namespace

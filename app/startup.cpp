@@ -19,6 +19,7 @@
 #include "info/info_texts.h"
 #include "options/dicts_initializer.h"
 #include "options/localisation.h"
+#include "options/option_names.h"
 #include "symbols/alphabets.h"
 #include "symbols/calendars.h"
 #include "symbols/defaults.h"
@@ -128,7 +129,7 @@ int init_choose_interface_lang() {
             return 0;  // nothing chosen; the menu prompt meets the end of input and exits in order
         }
         if (go_back(line)) return 0;
-        if (in_x_match_len2(line, {"sw", "ыц", "ши", "ib"})) {
+        if (option_keyword_prefix(line, option_name::screen_width)) {
             if (line.find('1') != std::string::npos)
                 mesk_c0.screen_mode = 1;
             else if (line.find('2') != std::string::npos)

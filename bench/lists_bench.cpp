@@ -85,10 +85,8 @@ int main() {
         sink.clear();
 
         term_feed_input(&typed);
-        char result = 0;
-        std::string line;
         t0 = clock_type::now();
-        decyph_lists_command_input_processing(&result, line, lists, markers, &mesk_c0);
+        decyph_lists_command_input_processing(lists, markers, &mesk_c0);
         runs.push_back(since(t0));
         term_feed_input(nullptr);
         shown_bytes = sink.size();

@@ -78,7 +78,7 @@ void BM_simple_sinduct_integer(benchmark::State& state) {
 }
 BENCHMARK(BM_simple_sinduct_integer);
 
-// The six signs of one study line (Part of every walked time-name).
+// The six signs of one study line (part of every walked time-name).
 void BM_six_signs(benchmark::State& s) {
     run_on_texts(s, [](const std::string& t) {
         return mesk::obj_sign_of_str(t) + mesk::subj_sign_of_str(t) + mesk::false_symbolisation_sign_of_str(t) +

@@ -197,6 +197,27 @@ void smooth_layout(std::string& dst, std::string_view prefix, int width, std::st
     smooth_run({&dst, prefix, width, 0.0f}, 0, text, nullptr);
 }
 
+bool smooth_layout_breaks_at_blanks(std::string_view line, std::string_view prefix, int width) {
+    std::string laid;
+    smooth_layout(laid, prefix, width, std::string(line.substr(0, line.find('\n'))) + "\n");
+    laid.pop_back();  // the newline that ends the line
+    std::string_view rest = laid;
+    std::string before;
+    for (bool first = true;; first = false) {
+        const size_t nl = rest.find('\n');
+        std::string_view printed = rest.substr(0, nl);
+        if (printed.starts_with(prefix)) printed.remove_prefix(prefix.size());
+        std::string piece = strip_colour_sequences(printed);
+        // nothing but blanks pushed onto a line of their own, or a break
+        // with a sign on either side of it
+        const bool only_blanks = piece.find_first_not_of(' ') == std::string::npos;
+        if (!first && (only_blanks || (!before.ends_with(' ') && !piece.starts_with(' ')))) return false;
+        if (nl == std::string_view::npos) return true;
+        before = std::move(piece);
+        rest.remove_prefix(nl + 1);
+    }
+}
+
 void smooth_print_by_width(int no_first_prefix, std::string_view prefix, int width, std::string_view text,
                            float delay) {
     smooth_run({nullptr, prefix, width, delay}, no_first_prefix ? -1 : 0, text, nullptr);

@@ -66,6 +66,10 @@ int smooth_print_by_width_2(std::string* dst, int start_column, std::string_view
 // Lays a text out literally (no directives) into dst, exactly as
 // smooth_print_by_width_2 prints it: the buffer form of long streams.
 void smooth_layout(std::string& dst, std::string_view prefix, int width, std::string_view text);
+// Whether smooth_layout, with this prefix and width, breaks the line (a
+// text up to its first newline) only at blanks, so that no word, number or
+// mark of it is split, and leaves no blanks alone on a line of their own.
+bool smooth_layout_breaks_at_blanks(std::string_view line, std::string_view prefix, int width);
 // The older form: terminal only, no directives; a non-zero flag leaves out
 // the prefix at the start.
 void smooth_print_by_width(int no_first_prefix, std::string_view prefix, int width, std::string_view text, float delay);

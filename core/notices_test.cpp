@@ -88,6 +88,45 @@ INSTANTIATE_TEST_SUITE_P(
                       smooth_case{"empty", 0, "> ", 10, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Whether the printer breaks a line at blanks only: the rule by which the
+// portraits keep a word whole or cut it.
+struct break_case {
+    const char* name;
+    const char* prefix;
+    int width;
+    const char* line;
+    bool at_blanks_only;
+};
+
+class SmoothPrinterBreaks : public ::testing::TestWithParam<break_case> {};
+
+TEST_P(SmoothPrinterBreaks, OnlyAtBlanks) {
+    const break_case& c = GetParam();
+    EXPECT_EQ(smooth_layout_breaks_at_blanks(c.line, c.prefix, c.width), c.at_blanks_only);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SmoothPrinterBreaks,
+    ::testing::Values(break_case{"narrower_than_the_room", "> ", 12, "one two", true},
+                      break_case{"wrapped_at_blanks", "> ", 12, "one two three four", true},
+                      break_case{"word_split_at_the_room", "> ", 6, "abcdefgh", false},
+                      // a word too long for the rest of its line goes whole to the next one
+                      break_case{"word_wrapped_whole", "", 12, "one two abcdefghi", true},
+                      // ... but not from the first third of the line, and not longer than a line
+                      break_case{"no_wrap_in_the_first_third", "", 12, "ab abcdefghijk", false},
+                      break_case{"word_longer_than_a_line", "", 12, "one two abcdefghijklm", false},
+                      // two blanks are no place to wrap: the word behind them is split
+                      break_case{"no_wrap_after_two_blanks", "", 12, "one two  abcdef", false},
+                      // a line that fills the room leaves an empty line behind it
+                      break_case{"line_filling_the_room", "", 4, "abcd", false},
+                      break_case{"trailing_blank_past_the_room", "", 6, "abcde ", false},
+                      // broken right in front of a blank: nothing is split
+                      break_case{"break_before_a_blank", "", 6, "abcdef gh", true},
+                      // colour runs take no room
+                      break_case{"colours_take_no_room", "", 8, "\033[0;31mab\033[0m cd\033[0;32mef", true},
+                      break_case{"only_the_first_line", "", 6, "abc\nabcdefghij", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SmoothPrinter, DirectivesAndInsertedText) {
     std::string out;
     smooth_print_by_width_2(&out, 0, "", 40, 0, "x%sy %d %c %f 100%%", "abc", 7, 'z', 1.0);

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -19,14 +18,10 @@
 namespace mesk {
 namespace {
 
-namespace fs = std::filesystem;
-
 class KeeperTest : public temp_folder_test {
 protected:
     void SetUp() override {
-        reset_config_here(0, 2);
-        mesk_c0.folders[FOLDER_DICTS] = "dicts";
-        fs::create_directory(dir_ + "/dicts");
+        reset_config_with_dicts_here(0, 2);
         for (dict_buffer& b : dict_buf) b.clear();
     }
     void TearDown() override { release_dict_buffers(); }

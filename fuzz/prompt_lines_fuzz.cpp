@@ -2,9 +2,6 @@
 // and number readers and the study prompts' reader, each keeping its limit;
 // the numeric study's range is read from every line, and main-menu lines
 // that name no command (quotes, the guide, wrong input) are routed.
-#include <algorithm>
-#include <array>
-
 #include "app/menu.h"
 #include "core/prompts.h"
 #include "fuzz/fuzz_support.h"
@@ -12,21 +9,17 @@
 
 namespace {
 
-// The aliases of the commands: those lines start whole commands (with
-// walks of their own), so the router is given only the other lines.
+// A line that names a command of the main menu's table, after the "+" rule
+// cut its last sign: it starts a whole command (with walks of its own), so
+// the router is given only the other lines.
 bool names_a_command(std::string line) {
-    static const std::array<const char*, 42> aliases = {
-        "44", "hn", "рт", "яи", "zb", "33", "sl", "ыд", "ро", "hj", "21", "nv", "тм", "кл",
-        "rk", "22", "av", "фм", "бв", ",d", "23", "tm", "еь", "вр", "dh", "55", "dp", "вз",
-        "лч", "kx", "11", "op", "щз", "оп", "jg", "7",  "0",  "q",  "Q",  "й",  "Й",  "77"};
     if (line.find('+') != std::string::npos) {
         size_t cut = line.size();
         while (cut > 0 && (static_cast<unsigned char>(line[--cut]) & 0xC0) == 0x80) {
         }
         line.resize(cut);
     }
-    return std::find(aliases.begin(), aliases.end(), line) != aliases.end() || line.rfind("45", 0) == 0 ||
-           line.rfind("66", 0) == 0;
+    return mesk::menu_alias_known(line);
 }
 
 }  // namespace

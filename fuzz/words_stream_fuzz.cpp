@@ -1,11 +1,12 @@
 // The words stream of command 44, fast path against plain path: a words text
-// goes through the stream once with every speed-up on (the memo of words met,
+// goes through the stream once with its speed-ups (the memo of words met,
 // dictionary additions written a block at a time with their reports held,
-// the next word symbolised ahead, two-keys lines kept as parts) and once on
-// the plain path, from the same dictionary files; every byte shown, the
-// result, the dictionary files and the written stream file must be the same.
+// the next word symbolised ahead, two-keys lines kept as parts), each
+// switched on or off as the input draws it, and once on the plain path, from
+// the same dictionary files; every byte shown, the result, the dictionary
+// files and the written stream file must be the same.
 //
-// The input: nine bytes of settings, then a warm-up text, a raw tail for the
+// The input: ten bytes of settings, then a warm-up text, a raw tail for the
 // first dictionary, and the words text.
 //   0  bits 0-3 the alphabet pair, 4 English, 5 colours, 6 capitals kept,
 //      7 the dictionarist on
@@ -22,6 +23,8 @@
 //   7  the warm-up text's length: words put into the dictionaries first,
 //      on the plain path
 //   8  the raw tail's length: bytes appended to dictionary 1 after its stamp
+//   9  bits 0, 1 and 2 switch the read-ahead, the two-keys parts and the
+//      blocks off on the fast path (0: every piece on)
 // Both runs start from the same files; the dictionaries lie in the private
 // program folder.
 #include <sys/stat.h>
@@ -41,13 +44,14 @@ namespace {
 using namespace mesk;
 namespace fs = std::filesystem;
 
-constexpr size_t SETTINGS = 9;
+constexpr size_t SETTINGS = 10;
 
 struct settings {
     int lang = 0, mode = 2, view = 1, alphabet1 = 1, alphabet2 = 2;
     bool colours = false, capitals_kept = false, dictionarist = false, to_file = false;
     bool no_1_letters = false, no_2_letters = false, one_file = false;
     size_t memory = WORDS_STREAM_MEMORY_DEFAULT;
+    bool ahead = true, parts = true, blocks = true;  // the fast path's other pieces
     bool read_only[2] = {};
     bool unstamped2 = false;
     size_t limit_past = 0;  // 0: no limit
@@ -86,6 +90,9 @@ settings read_settings(const uint8_t* d) {
     if ((d[2] >> 5) >= 4) s.limit_past = 1 + (d[3] | d[4] << 8) % (1024u << ((d[2] >> 5) - 4));
     const size_t stop = d[5] | d[6] << 8;
     if (!(stop & 0x8000)) s.stop = stop;
+    s.ahead = !(d[9] & 1);
+    s.parts = !(d[9] & 2);
+    s.blocks = !(d[9] & 4);
     return s;
 }
 
@@ -106,11 +113,15 @@ void configure(const settings& s) {
     terminal_init(!s.colours);
 }
 
-// Every piece of the stream on, with the memo bounded as the input says, or
-// every piece off.
-void choose_path(bool fast, size_t memory) {
+// The fast path, each piece on or off and the memo bounded as the input
+// says, or every piece off.
+void choose_path(bool fast, const settings& s) {
     set_words_stream_path(fast);
-    if (fast) set_words_stream_memory(memory);
+    if (!fast) return;
+    set_words_stream_memory(s.memory);
+    set_words_stream_ahead(s.ahead);
+    set_words_stream_parts(s.parts);
+    set_words_stream_blocks(s.blocks);
 }
 
 std::string folder(int f) { return mesk_fuzz::program_folder() + mesk_c0.folders[f].str() + "/"; }
@@ -146,7 +157,7 @@ outcome run(const settings& s, const std::map<std::string, std::string>& diction
         ::chmod(path.c_str(), (name == "d1" ? s.read_only[0] : s.read_only[1]) ? 0444 : 0644);
     }
     empty_folder(folder(FOLDER_STREAMS));
-    choose_path(fast, s.memory);
+    choose_path(fast, s);
     const size_t stop_before = set_words_stream_stop_place(s.stop);
     outcome o;
     mesk_fuzz::shown().clear();

@@ -113,6 +113,38 @@ pr_args guide_args(int less, int first, int next) {
     return a;
 }
 
+// A quoted example ("sw 3", "del 1: 1 3") is never broken over two lines:
+// it moves to the next line whole, as a word does. Its blanks are laid out
+// as this sign, which the printer takes for a letter, and become blanks
+// again on their way to the terminal.
+constexpr char KEPT_BLANK = '\x1f';
+
+std::string quotes_kept_whole(std::string_view text) {
+    std::string out(text);
+    bool quoted = false;
+    for (char& ch : out) {
+        if (ch == '"') quoted = !quoted;
+        if (quoted && ch == ' ') ch = KEPT_BLANK;
+    }
+    return out;
+}
+
+// Lays the text out with the printer, then shows it paced as the printer
+// does, the kept blanks blanks again.
+template <class... A>
+void guide_print(fmt_lit fmt, const pr_args& a, const A&... texts) {
+    std::string laid;
+    mesk_fine_printer(&laid, fmt, a, quotes_kept_whole(texts)...);
+    const long pause_us = static_cast<long>(3000 * a.delay);
+    for (size_t i = 0; i < laid.size();) {
+        const sign_run r = run_at(laid, i);
+        if (laid[i] == KEPT_BLANK) laid[i] = ' ';
+        pace(pause_us);
+        term_write(std::string_view(laid).substr(i, r.bytes));
+        i += r.bytes;
+    }
+}
+
 // The fewest columns an item's text may be left beside its name.
 constexpr int ITEM_TEXT_MIN = 20;
 
@@ -144,15 +176,15 @@ void print_item(const std::string& name, const std::string& text) {
     const int first = by3(4, 8);
     const int beside = visible_signs(name) + 4 + first;
     if (width(6) - beside >= ITEM_TEXT_MIN) {
-        mesk_fine_printer(nullptr, "\033[0;32m%s\033[0;31m -- \033[0m%s\n\n", guide_args(6, first, beside), name, text);
+        guide_print("\033[0;32m%s\033[0;31m -- \033[0m%s\n\n", guide_args(6, first, beside), name, text);
         return;
     }
     const pr_args a = guide_args(6, first, first);
     // a line of the printer ends before its width; the last holds " --" too
     const std::vector<std::string> lines = item_name_lines(name, width(6) - first - 4);
-    for (size_t i = 0; i + 1 < lines.size(); ++i) mesk_fine_printer(nullptr, "\033[0;32m%s\n", a, lines[i]);
-    mesk_fine_printer(nullptr, "\033[0;32m%s\033[0;31m --\n", a, lines.back());
-    mesk_fine_printer(nullptr, "\033[0m%s\n\n", a, text);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) guide_print("\033[0;32m%s\n", a, lines[i]);
+    guide_print("\033[0;32m%s\033[0;31m --\n", a, lines.back());
+    guide_print("\033[0m%s\n\n", a, text);
 }
 
 }  // namespace
@@ -191,7 +223,7 @@ void guide__print_chapter_outlines(const USEBOOK& guide, int chapter) {
     pr_args a = guide_args(2, by3(2, 6), by3(2, 6));
     a.first_prefix = "\033[0m* * *  ";
     a.next_prefix = "| ";
-    for (const std::string& paragraph : outline) mesk_fine_printer(nullptr, "\033[0;34m%s\n\n", a, paragraph);
+    for (const std::string& paragraph : outline) guide_print("\033[0;34m%s\n\n", a, paragraph);
     term_write("\n");
 }
 
@@ -199,8 +231,8 @@ void guide__print_one_section(const USEBOOK& guide, int chapter, int section) {
     const USEBOOK_SECTION& s = guide.chapters[chapter].sections[section];
     const int lang = yaz();
     const pr_args plain = guide_args(2, by3(2, 6), by3(2, 6));
-    if (!s.title[lang].empty()) mesk_fine_printer(nullptr, "\033[1;31m> %s\n\n", plain, s.title[lang]);
-    if (!s.note[lang].empty()) mesk_fine_printer(nullptr, "\033[0m* \033[0;34m%s\n\n", plain, s.note[lang]);
+    if (!s.title[lang].empty()) guide_print("\033[1;31m> %s\n\n", plain, s.title[lang]);
+    if (!s.note[lang].empty()) guide_print("\033[0m* \033[0;34m%s\n\n", plain, s.note[lang]);
     for (const USEBOOK_ITEM& item : s.items[lang]) {
         if (item.name[lang].empty()) break;
         print_item(item.name[lang], item.text[lang]);

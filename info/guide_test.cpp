@@ -148,6 +148,32 @@ TEST_F(Guide, ANameThatLeavesTheTextTooLittleRoomStandsAboveIt) {
     }
 }
 
+// Wherever the line ends, a quoted example in a note or an item's text moves
+// to the next line whole, and its blanks are shown as blanks.
+TEST_F(Guide, AQuotedExampleIsNeverBrokenOverTwoLines) {
+    for (int mode : {1, 2, 3}) {
+        reset_config(1, mode);
+        const int limit = by_mode(0, 1, 24) + lay().notice_width - 2 * mode;  // margin and widest piece
+        for (int shift = 0; shift < 20; ++shift) {
+            const std::string words = std::string(static_cast<size_t>(shift + 1), 'w') +
+                                      " deletes the entries of the first list in the sample file as one line, "
+                                      "so type";
+            USEBOOK g;
+            g.chapters.push_back(guide__parse_chapter("section\ntitle.en: t\nnote.en: " + words +
+                                                      " (\"del 1: 1 3\") at its prompt.\nitem.en: del -- " + words +
+                                                      " \"del 1: 1 3\" at its prompt.\n"));
+            const std::vector<std::string> lines = shown_section_lines(g);
+            int whole = 0;
+            for (const std::string& line : lines) {
+                EXPECT_LE(visible_signs(line), limit) << mode << ": " << line;
+                EXPECT_EQ(line.find('\x1f'), std::string::npos) << line;
+                whole += line.find("\"del 1: 1 3\"") != std::string::npos;
+            }
+            EXPECT_EQ(whole, 2) << "mode " << mode << ", shift " << shift;
+        }
+    }
+}
+
 TEST_F(Guide, TheGuideFollowsTheInterfaceLanguage) {
     reset_config(0, 2);
     const std::string out = search("? 55");

@@ -400,14 +400,19 @@ void mesktool__dicts_initializer__display_menu(const std::array<DICT_LANG, DICT_
             say("\033[0;34m (\033[1;36m%d\033[0;34m)\033[0;32m %s, %d %s\n",
                 "\033[0;34m (\033[1;36m%d\033[0;34m)\033[0;32m %s, %d %s\n", number, s.names[L], s.entry_count,
                 L ? "words" : "слов");
-            say("\033[0;35m     :\033[0;34m %s %s — \033[0;34m%s\033[0;31m\n- - - - - - - - - - - - - - \n\033[0;35m "
-                "'-> "
-                "\033[0;36m%s: '\033[1;33m%s\033[0;36m' \n\n",
-                "\033[0;35m     :\033[0;34m %s %s — \033[0;34m%s\033[0;31m\n- - - - - - - - - - - - - - \n\033[0;35m "
-                "'-> "
-                "\033[0;36m%s: '\033[1;33m%s\033[0;36m' \n\n",
-                L ? "by" : "от", s.last_update, s.descriptions[L], L ? "write to" : "записать в",
-                number <= WORD_SETS_COUNT ? st.file_names[number].str() : std::string());
+            say("\033[0;35m     :\033[0;34m %s %s — \033[0;34m%s\033[0;31m\n- - - - - - - - - - - - - - \n",
+                "\033[0;35m     :\033[0;34m %s %s — \033[0;34m%s\033[0;31m\n- - - - - - - - - - - - - - \n",
+                L ? "by" : "от", s.last_update, s.descriptions[L]);
+            const std::string write_to = L ? "write to" : "записать в";
+            const std::string file = number <= WORD_SETS_COUNT ? st.file_names[number].str() : std::string();
+            // " '-> write to: 'name' ": a name that would pass the line's end
+            // stands whole on the next line
+            if (5 + signs_in_multibyte_s(write_to) + 3 + signs_in_multibyte_s(file) + 2 < frame_width())
+                say("\033[0;35m '-> \033[0;36m%s: '\033[1;33m%s\033[0;36m' \n\n",
+                    "\033[0;35m '-> \033[0;36m%s: '\033[1;33m%s\033[0;36m' \n\n", write_to, file);
+            else
+                say("\033[0;35m '-> \033[0;36m%s:\n   '\033[1;33m%s\033[0;36m' \n\n",
+                    "\033[0;35m '-> \033[0;36m%s:\n   '\033[1;33m%s\033[0;36m' \n\n", write_to, file);
         }
         term_write("\n");
     }

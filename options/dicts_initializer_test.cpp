@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "app/startup.h"
 #include "dictionaries/dict_format.h"
 #include "dictionaries/dict_keeper.h"
 #include "symbols/alphabets.h"
@@ -44,9 +43,7 @@ std::string clean_body(int set_number) {
 class WriterTest : public temp_folder_test {
 protected:
     void SetUp() override {
-        reset_config_here(0, 2);
-        mesk_c0.folders[FOLDER_DICTS] = "dicts";
-        fs::create_directory(dir_ + "/dicts");
+        reset_config_with_dicts_here(0, 2);
         st = dicts_initializer_fresh_settings();
     }
     void TearDown() override { dict_buf[0].clear(); }
@@ -339,39 +336,6 @@ TEST(WordExtractor, LinesOfOneKeyPair) {
               2);
     EXPECT_EQ(got[0], "x (i.1|s.2)--'a' y");
     EXPECT_EQ(got[1], "(i.1|s.2)--'b'");
-}
-
-// ---- the start-up check ------------------------------------------------------------------------
-TEST_F(WriterTest, StartUpStampCheck) {
-    int alpha = 1;
-    EXPECT_EQ(init_check_one_dict("none", &alpha), 1);
-    EXPECT_NE(type({}).find("> печати нет, файл не найден"), std::string::npos);
-    write("empty", "");
-    EXPECT_EQ(init_check_one_dict("empty", &alpha), 1);
-    EXPECT_NE(type({}).find("> печати нет, файл пуст"), std::string::npos);
-
-    write("ru", stamp_of(1, 1) + "(я.1|в.1)--'сон'\n");
-    EXPECT_EQ(init_check_one_dict("ru", &alpha), 0);
-    EXPECT_NE(type({}).find("> искомая печать найдена"), std::string::npos);
-    EXPECT_EQ(alpha, 1);
-
-    // another alphabet's stamp: the alphabet follows it
-    alpha = 2;
-    EXPECT_EQ(init_check_one_dict("ru", &alpha), 0);
-    std::string shown = type({});
-    EXPECT_NE(shown.find("> искомая печать не найдена"), std::string::npos);
-    EXPECT_NE(shown.find("> найдена другая печать: 'русский современный алфавит'"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("алфавит установлен в соответствие"), std::string::npos);
-    EXPECT_EQ(alpha, 1);
-    EXPECT_EQ(mesk_c0.dict_flag, 1);
-
-    // no stamp at all: new words are no longer added
-    write("plain", "just text\n");
-    mesk_c0.menu_lang_flag = 1;
-    EXPECT_EQ(init_check_one_dict("plain", &alpha), 0);
-    EXPECT_NE(type({}).find("does not have proper dict stamp"), std::string::npos);
-    EXPECT_EQ(mesk_c0.dict_flag, 0);
-    EXPECT_EQ(read_file(path("plain")), "just text\n");
 }
 
 }  // namespace

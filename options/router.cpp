@@ -1,7 +1,5 @@
 #include "options/router.h"
 
-#include <algorithm>
-
 #include "core/config_files.h"
 #include "core/notices.h"
 #include "core/prompts.h"
@@ -26,62 +24,68 @@ void reload_config(std::string_view name, MESK_CONFIG* c) {
 }
 
 const OPTION_ROW rows[] = {
-    {{"mesk", "ьуыл", "меск", "vtcr"}, opt__menu_language},
-    {{"sw", "ыц", "ши", "ib"}, opt__screen_width},
-    {{"mod", "ьщв", "мод", "vjl"}, opt__mesk_mode},
-    {{"log", "лог", "дщп", "kju"}, [](MESK_CONFIG* c) { opt__switch(&c->log_flag, c, display_opt__switch_logger); }},
-    {{"vid", "мшв", "вид", "dbl"}, opt__portrait_overall_view},
-    {{"стр", "cnh", "ppl", "ззд"}, opt__portrait_planes},
-    {{"чрт", "xhn", "psd", "зыв"}, opt__portrait_plane_sides},
-    {{"ssn", "иви", "ыыт", "bdb"}, opt__portrait_dicts},
-    {{"wxm", "цчь", "спв", "cgd"}, opt__portrait_words_extraction__method},
-    {{"wn", "цт", "пч", "gx"}, opt__portrait_words_extraction__number},
-    {{"trn", "ект", "трн", "nhy"}, opt__portrait_trines_set},
-    {{"nsd", "тыв", "чдн", "xly"}, opt__portrait__names_num_for_sides},
-    {{"fnk", "атл", "идк", "blr"}, opt__kronal_nodes_naming_file},
-    {{"zi", "яш", "зи", "pb"}, opt__switch_zi_sign},
-    {{"ord", "щкв", "орд", "jhl"}, opt__calendaric_name_order},
-    {{"cns", "сты", "срг", "chu"}, opt__calendaric_name_type},
-    {{"cdr", "свк", "гдв", "uld"}, opt__calendar},
-    {{"al1", "фд1", "ал1", "fk1"}, [](MESK_CONFIG* c) { opt__alphabet_for_dict(1, &c->alphabet_for_dict_1, c); }},
-    {{"al2", "фд2", "ал2", "fk2"}, [](MESK_CONFIG* c) { opt__alphabet_for_dict(2, &c->alphabet_for_dict_2, c); }},
-    {{"vi", "мш", "ви", "db"}, opt__words_decyphering_view},
-    {{"nis", "тшы", "ипи", "bgb"}, opt__words_decyphering_source},
-    {{"dic", "вшс", "пиш", "gbi"},
+    {option_name::menu_language, opt__menu_language},
+    {option_name::screen_width, opt__screen_width},
+    {option_name::work_modes, opt__mesk_mode},
+    {option_name::logger, [](MESK_CONFIG* c) { opt__switch(&c->log_flag, c, display_opt__switch_logger); }},
+    {option_name::overall_view, opt__portrait_overall_view},
+    {option_name::planes, opt__portrait_planes},
+    {option_name::plane_sides, opt__portrait_plane_sides},
+    {option_name::portrait_dicts, opt__portrait_dicts},
+    {option_name::extraction_method, opt__portrait_words_extraction__method},
+    {option_name::extraction_number, opt__portrait_words_extraction__number},
+    {option_name::trines, opt__portrait_trines_set},
+    {option_name::names_for_sides, opt__portrait__names_num_for_sides},
+    {option_name::kronal_names_file, opt__kronal_nodes_naming_file},
+    {option_name::zero_sign, opt__switch_zi_sign},
+    {option_name::units_order, opt__calendaric_name_order},
+    {option_name::name_type, opt__calendaric_name_type},
+    {option_name::calendar, opt__calendar},
+    {option_name::alphabet_1, opt__alphabet_for_dict_1},
+    {option_name::alphabet_2, opt__alphabet_for_dict_2},
+    {option_name::words_view, opt__words_decyphering_view},
+    {option_name::words_source, opt__words_decyphering_source},
+    {option_name::dictionarist,
      [](MESK_CONFIG* c) { opt__switch(&c->dict_flag, c, display_opt__switch_dictionarist); }},
-    {{"бу1", ",e1", "lt1", "де1"},
+    {option_name::no_1_letters,
      [](MESK_CONFIG* c) {
          opt__switch(&c->w_stream_filter__no_1_letters, c, display_opt__switch_w_filter__no_1_ltrs);
      }},
-    {{"бу2", ",e2", "lt2", "де2"},
+    {option_name::no_2_letters,
      [](MESK_CONFIG* c) {
          opt__switch(&c->w_stream_filter__no_2_letters, c, display_opt__switch_w_filter__no_2_ltrs);
      }},
-    {{"сзг", "cpu", "cpl", "сзд"}, opt__words_capital_letters_managing},
-    {{"dt1", "ве1", "сл1", "ck1"}, [](MESK_CONFIG* c) { opt__set_name_of_a_dict("writable", 1, c); }},
-    {{"dt2", "ве2", "сл2", "ck2"}, [](MESK_CONFIG* c) { opt__set_name_of_a_dict("writable", 2, c); }},
-    {{"bk1", "ил1", "чт1", "xn1"}, [](MESK_CONFIG* c) { opt__set_name_of_a_dict("readonly", 1, c); }},
-    {{"bk2", "ил2", "чт2", "xn2"}, [](MESK_CONFIG* c) { opt__set_name_of_a_dict("readonly", 2, c); }},
-    // "цые" is "wst" typed on the Russian layout, accepted beside "цыь"
-    {{"wst", "цыь", "ток", "njr", "цые"}, opt__filename__words_stream},
-    {{"wfi", "цаш", "най", "yfq"}, opt__filename__words_found},
-    {{"pts", "зеы", "коб", "rj,"}, opt__filename__output_of_single_portraits},
-    {{"ctq", "сей", "ктк", "rnr"}, opt__filename__dates_cartotheque},
-    {{"ppm", "ззь", "зап", "pfg"}, opt__writing_style},
-    {{"wdd", "цвв", "зис", "pbc"}, [](MESK_CONFIG*) { mesktool__dicts_initializer(); }},
-    {{"rbs", "зау", "киы", "pfe"}, [](MESK_CONFIG* c) { reload_config(c->base_config_name.str(), c); }},
-    {{"rcs", "зан", "ксы", "pfy"}, [](MESK_CONFIG* c) { reload_config(c->user_config_name.str(), c); }},
+    {option_name::capitals, opt__words_capital_letters_managing},
+    {option_name::writable_dict_1, opt__writable_dict_1},
+    {option_name::writable_dict_2, opt__writable_dict_2},
+    {option_name::readonly_dict_1, opt__readonly_dict_1},
+    {option_name::readonly_dict_2, opt__readonly_dict_2},
+    {option_name::stream_file, opt__filename__words_stream},
+    {option_name::found_file, opt__filename__words_found},
+    {option_name::portraits_file, opt__filename__output_of_single_portraits},
+    {option_name::cartotheque, opt__filename__dates_cartotheque},
+    {option_name::writing_style, opt__writing_style},
+    {option_name::initial_dicts, opt__initial_dicts},
+    {option_name::reload_base, [](MESK_CONFIG* c) { reload_config(c->base_config_name.str(), c); }},
+    {option_name::reload_user, [](MESK_CONFIG* c) { reload_config(c->user_config_name.str(), c); }},
 };
 
 }  // namespace
 
 void opt__switch_zi_sign(MESK_CONFIG* c) { opt__switch(&c->zi_flag, c, display_opt__switch_zi_sign); }
+void opt__alphabet_for_dict_1(MESK_CONFIG* c) { opt__alphabet_for_dict(1, &c->alphabet_for_dict_1, c); }
+void opt__alphabet_for_dict_2(MESK_CONFIG* c) { opt__alphabet_for_dict(2, &c->alphabet_for_dict_2, c); }
+void opt__writable_dict_1(MESK_CONFIG* c) { opt__set_name_of_a_dict("writable", 1, c); }
+void opt__writable_dict_2(MESK_CONFIG* c) { opt__set_name_of_a_dict("writable", 2, c); }
+void opt__readonly_dict_1(MESK_CONFIG* c) { opt__set_name_of_a_dict("readonly", 1, c); }
+void opt__readonly_dict_2(MESK_CONFIG* c) { opt__set_name_of_a_dict("readonly", 2, c); }
+void opt__initial_dicts(MESK_CONFIG*) { mesktool__dicts_initializer(); }
 
 std::span<const OPTION_ROW> option_table() { return rows; }
 
 const OPTION_ROW* option_row_of(std::string_view line) {
     for (const OPTION_ROW& row : rows)
-        if (std::find(row.aliases.begin(), row.aliases.end(), line) != row.aliases.end()) return &row;
+        if (is_option_keyword(line, row.option)) return &row;
     return nullptr;
 }
 

@@ -1,32 +1,38 @@
 // Command 11: the options loop and its router over the option table.
 #pragma once
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
 #include "core/config.h"
+#include "options/option_names.h"
 
 namespace mesk {
 
-// One row of the option table: its keyword aliases (Latin, a Cyrillic
-// abbreviation, and each typed on the other keyboard layout; a row may take
-// one more) and what it runs.
+// One row of the option table: the option, whose keywords are its row in
+// options/option_names.h, and what it runs.
 struct OPTION_ROW {
-    std::initializer_list<std::string_view> aliases;
+    option_name option;
     void (*run)(MESK_CONFIG* c);
 };
 
-// The rows in their matching order. It is the one table of the options'
-// aliases: the prompts of other commands that open an option take its row.
+// The rows in their matching order, the order of option_name. The prompts of
+// other commands that open an option find it through its row.
 std::span<const OPTION_ROW> option_table();
-// The row whose alias equals the line exactly, or null.
+// The row with the line as one of its keywords, or null.
 const OPTION_ROW* option_row_of(std::string_view line);
-// True when the line is an alias of the row that runs this setter: the
+// True when the line is a keyword of the row that runs this setter: the
 // prompts of other commands offer options this way.
 bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*));
 
-// The zero-sign switch, the setter of its row.
+// The setters of the rows that other prompts open by name.
 void opt__switch_zi_sign(MESK_CONFIG* c);
+void opt__alphabet_for_dict_1(MESK_CONFIG* c);
+void opt__alphabet_for_dict_2(MESK_CONFIG* c);
+void opt__writable_dict_1(MESK_CONFIG* c);
+void opt__writable_dict_2(MESK_CONFIG* c);
+void opt__readonly_dict_1(MESK_CONFIG* c);
+void opt__readonly_dict_2(MESK_CONFIG* c);
+void opt__initial_dicts(MESK_CONFIG* c);
 
 // What the router did with a line.
 enum class option_route : short {

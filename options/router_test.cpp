@@ -22,10 +22,13 @@ protected:
 };
 
 TEST(OptionTable, ThirtySevenRowsWithDistinctAliases) {
-    ASSERT_EQ(option_table().size(), 37u);
+    ASSERT_EQ(option_table().size(), OPTIONS_COUNT);
     std::set<std::string_view> seen;
-    for (const OPTION_ROW& row : option_table())
-        for (std::string_view alias : row.aliases) EXPECT_TRUE(seen.insert(alias).second) << alias;
+    for (size_t i = 0; i < option_table().size(); ++i) {
+        const OPTION_ROW& row = option_table()[i];
+        EXPECT_EQ(static_cast<size_t>(row.option), i) << "the rows keep the order of the options' keywords";
+        for (std::string_view alias : option_keywords(row.option)) EXPECT_TRUE(seen.insert(alias).second) << alias;
+    }
 }
 
 TEST(OptionTable, WholeLineExactMatchInTableOrder) {

@@ -7,6 +7,7 @@
 #include "core/terminal.h"
 #include "options/localisation.h"
 #include "options/option_kit.h"
+#include "options/option_names.h"
 #include "symbols/alphabets.h"
 #include "symbols/calendars.h"
 
@@ -14,21 +15,17 @@ namespace mesk {
 
 namespace {
 
-const OPTION_SHORTCUT LANGUAGE{{"mesk", "vtcr", "меск", "ьуыл"}};
-const OPTION_SHORTCUT WIDTH{{"sw", "ши", "ыц", "ib"}};
-const OPTION_SHORTCUT WORK_MODES{{"mod", "ьщв", "мод", "vjl"}};
-// The name of the time-name type 7 begins like the work modes' keyword.
-const OPTION_SHORTCUT MODERNO{{"moderno", "модерна", "vjlthyf", "ьщвуктщ"}};
+// The keywords of an option's row.
+OPTION_SHORTCUT row_of(option_name option) { return {option_keywords(option)}; }
 
-const OPTION_SHORTCUT DICT_SWITCH{{"dic", "пиш", "gbi", "вшс"}};
-const OPTION_SHORTCUT NO_1_LETTERS{{"lt1", "бу1", "lt1", "бу1"}};
-const OPTION_SHORTCUT NO_2_LETTERS{{"lt2", "бу2", "lt2", "бу2"}};
-const OPTION_SHORTCUT WORDS_VIEW{{"vi", "ви", "db", "мш"}};
-const OPTION_SHORTCUT UNITS_ORDER{{"ord", "щкв", "орд", "jhl"}};
-const OPTION_SHORTCUT NAME_TYPE{{"cns", "сты", "срг", "chu"}};
-const OPTION_SHORTCUT CALENDAR_KEY{{"cdr", "свк", "гдв", "uld"}};
-const OPTION_SHORTCUT PLANES{{"psd", "зыв", "стр", "cnh"}};
-const OPTION_SHORTCUT ALPHABET_KEY{{"al", "fk", "ал", "фд"}};
+// The name of the time-name type 7 begins like the work modes' keyword.
+constexpr std::string_view MODERNO_NAMES[] = {"moderno", "модерна", "vjlthyf", "ьщвуктщ"};
+const OPTION_SHORTCUT MODERNO{MODERNO_NAMES};
+
+const OPTION_SHORTCUT NO_1_LETTERS{NO_1_LETTERS_SHORTCUT};
+const OPTION_SHORTCUT NO_2_LETTERS{NO_2_LETTERS_SHORTCUT};
+const OPTION_SHORTCUT PLANES{PLANES_SHORTCUT};
+const OPTION_SHORTCUT ALPHABET_KEY{ALPHABET_SHORTCUT};
 
 constexpr std::string_view PLANE_DIGITS = "45123069";
 
@@ -96,14 +93,14 @@ char first_allowed_digit(std::string_view line, std::string_view allowed) {
 // ---- the global check ------------------------------------------------------------------------
 
 int opts__shortcuts_check__allover(std::string_view line, MESK_CONFIG* c, shortcut_prompt where) {
-    if (global_keyword(LANGUAGE, line, where)) {
+    if (global_keyword(row_of(option_name::menu_language), line, where)) {
         if (const char d = first_allowed_digit(line, "12")) c->menu_lang_flag = d - '1';
         confirm(c, "\033[0;36mвыбрано наречие оболочки: \033[1;36m%s",
                 "\033[0;36mchosen interface language: \033[1;36m%s", c->menu_lang_name);
-    } else if (global_keyword(WIDTH, line, where)) {
+    } else if (global_keyword(row_of(option_name::screen_width), line, where)) {
         if (const char d = first_allowed_digit(line, "123")) c->screen_mode = d - '0';
         confirm(c, "выбрана ширина: \033[1;31m%s", "chosen width: \033[1;31m%s", c->screen_mode_name);
-    } else if (global_keyword(WORK_MODES, line, where) && !MODERNO.is_exact(line)) {
+    } else if (global_keyword(row_of(option_name::work_modes), line, where) && !MODERNO.is_exact(line)) {
         // a line without mode digits keeps the old modes
         const std::string digits = work_mode_digits(line);
         if (!digits.empty()) c->mesk_workmods = digits;
@@ -117,7 +114,7 @@ int opts__shortcuts_check__allover(std::string_view line, MESK_CONFIG* c, shortc
 // ---- the shortcuts -----------------------------------------------------------------------------
 
 int shortcut__dic__switch(std::string_view line, MESK_CONFIG* c) {
-    if (!DICT_SWITCH.is_exact(line)) return 0;
+    if (!is_option_keyword(line, option_name::dictionarist)) return 0;
     c->dict_flag = toggled(c->dict_flag);
     return 1;
 }
@@ -135,7 +132,8 @@ int shortcut__n_letters_filter__switch(std::string_view line, MESK_CONFIG* c) {
 }
 
 int shortcut__words_view__choose(std::string_view line, MESK_CONFIG* c) {
-    if (!prefix_not_exact(WORDS_VIEW, line) || std::none_of(line.begin(), line.end(), is_digit)) return 0;
+    if (!prefix_not_exact(row_of(option_name::words_view), line) || std::none_of(line.begin(), line.end(), is_digit))
+        return 0;
     const char d = first_allowed_digit(line, "1234");
     if (!d) {
         term_write(yaz(c) == 1 ? "\033[0;31m\n > no such view option.\n\n\n\n\033[0m"
@@ -148,7 +146,7 @@ int shortcut__words_view__choose(std::string_view line, MESK_CONFIG* c) {
 }
 
 int shortcut__time_units_order__choose(std::string_view line, MESK_CONFIG* c) {
-    if (!prefix_not_exact(UNITS_ORDER, line)) return 0;
+    if (!prefix_not_exact(row_of(option_name::units_order), line)) return 0;
     const char d = first_allowed_digit(line, "123");
     if (!d) {
         shortcut__msg__no_such_option();
@@ -161,14 +159,14 @@ int shortcut__time_units_order__choose(std::string_view line, MESK_CONFIG* c) {
 }
 
 int shortcut__time_units_set__choose(std::string_view line, MESK_CONFIG* c) {
-    if (!prefix_not_exact(NAME_TYPE, line)) return 0;
+    if (!prefix_not_exact(row_of(option_name::name_type), line)) return 0;
     if (const char d = first_allowed_digit(line, "78")) c->calendaric_name_type_flag = d - '0';
     confirm(c, "выбран состав ремов годохода: %s", "chosen calendaric name type: %s", c->calendaric_name_type_name);
     return 1;
 }
 
 int shortcut__calendar_choose(std::string_view line, MESK_CONFIG* c) {
-    if (!prefix_not_exact(CALENDAR_KEY, line)) return 0;
+    if (!prefix_not_exact(row_of(option_name::calendar), line)) return 0;
     const char d = first_allowed_digit(line, "1234");
     if (!d) {
         shortcut__msg__no_such_option();
@@ -201,8 +199,8 @@ int shortcut__portrait_planes__choose(std::string_view line, MESK_CONFIG* c) {
 int shortcut__n_alphabet__choose(std::string_view line, MESK_CONFIG* c) {
     const size_t k = ALPHABET_KEY.prefix_of(line);
     if (k == 0 || line.find_first_of("12") == std::string_view::npos) return 0;
-    for (std::string_view a : ALPHABET_KEY.aliases)
-        if (line.size() == a.size() + 1 && line.starts_with(a) && (line.back() == '1' || line.back() == '2')) return 0;
+    // the keyword with its dictionary digit alone opens the option's setter
+    if (is_option_keyword(line, option_name::alphabet_1) || is_option_keyword(line, option_name::alphabet_2)) return 0;
     const char dict = k < line.size() ? line[k] : '\0';
     int number = 0;
     for (size_t i = k + 1; i < line.size() && i <= k + 3; ++i)

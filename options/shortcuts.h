@@ -4,17 +4,18 @@
 // check (interface language, screen width, work modes), then to the check of
 // its own command; a line a check took is not read as input of the command.
 #pragma once
-#include <array>
+#include <span>
 #include <string_view>
 
 #include "core/config.h"
 
 namespace mesk {
 
-// One shortcut keyword: its four aliases (Latin, Latin typed on the Russian
-// layout, Cyrillic, Cyrillic typed on the Latin layout).
+// One shortcut keyword: its aliases, those of its option's row (Latin,
+// Cyrillic, each typed on the other layout) or a set that differs from the
+// row (both in options/option_names.h).
 struct OPTION_SHORTCUT {
-    std::array<std::string_view, 4> aliases;
+    std::span<const std::string_view> aliases;
 
     // The length of the alias the line begins with, 0 when it begins with none.
     size_t prefix_of(std::string_view line) const;

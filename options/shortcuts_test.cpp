@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "options/option_names.h"
 #include "symbols/calendars.h"
 #include "tests/support/program_folder.h"
 
@@ -180,8 +181,36 @@ TEST_F(Shortcuts, TheWordsCheckEndsWithItsBlankLines) {
     EXPECT_EQ(cap.text(), "\033[0m\n\n\n");
 }
 
+// A shortcut's keywords are those of its option's row in the options table:
+// every spelling of the row, followed by a value, is taken.
+TEST_F(Shortcuts, EverySpellingOfTheOptionsRowIsTheShortcutsKeyword) {
+    const auto global = [](std::string_view line, MESK_CONFIG* c) { return opts__shortcuts_check__allover(line, c); };
+    const struct {
+        option_name option;
+        const char* value;
+        int (*check)(std::string_view, MESK_CONFIG*);
+    } rows[] = {
+        {option_name::menu_language, " 2", global},
+        {option_name::screen_width, " 3", global},
+        {option_name::work_modes, " 5", global},
+        {option_name::words_view, " 2", opts__shortcuts_check__cmd_45},
+        {option_name::units_order, " 2", opts__shortcuts_check__cmd_22},
+        {option_name::name_type, " 8", opts__shortcuts_check__cmd_22},
+        {option_name::calendar, " 1", opts__shortcuts_check__cmd_22},
+        {option_name::dictionarist, "", shortcut__dic__switch},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(option_keywords(row.option).size(), 4u);
+        for (std::string_view alias : option_keywords(row.option)) {
+            captured_output cap;
+            EXPECT_EQ(row.check(std::string(alias) + row.value, &mesk_c0), 1) << alias << row.value;
+        }
+    }
+}
+
 TEST(ShortcutGrammar, PrefixExactAndDigits) {
-    const OPTION_SHORTCUT s{{"ord", "щкв", "орд", "jhl"}};
+    const std::string_view aliases[] = {"ord", "щкв", "орд", "jhl"};
+    const OPTION_SHORTCUT s{aliases};
     EXPECT_EQ(s.prefix_of("ord 2"), 3u);
     EXPECT_EQ(s.prefix_of("орд2"), 6u);  // bytes of the Cyrillic alias
     EXPECT_EQ(s.prefix_of("or"), 0u);

@@ -74,14 +74,14 @@ TEST_F(PdfDocuments, WordsStreamDocumentCarriesItsInformationAndProtection) {
     captured_output shown;
     ASSERT_TRUE(pdf__make_pdf_of_words_stream("", words_body(200), &mesk_c0, out));
 
-    const std::string info = run("pdfinfo '" + out + "'");
+    // the dates as written, without a zone: pdfinfo would show them in the local one
+    const std::string info = run("pdfinfo -rawdates '" + out + "'");
     EXPECT_EQ(info_field(info, "Title"), "МЕСК : некий поток имён");
     EXPECT_EQ(info_field(info, "Subject"), "< напечатан 15.03.2026 >");
     EXPECT_EQ(info_field(info, "Creator"), "МЕСК 0.99.1.260107");
     EXPECT_EQ(info_field(info, "Keywords"), "облик времени, времь, потворы, имена, МЕСК, облечение");
-    EXPECT_NE(info_field(info, "CreationDate").find("2026"), std::string::npos);
-    EXPECT_NE(info_field(info, "CreationDate").find("Jan  7"), std::string::npos) << info;
-    EXPECT_EQ(info_field(info, "CreationDate"), info_field(info, "ModDate"));
+    EXPECT_EQ(info_field(info, "CreationDate"), "D:20260107000000") << info;
+    EXPECT_EQ(info_field(info, "ModDate"), "D:20260107000000");
     EXPECT_EQ(info_field(info, "Page size"), "1654 x 2339 pts");
     EXPECT_NE(info_field(info, "Encrypted").find("yes (print:no"), std::string::npos) << info;
     // cover, four body pages (200 lines), back cover

@@ -16,6 +16,8 @@ namespace mesk {
 namespace {
 
 constexpr int RULE_WIDTH = 60;
+// The sections' rules on the narrow panel: two blanks and 47 signs.
+constexpr int NARROW_RULE_WIDTH = 47;
 
 // Sheet lines keep their colours apart from their widths: a cell is padded
 // by its visible signs, then coloured.
@@ -99,9 +101,9 @@ std::string linear_combined(const DATE_ENCYPHRAGE* e) {
 
 // ---- view 6: the sections ---------------------------------------------------------------
 
-void initial_data(std::string& t, const DATE_ENCYPHRAGE* e) {
-    t += "\n\033[0;32m  " + rule('=') + "\n\033[1;33m      ПЕРСОНАЛЬНЫЙ ХРОНО-ЦИФРОВОЙ ПОРТРЕТ\n\033[0;32m  " +
-         rule('=') + "\033[0m\n\n";
+void initial_data(std::string& t, const DATE_ENCYPHRAGE* e, int rule_width) {
+    t += "\n\033[0;32m  " + rule('=', rule_width) +
+         "\n\033[1;33m      ПЕРСОНАЛЬНЫЙ ХРОНО-ЦИФРОВОЙ ПОРТРЕТ\n\033[0;32m  " + rule('=', rule_width) + "\033[0m\n\n";
     char age[64];
     if (e->age_computable)
         std::snprintf(age, sizeof age, "%.2f", static_cast<double>(e->age));
@@ -160,9 +162,9 @@ void abilities(std::string& t, const DATE_ENCYPHRAGE* e) {
     ability_table(t, e, true);
 }
 
-void part_header(std::string& t, std::string_view title) {
-    t += "\n\033[0;32m  " + rule('-') + "\n\033[1;36m      " + std::string(title) + "\n\033[0;32m  " + rule('-') +
-         "\033[0m\n";
+void part_header(std::string& t, std::string_view title, int rule_width) {
+    t += "\n\033[0;32m  " + rule('-', rule_width) + "\n\033[1;36m      " + std::string(title) + "\n\033[0;32m  " +
+         rule('-', rule_width) + "\033[0m\n";
 }
 
 // The 3 x 3 grid of the digits with 0 above it: rows 1 4 7, 2 5 8, 3 6 9.
@@ -303,13 +305,13 @@ void inner_path(std::string& t, const DATE_ENCYPHRAGE* e) {
     t += "\033[0;34m    ( " + num(g.total) + " )\n\033[0;35m      —>  \033[1;35m'" + num(g.sign) + "'\033[0m\n";
 }
 
-std::string sections_sheet(const DATE_ENCYPHRAGE* e, std::string_view sections) {
+std::string sections_sheet(const DATE_ENCYPHRAGE* e, std::string_view sections, int rule_width) {
     const bool all = has(sections, 'A');
     auto on = [&](char sign) { return all || has(sections, sign); };
     std::string t;
-    if (on('0')) initial_data(t, e);
+    if (on('0')) initial_data(t, e, rule_width);
     if (on('1')) abilities(t, e);
-    if (all || has_any(sections, "234567")) part_header(t, "ПО-ОБЪЕКТНАЯ  ХАРАКТЕРИСТИКА");
+    if (all || has_any(sections, "234567")) part_header(t, "ПО-ОБЪЕКТНАЯ  ХАРАКТЕРИСТИКА", rule_width);
     if (on('2')) polar_view(t, e);
     if (on('C')) cut_view(t, e, false);
     if (on('c')) cut_view(t, e, true);
@@ -319,10 +321,10 @@ std::string sections_sheet(const DATE_ENCYPHRAGE* e, std::string_view sections) 
     if (on('5')) social_positioning(t, e);
     if (on('6')) main_trait(t, e);
     if (on('7')) outer_path(t, e);
-    if (all || has_any(sections, "89")) part_header(t, "ИЗ-СУБЪЕКТНАЯ  ХАРАКТЕРИСТИКА");
+    if (all || has_any(sections, "89")) part_header(t, "ИЗ-СУБЪЕКТНАЯ  ХАРАКТЕРИСТИКА", rule_width);
     if (on('8')) states_hierarchy(t, e);
     if (on('9')) inner_path(t, e);
-    t += "\n\033[0;32m  " + rule('=') + "\n  " + rule('=') + "\033[0m\n";
+    t += "\n\033[0;32m  " + rule('=', rule_width) + "\n  " + rule('=', rule_width) + "\033[0m\n";
     if (on('N')) t += e->name_text;
     return t;
 }
@@ -334,7 +336,7 @@ bool planes_switch_sheet(const MESK_CONFIG* c) {
 }  // namespace
 
 bool decyph_one_date__encyph_constructor(const DATE_ENCYPHRAGE* e, int view, std::string_view sections,
-                                         const MESK_CONFIG*) {
+                                         const MESK_CONFIG* c) {
     // a sheet cut by a full buffer is found by portrait_overflown()
     switch (view) {
         case 1:
@@ -355,7 +357,7 @@ bool decyph_one_date__encyph_constructor(const DATE_ENCYPHRAGE* e, int view, std
                 "settings '1' '2' '3' and '6'. \n");
             return false;
         case 6:
-            portrait_append(sections_sheet(e, sections));
+            portrait_append(sections_sheet(e, sections, scm(c) == 1 ? NARROW_RULE_WIDTH : RULE_WIDTH));
             return true;
         default:
             fine_notify_no_nl("\033[0;31m\n   > bad 'output view' options! check your settings. \n", nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <memory>
 
 #include "core/dates.h"
@@ -29,24 +30,26 @@ void trim(std::string& s) {
     s = a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-// A run of digits as a number, saturated far above any list or entry number.
-long long number_of(std::string_view digits) {
-    long long v = 0;
-    for (char ch : digits) {
-        if (!is_n(ch)) continue;
-        v = v * 10 + (ch - '0');
-        if (v > 999'999'999LL) return 1'000'000'000LL;
-    }
-    return v;
-}
+// A keyword of the lists prompts in its spellings (Latin, Cyrillic, each
+// typed on the other layout): the prompt and the filling loop read the same.
+struct keyword {
+    std::initializer_list<std::string_view> spellings;
+    // The whole line is the keyword.
+    bool is(std::string_view line) const { return in_x_match(line, spellings) != 0; }
+    // The byte length of the spelling the line begins with, 0 for none.
+    size_t starts(std::string_view line) const { return static_cast<size_t>(in_x_match_len2(line, spellings)); }
+};
 
-// The digits of a text read as one number (none reads 0).
-long long digits_number(std::string_view text) {
-    std::string digits;
-    for (char ch : text)
-        if (is_n(ch)) digits.push_back(ch);
-    return number_of(digits);
-}
+const keyword HELP{{"h", "р", "п", "g"}};
+const keyword SETTINGS{{"so", "ыщ", "св", "cd"}};
+const keyword HEADERS{{"lh", "др", "зс", "pc"}};
+const keyword ALL_LISTS{{"alc", "фдс", "свс", "cdc"}};
+const keyword SOME_LISTS{{"lc", "дс", "сс", "cc"}};  // with a selection after it
+const keyword FILL_LIST{{"ad", "фв", "дб", "l,"}};   // with the list's number
+const keyword TO_LIST{{"tl", "ед", "вс", "dc"}};     // in the filling loop, with the list's number
+const keyword DELETE{{"del ", "вуд ", "отм ", "jnv "}};
+const keyword NEW_LIST{{"nl:", "тд:", "нс:", "yc:"}};
+const keyword LEAVE_ALL{{"bb", "ии", "BB", "ИИ"}};  // from the filling loop out of the command
 
 std::string padded3(int n) {
     std::string s = std::to_string(n);
@@ -138,105 +141,24 @@ void drawing_canceled(const MESK_CONFIG* c, bool whole_run) {
                               "\033[0;36m> portrait drawing canceled\n\033[0m"));
 }
 
-// ---- the selection grammar -------------------------------------------------------------------
+// ---- the selection's notices -------------------------------------------------------------------
 void too_many_queries() {
     fine_notify("\033[0;36m> слишком много подач; не более 50-ти за раз.",
                 "\033[0;36m> too much queries; no more than 50 at once.");
 }
 
-std::vector<std::string_view> split_queries(std::string_view text) {
-    std::vector<std::string_view> out;
-    size_t from = 0;
-    for (;;) {
-        const size_t comma = text.find(',', from);
-        std::string_view q = text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
-        if (!q.empty() && q.front() == ' ') q.remove_prefix(1);
-        out.push_back(q);
-        if (comma == std::string_view::npos) break;
-        from = comma + 1;
-    }
-    return out;
+void list_out_of_bounds(const std::string& list) {
+    fine_notify(
+        "\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в "
+        "файле, равное \033[0;32m90",
+        "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists "
+        "in one file is \033[0;32m90",
+        list);
 }
 
-// The lists of a query's list part: false (the selection cancelled) when a
-// list passes the limit and `cancel_all`; else such a list is dropped.
-bool query_lists(std::string_view part, bool cancel_all, std::vector<int>& out) {
-    for (const std::string& token : create_char_arr_of_digs_only_tokens(part)) {
-        const long long n = number_of(token);
-        if (n == 0) continue;  // "00" names no list
-        if (n <= LISTS_MAX) {
-            out.push_back(static_cast<int>(n));
-            continue;
-        }
-        if (cancel_all) {
-            fine_notify(
-                "\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в "
-                "файле, равное \033[0;32m90",
-                "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists "
-                "in one file is \033[0;32m90",
-                token);
-            return false;
-        }
-        fine_notify("\033[0;31m> список %s отменён\nпредельное количество списков в файле: \033[0;32m90",
-                    "\033[0;31m> list %s is canceled\nmaximum amount of lists in one file: \033[0;32m90", token);
-    }
-    return true;
-}
-
-std::vector<int> range_of(long long a, long long b, int top) {
-    long long lo = std::max(1LL, std::min(a, b)), hi = std::min<long long>(top, std::max(a, b));
-    std::vector<int> out;
-    for (long long k = lo; k <= hi; ++k) out.push_back(static_cast<int>(k));
-    return out;
-}
-
-std::vector<int> all_entries() { return range_of(1, LIST_ENTRIES_MAX, LIST_ENTRIES_MAX); }
-
-enum query_result { parsed, cancelled, full_rows };
-
-// Adds the rows of one query.
-query_result parse_query(std::string_view q, LEXEMS& rows) {
-    const size_t colon = q.find(':');
-    const size_t dash = q.find('-', colon == std::string_view::npos ? 0 : colon);
-    std::vector<int> lists;
-    std::vector<int> entries;
-    bool ranged = true;
-    if (colon == std::string_view::npos && dash == std::string_view::npos) {
-        if (!query_lists(q, true, lists)) return cancelled;
-        entries = all_entries();
-    } else if (colon == std::string_view::npos) {
-        const long long a = digits_number(q.substr(0, dash)), b = digits_number(q.substr(dash + 1));
-        const long long top = std::max(a, b);
-        if (top > LISTS_MAX) {
-            const std::string shown = std::to_string(top);
-            fine_notify(
-                "\033[0;31m> запрос отменён; список \033[0;33m%s\033[0;31m превышает предельное количество списков в "
-                "файле, равное \033[0;32m90",
-                "\033[0;31m> query was canceled, list \033[0;33m%s\033[0;31m is out of bounds; maximum amount of lists "
-                "in one file is \033[0;32m90",
-                shown);
-            return cancelled;
-        }
-        lists = range_of(a, b, LISTS_MAX);
-        entries = all_entries();
-    } else {
-        query_lists(q.substr(0, colon), false, lists);
-        if (dash == std::string_view::npos) {
-            ranged = false;
-            for (const std::string& token : create_char_arr_of_digs_only_tokens(q.substr(colon + 1))) {
-                if (static_cast<int>(entries.size()) == LIST_ENTRIES_MAX) break;
-                entries.push_back(static_cast<int>(number_of(token)));
-            }
-        } else {
-            entries = range_of(digits_number(q.substr(colon + 1, dash - colon - 1)), digits_number(q.substr(dash + 1)),
-                               LIST_ENTRIES_MAX);
-        }
-    }
-    for (int n : lists) {
-        if (static_cast<int>(rows.size()) == LISTS_MAX) return full_rows;
-        rows.push_back({n, entries, ranged});
-    }
-    return parsed;
+void list_dropped(const std::string& list) {
+    fine_notify("\033[0;31m> список %s отменён\nпредельное количество списков в файле: \033[0;32m90",
+                "\033[0;31m> list %s is canceled\nmaximum amount of lists in one file: \033[0;32m90", list);
 }
 
 // ---- the command line and help pages ---------------------------------------------------------
@@ -309,7 +231,7 @@ bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
 
 // The list number of a line: its digits, none or 0 meaning 1.
 int list_number_of(std::string_view text) {
-    const long long n = digits_number(text);
+    const long long n = selection_number(text);
     return n <= 0 ? 1 : static_cast<int>(std::min<long long>(n, INT_MAX));
 }
 
@@ -321,6 +243,18 @@ void list_changed(int n, const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
     term_write(indent(c) + "\033[0;34m" + std::string(scm(c) == 1 ? 40 : 60, '-') + "\033[0m\n");
 }
 
+// The views both prompts offer: the list headers, every list, or the lists of
+// a selection. True when the line asked for one.
+bool lists_view(std::string_view line, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+    if (HEADERS.is(line))
+        sh_list_headers_subcmd(line, lists, c);
+    else if (ALL_LISTS.is(line) || SOME_LISTS.starts(line))
+        show_lists_subcmd(line, lists, c);
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- the command ---------------------------------------------------------------------------------
@@ -329,69 +263,59 @@ void date_lists_command(MESK_CONFIG* c) {
     CARTOTHEQUE lists;
     LISTS_MARKERS markers;
     upload_portrait_dicts(c);
-    char result = 0;
-    std::string line;
-    while (decyph_lists_command_input_processing(&result, line, lists, markers, c) != 1) {
+    while (decyph_lists_command_input_processing(lists, markers, c) == lists_result::stay) {
     }
 }
 
-int decyph_lists_command_input_processing(char* result, std::string& line, CARTOTHEQUE& lists, LISTS_MARKERS& markers,
-                                          MESK_CONFIG* c) {
-    *result = '-';
+lists_result decyph_lists_command_input_processing(CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c) {
     load_all_lists_from_file(lists, markers, c);
     show_lists_command_line(c);
-    if (!read_lists_line(line)) return 0;
+    std::string line;
+    if (!read_lists_line(line)) return lists_result::stay;
     term_write("\n");
-    if (go_back(line)) return 1;
-    if (lists_line_taken_by_shortcut(line, c)) return 0;
-    if (in_x_match(line, {"h", "р", "п", "g"})) {
+    if (go_back(line)) return lists_result::leave;
+    if (lists_line_taken_by_shortcut(line, c)) return lists_result::stay;
+    if (HELP.is(line)) {
         show_lists_help_msg(c);
-    } else if (in_x_match(line, {"so", "ыщ", "св", "cd"})) {
+    } else if (SETTINGS.is(line)) {
         show_settings(c);
     } else if (option_subcommand(line, c)) {
-    } else if (in_x_match(line, {"lh", "др", "зс", "pc"})) {
-        sh_list_headers_subcmd(line, lists, c);
-    } else if (in_x_match(line, {"alc", "фдс", "свс", "cdc"}) || in_x_match_len2(line, {"lc", "дс", "сс", "cc"})) {
-        show_lists_subcmd(line, lists, c);
+    } else if (lists_view(line, lists, c)) {
     } else if (option_named_by(line, opt__filename__dates_cartotheque)) {
         opt__filename__dates_cartotheque(c);
     } else if (line == "++") {
         decyph_all_lists_subcmd(lists, c);
-    } else if (in_x_match_len2(line, {"ad", "фв", "дб", "l,"})) {
-        add_date_to_list_subcmd(line, lists, markers, c);
-        if (line == "b") return 1;
-    } else if (in_x_match_len2(line, {"del ", "вуд ", "отм ", "jnv "})) {
+    } else if (FILL_LIST.starts(line)) {
+        return add_date_to_list_subcmd(line, lists, markers, c);
+    } else if (DELETE.starts(line)) {
         delete_from_list_subcmd(line, lists, markers, c);
-    } else if (in_x_match_len2(line, {"nl:", "тд:", "нс:", "yc:"})) {
+    } else if (NEW_LIST.starts(line)) {
         add_new_list_to_file_subcmd(line, c);
     } else if (is_n1(line[0])) {
         LEXEMS selection;
-        if (parse_all_lexems(selection, line, lists, c)) decyph_selection(selection, lists, c);
+        if (parse_all_lexems(selection, line)) decyph_selection(selection, lists, c);
     } else {
         fine_notify("\033[0;31m> ясно; \033[1;35mэто \033[0;31mерунда", "\033[0;31m> wrong input, \033[1;35mpetal");
     }
-    return 0;
+    return lists_result::stay;
 }
 
-bool parse_all_lexems(LEXEMS& selection, std::string_view queries, const CARTOTHEQUE&, const MESK_CONFIG*) {
-    selection.clear();
-    const std::vector<std::string_view> parts = split_queries(queries);
-    if (static_cast<int>(parts.size()) > SELECTION_QUERIES_MAX) {
-        too_many_queries();
-        return false;
-    }
-    for (std::string_view q : parts) {
-        const query_result r = parse_query(q, selection);
-        if (r == cancelled) {
-            selection.clear();
-            return false;
-        }
-        if (r == full_rows) {  // the rows past the table's room are refused
+bool parse_all_lexems(LEXEMS& selection, std::string_view queries) {
+    LIST_SELECTION sel = parse_list_selection(queries);
+    for (const std::string& list : sel.dropped_lists) list_dropped(list);
+    switch (sel.refusal) {
+        case selection_refusal::too_many_queries:
             too_many_queries();
             break;
-        }
+        case selection_refusal::list_out_of_bounds:
+            list_out_of_bounds(sel.refused_list);
+            break;
+        case selection_refusal::none:
+            if (sel.rows_cut) too_many_queries();
+            break;
     }
-    return true;
+    selection = std::move(sel.rows);
+    return sel.refusal == selection_refusal::none;
 }
 
 int decyph_one_date_from_list(MESK_CONFIG* c, std::string_view entry) {
@@ -513,7 +437,7 @@ void show_lists_subcmd(std::string_view line, const CARTOTHEQUE& lists, MESK_CON
         return;
     }
     LEXEMS selection;
-    if (!parse_all_lexems(selection, line.substr(digit), lists, c)) return;
+    if (!parse_all_lexems(selection, line.substr(digit))) return;
     for (const LEXEM_ROW& row : selection) {
         const DATE_LIST* list = lists.list(row.list);
         if (!list) continue;
@@ -585,15 +509,14 @@ bool entry_from_typed_line(std::string_view typed, std::string* entry, const MES
     return true;
 }
 
-void add_date_to_list_subcmd(std::string& line, CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c) {
-    const size_t key = static_cast<size_t>(in_x_match_len2(line, {"ad", "фв", "дб", "l,"}));
-    int n = list_number_of(std::string_view(line).substr(key));
-    line = "-";
+lists_result add_date_to_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MARKERS& markers,
+                                     MESK_CONFIG* c) {
+    int n = list_number_of(line.substr(FILL_LIST.starts(line)));
     if (n > lists.count()) {
         no_such_list(std::to_string(n), lists.count(), false);
-        return;
+        return lists_result::stay;
     }
-    if (!backup_lists_file(c)) return;
+    if (!backup_lists_file(c)) return lists_result::stay;
     for (;;) {
         show_one_list(n, lists, c);
         show_lists_filler_command_line(c, n, static_cast<int>(lists.lists[n - 1].entries.size()));
@@ -601,27 +524,20 @@ void add_date_to_list_subcmd(std::string& line, CARTOTHEQUE& lists, LISTS_MARKER
         const bool fits = read_lists_line(typed);
         term_write("\n");
         if (fits) {
-            if (go_back(typed)) return;
-            if (in_x_match(typed, {"bb", "ии", "BB", "ИИ"})) {
-                line = "b";
-                return;
-            }
-            if (in_x_match(typed, {"h", "р", "п", "g"})) {
+            if (go_back(typed)) return lists_result::stay;
+            if (LEAVE_ALL.is(typed)) return lists_result::leave;
+            if (HELP.is(typed)) {
                 show_lists_filler_help_msg(c);
-            } else if (in_x_match(typed, {"lh", "др", "зс", "pc"})) {
-                sh_list_headers_subcmd(typed, lists, c);
-            } else if (in_x_match(typed, {"alc", "фдс", "свс", "cdc"}) ||
-                       in_x_match_len2(typed, {"lc", "дс", "сс", "cc"})) {
-                show_lists_subcmd(typed, lists, c);
-            } else if (const int k = in_x_match_len2(typed, {"tl", "ед", "вс", "dc"})) {
-                const int to = list_number_of(std::string_view(typed).substr(static_cast<size_t>(k)));
+            } else if (lists_view(typed, lists, c)) {
+            } else if (const size_t k = TO_LIST.starts(typed)) {
+                const int to = list_number_of(std::string_view(typed).substr(k));
                 if (to > lists.count()) {
                     no_such_list(std::to_string(to), lists.count(), true);
                 } else {
                     n = to;
                     list_changed(n, lists, c);
                 }
-            } else if (in_x_match_len2(typed, {"nl:", "тд:", "нс:", "yc:"})) {
+            } else if (NEW_LIST.starts(typed)) {
                 if (add_new_list_to_file_subcmd(typed, c)) {
                     load_all_lists_from_file(lists, markers, c);
                     n = lists.count();  // the new list is the last one read
@@ -637,14 +553,14 @@ void add_date_to_list_subcmd(std::string& line, CARTOTHEQUE& lists, LISTS_MARKER
             }
         }
         load_all_lists_from_file(lists, markers, c);
-        if (n > lists.count()) return;  // the file changed under the loop
+        if (n > lists.count()) return lists_result::stay;  // the file changed under the loop
     }
 }
 
 void delete_from_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c) {
     const size_t blank = line.find(' ');
     LEXEMS selection;
-    if (blank == std::string_view::npos || !parse_all_lexems(selection, line.substr(blank + 1), lists, c)) return;
+    if (blank == std::string_view::npos || !parse_all_lexems(selection, line.substr(blank + 1))) return;
     std::vector<LIST_DELETION> requests;
     for (const LEXEM_ROW& row : selection) requests.push_back({row.list, row.entries, row.ranged});
     if (requests.empty() || !backup_lists_file(c)) return;

@@ -10,37 +10,29 @@
 
 #include "core/config.h"
 #include "portraits/date_lists.h"
+#include "portraits/list_selection.h"
 
 namespace mesk {
 
 // A line of the lists prompts holds less than this many bytes.
 constexpr size_t LISTS_LINE_LIMIT = 1024;
-constexpr int SELECTION_QUERIES_MAX = 50;
 
-// One row of a selection: a list and its entry numbers in the order asked.
-// A ranged row (a range of entries, or the whole list) skips empty slots
-// silently.
-struct LEXEM_ROW {
-    int list = 0;
-    std::vector<int> entries;
-    bool ranged = false;
+// What a pass of the lists prompt, or the filling loop, came to.
+enum class lists_result : short {
+    stay,   // the lists prompt comes again
+    leave,  // the command ends: "b" at the lists prompt, "bb" in the filling loop
 };
-// At most LISTS_MAX rows.
-using LEXEMS = std::vector<LEXEM_ROW>;
 
 // The whole command as the main menu runs it, until the user goes back.
 void date_lists_command(MESK_CONFIG* c);
 
-// One pass: the command line, one line read into `line`, its action; result
-// becomes '-'. Returns 1 when the line asks to leave the command.
-int decyph_lists_command_input_processing(char* result, std::string& line, CARTOTHEQUE& lists, LISTS_MARKERS& markers,
-                                          MESK_CONFIG* c);
+// One pass: the command line, one line read, its action.
+lists_result decyph_lists_command_input_processing(CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c);
 
-// The selection grammar: queries cut at ",", each "1 5 9" (whole lists),
-// "1-9" (a range of whole lists), "3: 2 5 1" (entries of lists) or
-// "3: 1-12" (a range of entries of lists). False, with the selection empty,
-// when the selection was cancelled.
-bool parse_all_lexems(LEXEMS& selection, std::string_view queries, const CARTOTHEQUE& lists, const MESK_CONFIG* c);
+// A selection (portraits/list_selection.h) as the prompts read it: its
+// notices told (lists left out, a refusal, rows cut), its rows given. False,
+// with the selection empty, when it was refused.
+bool parse_all_lexems(LEXEMS& selection, std::string_view queries);
 
 // The portrait of one entry; 0 when the entry does not parse.
 int decyph_one_date_from_list(MESK_CONFIG* c, std::string_view entry);
@@ -52,9 +44,9 @@ void decyph_selection(const LEXEMS& selection, const CARTOTHEQUE& lists, MESK_CO
 
 void sh_list_headers_subcmd(std::string_view line, const CARTOTHEQUE& lists, MESK_CONFIG* c);
 void show_lists_subcmd(std::string_view line, const CARTOTHEQUE& lists, MESK_CONFIG* c);
-// The filling loop ("ad 3"); line becomes "b" when the user left the whole
-// command from it, "-" otherwise.
-void add_date_to_list_subcmd(std::string& line, CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c);
+// The filling loop ("ad 3"): leave when the user left the whole command from
+// it ("bb"), stay when back at the lists prompt.
+lists_result add_date_to_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c);
 void delete_from_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c);
 // "nl: name": appends a new empty list; true when it was added.
 bool add_new_list_to_file_subcmd(std::string_view line, MESK_CONFIG* c);

@@ -28,7 +28,7 @@ size_t portraits_in(const std::string& text) {
     return count_of(text, "- \n - - - - ") + count_of(text, "- \n- - - - ");
 }
 
-// ---- the selection grammar ----------------------------------------------------------------
+// ---- the selection as the prompts read it: its rows and its notices ---------------------------
 
 struct row_case {
     int list;
@@ -47,7 +47,7 @@ protected:
     // The rows of a selection, a whole list written with no entries.
     std::vector<row_case> rows(const std::string& text, bool* ok = nullptr) {
         LEXEMS sel;
-        const bool parsed = parse_all_lexems(sel, text, CARTOTHEQUE{}, &mesk_c0);
+        const bool parsed = parse_all_lexems(sel, text);
         if (ok) *ok = parsed;
         std::vector<row_case> out;
         for (const LEXEM_ROW& r : sel) {
@@ -63,29 +63,6 @@ bool operator==(const row_case& a, const row_case& b) { return a.list == b.list 
 void PrintTo(const row_case& r, std::ostream* os) {
     *os << r.list << ":";
     for (int k : r.entries) *os << " " << k;
-}
-
-TEST_F(Selection, TheFourFormsOfAQuery) {
-    struct Case {
-        const char* text;
-        std::vector<row_case> rows;
-    };
-    const Case cases[] = {
-        {"1 5 9", {{1, {}}, {5, {}}, {9, {}}}},
-        {"1-3", {{1, {}}, {2, {}}, {3, {}}}},
-        {"3-1", {{1, {}}, {2, {}}, {3, {}}}},
-        {"3: 2 5 1", {{3, {2, 5, 1}}}},
-        {"3: 5-1", {{3, {1, 2, 3, 4, 5}}}},
-        {"3 14 33 : 4 7 1 8", {{3, {4, 7, 1, 8}}, {14, {4, 7, 1, 8}}, {33, {4, 7, 1, 8}}}},
-        {"3 : 4, 31 : 10 16 3, 2 4 : 5-7", {{3, {4}}, {31, {10, 16, 3}}, {2, {5, 6, 7}}, {4, {5, 6, 7}}}},
-        {"90: 1", {{90, {1}}}},
-        {"90: 1-2", {{90, {1, 2}}}},
-        {"2: 298-999", {{2, {298, 299, 300}}}},  // a range stops at the last slot
-        {"2: 7 0 9", {{2, {7}}}},                // a lone 0 ends the numbers
-        {"1,,2,", {{1, {}}, {2, {}}}},
-        {"00 2, 0-0, 00: 1", {{2, {}}}},  // no list 0
-    };
-    for (const Case& c : cases) EXPECT_EQ(rows(c.text), c.rows) << c.text;
 }
 
 TEST_F(Selection, ListsPastNinetyAreRefused) {
@@ -115,6 +92,29 @@ TEST_F(Selection, FiftyQueriesAtMostAndNinetyRows) {
     ASSERT_EQ(r.size(), 90u);
     EXPECT_EQ(r.back().list, 90);
     EXPECT_TRUE(shows(out_, "слишком много подач"));
+}
+
+// The lists left out are told first, in their order, then what ended the
+// selection: a refusal, or the rows cut at a file's lists.
+TEST_F(Selection, NoticesInTheOrderOfTheQueries) {
+    bool ok = true;
+    EXPECT_TRUE(rows("95: 1, 96 97: 2, 91", &ok).empty());
+    EXPECT_FALSE(ok);
+    std::string shown = flat(out_.take());
+    const size_t first = shown.find("список 95 отменён"), second = shown.find("список 96 отменён"),
+                 third = shown.find("список 97 отменён"), refusal = shown.find("запрос отменён; список 91");
+    ASSERT_NE(refusal, std::string::npos) << shown;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_LT(third, refusal);
+
+    EXPECT_EQ(rows("95: 1, 1-90, 1-90", &ok).size(), 90u);
+    EXPECT_TRUE(ok);
+    shown = flat(out_.take());
+    const size_t dropped = shown.find("список 95 отменён"), cut = shown.find("слишком много подач");
+    ASSERT_NE(cut, std::string::npos) << shown;
+    EXPECT_LT(dropped, cut);
+    EXPECT_EQ(count_of(shown, "слишком много подач"), 1u);
 }
 
 // ---- the entries typed in the filling loop -------------------------------------------------------
@@ -183,6 +183,28 @@ protected:
     }
     captured_output out_;
 };
+
+// One pass of the prompt tells whether the command goes on: it ends at "b",
+// and at "bb" in the filling loop, whose "b" comes back to the prompt.
+TEST_F(ListsCommand, APassSaysWhetherTheCommandGoesOn) {
+    const std::pair<const char*, lists_result> cases[] = {
+        {"b\n", lists_result::leave},        {"и\n", lists_result::leave},
+        {"lh\n", lists_result::stay},        {"что-то\n", lists_result::stay},
+        {"sw 2\n", lists_result::stay},      {"ad 2\nb\n", lists_result::stay},
+        {"ad 2\nbb\n", lists_result::leave}, {"дб 3\nлх\nИИ\n", lists_result::leave},
+        {"ad 9\n", lists_result::stay},  // no such list: back at once
+    };
+    for (const auto& [typed, result] : cases) {
+        fed_input in(typed);
+        CARTOTHEQUE lists;
+        LISTS_MARKERS markers;
+        try {
+            EXPECT_EQ(decyph_lists_command_input_processing(lists, markers, &mesk_c0), result) << typed;
+        } catch (const end_of_input&) {
+            ADD_FAILURE() << "read past the typed lines: " << typed;
+        }
+    }
+}
 
 TEST_F(ListsCommand, HeadersListsAndWrongInput) {
     const std::string shown = run("lh\nсвс\nдс 3: 2\nчто-то\nb\n");

@@ -41,12 +41,15 @@ std::string second_list_heading(bool leading_empty_line) {
            sf("\033[0;33m       %s                 %s\n\n", c.name_2, c.name_3);
 }
 
-// The narrow line of names 2 and 3 of an inn.
+// The narrow line of names 2 and 3 of an inn: name 2 in its column, name 3
+// to the end of the line.
 std::string second_list_row(const INN& inn, int zero_sign) {
-    const std::string n2 = fit(inn.chosen_words[1], 21), n3 = fit(inn.chosen_words[2], 16);
-    return sf("\033[0m '\033[0;35m%s\033[0m' | \033[0;31m%s%s%.*s \033[0;31m %s%s%.*s \n",
-              inn_label(inn.p_sign, zero_sign).c_str(), "\033[0;36m", n2.c_str(), std::max(0, 21 - signs(n2)),
-              blanks(21).c_str(), "\033[0;36m", n3.c_str(), std::max(0, 16 - signs(n3)), blanks(16).c_str());
+    const std::string n2 = fit(inn.chosen_words[1], 21);
+    const std::string front =
+        sf("\033[0m '\033[0;35m%s\033[0m' | \033[0;31m%s%s%.*s \033[0;31m %s", inn_label(inn.p_sign, zero_sign).c_str(),
+           "\033[0;36m", n2.c_str(), std::max(0, 21 - signs(n2)), blanks(21).c_str(), "\033[0;36m");
+    const std::string n3 = fit_in_place(front, inn.chosen_words[2], " ");
+    return front + sf("%s%.*s \n", n3.c_str(), std::max(0, 16 - signs(n3)), blanks(16).c_str());
 }
 
 std::string entry_of(const INN& inn, const char* bar_colour, const char* name_colour, int zero_sign) {
@@ -139,7 +142,7 @@ std::string prtrt_constr___inns__3_names_list__entry(char sign, const char* bar_
         const std::string head = sf(
             "\033[0m '\033[0;35m%s\033[0m' | \033[0;34m%s%2d\033[1;36m`\033[0;35m : %s%s%.*s\033[0;31m ", label.c_str(),
             count_colour, count, bar_colour, bar.c_str(), std::max(0, 16 - signs(bar)), blanks(16).c_str());
-        const std::string n1 = fit(name_1, line_limit() - signs(head) - 1);
+        const std::string n1 = fit_in_place(head, name_1, " ");
         return head + sf("%s%s \n", name_colour, n1.c_str());
     }
     const std::string n1 = fit(name_1, 18), n2 = fit(name_2, 18), n3 = fit(name_3, 15);
@@ -200,9 +203,8 @@ void prtrt_constr___inns__name_tablets(const INNS& inns, int names_per_side, int
     const int W = narrow() ? 34 : 55;
     const std::string L = narrow() ? "  " : "       ";
     const size_t B = narrow() ? 12 : 22;
-    // a left name takes its column, a right name what the line leaves
+    // a left name takes its column, a right name the rest of its line
     const int left_cell = W - 14;
-    const int right_cell = line_limit() - (signs(L) + 4 + left_cell + 2);
     std::string t;
     for (int k : {1, 2, 3, 4, 9}) {
         const INN& a = inns[static_cast<size_t>(k)];
@@ -239,9 +241,9 @@ void prtrt_constr___inns__name_tablets(const INNS& inns, int names_per_side, int
         const int ma = last_name(a), mb = last_name(b);
         for (int r = 0; r < names_per_side; ++r) {
             const std::string left = fit(name_at(a, ma, r), left_cell);
-            const std::string right = fit(name_at(b, mb, r), right_cell);
-            t += sf("\033[0;34m%s  : \033[0;36m%s\033[0;34m%.*s: \033[0;36m%s\033[0;34m\n", L.c_str(), left.c_str(),
-                    std::max(0, W - signs(left) - 14), blanks(W).c_str(), right.c_str());
+            const std::string front = sf("\033[0;34m%s  : \033[0;36m%s\033[0;34m%.*s: \033[0;36m", L.c_str(),
+                                         left.c_str(), std::max(0, W - signs(left) - 14), blanks(W).c_str());
+            t += front + fit_in_place(front, name_at(b, mb, r)) + "\033[0;34m\n";
         }
         t += sf("%s  * ---------------%.*s* ---------------\n", L.c_str(), W - 29, blanks(W).c_str());
         t += "\n";

@@ -28,14 +28,26 @@ TEST_F(PlaneTest, DirectListWideEnglish) {
     EXPECT_EQ(drawn(), expected);
 }
 
-TEST_F(PlaneTest, NarrowListCutsALongNameToItsCell) {
+// Name 1 ends a narrow row: a name too long for the rest of the row is
+// shown whole at the head of the next line, where the printer wraps it; only
+// a name longer than a whole line is cut, to what the line holds.
+TEST_F(PlaneTest, NarrowListKeepsALongNameWholeWhereThePrinterCan) {
     use(0, 1, true);
     auto p = portrait_of("15.05.1990 Анна");
+    const std::string longest = "тетрагидропиранилциклопентилтетрагидропиридопиридиновые";
     p->inns[7].chosen_words = {"человеконенавистничество", "", ""};
+    p->inns[8].chosen_words = {longest, "", ""};
     prtrt_constr___inns__3_names_direct_list(p->inns, 1);
+    std::string laid;
+    smooth_layout(laid, lay().output_indent.str(), lay().output_width, global_buf);
+    const std::string shown = strip_colour_sequences(laid);
     const std::string text = drawn();
-    // " '7' |  1` : " and a bar of 16 columns leave 17 signs for the name
-    EXPECT_NE(text.find(" '7' |  1` : + :" + sp(13) + " человеконенавист… \n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" '7' |  1` : + :" + sp(13) + " человеконенавистничество \n"), std::string::npos) << text;
+    EXPECT_NE(shown.find("  '7' |  1` : + :" + sp(14) + "\n человеконенавистничество \n"), std::string::npos) << shown;
+    // 47 signs and the blank after them: the line the printer gives a name of its own
+    std::string kept;
+    print_x_signs_from_mbyte_s(&kept, 46, longest);
+    EXPECT_NE(shown.find("\n " + kept + "… \n"), std::string::npos) << shown;
     EXPECT_NE(text.find(" 'ᴪ' |  2` : + + :"), std::string::npos);
     // the second list of the narrow layout: names 2 and 3 by inn
     EXPECT_NE(text.find("       имя-2 " + sp(17) + "имя-3 \n\n"), std::string::npos);

@@ -22,8 +22,24 @@ std::string twine_name_text(const INN& inn, int i, int zero_sign) {
     return inn.twines[static_cast<size_t>(i)].name.str();
 }
 
-// A name of the twine line: more than 17 signs are cut to 16.
+// A name of the wide twine line, in its column: more than 17 signs are cut to 16.
 std::string twine_word(std::string_view word) { return signs(word) > 17 ? fit(word, 16) : std::string(word); }
+
+// The blanks after the second name of a narrow twine line, which counts as
+// 16 signs when it is longer than 17.
+std::string twine_pad(std::string_view word) { return blanks(17 - (signs(word) > 17 ? 16 : signs(word))); }
+
+// The two names of a narrow twine line, "l—m" after `front`, and the blanks
+// after them. The first one keeps for the second what it would take in its
+// column of 17 (so a long first name never leaves the second name nothing);
+// the second one takes the rest of the line.
+std::string narrow_twine_names(const std::string& front, std::string_view l_word, std::string_view m_word) {
+    const std::string m_column = fit(m_word, 17);
+    const std::string l = fit_in_place(front, l_word, "\033[0m—" + m_column + twine_pad(m_column));
+    const std::string before_m = front + l + "\033[0m—\033[0;36m";
+    const std::string m = fit_in_place(before_m, m_word, twine_pad(m_word));
+    return l + "\033[0m—\033[0;36m" + m + twine_pad(m);
+}
 
 // Where a coloured text may be cut at byte `at` without splitting a colour run.
 size_t cut_before_run(std::string_view text, size_t at) {
@@ -48,6 +64,7 @@ std::string charge_line(const INN& inn, int mark) {
                            inn.inn_n_all_twines_pwr - inn.pwr, mark);
 }
 
+// The root name in its wide column of 34 signs.
 std::string root_name(const INN& inn, int room) {
     return "\033[0;34m«\033[0m " + fit(inn.twines[0].root_inn_words[0], std::max(1, room - 4)) + " \033[0;34m»";
 }
@@ -61,18 +78,19 @@ void twine_tablet(const INN& inn, int mark, int zero_sign) {
     const std::string charge = std::to_string(inn.inn_n_all_twines_pwr);
     std::string t;
     if (narrow()) {
-        const int room = line_limit() - (9 + 1 + 2 + signs(power) + 2 + static_cast<int>(count.size()));
-        t +=
+        // the root name stays whole where the line can hold it: the printer
+        // wraps the power line after it
+        const std::string front =
             sf("\033[0;34m.——————.————————————————————————————————————— -\n\033[0m | '\033[0;35m%c\033[0m' | "
-               "\033[0m%s \033[0;31m: \033[0m%s \033[0;35m`%s\n",
-               inn.p_sign, root_name(inn, room).c_str(), power.c_str(), count.c_str());
+               "\033[0m\033[0;34m«\033[0m ",
+               inn.p_sign);
+        const std::string rest = sf(" \033[0;34m» \033[0;31m: \033[0m%s \033[0;35m`%s", power.c_str(), count.c_str());
+        t += front + fit_in_place(front, inn.twines[0].root_inn_words[0], rest) + rest + "\n";
         t += "\033[0;34m` —.'.—'" + repeat("—", 23) + "-—-—-—-.\n\n";
         for (int i = 0; i < 5; ++i) {
             const TWINE& tw = inn.twines[static_cast<size_t>(i)];
-            const std::string l = twine_word(tw.twine_inns_words[0][0]), m = twine_word(tw.twine_inns_words[1][0]);
-            t += sf("  \033[0;33m(%s) \033[0;36m%s\033[0m—\033[0;36m%s%.*s\n",
-                    twine_name_text(inn, i, zero_sign).c_str(), l.c_str(), m.c_str(), std::max(0, 17 - signs(m)),
-                    blanks(17).c_str());
+            const std::string front = sf("  \033[0;33m(%s) \033[0;36m", twine_name_text(inn, i, zero_sign).c_str());
+            t += front + narrow_twine_names(front, tw.twine_inns_words[0][0], tw.twine_inns_words[1][0]) + "\n";
             t += sf("    \033[0;31m: %s%s\033[0;31m:`\033[0;33m%d\n\n", i < 2 ? "\033[0;34m" : "\033[0;32m",
                     make_pwr_line_1(tw.pwr, power_width).c_str(), tw.pwr);
         }
@@ -183,9 +201,9 @@ void prtrt_constr___twine__twines_summary(const std::array<INN, 10>& inns, int z
         const std::string n = fit(name, W);
         return n + blanks(W - signs(n));
     };
-    // the right-hand name takes what its line leaves
+    // the right-hand name takes the rest of its line
     auto right_name = [&](const std::string& line_so_far, const std::string& name) {
-        return fit(name, line_limit() - signs(line_so_far)) + "\n";
+        return fit_in_place(line_so_far, name) + "\n";
     };
     std::array<int, 10> value{};
     std::string t = "\033[0;34m" + dashes + "\n\n";
@@ -329,7 +347,7 @@ void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
         const std::string head = sf("\033[0;34m %.*s\033[0;33m%s \033[0m'\033[0;35m%s\033[0m' \033[0;34m-- \033[0;32m",
                                     P + 8, blanks(P + 8).c_str(), cap, label.c_str());
         t += sf("\033[0;34m %.*s     .''''''''''''''''''''''''''''''''''''''''''''''''''''' -\n", P, blanks(P).c_str());
-        t += head + fit(inn.chosen_words[0], line_limit() - signs(head)) + "\n";
+        t += head + fit_in_place(head, inn.chosen_words[0]) + "\n";
         t += "\033[0;34m" + blanks(P) + rule;
     }
     for (int p = 0; p < 10; ++p) {
@@ -343,7 +361,7 @@ void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
                           blanks(P).c_str(), colour, strip.c_str(), value)
                      : sf("%.*s \033[0;31m|\033[0;32m %s%s \033[0;31m:  \033[0;36m| \033[0;34m%2d` \033[0;36m", lead,
                           blanks(P).c_str(), colour, strip.c_str(), value);
-        t += head + fit(row.chosen_words[0], line_limit() - signs(head)) + "\n";
+        t += head + fit_in_place(head, row.chosen_words[0]) + "\n";
     }
     const int overcharge = inn.inn_n_all_twines_pwr - inn.pwr;
     const int charged = inn.inn_n_all_twines_pwr;

@@ -70,14 +70,14 @@ std::string grid_place(const TRINE& t, int k, int zi) {
     return k == 0 ? digit_label(d, zi) : std::string(1, d);
 }
 
-// A key line of a trine card; `used` signs stand before it on its line, and
-// its name is fitted to what the line leaves.
-std::string card_key_line(const TRINE& t, int i, int zi, int used) {
+// A key line of a trine card, which goes on its line after `front`; its
+// name closes the line.
+std::string card_key_line(const TRINE& t, int i, int zi, const std::string& front) {
     const TRINE_KEY_BLOCK& b = t.key_blocks[static_cast<size_t>(i)];
     // a key pair is two signs; a missing one shows as "-", never as a NUL byte
     const std::string pair = b.key_pair.str() + "--";
     const std::string head = zero_signed(b.order_text.str(), zi) + " :: " + key_pair_text(pair[0], pair[1]) + " '";
-    return head + fit_in_line(b.chosen_words[0], used + signs(head), 1) + "'";
+    return head + fit_in_place(front + head, b.chosen_words[0], "'") + "'";
 }
 
 // The widest name of a card row in the wide layout: the key lines stand in
@@ -102,19 +102,19 @@ std::string card(int number, const TRINE& t, const INN* inns, int zi) {
                                  grid_place(t, r + 7, zi) + " :    \033[0;32m(" + label + "|" + label + ")-";
         const std::string& picked_name = picked(inns[d - '0'].all_key_words);
         // the name ends the narrow row; in the wide one the key line follows it
-        const std::string name = narrow ? fit_in_line(picked_name, signs(head)) : fit(picked_name, CARD_NAME_CELLS);
+        const std::string name = narrow ? fit_in_place(head, picked_name) : fit(picked_name, CARD_NAME_CELLS);
         s += head + name;
         if (!narrow) {
-            const std::string gap = blanks(20 - std::min(signs(name), CARD_NAME_CELLS)) + tail_lead[r];
-            s += gap + card_key_line(t, tail_key[r], zi, signs(head) + signs(name) + signs(gap));
+            const std::string front = head + name + blanks(20 - std::min(signs(name), CARD_NAME_CELLS)) + tail_lead[r];
+            s += front.substr(head.size() + name.size()) + card_key_line(t, tail_key[r], zi, front);
         }
         s += "\033[0m\n";
     }
     if (narrow) {
         s += "\033[0;33m... ... ...      –––\n\n";
-        s += "\033[0;36m     " + card_key_line(t, 1, zi, 5) + "\n";
-        s += "\033[1;32m      " + card_key_line(t, 0, zi, 6) + "\n";
-        s += "\033[0;36m       " + card_key_line(t, 2, zi, 7) + "\n";
+        s += "\033[0;36m     " + card_key_line(t, 1, zi, "     ") + "\n";
+        s += "\033[1;32m      " + card_key_line(t, 0, zi, "      ") + "\n";
+        s += "\033[0;36m       " + card_key_line(t, 2, zi, "       ") + "\n";
         s += "\033[0;35m     " + repeat("- ", 19) + "\033[0m\n\n\n";
     } else {
         s += "\033[0;33m... ... ...    –––\n";
@@ -156,23 +156,29 @@ std::string view_3_head(int number, const TRINE& t, int zi) {
     return s;
 }
 
-// The names of a key, at most 42 signs a line: each name counts with the
-// blank after it, so that no line passes the layout; a longer name is cut.
-std::string view_3_key_names(const word_list& names, int per_side) {
+// The names of a key, which go on after `front` (the text of their line in
+// front of them): at most 42 signs a line, each name counted with the blank
+// after it; a name longer than that stands on a line of its own.
+std::string view_3_key_names(const word_list& names, int per_side, std::string_view front) {
     constexpr int NAMES_WIDTH = 42;
     const bool narrow = narrow_layout();
     std::string s = narrow ? "  " : "";
+    std::string line = std::string(front) + s;
     int width = 0;
     for (int j = 0; j <= per_side && j < PORTRAIT_WORDS; ++j) {
-        if (names[static_cast<size_t>(j)].empty()) break;
-        const std::string name = fit(names[static_cast<size_t>(j)], NAMES_WIDTH - 1);
-        const int w = signs(name) + 1;
-        if (width > 0 && width + w > NAMES_WIDTH) {
-            s += narrow ? "\n  " : "\n" + blanks(33);
+        const std::string& whole = names[static_cast<size_t>(j)];
+        if (whole.empty()) break;
+        if (width > 0 && width + signs(whole) + 1 > NAMES_WIDTH) {
+            const std::string lead = narrow ? "  " : blanks(33);
+            s += "\n" + lead;
+            line = lead;
             width = 0;
         }
+        // a name is cut only where the printer could not show it whole
+        const std::string name = fit_in_place(line + "\033[0;36m", whole, " ");
         s += "\033[0;36m" + name + " ";
-        width += w;
+        line += "\033[0;36m" + name + " ";
+        width += signs(name) + 1;
     }
     return s + "\n\n";
 }
@@ -181,16 +187,18 @@ std::string view_3_trine(int number, const TRINE& t, int names, int zi) {
     const bool narrow = narrow_layout();
     std::string s = view_3_head(number, t, zi);
     for (int i = 0; i < 3; ++i) {
-        if (!narrow) s += "    ";
-        s += sf(
-            "\033[0;34m: \033[0;32m%s\033[0;34m | \033[0;35m%s\033[0;34m -> (%s.\033[0;33m%c\033[0;34m|%s.\033[1;36m%c"
-            "\033[0;34m)\033[0;35m ->  ",
-            zero_signed(t.isomeric_sequences[static_cast<size_t>(i)][1].str(), zi).c_str(),
-            zero_signed(t.isomeric_sequences[static_cast<size_t>(REVERSE_OF[i])][1].str(), zi).c_str(),
-            key_name_1().c_str(), t.subjective_key, key_name_2().c_str(),
-            t.isomeric_sequences[static_cast<size_t>(i)][0][0]);
+        const std::string keys =
+            (narrow ? "" : "    ") +
+            sf("\033[0;34m: \033[0;32m%s\033[0;34m | \033[0;35m%s\033[0;34m -> (%s.\033[0;33m%c\033[0;34m|%s."
+               "\033[1;36m%c\033[0;34m)\033[0;35m ->  ",
+               zero_signed(t.isomeric_sequences[static_cast<size_t>(i)][1].str(), zi).c_str(),
+               zero_signed(t.isomeric_sequences[static_cast<size_t>(REVERSE_OF[i])][1].str(), zi).c_str(),
+               key_name_1().c_str(), t.subjective_key, key_name_2().c_str(),
+               t.isomeric_sequences[static_cast<size_t>(i)][0][0]);
+        s += keys;
         if (narrow) s += "\n";
-        s += view_3_key_names(t.key_words[static_cast<size_t>(i)], names);
+        // the narrow names begin a line of their own, the wide ones follow the keys
+        s += view_3_key_names(t.key_words[static_cast<size_t>(i)], names, narrow ? "" : keys);
     }
     s += narrow ? "\033[0;34m' ' ' ' ' ' ' ' ' ' '  ------------------------'\n\n"
                 : "\033[0;34m      ' ' ' ' ' ' ' ' ' ' ' ' '  --------------------- --------------------------'\n\n";
@@ -341,7 +349,7 @@ std::string prtrt_constr___trine__SOME_qualts_view_1(int first, int last, const 
                lead.c_str(), i + 1, k1.c_str(), x.subjective_key, k2.c_str(), x.isomeric_sequences[0][0][0],
                digit_label(x.base_sequence[0], zi).c_str(), digit_label(x.base_sequence[1], zi).c_str(),
                digit_label(x.base_sequence[2], zi).c_str(), x.final_intensity);
-        s += head + "\033[0;36m" + fit_in_line(picked(x.key_words[0]), signs(head), 1) + "\033[0m'\n";
+        s += head + "\033[0;36m" + fit_in_place(head, picked(x.key_words[0]), "\033[0m'") + "\033[0m'\n";
     }
     s += lead + VIEW_1_RULE + "\n\033[0;35m" + view_1_captions(lead) + "\n\n";
     return s + constr___trines__footer(0);

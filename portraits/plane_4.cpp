@@ -18,8 +18,10 @@ const std::string& word_of(const TIME_PORTRAIT* p, int layer, int cell) {
     return p->vrem.krona_words[static_cast<size_t>(layer)][static_cast<size_t>(cell)][0];
 }
 
-// The words of the narrow pyramid are fitted so that each stays in its
-// column and no line passes the layout: a longer word ends with "…".
+// The words of the narrow pyramid. An upper word of layers 0 to 5 ends at
+// its column, with the bars of the words above beside it: it is cut to that
+// column. Every other word stands where its line puts it and keeps all its
+// signs wherever the printer shows it whole; a longer one ends with "…".
 std::string upper_word_panel(int layer, int i, const std::string& whole) {
     if (layer <= 5) {
         const std::string word = fit(whole, 43 - 3 * layer - 6 * i);
@@ -27,21 +29,30 @@ std::string upper_word_panel(int layer, int i, const std::string& whole) {
                "\033[0;35m:" + repeat("     |", i) + " \n";
     }
     if (layer == 6) {
-        // 25 - w / 5 blanks, the word and two marks: 26 signs fill the line
-        const std::string word = fit(whole, 26);
-        return indent(25 - signs(word) / 5) + "\033[0;35m:\033[0;32m" + word + "\033[0;35m`\n";
+        // 25 - w / 5 blanks, then the word between two marks
+        return placed_word(
+                   whole, [](const std::string& w) { return indent(25 - signs(w) / 5) + "\033[0;35m:\033[0;32m"; },
+                   "\033[0;35m`") +
+               "\n";
     }
-    const std::string word = fit(whole, 44);
-    return indent(22 - signs(word) / 2) + "\033[0;35m`:\033[0;32m" + word + "\033[0;35m:`\n";
+    return placed_word(
+               whole, [](const std::string& w) { return indent(22 - signs(w) / 2) + "\033[0;35m`:\033[0;32m"; },
+               "\033[0;35m:`") +
+           "\n";
 }
 
 std::string lower_word_panel(int layer, int k, const std::string& whole) {
     if (layer == 6) {
-        const std::string word = fit_in_line(whole, 1, 1);
-        return indent(3 * layer - 4 * (signs(word) / 5)) + "\033[0;35m`\033[0;36m" + word + "\033[0;35m:\n";
+        return placed_word(
+                   whole,
+                   [&](const std::string& w) {
+                       return indent(3 * layer - 4 * (signs(w) / 5)) + "\033[0;35m`\033[0;36m";
+                   },
+                   "\033[0;35m:") +
+               "\n";
     }
-    const std::string word = fit_in_line(whole, 3 * layer + 2 + 6 * k + 1, 1);
-    return indent(3 * layer) + "  \033[0;35m" + repeat("|     ", k) + ":\033[0;36m" + word + "\033[0;35m`\n";
+    const std::string front = indent(3 * layer) + "  \033[0;35m" + repeat("|     ", k) + ":\033[0;36m";
+    return front + fit_in_place(front, whole, "\033[0;35m`") + "\033[0;35m`\n";
 }
 
 // A joining line: `dashes` marks "-" then `bars` marks "|", six columns apart.
@@ -55,18 +66,22 @@ std::string joining_line(int layer, char first, int first_count, char second, in
 }
 
 // The left word, the inner bars and the right word of a symmetric pair. The
-// left word ends at its column, the right one after the bars: each is fitted
-// to its room, so that none is split at the end of the line.
+// left word ends at its column and is cut to it; the right one follows the
+// bars to the end of the line.
 std::string pair_line(int column, const std::string& left_word, const std::string& right_word, int inner) {
     const std::string left = fit(left_word, column);
-    const std::string right = fit_in_line(right_word, column + 12 + 8 * inner, 1);
-    return indent(column - signs(left)) + "\033[1;32m'\033[0;36m" + left + "\033[1;32m'\033[0;35m." +
-           repeat("       |", inner) + "       .\033[1;32m'\033[0;36m" + right + "\033[1;32m'\033[0m\n";
+    const std::string front = indent(column - signs(left)) + "\033[1;32m'\033[0;36m" + left + "\033[1;32m'\033[0;35m." +
+                              repeat("       |", inner) + "       .\033[1;32m'\033[0;36m";
+    return front + fit_in_place(front, right_word, "\033[1;32m'") + "\033[1;32m'\033[0m\n";
 }
 
+// A word centred over its column.
 std::string middle_line(int centre, const std::string& whole) {
-    const std::string word = fit(whole, 2 * std::min(centre, line_limit() - centre) - 2);
-    return indent(centre - (signs(word) + 2) / 2) + "\033[1;32m'\033[0;36m" + word + "\033[1;32m'\033[0m\n";
+    return placed_word(
+               whole,
+               [&](const std::string& w) { return indent(centre - (signs(w) + 2) / 2) + "\033[1;32m'\033[0;36m"; },
+               "\033[1;32m'\033[0m") +
+           "\n";
 }
 
 // The words above a row of the wide view: the middle one of an odd row, then
@@ -159,14 +174,14 @@ std::string prtrt_constr___kronal_signs__do_layer_2(int layer, int count, const 
     const int d = 4 * layer + 7;
     // the first word ends at column d + 2, the last one follows the row
     const std::string first = fit(w_emp2(word_of(p, layer, 0)), d);
-    const std::string last = fit_in_line(w_emp2(word_of(p, layer, count - 1)), d + 8 * count + 9, 1);
     std::string s =
         blanks(1 + std::max(d - signs(first), 0)) + "\033[1;32m'\033[0;36m" + first + "\033[1;32m'\033[0;35m --- ";
     for (int k = 0; k < count; ++k) {
         if (k > 0) s += "     ";
         s += cell_text(sign_of(p, layer, k)) + "\033[0m";
     }
-    s += "\033[0;35m --- \033[1;32m'\033[0;36m" + last + "\033[1;32m'\033[0;35m\n";
+    s += "\033[0;35m --- \033[1;32m'\033[0;36m";
+    s += fit_in_place(s, w_emp2(word_of(p, layer, count - 1)), "\033[1;32m'") + "\033[1;32m'\033[0;35m\n";
     s += blanks(9) + blanks(d) + repeat(count == 1 ? "=       " : "-       ", count);
     return s + "\033[0m";
 }
@@ -202,8 +217,11 @@ std::string prtrt_constr___kronal_signs__view_1__page(const TIME_PORTRAIT* p) {
         s += page_words(p, j, n, 4 * j + 10, 1);
         s += prtrt_constr___kronal_signs__do_layer_2(j, n, p) + "\n\n";
     }
-    const std::string top = fit(w_emp2(word_of(p, 7, 0)), 84);
-    s += indent(42 - signs(top) / 2) + " \033[1;32m'\033[0;36m" + top + "\033[1;32m'\033[0;35m\n";
+    s += placed_word(
+             w_emp2(word_of(p, 7, 0)),
+             [](const std::string& w) { return indent(42 - signs(w) / 2) + " \033[1;32m'\033[0;36m"; },
+             "\033[1;32m'\033[0;35m") +
+         "\n";
     s += blanks(43) + ".\n";
     s += blanks(43) + "|\n";
     s += blanks(43) + sf("\033[1;36m[\033[1;31m%c\033[1;36m]\033[0;35m", sign_of(p, 7, 0)) + "\n\n";

@@ -36,19 +36,14 @@ std::string row_sign_text(const VREMEN& v) { return v.row_signs; }
 // columns (the portrait printer has no more room in screen mode 3).
 int line_width(const MESK_CONFIG* c) { return std::min(lay(c).text_width, scm(c) == 1 ? 51 : 89); }
 
-std::string key_entry(char s, int o, const std::string& word) {
-    return sf("(%s.%c|%s.%d)-'%s'", key_name_1().c_str(), s, key_name_2().c_str(), o, word.c_str());
-}
-
-std::string names_block(int lead, const char* title, const std::string& entry) {
+// A names block at its lead: the title, its rule and the key entry
+// "(я.5|в.3)-'word'" of the word.
+std::string names_block(int lead, const char* title, char s, int o, const std::string& word) {
     const std::string in = blanks(lead) + "\033[0;35m` ";
-    return in + "\033[0;36m" + title + "\n" + in + "\033[0;34m—————————\n" + in + "\033[0;32m" + entry + "\033[0m\n";
-}
-
-// A key entry of a names block at its lead, its word fitted to the line.
-std::string lead_entry(int lead, char s, int o, const std::string& word) {
-    const int used = lead + 2 + signs(key_entry(s, o, ""));
-    return key_entry(s, o, fit_in_line(word, used - 1, 1));
+    const std::string front =
+        in + "\033[0;32m" + sf("(%s.%c|%s.%d)-'", key_name_1().c_str(), s, key_name_2().c_str(), o);
+    return in + "\033[0;36m" + title + "\n" + in + "\033[0;34m—————————\n" + front + fit_in_place(front, word, "'") +
+           "'\033[0m\n";
 }
 
 std::string time_names(const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
@@ -58,12 +53,11 @@ std::string time_names(const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
     const bool narrow = scm(c) == 1;
     std::string s = "\n";
     const int lead_1 = narrow ? 13 : 44, lead_2 = narrow ? 13 : 9;
-    s += names_block(lead_1, tr(c, "имя времени", "name of time-name"),
-                     lead_entry(lead_1, first_sign, obj_sign_of_str(digits), v.name_pick_word));
+    s += names_block(lead_1, tr(c, "имя времени", "name of time-name"), first_sign, obj_sign_of_str(digits),
+                     v.name_pick_word);
     s += "\n";
     s += names_block(lead_2, tr(c, "имя кроны времени", "name of krone of time-name"),
-                     lead_entry(lead_2, static_cast<char>('0' + subj_sign_of_krone(digits)), obj_sign_of_krone(digits),
-                                v.krone_pick_word));
+                     static_cast<char>('0' + subj_sign_of_krone(digits)), obj_sign_of_krone(digits), v.krone_pick_word);
     return s + "\n";
 }
 
@@ -114,9 +108,12 @@ std::string krone_head(const VREMEN& v, bool wide) {
     return s;
 }
 
+// A krone word in quotes, centred within the width of the triangles.
 std::string krone_word_narrow(const std::string& whole, int width) {
-    const std::string quoted = "'" + fit_in_line(whole, 1, 4) + "'";
-    return blanks((width - signs(quoted)) / 2) + "\033[0;35m" + quoted + "\033[0;31m---\n";
+    return placed_word(
+               whole, [&](const std::string& w) { return blanks((width - signs(w) - 2) / 2) + "\033[0;35m'"; },
+               "'\033[0;31m---") +
+           "\n";
 }
 
 std::string chains_line(const VREMEN& v) {
@@ -234,10 +231,11 @@ std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
         if (sum <= 9) line += " ";
         line += sf(narrow ? "(%d) —> '%s%c\033[0;35m'" : "(%d)    —>    '%s%c\033[0;35m'", sum, sign_colour,
                    v.row_signs[static_cast<size_t>(i)]);
-        // the row's word takes what the line leaves it
-        if (!narrow)
-            line += "  : '\033[0;36m" + fit_in_line(v.row_words[static_cast<size_t>(i)][0], signs(line) + 5, 2) +
-                    "\033[0;35m' ";
+        // the row's word closes the wide line
+        if (!narrow) {
+            line += "  : '\033[0;36m";
+            line += fit_in_place(line, v.row_words[static_cast<size_t>(i)][0], "\033[0;35m' ") + "\033[0;35m' ";
+        }
         s += line + "\033[0m\n";
     }
     if (len >= 2)
@@ -273,11 +271,12 @@ std::string prtrt_constr___vremen__vremia_page(const VREMEN& v, int zero_sign) {
     std::string s = krone_head(v, true);
     s += krone_triangles(v, zero_sign, 20, "     :");
     const std::string in = blanks(10);
-    s += "\n" + in + "\033[0;35m :`-'" + fit_in_line(v.krone_subj_word, 15, 4) + "'\033[0;31m---\n";
+    const std::string front = in + "\033[0;35m :`-'";
+    s += "\n" + front + fit_in_place(front, v.krone_subj_word, "'\033[0;31m---") + "'\033[0;31m---\n";
     s += in + "\033[0;36m ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
     s += in + "\033[0;33m " + tr("явный потвор вещей времени", "instantial symbol of time-name stances") +
          "\033[0;31m : \n\n";
-    s += in + "\033[0;35m :`-'" + fit_in_line(v.krone_obj_word, 15, 4) + "'\033[0;31m---\n";
+    s += front + fit_in_place(front, v.krone_obj_word, "'\033[0;31m---") + "'\033[0;31m---\n";
     s += in + "\033[0;36m ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
     s += in + "\033[0;33m " + tr("вещный потвор явей времени", "stantial symbol of time-name instances") +
          "\033[0;31m : \033[0m\n";
@@ -338,16 +337,16 @@ std::string prtrt_constr___vremen__words_blob(int kind, const TIME_PORTRAIT*, co
     int width = 0;
     for (size_t i = 0; i < PORTRAIT_WORDS; ++i) {
         if (words[i].empty()) break;
-        // a word longer than a whole line is cut to it
-        const std::string w = fit(words[i], limit - 4);
-        const int need = signs(w) + 4;
         // a word that would pass the line's width starts the next line
-        if (width > 0 && width + need > limit) {
+        if (width > 0 && width + signs(words[i]) + 4 > limit) {
             s += "\n\n" + blanks(lead);
             width = 0;
         }
-        s += "\033[0;32m  " + w + "  ";
-        width += need;
+        // a word longer than a whole line is cut to what the printer shows
+        s += "\033[0;32m  ";
+        const std::string w = fit_in_place(std::string_view(s).substr(s.rfind('\n') + 1), words[i], "  ");
+        s += w + "  ";
+        width += signs(w) + 4;
     }
     s += "\033[0m\n";
     s += "\033[0;31m." + repeat("- ", pairs) + ".\033[0m\n";
@@ -388,8 +387,11 @@ std::string prtrt_constr___vremen__instantive_symbol_name_chains__horizontal(con
                 width = 10;
                 column = step + 5;
             }
-            const std::string word = fit(whole, line_limit() - column - 2 - 3);
-            s += std::string(row_word_colour(w, i == 0)) + " " + word + " ";
+            s += std::string(row_word_colour(w, i == 0)) + " ";
+            // the line goes on with the next word or the closing "— —"
+            const std::string word = fit_in_place(std::string_view(s).substr(s.rfind('\n') + 1), whole,
+                                                  i + 1 < v.row_signs.size() ? " — —" : " ");
+            s += word + " ";
             width += need;
             column += signs(word) + 2;
         }
@@ -413,8 +415,8 @@ std::string prtrt_constr___vremen__instantive_symbol_name_chains__vertical(const
         for (size_t i = 0; i < v.row_signs.size(); ++i) {
             // the first word fills its column of 18 signs, the second takes the rest
             const std::string a = fit(v.row_words[i][static_cast<size_t>(n - 1)], 18);
-            const std::string b = fit_in_line(v.row_words[i][static_cast<size_t>(n)], signs(in) + 6 + 19 + 3, 1);
-            s += in + "\033[0;32m   * '" + a + "'" + blanks(18 - signs(a)) + "* '\033[1;32m" + b + "\033[0;32m'\n";
+            const std::string front = in + "\033[0;32m   * '" + a + "'" + blanks(18 - signs(a)) + "* '\033[1;32m";
+            s += front + fit_in_place(front, v.row_words[i][static_cast<size_t>(n)], "\033[0;32m'") + "\033[0;32m'\n";
             if (i + 1 < v.row_signs.size())
                 s += in + "\033[0;31m      `⁄" + blanks(19) + "`⁄\n";
             else

@@ -147,7 +147,7 @@ TEST_F(PlaneFive, WidthBoundTextsKeepTheLayoutWidth) {
             };
             for (const std::string& t : texts)
                 for (const std::string& line : lines_of(t))
-                    // the fixed lines (the cloud's caption, the chain of row signs) are the Part's own
+                    // the layout's fixed lines (the cloud's caption, the chain of row signs) keep their width
                     if (line.find("имена облеченья") == std::string::npos &&
                         line.find("personal time-portrait") == std::string::npos && !line.starts_with("   | ")) {
                         EXPECT_LE(signs_in_multibyte_s(line), width) << lang << mode << " '" << line << "'";

@@ -1,7 +1,5 @@
 #include "portraits/plane_kit.h"
 
-#include <algorithm>
-
 #include "core/info_viewer.h"
 #include "portraits/plane_x.h"
 #include "symbols/alphabets.h"
@@ -44,10 +42,6 @@ std::string key_pair_text(char subjective, char objective) {
     s += objective;
     s += ')';
     return s;
-}
-
-std::string fit_in_line(std::string_view word, int used, int closing) {
-    return fit(word, std::max(1, line_limit() - used - closing));
 }
 
 std::string blanks_of_run(int n, int run) { return blanks(n > run ? run : n); }

@@ -15,16 +15,12 @@ inline bool narrow_layout() { return scm() == 1; }
 inline int frame_columns() { return narrow_layout() ? 51 : 89; }
 
 using plane_text::fit;
+using plane_text::fit_in_place;
 using plane_text::line_limit;
+using plane_text::placed_word;
 using plane_text::sf;
 using plane_text::signs;
 using plane_text::ZERO_SIGN;
-
-// A word fitted to what its line leaves it: `used` signs stand before it and
-// `closing` after it within the layout's line (line_limit); a longer word
-// keeps its first signs and ends with "…", so no word is ever split by the
-// printer.
-std::string fit_in_line(std::string_view word, int used, int closing = 0);
 
 // A digit as a one-sign text, or the zero sign for "0" with the switch on.
 std::string digit_label(char digit, int zero_sign);

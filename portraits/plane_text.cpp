@@ -42,6 +42,20 @@ std::string fit(std::string_view name, int cells) {
     return first_signs(name, cells > 1 ? cells - 1 : 0) + "…";
 }
 
+int printer_room() { return lay().output_width - signs(lay().output_indent.str()); }
+
+bool printer_keeps(std::string_view before, std::string_view word, std::string_view after) {
+    const size_t nl = before.rfind('\n');
+    std::string line(nl == std::string_view::npos ? before : before.substr(nl + 1));
+    line += word;
+    line += after.substr(0, after.find('\n'));
+    return smooth_layout_breaks_at_blanks(line, lay().output_indent.str(), lay().output_width);
+}
+
+std::string fit_in_place(std::string_view before, std::string_view word, std::string_view after) {
+    return longest_kept(word, [&](const std::string& w) { return printer_keeps(before, w, after); });
+}
+
 std::string inn_label(char sign, bool zero_sign) {
     if (sign == '0' && zero_sign) return ZERO_SIGN;
     return std::string(1, sign);

@@ -66,19 +66,23 @@ std::string charge_cell(const INN& inn, int rank, int lead) {
 }
 
 // Merges two frames side by side (the left one padded to its widest line)
-// and appends the result. Blocks too wide to stand side by side (the counts
-// of a very long time-name) are appended one under the other.
+// and appends the result.
+void append_merged(std::string left, std::string_view right) {
+    align_frame_border(left, count_frame_real_w(left));
+    merge_frames(fine_frame, left, right, 0);
+    out(fine_frame);
+    fine_frame.clear();
+}
+
+// The same, but blocks too wide to stand side by side (the counts of a very
+// long time-name) are appended one under the other.
 void append_side_by_side(std::string left, std::string right) {
-    const int width = count_frame_real_w(left);
-    if (width + count_frame_real_w(right) > line_limit()) {
+    if (count_frame_real_w(left) + count_frame_real_w(right) > line_limit()) {
         out(left);
         out(right);
         return;
     }
-    align_frame_border(left, width);
-    merge_frames(fine_frame, left, right, 0);
-    out(fine_frame);
-    fine_frame.clear();
+    append_merged(std::move(left), right);
 }
 
 std::string take_prec_frame() {
@@ -322,9 +326,11 @@ void preconstr__potvori_vremeni(const TIME_PORTRAIT* p) {
     };
     const char signs4[4] = {first, last, subj, obj};
     const std::string* words4[4] = {&first_word, &last_word, &p->vremen.krone_subj_word, &p->vremen.krone_obj_word};
-    // a word takes what its line leaves of the block's width
+    // a word closes its line, which stands beside the rhems triangle in the
+    // wide layout
+    const std::string beside = narrow() ? "" : blanks(RHEMS_WIDE_WIDTH);
     auto quoted = [&](const std::string& head, const std::string& word) {
-        return head + "\033[0;32m'" + fit(word, limit - signs(head) - 2) + "'\n";
+        return head + "\033[0;32m'" + fit_in_place(beside + head + "\033[0;32m'", word, "'") + "'\n";
     };
     const std::string rule = "\033[0;36m" + lead + repeat("- ", narrow() ? 23 : 16) + "\n";
     std::string t = narrow() ? sf(" \033[0;33m        : %s : \n", caps[0]) : sf("   \033[0;33m: %s : \n", caps[0]);
@@ -374,7 +380,9 @@ void prtrt_constr___all_express__square_view(const TIME_PORTRAIT* p, int /*zero_
         preconstr__oldview_time_deias(p);
         std::string rhems = take_prec_frame();
         preconstr__potvori_vremeni(p);
-        append_side_by_side(std::move(rhems), take_prec_frame());
+        // the rhems triangle has one width and the signs block is laid out
+        // beside it: only a long word passes the line, which the printer wraps
+        append_merged(std::move(rhems), take_prec_frame());
     }
     constr___plane_x__lo_border(1);
 }

@@ -192,16 +192,20 @@ TEST_F(PlaneTest, TimeNameSignsNarrowEnglish) {
     p->vremen.name_pick_word = "name";
     p->vremen.krone_pick_word = "constellations";
     preconstr__potvori_vremeni(p.get());
+    const std::string frame = take_frame();
     const std::string rule = " " + pairs(23) + "\n";
-    EXPECT_EQ(take_frame(), sp(9) + ": time-name instantiation : \n" + rule + " | 3 5 4 6 8 1 3 ››\n" + rule +
-                                "instantial time-name symbol : 3 — 'alpha'\n"
-                                "  stantial time-name symbol : 3 — 'omega'\n"
-                                "instantial symbol for krone : 3 — 'sun'\n"
-                                "  stantial symbol for krone : 9 — 'moon'\n" +
-                                rule +
-                                "      symbol for time-name : (3|3) > 'name'\n"
-                                "symbol for time-name krone : (3/9) > 'constell…'\n" +
-                                rule);
+    EXPECT_EQ(frame, sp(9) + ": time-name instantiation : \n" + rule + " | 3 5 4 6 8 1 3 ››\n" + rule +
+                         "instantial time-name symbol : 3 — 'alpha'\n"
+                         "  stantial time-name symbol : 3 — 'omega'\n"
+                         "instantial symbol for krone : 3 — 'sun'\n"
+                         "  stantial symbol for krone : 9 — 'moon'\n" +
+                         rule +
+                         "      symbol for time-name : (3|3) > 'name'\n"
+                         "symbol for time-name krone : (3/9) > 'constellations'\n" +
+                         rule);
+    // the last word passes the narrow room: the printer shows it whole at
+    // the head of the next line
+    EXPECT_EQ(lines_broken_by_printer(frame), std::vector<std::string>{});
 }
 
 TEST_F(PlaneTest, OneDigitNameIsItsOwnFirstAndLastSign) {

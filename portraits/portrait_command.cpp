@@ -73,12 +73,6 @@ void trim(std::string& s) {
     s = a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-bool has_digit(std::string_view s) {
-    for (char ch : s)
-        if (ch >= '0' && ch <= '9') return true;
-    return false;
-}
-
 std::string indent(const MESK_CONFIG* c) { return lay(c).cmd_indent.str(); }
 
 void prompt_picture(const MESK_CONFIG* c) {
@@ -223,10 +217,10 @@ void draw_portrait__display_prompt(std::string_view, MESK_CONFIG* c) {
                "dumpcheck\033[0m\n" +
                at + "\033[0;34mformat —\033[0;35m " + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
     else
-        help = at +
-               "\033[0;33m'св'\033[0;34m сверить установки  \033[0;33m'пк'\033[0;34m повтор крайней  "
-               "\033[0;33m'о'\033[0;34m обзор\033[0m\n" +
-               at + "\033[0;34mпорядок \033[0;35m" + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
+        help = at + "\033[0;33m'св'\033[0;34m сверить установки  \033[0;33m'пк'\033[0;34m повтор крайней" +
+               // the three keys take 55 columns: the narrow panel holds the last on a line of its own
+               (scm(c) == 1 ? "\033[0m\n" + at : std::string("  ")) + "\033[0;33m'о'\033[0;34m обзор\033[0m\n" + at +
+               "\033[0;34mпорядок \033[0;35m" + c->clndr_name_order_fmt_name.str() + "\033[0m\n";
     term_write(help);
     smooth_print(at + tr(c, "\033[0;36m твой ввод : ", "\033[0;36m your input: "), 0.9f);
     term_write(GREEN);
@@ -287,14 +281,13 @@ int draw_portrait__handle_input(int* status, CLNDR_NAME* rec, MESK_CONFIG* c) {
             move_extraction_number(line, c);
             line = c->last_date_text.str();
         }
+        // the parser reports what it refuses; the prompt asks again
         const int16_t tokens = parse_calendaric_name(line, rec, c);
         if (tokens > 0) {
             c->last_date_text = line;
             if (rec->name.empty()) rec->name = tr(c, "(без-имени)", "(non-named)");
             return tokens;
         }
-        // the parser says nothing of a line without a digit group
-        if (!has_digit(line)) fine_wrong_input_msg();
     }
 }
 

@@ -96,6 +96,33 @@ TEST_F(PortraitCommand, BadLinesGiveTheirNoticeAndThePromptAgain) {
     EXPECT_TRUE(mesk_c0.last_date_text.empty());
 }
 
+// A line that is no time-name gets the parser's one notice, and the prompt
+// asks again.
+TEST_F(PortraitCommand, ALineThatIsNoTimeNameGetsOneNotice) {
+    struct bad_line {
+        int lang;
+        std::string line;
+        const char* notice;
+    };
+    const bad_line lines[] = {
+        {1, "abc", "  > nonsense"},
+        {0, "abc", "  > нет"},
+        {1, "Anna 15.05.1990", "  > nonsense"},
+        {0, "- - -", "  > нет"},
+        {1, "99.99.1990", "  > calendaric name 99.99.1990 is out of time boundaries"},
+        {1, std::string("\0abc", 4), "control signs or broken letters"},
+    };
+    for (const bad_line& b : lines) {
+        SCOPED_TRACE(b.line);
+        mesk_c0.menu_lang_flag = b.lang;
+        const std::string shown = run(b.line + "\nb\n");
+        EXPECT_EQ(count_of(shown, b.notice), 1u) << shown;
+        EXPECT_EQ(shown.find("wrong input. try again"), std::string::npos);
+        EXPECT_EQ(shown.find("это бред! пробуй иначе"), std::string::npos);
+        EXPECT_EQ(count_of(shown, b.lang == 1 ? "your input: " : "твой ввод : "), 2u);
+    }
+}
+
 TEST_F(PortraitCommand, AnUnnamedDateGetsItsPlaceholder) {
     run("15.05.1990\nb\n");
     EXPECT_EQ(mesk_c0.last_date_text, "15.05.1990");

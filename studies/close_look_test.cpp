@@ -20,19 +20,36 @@ TEST(CloseLook, SimpleViewRows) {
     EXPECT_EQ(count_of(out, "false symbolisation of signs"), 1u);
 }
 
+// The final sign of the chain of digit sums is bright blue where it agrees
+// with the final sign of the digit sum's triangle, red where it does not.
 TEST(CloseLook, FinalSignColours) {
     reset_config(1, 1);
-    // 1234: chain ends in 1, digit-sum triangle ends in 1: both final signs bright blue
-    std::string same = close_look_pictures("1234", false);
-    EXPECT_EQ(count_of(same, "\033[1;34m1 \033[0m"), 2u) << same;
-    // 99: chain 99 -> 18 -> 9; sum 18 -> triangle 9: same again; 55: chain 55 -> 10 -> 1, sum 10 -> 1
-    // 19999999999: digit sum 82 -> triangle 1; chain 82 -> 10 -> 1: same
-    // 999999999999 (12 nines): sum 108, triangle 1 8 -> 9 ... 108 -> 18 -> 9; chain 108 -> 9
-    std::string differ =
-        close_look_pictures("9999999999999", false);  // sum 117: triangle 117 -> 28 -> 1; chain 117 -> 9
-    EXPECT_NE(differ.find("\033[0;31m9 \033[0m"), std::string::npos) << differ;
-    EXPECT_NE(differ.find("\033[1;34m1 \033[0m"), std::string::npos);
-    EXPECT_NE(differ.find("\033[1;35m"), std::string::npos);
+    struct Case {
+        const char* digits;
+        char chain_end;  // the last digit sum of the chain
+        char sum_end;    // the last row of the digit sum's triangle
+    };
+    const Case cases[] = {
+        {"1234", '1', '1'},           // chain 1234 -> 10 -> 1; sum 10, triangle 1
+        {"99", '9', '9'},             // chain 99 -> 18 -> 9; sum 18, triangle 9
+        {"55", '1', '1'},             // chain 55 -> 10 -> 1; sum 10, triangle 1
+        {"19999999999", '1', '1'},    // chain -> 91 -> 10 -> 1; sum 91, triangle 1
+        {"999999999999", '9', '9'},   // 12 nines: chain -> 108 -> 9; sum 108, triangle 18, 9
+        {"9999999999999", '9', '1'},  // 13 nines: chain -> 117 -> 9; sum 117, triangle 28, 1
+    };
+    const std::string blue = "\033[1;34m", red = "\033[0;31m", end = " \033[0m";
+    for (const Case& c : cases) {
+        const std::string out = close_look_pictures(c.digits, false);
+        if (c.chain_end == c.sum_end) {
+            EXPECT_EQ(count_of(out, blue + c.chain_end + end), 2u) << c.digits << out;
+            EXPECT_EQ(count_of(out, red + c.chain_end + end), 0u) << c.digits;
+        } else {
+            EXPECT_EQ(count_of(out, red + c.chain_end + end), 1u) << c.digits << out;
+            EXPECT_EQ(count_of(out, blue + c.sum_end + end), 1u) << c.digits;
+        }
+        // the triangle of the digits themselves ends in bright magenta
+        EXPECT_NE(out.find("\033[1;35m"), std::string::npos) << c.digits;
+    }
 }
 
 TEST(CloseLook, NoDigitsAndLongRows) {

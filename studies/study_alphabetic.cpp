@@ -9,6 +9,7 @@
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/router.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
 #include "studies/study_common.h"
@@ -71,7 +72,7 @@ void algo_alphabetic__display_menu(MESK_CONFIG* c) {
     const ALPHABET* a = dict_1_alphabet(c);
     std::string name = a ? (yaz(c) == 1 ? a->name_en.str() : a->name_ru.str()) : std::string();
     study_text(
-        "\n\033[0;35m  ряд сочетаний        \033[0;33m'свет-ночь'\n"
+        "\n\033[0;35m  ряд сочетаний        \033[0;33m'ночь-свет'\n"
         "\033[0;35m  только имя           \033[0;33m'лес'\n"
         "\033[0;35m  луч от имени         \033[0;33m'буква+'\n"
         "\033[0;35m  ряд от одной буквы   \033[0;33m'двиклм.'\n"
@@ -178,8 +179,8 @@ int do_algo__alphabetic(MESK_CONFIG* c) {
         if (opts__shortcuts_check__allover(line, c, shortcut_prompt::free_words) ||
             opts__shortcuts_check__cmd_23(line, c))
             continue;
-        if (in_x_match(line, {"al1", "фд1", "ал1", "fk1"})) {
-            opt__alphabet_for_dict(1, &c->alphabet_for_dict_1, c);
+        if (option_named_by(line, opt__alphabet_for_dict_1)) {
+            opt__alphabet_for_dict_1(c);
             continue;
         }
         if (go_back(line)) return 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -72,6 +74,33 @@ TEST(AlphabeticStudy, RayRunsToElevenLastLetters) {
     EXPECT_EQ(distance_between_words_ok(last, first), 0);
     std::string out = run_study("zzzzzzzzzzy+\n");
     EXPECT_EQ(count_of(out, "th \033[0;35mseq."), 2u);
+}
+
+// The range the menu gives as its example is one the study takes: its last
+// sequence is not less than its first in the alphabet of dictionary 1 after
+// the first start of each interface (Russian 1, Latin 2).
+TEST(AlphabeticStudy, TheMenuRangeExampleIsInOrder) {
+    for (const auto& [lang, alphabet] : {std::pair{0, 1}, std::pair{1, 2}}) {
+        reset_config(lang, 2);
+        mesk_c0.alphabet_for_dict_1 = alphabet;
+        captured_output cap;
+        algo_alphabetic__display_menu(&mesk_c0);
+        const std::string menu = cap.take();
+        // the first quoted text of the menu is the range
+        const size_t open = menu.find('\'');
+        const size_t close = menu.find('\'', open + 1);
+        ASSERT_NE(close, std::string::npos) << menu;
+        const std::string range = menu.substr(open + 1, close - open - 1);
+        const size_t dash = range.find('-');
+        ASSERT_NE(dash, std::string::npos) << range;
+        WORD_ENCYPH first, last;
+        first.word = range.substr(0, dash);
+        last.word = range.substr(dash + 1);
+        first.alphabet = last.alphabet = alphabet;
+        fill_one_word_encyph(mesk_c0, first);
+        fill_one_word_encyph(mesk_c0, last);
+        EXPECT_EQ(distance_between_words_ok(first, last), 1) << range;
+    }
 }
 
 TEST(AlphabeticStudy, RussianAlphabet) {

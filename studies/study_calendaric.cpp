@@ -7,6 +7,7 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/router.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
 #include "studies/study_common.h"
@@ -152,9 +153,16 @@ void algo_calendaric__display_descr_once() {
 }
 
 void algo_calendaric__display_menu(MESK_CONFIG* c) {
+    // the long range beside its label would pass the narrow panel: there it
+    // stands whole on the line under the label
+    if (scm(c) == 1)
+        study_text("\n\033[0;35m  ряд меток\n    \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n",
+                   "\n\033[0;35m  range of marks\n    \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n");
+    else
+        study_text("\n\033[0;35m  ряд меток           \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n",
+                   "\n\033[0;35m  range of marks      \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n");
     study_text(
-        "\n\033[0;35m  ряд меток           \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n"
-        "                      '22.07.2022--22.07.2024'\n"
+        "\033[0;33m                      '22.07.2022--22.07.2024'\n"
         "\033[0;35m  только метка        \033[0;33m'40:06/22.07.0000'\n"
         "\033[0;35m  луч от метки        \033[0;33m'40:06/22.07.2024+'\n"
         "\033[0;35m  ряд от первой       \033[0;33m'40:06/22.07.2024.'\n"
@@ -162,8 +170,7 @@ void algo_calendaric__display_menu(MESK_CONFIG* c) {
         "  предел количества - 115706764293120000 мельчайших мер (кварт)\n"
         "\033[0;32m  'орд' | %s\n  'срг' | %s\n  'гдв' | %s\n"
         "\033[0;32m  твой ввод: \033[0m",
-        "\n\033[0;35m  range of marks      \033[0;33m'1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n"
-        "                      '22.07.2022--22.07.2024'\n"
+        "\033[0;33m                      '22.07.2022--22.07.2024'\n"
         "\033[0;35m  only a mark         \033[0;33m'40:06/22.07.0000'\n"
         "\033[0;35m  ray from a mark     \033[0;33m'40:06/22.07.2024+'\n"
         "\033[0;35m  sequence from first \033[0;33m'40:06/22.07.2024.'\n"
@@ -262,9 +269,8 @@ int do_algo__calendaric(MESK_CONFIG* c) {
         if (line.empty()) return 0;
         // the three options of the time-names open from here; the keyword then
         // goes on as the line, which the parser refuses
-        if (in_x_match(line, {"ord", "щкв", "орд", "jhl"})) opt__calendaric_name_order(c);
-        if (in_x_match(line, {"cns", "сты", "срг", "chu"})) opt__calendaric_name_type(c);
-        if (in_x_match(line, {"cdr", "свк", "гдв", "uld"})) opt__calendar(c);
+        for (auto* setter : {opt__calendaric_name_order, opt__calendaric_name_type, opt__calendar})
+            if (option_named_by(line, setter)) setter(c);
         const size_t dashes = line.find("--");
         if (dashes != std::string::npos && line.find('+') != std::string::npos) {
             fine_notify("  > что-то не то введено", "  > something is typed incorrectly");

@@ -333,29 +333,36 @@ TEST(RowBuilders, TrueKroneTurnsTenIntoZero) {
     EXPECT_EQ(b.row(3), "3");
 }
 
-TEST(RowBuilders, NonSimpleBuilders) {
-    std::vector<char> buf(NON_SIMPLE_ROW * 6, 0);
-    auto row = [&](int i) { return std::string(buf.data() + i * NON_SIMPLE_ROW); };
-
-    std::string("123").copy(buf.data(), 3);
-    non_simple_sinduct_digital_string(buf.data(), 6);
-    EXPECT_EQ(row(1), "35");
-    EXPECT_EQ(row(2), "8");
-    EXPECT_EQ(row(3), "");
-
-    std::fill(buf.begin(), buf.end(), 0);
-    std::string("9876").copy(buf.data(), 4);
-    non_simple_reduct_digital_string(buf.data(), 6);
-    EXPECT_EQ(row(1), "30");
-    EXPECT_EQ(row(2), "3");
-    EXPECT_EQ(row(3), "");
-
-    std::fill(buf.begin(), buf.end(), 0);
-    std::string("9876").copy(buf.data(), 4);
-    non_simple_pizduct_digital_string(buf.data(), 6);
-    EXPECT_EQ(row(1), "30");
-    EXPECT_EQ(row(2), "3");
-    EXPECT_EQ(row(3), "");
+// The three builders on inputs that tell them apart: "123" reduces pairwise
+// (35, 8) or sums (6); a sum of three digits (123) is summed again by reduct
+// (6) and reduced pairwise by pizduct (35, 8); a single digit ends reduct and
+// sinduct at once, while pizduct still writes its digit sum.
+TEST(RowBuilders, NonSimpleBuildersToldApart) {
+    struct Case {
+        const char* builder;
+        int (*build)(char*, int);
+        const char* input;
+        std::vector<std::string> rows;  // rows 1, 2, ... through the first empty one
+    };
+    const Case cases[] = {
+        {"sinduct", non_simple_sinduct_digital_string, "123", {"35", "8", ""}},
+        {"reduct", non_simple_reduct_digital_string, "123", {"6", ""}},
+        {"pizduct", non_simple_pizduct_digital_string, "123", {"6", ""}},
+        {"sinduct", non_simple_sinduct_digital_string, "99999999999996", {"9999999999996", "999999999996"}},
+        {"reduct", non_simple_reduct_digital_string, "99999999999996", {"123", "6", ""}},
+        {"pizduct", non_simple_pizduct_digital_string, "99999999999996", {"123", "35", "8", ""}},
+        {"sinduct", non_simple_sinduct_digital_string, "7", {""}},
+        {"reduct", non_simple_reduct_digital_string, "7", {""}},
+        {"pizduct", non_simple_pizduct_digital_string, "7", {"7", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> buf(NON_SIMPLE_ROW * 16, 0);
+        std::string(c.input).copy(buf.data(), std::string(c.input).size());
+        c.build(buf.data(), 16);
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(std::string(buf.data() + (i + 1) * NON_SIMPLE_ROW), c.rows[i])
+                << c.builder << " of " << c.input << ", row " << i + 1;
+    }
 }
 
 }  // namespace

@@ -325,15 +325,22 @@ int16_t parse_calendaric_name(std::string_view line, CLNDR_NAME* rec, const MESK
         }
     }
 
-    // The rest of the line, as typed, is the name.
-    std::string name(line.substr(pos));
+    // The rest of the line is the name, from its first sign that is no
+    // separator: separators after the last group part it from the digits as
+    // a blank does ("15.05.1990-Анна"), and a rest of separators only is no name.
+    std::string_view rest = line.substr(pos);
+    while (!rest.empty() && is_separator(rest.front())) rest.remove_prefix(1);
+    std::string name(rest);
     cut_starting_ending_spaces(name);
     rec->name = name;
 
     const int n = t - 1;
     if (n == 0) {
-        // an empty line is no query
-        if (!line.empty()) fine_notify("\033[0;31m  > нет", "\033[0;31m  > nonsense");
+        // an empty line is no query; a line that a NUL byte cuts short holds an unfit sign
+        if (!line.empty())
+            fine_notify("\033[0;31m  > нет", "\033[0;31m  > nonsense");
+        else if (!typed.empty())
+            unfit_signs_notice();
         return 0;
     }
     // the name is shown, logged and made part of file names: no control sign

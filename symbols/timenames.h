@@ -56,7 +56,7 @@ struct CLNDR_NAME {
     // needs no re-aiming.
     int seventh = UNIT_MSEC;
     btext<64> text;   // the units joined smallest first, as typed
-    btext<256> name;  // the rest of the line, without leading and trailing blanks
+    btext<256> name;  // the rest of the line from its first sign that is no separator, no trailing blanks
     int16_t token_count = 0;
     btext<64> digits;  // the name digits, filled by the time-portrait
 };

@@ -101,8 +101,17 @@ const ok_case OK_CASES[] = {
     // type 7 in orders 2 and 3: an eighth group is not read
     {"15.05.1990|10:20:30.500.7", 2, 7, GREGORIAN, 8, "1990|05|15|10|20|30|||500", "500.30:20:10/15.05.1990", ""},
     {"1990.05.15.10.20.30.500.7", 3, 7, GREGORIAN, 8, "1990|05|15|10|20|30|||500", "500.30:20:10/15.05.1990", ""},
-    // more than eight groups: the rest is the name
-    {"1.2.3.4.5.6.7.8.9", 3, 8, GREGORIAN, 8, "1|02|03|04|05|06|07|08|", "8.7.6:5:4/3.2.1", ".9"},
+    // more than eight groups: the rest is the name, from its first sign that is no separator
+    {"1.2.3.4.5.6.7.8.9", 3, 8, GREGORIAN, 8, "1|02|03|04|05|06|07|08|", "8.7.6:5:4/3.2.1", "9"},
+    // separators between the last group and the name part them as a blank
+    // does; separators alone are no name
+    {"15.05.1990-Анна", 2, 7, GREGORIAN, 3, "1990|05|15||||||", "15.05.1990", "Анна"},
+    {"15.05.1990.Анна", 2, 7, GREGORIAN, 3, "1990|05|15||||||", "15.05.1990", "Анна"},
+    {"15.05.1990,Анна", 2, 7, GREGORIAN, 3, "1990|05|15||||||", "15.05.1990", "Анна"},
+    {"15.05.1990 - Анна-Мария.", 2, 7, GREGORIAN, 3, "1990|05|15||||||", "15.05.1990", "Анна-Мария."},
+    {"30:20/15.05.1990:/|'Ann", 1, 7, GREGORIAN, 5, "1990|05|15|20|30||||", "30:20/15.05.1990", "Ann"},
+    {"1990.", 2, 7, GREGORIAN, 1, "1990||||||||", "1990", ""},
+    {"1990 . , -", 3, 7, GREGORIAN, 1, "1990||||||||", "1990", ""},
     // a group glued to a letter keeps all its digits; the name begins at the letter
     {"12a", 2, 7, GREGORIAN, 1, "12||||||||", "12", "a"},
     {"1a", 2, 7, GREGORIAN, 1, "1||||||||", "1", "a"},
@@ -258,6 +267,10 @@ TEST(TimeNameParser, ANulByteInTheNameRefusesTheLine) {
     parsed p = parse(std::string("15.05.1990 a\0b", 15), 2);
     EXPECT_EQ(p.n, 0);
     EXPECT_TRUE(p.rec.name.empty());
+    EXPECT_NE(p.shown.find("control signs or broken letters"), std::string::npos) << p.shown;
+    // a NUL byte first: the line is refused with a notice, not passed over in silence
+    p = parse(std::string("\0abc", 4), 2);
+    EXPECT_EQ(p.n, 0);
     EXPECT_NE(p.shown.find("control signs or broken letters"), std::string::npos) << p.shown;
     // a tab is a blank, not a control sign to refuse
     EXPECT_GT(parse("15.05.1990 Анна\tМария", 2).n, 0);

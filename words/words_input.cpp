@@ -13,6 +13,7 @@
 #include "options/express_checks.h"
 #include "options/localisation.h"
 #include "options/option_kit.h"
+#include "options/router.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
 #include "symbols/alphabets.h"
@@ -211,20 +212,14 @@ step decide(std::string& line, std::string& buffer, MESK_CONFIG* c) {
     if (in_x_match(line, {"свал", "cdfk", "dump", "вгьз"})) return express_check(c, buffer, 0);
     if (in_x_match(line, {"кон1", "rjy1", "end1", "утв1"})) return express_check(c, buffer, 1);
     if (in_x_match(line, {"кон2", "rjy2", "end2", "утв2"})) return express_check(c, buffer, 2);
-    for (int k = 1; k <= 2; ++k) {
-        const bool first = k == 1;
-        if (first ? in_x_match(line, {"al1", "фд1", "ал1", "fk1"}) : in_x_match(line, {"al2", "фд2", "ал2", "fk2"})) {
-            opt__alphabet_for_dict(k, first ? &c->alphabet_for_dict_1 : &c->alphabet_for_dict_2, c);
+    for (auto* setter :
+         {opt__alphabet_for_dict_1, opt__alphabet_for_dict_2, opt__writable_dict_1, opt__writable_dict_2})
+        if (option_named_by(line, setter)) {
+            setter(c);
             option_banner(c, "\033[0;35m");
             return step::again;
         }
-        if (first ? in_x_match(line, {"dt1", "ве1", "сл1", "ck1"}) : in_x_match(line, {"dt2", "ве2", "сл2", "ck2"})) {
-            opt__set_name_of_a_dict("writable", k, c);
-            option_banner(c, "\033[0;35m");
-            return step::again;
-        }
-    }
-    if (in_x_match(line, {"vi", "мш", "ви", "db"})) {
+    if (option_named_by(line, opt__words_decyphering_view)) {
         opt__words_decyphering_view(c);
         option_banner(c, "\033[0;34m");
         return step::again;

@@ -33,8 +33,9 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text);
 // plain path on the terminal, in the dictionary files and in the stream's
 // file, for any text, settings, dictionaries and full disk; each can be
 // switched off (the setters further down), and the tests and the fuzz target
-// words_stream run both paths and compare every byte. A piece changed keeps
-// to this; a new one gets its switch and goes into that comparison.
+// words_stream (which draws each switch on its own) run both paths and
+// compare every byte. A piece changed keeps to this; a new one gets its
+// switch and goes into that comparison.
 //
 // Read-ahead. Eight words are read ahead of the one at work (their places
 // and hashes) to bring the memo's slots and records into the cache, and the

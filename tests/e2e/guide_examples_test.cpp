@@ -1,7 +1,9 @@
 // Every example the guide gives as input, typed at the prompt it is given
 // for, in both languages: none may meet a wrong-input notice, a refusal or
-// an out-of-bounds notice. The examples are read from the guide the program
-// shows, so an example added later is typed too.
+// an out-of-bounds notice, none may leave its command refusing a line it
+// took before (a line of its own typed after the examples), and a search or
+// a guide query must find something. The examples are read from the guide
+// the program shows, so an example added later is typed too.
 //
 // The examples are the example lines of each section (typed in their order,
 // one after another, at the section's prompt) and every quoted text holding
@@ -10,9 +12,12 @@
 // "b", "sw"), not lines to type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +26,7 @@
 #include "info/guide.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
+#include "words/search_query.h"
 
 using namespace mesk_test;
 
@@ -34,7 +40,25 @@ const std::map<std::string, std::string> prompt_ways = {
 
 // Examples that the text gives for a prompt below its section's: the notes
 // of the core-word tables are asked for at the menu of information section 8.
-const std::map<std::string, std::string> deeper_ways = {{"69", "7\ns8\n"}};
+// The selection of word sets is typed at the initial dictionaries screen
+// that the search prompt opens.
+const std::map<std::string, std::string> deeper_ways = {
+    {"69", "7\ns8\n"}, {"вз 1 3 2 4", "45\nзис\n"}, {"tk 3 1 2 4", "45\nwdd\n"}};
+
+// A line that each prompt takes on the set-up of the first start (Russian,
+// English; the words line holds a word of each dictionary), typed after the
+// examples: an example must not leave its command refusing it (an alphabet
+// set for a dictionary written in another does).
+const std::map<std::string, std::array<std::string, 2>> probes = {
+    {"44\n", {"кот cat", "cat кот"}},
+    {"45\n", {"4-5", "4-5"}},
+    {"55\n", {"15.05.1990 Анна", "15.05.1990 Anna"}},
+    {"77\n", {"lh", "lh"}},
+    {"33\n", {"15.05.1990", "15.05.1990"}},
+    {"21\n", {"5", "5"}},
+    {"22\n", {"мир", "world"}},
+    {"23\n", {"15.05.1990", "15.05.1990"}},
+};
 
 // The notices by which a prompt refuses a line, in English and Russian as
 // the plain program shows them.
@@ -120,6 +144,9 @@ const std::vector<std::string> refusals = {
     // the portrait prompt
     "before repeating you have to act",
     "сперва сделай что-то",
+    // a dictionary read in an alphabet it is not written in
+    "> dict stamp '",
+    "> печать словаря '",
 };
 
 struct example_run {
@@ -206,6 +233,57 @@ std::string script_of(const std::string& way, const std::vector<std::string>& ty
     return script;
 }
 
+// The probe typed after the examples at a prompt, or nothing.
+std::vector<std::string> probe_of(const std::string& way, int lang) {
+    if (!probes.count(way)) return {};
+    return {probes.at(way)[lang]};
+}
+
+// The first lexem that the search prompt echoes for a query line; empty
+// for a line that is no query (one of the prompt's keywords: "2." chooses
+// the dictionary to search).
+std::string search_echo(const std::string& line) {
+    if (line.size() == 2 && line[1] == '.') return "";
+    const mesk::SEARCH_PARSE p = mesk::parse_search_query(line);
+    if (p.refusal != mesk::search_refusal::none || (p.queries.empty() && !p.show_raw) || p.echo.empty()) return "";
+    return p.echo.front();
+}
+
+// The searches among the typed lines that found no word: after the echo of
+// a query, before the search menu comes back, an entry such as
+// "(я.3|в.3)--'свет'" must stand.
+std::vector<std::string> searches_finding_nothing(const std::string& output, const std::vector<std::string>& typed) {
+    std::vector<std::string> empty;
+    size_t at = 0;
+    for (const std::string& line : typed) {
+        const std::string echoed = search_echo(line);
+        if (echoed.empty()) continue;
+        const size_t echo = output.find("> " + echoed + " ", at);
+        if (echo == std::string::npos) {
+            empty.push_back(line + " (no echo)");
+            continue;
+        }
+        at = echo + 1;
+        const size_t menu = output.find("{ - }", echo);
+        const std::string results = output.substr(echo, menu == std::string::npos ? menu : menu - echo);
+        if (results.find("--'") == std::string::npos) empty.push_back(line);
+    }
+    return empty;
+}
+
+// A guide query among the examples marks at least one section.
+bool guide_query_finds(const std::string& line) {
+    std::string query = line;
+    for (const char* key : {"?", "h", "р", "ч", "x"})
+        if (query.starts_with(key)) {
+            query = query.substr(std::string(key).size());
+            break;
+        }
+    for (const std::vector<int>& marked : mesk::guide__marked_sections(mesk::mesk_usebook(), query))
+        if (!marked.empty()) return true;
+    return false;
+}
+
 class GuideExamples : public ::testing::TestWithParam<int> {
 protected:
     // One program folder after its first start; each run works on a copy.
@@ -221,27 +299,104 @@ protected:
         // an Enter first: the press-ENTER of the start-up
         return run_program("mesk-plain", dir.path(), "\n" + script);
     }
+    // Types each run's lines at its prompt, then the prompt's probe: no
+    // notice of refusal may come that the way and the probe alone do not
+    // show, and every search and guide query finds something.
+    void type_examples(const std::vector<example_run>& runs) {
+        const int lang = GetParam();
+        for (const example_run& e : runs) {
+            const std::vector<std::string> probe = probe_of(e.way, lang);
+            if (!baselines_.count(e.way)) baselines_[e.way] = run(script_of(e.way, probe)).output;
+            const std::string& baseline = baselines_[e.way];
+            std::vector<std::string> lines = e.typed;
+            lines.insert(lines.end(), probe.begin(), probe.end());
+            const run_result r = run(script_of(e.way, lines));
+            std::string typed;
+            for (const std::string& t : e.typed) typed += " [" + t + "]";
+            if (!probe.empty()) typed += ", then [" + probe[0] + "]";
+            ASSERT_EQ(r.status, 0) << e.where << typed << "\n" << r.output;
+            ASSERT_FALSE(r.timed_out) << e.where << typed;
+            for (const std::string& notice : refusals)
+                EXPECT_EQ(count_of(r.output, notice), count_of(baseline, notice))
+                    << e.where << typed << " (at \"" << e.way << "\"): " << notice << "\n"
+                    << r.output.substr(std::min(r.output.size(), baseline.size()) > 2000
+                                           ? std::min(r.output.size(), baseline.size()) - 2000
+                                           : 0);
+            if (e.way == prompt_ways.at("45"))
+                for (const std::string& line : searches_finding_nothing(r.output, e.typed))
+                    ADD_FAILURE() << e.where << ": the search [" << line << "] finds nothing";
+            for (const std::string& line : e.typed) {
+                if (e.way.empty() && guide_line(line)) {
+                    EXPECT_TRUE(guide_query_finds(line))
+                        << e.where << ": the guide query [" << line << "] shows nothing";
+                }
+            }
+        }
+    }
     temp_folder template_;
+    std::map<std::string, std::string> baselines_;  // what each way and its probe alone show
 };
 
 TEST_P(GuideExamples, EveryExampleIsTakenAtItsPrompt) {
-    const int lang = GetParam();
-    const std::vector<example_run> runs = guide_examples(lang);
+    const std::vector<example_run> runs = guide_examples(GetParam());
     ASSERT_GT(runs.size(), 30u);
-    std::map<std::string, std::string> baselines;  // what each way alone shows
-    for (const example_run& e : runs) {
-        if (!baselines.count(e.way)) baselines[e.way] = run(e.way).output;
-        const std::string& baseline = baselines[e.way];
-        const run_result r = run(script_of(e.way, e.typed));
-        std::string typed;
-        for (const std::string& t : e.typed) typed += " [" + t + "]";
-        ASSERT_EQ(r.status, 0) << e.where << typed << "\n" << r.output;
-        ASSERT_FALSE(r.timed_out) << e.where << typed;
-        for (const std::string& notice : refusals)
-            EXPECT_EQ(count_of(r.output, notice), count_of(baseline, notice))
-                << e.where << typed << " (at \"" << e.way << "\"): " << notice << "\n"
-                << r.output.substr(baseline.size() > 2000 ? baseline.size() - 2000 : 0);
+    type_examples(runs);
+}
+
+// The README's examples, each with the prompt it is typed at and the
+// interface it is given for (-1 for both), the lines of a run in order.
+struct readme_example {
+    std::string way;
+    std::vector<std::string> lines;
+    int lang = -1;
+};
+
+const std::vector<readme_example> readme_examples = {
+    {"45\n", {"4-5"}},
+    {"45\n", {"4x5"}},
+    {"45\n", {"45"}},
+    {"45\n", {"4"}},
+    {"45\n", {"'дом'"}, 0},
+    {"45\n", {"(321)(3)(свет)"}, 0},
+    {"45\n", {"'house'"}, 1},
+    {"45\n", {"(321)(7)(light)"}, 1},
+    {"45\n", {"2.", "'дом'", "(321)(3)(свет)"}, 1},
+    {"45\n", {"*"}},
+    {"45\n", {"+2", "-2", "сч", "cnt"}},
+    {"45\n", {"зис", "вз 1 3 2 4", "+", "-", "++"}, 0},
+    {"45\n", {"wdd", "tk 3 1 2 4", "+", "-", "++"}, 1},
+    {"55\n", {"15.05.1990 Анна"}},
+    {"55\n", {"07:09/12.04.1961 Юрий Гагарин"}},
+    {"55\n", {"09:07 12.04.1961 Юрий Гагарин"}},
+    {"55\n", {"ord 2", "12.04.1961 09:07 Юрий Гагарин"}},
+    {"55\n", {"ord 3", "1961.04.12 09:07 Юрий Гагарин", "ord 1"}},
+    {"55\n", {"cns 8", "cdr 1", "psd 12", "стр 12"}},
+    {"77\n", {"lh", "alc", "ad 2", "07 09 12 04 1961 Юрий Гагарин"}},
+    {"77\n", {"del 1: 1 3", "nl: name", "1: 3-7, 2", "++", "h"}},
+    {"", {"sw 3", "mod 54", "? 55", "? 11", "mesk 2"}},
+    {"7\n", {"1+", "s5", "s4", "s0"}},
+    {"7\n", {"s8", "11", "69", "6 134"}},
+};
+
+TEST_P(GuideExamples, EveryReadmeExampleIsTakenAtItsPrompt) {
+    const std::string readme = read_file(MESK_SOURCE_DIR "/README.md");
+    ASSERT_FALSE(readme.empty());
+    std::vector<example_run> runs;
+    for (const readme_example& e : readme_examples) {
+        if (e.lang >= 0 && e.lang != GetParam()) continue;
+        // each as the README writes it, on one line
+        for (const std::string& line : e.lines) EXPECT_NE(readme.find("`" + line + "`"), std::string::npos) << line;
+        runs.push_back({"README", e.way, e.lines});
     }
+    type_examples(runs);
+}
+
+// A reader copies an example from one line: no code span of the README
+// runs over a line end.
+TEST(Readme, NoExampleIsBrokenOverTwoLines) {
+    std::istringstream lines(read_file(MESK_SOURCE_DIR "/README.md"));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(std::count(line.begin(), line.end(), '`') % 2, 0) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GuideExamples, ::testing::Values(0, 1),

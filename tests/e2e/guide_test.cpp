@@ -64,6 +64,18 @@ std::string guide_texts(int lang) {
     return std::regex_replace(all, std::regex("\033\\[[0-9;]*m"), "");
 }
 
+// The quoted texts of a text, quotes included ("sw 3", "* * *  Choose :").
+std::set<std::string> quoted_texts(const std::string& text) {
+    std::set<std::string> found;
+    for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        if (text.find('\n', open) > close) found.insert(text.substr(open, close + 1 - open));
+        open = close;
+    }
+    return found;
+}
+
 TEST(GuideProgram, TheWholeGuideFitsEveryWidthInBothLanguagesWithNoWordSplit) {
     struct mode_case {
         const char* switch_line;
@@ -71,7 +83,8 @@ TEST(GuideProgram, TheWholeGuideFitsEveryWidthInBothLanguagesWithNoWordSplit) {
     };
     for (const char* language : {"mesk 1", "mesk 2"}) {
         const int lang = language[5] == '2' ? 1 : 0;
-        const std::set<std::string> data_words = words_of(guide_texts(lang));
+        const std::string data_texts = guide_texts(lang);
+        const std::set<std::string> data_words = words_of(data_texts);
         for (const mode_case& m : {mode_case{"sw 1", 51}, mode_case{"sw 2", 92}, mode_case{"sw 3", 121}}) {
             const std::string where = std::string(language) + ", " + m.switch_line;
             temp_folder dir;
@@ -86,6 +99,10 @@ TEST(GuideProgram, TheWholeGuideFitsEveryWidthInBothLanguagesWithNoWordSplit) {
             // a word broken over two lines would leave both halves unknown
             const std::set<std::string> shown = words_of(guide);
             for (const std::string& word : data_words) EXPECT_TRUE(shown.count(word)) << where << ": " << word;
+            // a quoted example (or a keyword with its value) is never broken
+            // over two lines: a reader copies it from one line
+            for (const std::string& quoted : quoted_texts(data_texts))
+                EXPECT_NE(guide.find(quoted), std::string::npos) << where << ": " << quoted;
         }
     }
 }

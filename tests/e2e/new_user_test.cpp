@@ -7,6 +7,7 @@
 #include "tests/e2e/harness.h"
 
 using namespace mesk_test;
+using mesk::lines_of;
 
 namespace {
 
@@ -126,6 +127,55 @@ TEST(NarrowPanel, StudyScreensKeepTheirIndentAndWidth) {
         if (!line.empty() && line.find("–––") == std::string::npos) {
             EXPECT_EQ(line[0], ' ') << line;
         }
+    }
+}
+
+// The narrow panel's screens that lay out their own lines keep within 52
+// columns and never cut a name or an example: the initial dictionaries
+// screen, the portrait prompt, the menu of study 23 and the rules of the
+// encypherage sheet, in both languages.
+TEST(NarrowPanel, OwnLayoutsKeepTheirNamesWholeWithin52Columns) {
+    for (const char* language : {"1", "2"}) {
+        const bool english = language[0] == '2';
+        temp_folder dir;
+        run_result first =
+            run_program("mesk-plain", dir.path(),
+                        std::string("sw 1\n") + language + (english ? "\ntk 3 1\n+\nb\n0\n" : "\nвз 1 3\n+\n-\n0\n"));
+        ASSERT_EQ(first.status, 0);
+        // each set's file name stands whole after its arrow or on the line under it
+        const std::vector<std::string> screen = lines_of(first.output);
+        int names = 0;
+        for (size_t i = 0; i < screen.size(); ++i) {
+            const size_t arrow = screen[i].find(english ? "'-> write to:" : "'-> записать в:");
+            if (arrow == std::string::npos) continue;
+            std::string name = screen[i].substr(screen[i].find(':', arrow) + 1);
+            if (name.find_first_not_of(' ') == std::string::npos && i + 1 < screen.size()) name = screen[i + 1];
+            name = name.substr(name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            EXPECT_TRUE(name.size() > 2 && name.front() == '\'' && name.back() == '\'') << screen[i];
+            EXPECT_LE(signs_of(screen[i]), 52u) << screen[i];
+            ++names;
+        }
+        EXPECT_GT(names, 0);
+        EXPECT_EQ(names % 7, 0) << "seven sets each time the screen is drawn";
+
+        run_result r = run_program("mesk-plain", dir.path(), "\n55\nppl\n6e89\n15.05.1990 Anna\nb\n23\nb\n0\n");
+        ASSERT_EQ(r.status, 0);
+        EXPECT_NE(r.output.find("\n    '1.59:59:19/29.09.38--920.59:59:19/29.09.38'\n"), std::string::npos);
+        int rules = 0, hints = 0;
+        for (const std::string& line : lines_of(r.output)) {
+            if (line.find(english ? "'rl' repeat last" : "'пк' повтор крайней") != std::string::npos) {
+                ++hints;
+                EXPECT_LE(signs_of(line), 52u) << line;
+            }
+            if (line.size() > 10 && line.find_first_not_of(" -") == std::string::npos && line.starts_with("  -")) {
+                ++rules;
+                EXPECT_LE(signs_of(line), 52u) << line;
+            }
+        }
+        EXPECT_GT(hints, 0);
+        EXPECT_GE(rules, 4) << "the sheet's two part headers";
+        EXPECT_NE(r.output.find(english ? "'d' dumpcheck" : "'о' обзор"), std::string::npos);
     }
 }
 

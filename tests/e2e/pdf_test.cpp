@@ -44,12 +44,13 @@ TEST_F(Pdf, WordsStreamWrittenAsPdf) {
     EXPECT_TRUE(mesk::holds_unbroken(r.output, "mesk-names-stream-1.pdf\033[0;32m'")) << r.output;
     EXPECT_NE(r.output.find("file was written successfully"), std::string::npos) << r.output;
 
-    const std::string info = tool("pdfinfo '" + pdf + "'");
+    // the dates as written, without a zone: pdfinfo would show them in the local one
+    const std::string info = tool("pdfinfo -rawdates '" + pdf + "'");
     EXPECT_EQ(info_field(info, "Title"), "MESK : some stream of names");
     EXPECT_EQ(info_field(info, "Creator"), "MESK 0.99.1.260107");
     EXPECT_EQ(info_field(info, "Keywords"), "time portrait, date, symbols, names, MESK, encladment");
-    EXPECT_NE(info_field(info, "CreationDate").find("Jan  7 00:00:00 2026"), std::string::npos) << info;
-    EXPECT_NE(info_field(info, "ModDate").find("Jan  7 00:00:00 2026"), std::string::npos) << info;
+    EXPECT_EQ(info_field(info, "CreationDate"), "D:20260107000000") << info;
+    EXPECT_EQ(info_field(info, "ModDate"), "D:20260107000000") << info;
     EXPECT_NE(info_field(info, "Subject").find("< printed "), std::string::npos);
     // opens without a password, refuses printing
     EXPECT_NE(info_field(info, "Encrypted").find("print:no"), std::string::npos) << info;

@@ -1,13 +1,17 @@
 // Whole-program walk of every plane and side of a time-portrait (put-all)
 // in the three screen modes and both languages, with dictionaries of long
-// words and time-names of one to eight groups: no printed line passes the
-// width of its mode and no word is split across two lines.
+// words and with the nouns of the first start, and time-names of one to
+// eight groups: no printed line passes the width of its mode, no word is
+// split across two lines, and no speech name is cut that its line could hold.
 //
 // The portrait is written to its file as the renderers laid it out, and shown
-// on the screen through the portrait printer. Every line of the file must be
-// narrow enough for the printer to show it whole, so that the screen shows
-// exactly that line after the printer's indent; only the fixed lines listed
-// below are wider, and the printer may wrap those, at a blank only.
+// on the screen through the portrait printer. A line of the file narrow
+// enough for the printer stands on the screen as it is, after the printer's
+// indent. Wider ones are the fixed lines listed below and the lines that hold
+// a speech name the printer keeps whole: the printer wraps those, at a blank
+// only. A speech name is cut with "…" only where the printer, laying out its
+// line with the whole name, would break a word or leave blanks alone on a
+// line; and it keeps as many signs as the line holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "core/notices.h"
+#include "core/signs.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
 
@@ -43,17 +48,28 @@ const std::vector<std::string> ENGLISH_WORDS = {"counterrevolutionaries",
                                                 "art"};
 
 // Time-names of one to eight groups (units order 1, name type 7: the eighth
-// group is dropped), each with a name of its own, which names its file.
-const char* const TIME_NAMES[8] = {"1990",
-                                   "05.1990",
-                                   "15.05.1990",
-                                   "10/15.05.1990",
-                                   "20:10/15.05.1990",
-                                   "30:20:10/15.05.1990",
-                                   "500.30:20:10/15.05.1990",
-                                   "9.500.30:20:10/15.05.1990"};
-const char* const RUSSIAN_PERSONS[8] = {"Анна", "Борис", "Вера", "Глеб", "Дарья", "Егор", "Жанна", "Зоя"};
-const char* const ENGLISH_PERSONS[8] = {"Ann", "Bob", "Cora", "Dan", "Eve", "Fred", "Gina", "Hugo"};
+// group is dropped) and one whose name has 25 digits, each with a person of
+// its own, who names its file. The 25 digits hold a year of 12, whose number
+// lines (the krone header, the chain of row signs) are wider than the
+// narrow layout: that name is walked in the wide modes, where the rows of
+// plane 5 end with their words.
+struct time_name_row {
+    const char* time_name;
+    const char* russian_person;
+    const char* english_person;
+    bool narrow_too;
+};
+const time_name_row TIME_NAMES[] = {
+    {"1990", "Анна", "Ann", true},
+    {"05.1990", "Борис", "Bob", true},
+    {"15.05.1990", "Вера", "Cora", true},
+    {"10/15.05.1990", "Глеб", "Dan", true},
+    {"20:10/15.05.1990", "Дарья", "Eve", true},
+    {"30:20:10/15.05.1990", "Егор", "Fred", true},
+    {"500.30:20:10/15.05.1990", "Жанна", "Gina", true},
+    {"9.500.30:20:10/15.05.1990", "Зоя", "Hugo", true},
+    {"123.30:20:10/15.05.123456789012", "Ян", "Ivy", false},
+};
 
 // The printer of screen mode m indents every line by `indent` blanks and
 // gives it `room` signs after them: a line of the portrait shows whole when
@@ -65,8 +81,12 @@ struct screen_mode {
 };
 const screen_mode MODES[3] = {{1, 1, 49}, {2, 1, 91}, {3, 27, 94}};
 
-// The lines that the Parts give wider than a layout, whatever the words: they
-// stay as they are, and the printer wraps them at a blank.
+// The words of the dictionaries the portraits draw from: the long words put
+// in place of every word, or the nouns that the first start writes.
+enum class words_used { long_words, first_start_nouns };
+
+// The fixed lines of the layouts that are wider than a layout, whatever the
+// words: they stay as they are, and the printer wraps them at a blank.
 struct fixed_line {
     const char* name;
     bool (*matches)(std::string_view line);
@@ -125,6 +145,38 @@ bool word_sign(char c) {
 }
 bool word_sign_at_end(std::string_view piece) { return !piece.empty() && word_sign(piece.back()); }
 bool word_sign_at_start(std::string_view piece) { return !piece.empty() && word_sign(piece.front()); }
+bool only_blanks(std::string_view piece) { return piece.find_first_not_of(' ') == std::string_view::npos; }
+
+// Whether the pieces a printer made of a line break it at blanks only: a
+// piece ends with the blank the printer wrapped at, or the next one begins
+// with a blank; and no piece after the first holds nothing but blanks.
+bool broken_at_blanks_only(const std::vector<std::string_view>& pieces) {
+    for (size_t p = 1; p < pieces.size(); ++p) {
+        if (only_blanks(pieces[p])) return false;
+        if (!pieces[p - 1].ends_with(' ') && !pieces[p].starts_with(' ')) return false;
+    }
+    return true;
+}
+
+// The pieces the portrait printer of the mode makes of a line of the file.
+std::vector<std::string> printed_pieces(const screen_mode& m, std::string_view line) {
+    const std::string indent(m.indent, ' ');
+    std::string laid;
+    mesk::smooth_layout(laid, indent, m.room + static_cast<int>(m.indent), std::string(line) + "\n");
+    laid.pop_back();
+    std::vector<std::string> pieces;
+    for (std::string_view piece : mesk::line_views(laid)) {
+        if (piece.starts_with(indent)) piece.remove_prefix(indent.size());
+        pieces.emplace_back(piece);
+    }
+    return pieces;
+}
+
+// Whether the portrait printer shows the line, broken at blanks only.
+bool printer_shows(const screen_mode& m, std::string_view line) {
+    const std::vector<std::string> pieces = printed_pieces(m, line);
+    return broken_at_blanks_only(std::vector<std::string_view>(pieces.begin(), pieces.end()));
+}
 
 // The dictionary text with its words replaced: the stamp, then every word
 // under every key pair of the stamp's key letters.
@@ -142,22 +194,80 @@ std::string long_words_dictionary(const std::string& text, const std::vector<std
     return out;
 }
 
+// The words of a dictionary text: each entry line "(я.1|в.1)--'word'".
+void add_dictionary_words(const std::string& text, std::vector<std::string>& words) {
+    for (std::string_view line : mesk::line_views(text)) {
+        const size_t from = line.find(")--'");
+        if (!line.starts_with("(") || from == std::string_view::npos || !line.ends_with("'")) continue;
+        words.emplace_back(line.substr(from + 4, line.size() - from - 5));
+    }
+}
+
 // A long word of the dictionaries is shown whole or cut with "…", never
 // broken across a line or cut without the mark.
-void expect_words_whole(const std::string& text) {
-    for (const auto* words : {&RUSSIAN_WORDS, &ENGLISH_WORDS}) {
-        for (const std::string& w : *words) {
-            if (signs(w) < 20) continue;
-            std::string head;
-            mesk::print_x_signs_from_mbyte_s(&head, 8, w);
-            size_t n = 0;
-            for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + n)) {
-                n = 0;
-                while (n < w.size() && at + n < text.size() && text[at + n] == w[n]) ++n;
-                if (n < w.size()) {
-                    EXPECT_EQ(text.compare(at + n, std::string_view("…").size(), "…"), 0)
-                        << "'" << w << "' broken as '" << text.substr(at, n + 4) << "'";
-                }
+void expect_words_whole(const std::string& text, const std::vector<std::string>& words) {
+    for (const std::string& w : words) {
+        if (signs(w) < 20) continue;
+        std::string head;
+        mesk::print_x_signs_from_mbyte_s(&head, 8, w);
+        size_t n = 0;
+        for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + n)) {
+            n = 0;
+            while (n < w.size() && at + n < text.size() && text[at + n] == w[n]) ++n;
+            if (n < w.size()) {
+                EXPECT_EQ(text.compare(at + n, std::string_view("…").size(), "…"), 0)
+                    << "'" << w << "' broken as '" << text.substr(at, n + 4) << "'";
+            }
+        }
+    }
+}
+
+// Whether the text ends with a letter (Latin or Cyrillic): the kept signs
+// of a cut name run back to the first sign that is none ("—", "«", "'").
+bool letter_ends_at(std::string_view text) {
+    const int32_t c = mesk::sign_at(text, mesk::last_sign_start(text)).cp;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+           (c >= 0x400 && c <= 0x4FF);
+}
+
+// What may follow a speech name that stands at no fixed column, for the
+// printer to wrap: the rest of a line that holds nothing but the signs glued
+// to the name and blanks, the bar and count after the root name of a narrow
+// twine tablet, the close of a line of a name chain.
+bool free_rest(std::string_view after) {
+    const size_t blank = after.find(' ');
+    if (blank == std::string_view::npos || only_blanks(after.substr(blank))) return true;
+    return after.starts_with(" » : ") || after.starts_with(" — —");
+}
+
+// Every speech name cut with "…" where it stands at no fixed column: the
+// printer, laying out its line with the whole name, would break the line
+// elsewhere than at a blank (so the name could not stand whole there), and
+// one sign more of it would too (so the cut keeps all that the line holds).
+void expect_names_cut_only_where_needed(const screen_mode& m, const std::string& file,
+                                        const std::vector<std::string>& words) {
+    const std::string_view ellipsis = "…";
+    for (std::string_view line : mesk::line_views(file)) {
+        for (size_t at = line.find(ellipsis); at != std::string_view::npos; at = line.find(ellipsis, at + 1)) {
+            size_t from = at;
+            while (from > 0 && letter_ends_at(line.substr(0, from))) from = mesk::last_sign_start(line.substr(0, from));
+            const std::string_view kept = line.substr(from, at - from);
+            const std::string_view after = line.substr(at + ellipsis.size());
+            if (kept.empty() || !free_rest(after)) continue;
+            std::vector<std::string> whole;
+            for (const std::string& w : words)
+                if (w.size() > kept.size() && w.starts_with(kept)) whole.push_back(w);
+            if (whole.empty()) continue;
+            const std::string front(line.substr(0, from));
+            bool every_one_fits = true;
+            for (const std::string& w : whole)
+                every_one_fits = every_one_fits && printer_shows(m, front + w + std::string(after));
+            EXPECT_FALSE(every_one_fits) << "'" << whole[0] << "' cut although its line holds it: '" << line << "'";
+            std::string longer;
+            mesk::print_x_signs_from_mbyte_s(&longer, signs(kept) + 1, whole[0]);
+            if (longer != whole[0]) {
+                EXPECT_FALSE(printer_shows(m, front + longer + std::string(ellipsis) + std::string(after)))
+                    << "'" << whole[0] << "' cut shorter than its line holds: '" << line << "'";
             }
         }
     }
@@ -172,39 +282,52 @@ public:
         const char* prompt;
         const char* dictionaries;
         const char* portraits;
-        const char* const* persons;
+        const char* time_name_row::*person;
         const char* sides;
     };
 
 protected:
-    // Every dictionary of the first start holds the long words of its alphabet.
-    void fill_dictionaries(const language& l) {
+    // Every dictionary of the first start holds the long words of its
+    // alphabet, or keeps its nouns; the words that the portraits draw from.
+    std::vector<std::string> dictionary_words(const language& l, words_used used) {
+        std::vector<std::string> words;
         for (const auto& e : fs::directory_iterator(path(l.dictionaries))) {
-            const std::string text = read_file(e.path());
-            const bool russian = text.find("(я.") != std::string::npos;
-            write_file(e.path(), long_words_dictionary(text, russian ? RUSSIAN_WORDS : ENGLISH_WORDS,
-                                                       russian ? "я" : "i", russian ? "в" : "s"));
+            std::string text = read_file(e.path());
+            if (used == words_used::long_words) {
+                const bool russian = text.find("(я.") != std::string::npos;
+                text = long_words_dictionary(text, russian ? RUSSIAN_WORDS : ENGLISH_WORDS, russian ? "я" : "i",
+                                             russian ? "в" : "s");
+                write_file(e.path(), text);
+            }
+            add_dictionary_words(text, words);
         }
+        return words;
     }
-    void walk(const language& l);
+    void walk(const language& l, words_used used);
     // Compares the portrait file of one time-name with what the screen shows
     // from line `at` on.
     void check_portrait(const screen_mode& m, const std::vector<std::string_view>& screen, size_t at,
                         const std::string& file);
 };
 
-void PortraitLayout::walk(const language& l) {
+void PortraitLayout::walk(const language& l, words_used used) {
     start(l.first_start);
-    fill_dictionaries(l);
+    const std::vector<std::string> words = dictionary_words(l, used);
+    ASSERT_FALSE(words.empty());
     set_option(l.config, "portrait_planes", " /:0 /:6 /:4 /:5 /:1 /:2 /:3 ");
     set_option(l.config, "portrait_sides", l.sides);
     set_option(l.config, "writing_style", "3");
-    std::string script = std::string(l.command) + "+\n";
-    for (int k = 0; k < 8; ++k) script += std::string(TIME_NAMES[k]) + " " + l.persons[k] + "\n";
-    script += "b\n0\n";
     for (const screen_mode& m : MODES) {
         SCOPED_TRACE("screen mode " + std::to_string(m.mode));
         set_option(l.config, "screen_mode", std::to_string(m.mode));
+        std::vector<const time_name_row*> rows;
+        std::string script = std::string(l.command) + "+\n";
+        for (const time_name_row& row : TIME_NAMES) {
+            if (m.mode == 1 && !row.narrow_too) continue;
+            rows.push_back(&row);
+            script += std::string(row.time_name) + " " + row.*l.person + "\n";
+        }
+        script += "b\n0\n";
         for (const auto& e : fs::directory_iterator(path(l.portraits)))
             if (e.path().extension() == ".txt") fs::remove(e.path());
         const run_result r = again(script);
@@ -212,16 +335,17 @@ void PortraitLayout::walk(const language& l) {
         std::vector<size_t> prompts;
         for (size_t i = 0; i < screen.size(); ++i)
             if (screen[i].ends_with(l.prompt)) prompts.push_back(i);
-        ASSERT_EQ(prompts.size(), 9u) << r.output;
-        for (int k = 0; k < 8; ++k) {
-            SCOPED_TRACE(TIME_NAMES[k]);
+        ASSERT_EQ(prompts.size(), rows.size() + 1) << r.output;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            SCOPED_TRACE(rows[k]->time_name);
+            const std::string person = rows[k]->*l.person;
             std::string file;
             for (const auto& e : fs::directory_iterator(path(l.portraits)))
-                if (e.path().filename().string().ends_with(std::string("-") + l.persons[k] + ".txt"))
-                    file = read_file(e.path());
-            ASSERT_FALSE(file.empty()) << l.persons[k];
-            expect_words_whole(file);
-            check_portrait(m, screen, prompts[static_cast<size_t>(k)] + 1, file);
+                if (e.path().filename().string().ends_with("-" + person + ".txt")) file = read_file(e.path());
+            ASSERT_FALSE(file.empty()) << person;
+            expect_words_whole(file, words);
+            expect_names_cut_only_where_needed(m, file, words);
+            check_portrait(m, screen, prompts[k] + 1, file);
         }
     }
 }
@@ -233,26 +357,32 @@ void PortraitLayout::check_portrait(const screen_mode& m, const std::vector<std:
     for (std::string_view line : lines) {
         ASSERT_LT(at, screen.size()) << "the screen ends before '" << line << "'";
         const char* fixed = fixed_line_name(line);
-        if (!fixed) {
+        if (!fixed && signs(line) < m.room) {
             // shown whole, after the printer's indent
-            EXPECT_LT(signs(line), m.room) << "'" << line << "'";
             ASSERT_EQ(screen[at], indent + std::string(line)) << "the printer broke '" << line << "'";
             ++at;
             continue;
         }
-        // a fixed line may be wrapped: its pieces, each after the indent,
-        // make it up again, and each break stands at a blank
+        // a wider line is a fixed one or holds a speech name kept whole (or
+        // cut to what a line holds); the printer may wrap it: its pieces,
+        // each after the indent, make it up again
         std::string joined;
         std::vector<std::string_view> pieces;
         while (joined.size() < line.size() && at < screen.size()) {
             std::string_view piece = screen[at++];
-            ASSERT_TRUE(piece.starts_with(indent)) << fixed << ": '" << piece << "'";
+            ASSERT_TRUE(piece.starts_with(indent)) << (fixed ? fixed : "") << ": '" << piece << "'";
             piece.remove_prefix(indent.size());
-            EXPECT_LE(signs(piece), m.room) << fixed;
+            EXPECT_LE(signs(piece), m.room) << (fixed ? fixed : "");
             pieces.push_back(piece);
             joined += piece;
         }
-        ASSERT_EQ(joined, line) << fixed;
+        ASSERT_EQ(joined, line) << (fixed ? fixed : "");
+        if (!fixed) {
+            // a speech name widened the line: the printer breaks it at blanks only
+            EXPECT_TRUE(broken_at_blanks_only(pieces)) << "'" << line << "'";
+            continue;
+        }
+        // a fixed line may be broken at rule marks too, never in a word
         for (size_t p = 0; p + 1 < pieces.size(); ++p)
             EXPECT_FALSE(word_sign_at_end(pieces[p]) && word_sign_at_start(pieces[p + 1]))
                 << fixed << ": a word split as '" << pieces[p] << "' / '" << pieces[p + 1] << "'";
@@ -261,15 +391,33 @@ void PortraitLayout::check_portrait(const screen_mode& m, const std::vector<std:
     }
 }
 
-const PortraitLayout::language RUSSIAN = {RU_FIRST_START,  RU_CONFIG,      "55",
-                                          " твой ввод : ", "меск-словари", "меск-облики-времени",
-                                          RUSSIAN_PERSONS, "дать-все  "};
-const PortraitLayout::language ENGLISH = {EN_FIRST_START,  EN_CONFIG,    "dp",
-                                          " your input: ", "mesk-dicts", "mesk-time-portraits",
-                                          ENGLISH_PERSONS, "put-all  "};
+const PortraitLayout::language RUSSIAN = {RU_FIRST_START,
+                                          RU_CONFIG,
+                                          "55",
+                                          " твой ввод : ",
+                                          "меск-словари",
+                                          "меск-облики-времени",
+                                          &time_name_row::russian_person,
+                                          "дать-все  "};
+const PortraitLayout::language ENGLISH = {EN_FIRST_START,
+                                          EN_CONFIG,
+                                          "dp",
+                                          " your input: ",
+                                          "mesk-dicts",
+                                          "mesk-time-portraits",
+                                          &time_name_row::english_person,
+                                          "put-all  "};
 
 }  // namespace
 
-TEST_F(PortraitLayout, EveryPlaneAndSideKeepsItsWidthInRussian) { walk(RUSSIAN); }
+TEST_F(PortraitLayout, EveryPlaneAndSideKeepsItsWidthInRussian) { walk(RUSSIAN, words_used::long_words); }
 
-TEST_F(PortraitLayout, EveryPlaneAndSideKeepsItsWidthInEnglish) { walk(ENGLISH); }
+TEST_F(PortraitLayout, EveryPlaneAndSideKeepsItsWidthInEnglish) { walk(ENGLISH, words_used::long_words); }
+
+TEST_F(PortraitLayout, TheNounsOfTheFirstStartAreCutOnlyWhereNeededInRussian) {
+    walk(RUSSIAN, words_used::first_start_nouns);
+}
+
+TEST_F(PortraitLayout, TheNounsOfTheFirstStartAreCutOnlyWhereNeededInEnglish) {
+    walk(ENGLISH, words_used::first_start_nouns);
+}

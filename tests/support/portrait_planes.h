@@ -15,6 +15,7 @@
 #include "dictionaries/dict_buffer.h"
 #include "portraits/portrait.h"
 #include "portraits/speech_names.h"
+#include "tests/support/portrait_support.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -50,7 +51,8 @@ protected:
 
     // Draws with `draw` for every screen mode, language and zero sign
     // switch, a portrait of each time-name with every word long, and checks
-    // that the printer shows every line whole.
+    // that every line keeps the layout's width, but for a line that holds a
+    // long word whole, and that the printer breaks none but at a blank.
     template <class Draw>
     void expect_layout_whole(std::initializer_list<const char*> dates, Draw draw);
 
@@ -84,20 +86,13 @@ inline void fill_every_word(TIME_PORTRAIT* p, const std::string& w) {
     p->vremen.name_pick_word = p->vremen.krone_pick_word = w;
 }
 
-// The lines of a plain text wider than the limit, in visible signs.
-inline std::vector<std::string> lines_wider_than(std::string_view text, int limit) {
+// The lines of a plain text wider than the limit, in visible signs, but for
+// those that hold the word whole.
+inline std::vector<std::string> lines_wider_than(std::string_view text, int limit, std::string_view word) {
     std::vector<std::string> wide;
     for (std::string_view line : line_views(text))
-        if (signs_in_multibyte_s(line) > limit) wide.emplace_back(line);
+        if (signs_in_multibyte_s(line) > limit && line.find(word) == std::string_view::npos) wide.emplace_back(line);
     return wide;
-}
-
-// Whether the portrait printer shows every line of the text as it is (it
-// breaks a line only when it is too wide for the screen mode).
-inline bool printer_keeps_lines(std::string_view text) {
-    std::string laid;
-    smooth_layout(laid, lay().output_indent.str(), lay().output_width, text);
-    return count_chars(laid, '\n') == count_chars(text, '\n');
 }
 
 // Where the layout holds a line: 48 signs narrow, 89 wide.
@@ -111,12 +106,14 @@ void PlaneTest::expect_layout_whole(std::initializer_list<const char*> dates, Dr
                 for (const char* date : dates) {
                     use(lang, mode, zero);
                     auto p = portrait_of(date);
-                    fill_every_word(p.get(), "человеконенавистничество-и-прочее");
+                    const std::string word = "человеконенавистничество-и-прочее";
+                    fill_every_word(p.get(), word);
                     draw(p.get(), zero ? 1 : 0);
                     const std::string plain = strip_colour_sequences(global_buf);
-                    EXPECT_EQ(lines_wider_than(plain, layout_limit(mode)), std::vector<std::string>{})
+                    EXPECT_EQ(lines_wider_than(plain, layout_limit(mode), word), std::vector<std::string>{})
                         << "mode " << mode << " lang " << lang << " zero " << zero << " " << date;
-                    EXPECT_TRUE(printer_keeps_lines(global_buf)) << "mode " << mode << " " << date;
+                    EXPECT_EQ(lines_broken_by_printer(global_buf), std::vector<std::string>{})
+                        << "mode " << mode << " " << date;
                     glb_reset();
                 }
             }

@@ -256,6 +256,12 @@ protected:
         reset_config(lang, mode);
         mesk_c0.exec_path = dir_ + "/";
     }
+    // The same, with the dictionaries in a folder "dicts" made here.
+    void reset_config_with_dicts_here(int lang = 0, int mode = 2) {
+        reset_config_here(lang, mode);
+        mesk_c0.folders[FOLDER_DICTS] = "dicts";
+        std::filesystem::create_directory(dir_ + "/dicts");
+    }
 
     temp_folder tmp_;
     std::string dir_ = tmp_.path();

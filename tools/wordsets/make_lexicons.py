@@ -47,7 +47,7 @@ GLOSSES = os.path.join(HERE, 'glosses-ru.tsv')
 GREEK, HEBREW = 3, 4
 ABSENT = '(--/--)'  # a field the source leaves empty
 
-# Part-of-speech codes of the Hebrew dictionary, written out. The source's
+# The part-of-speech codes of the Hebrew dictionary, written out. The source's
 # three misspelt codes are read as what they plainly mean.
 SPEECH_PARTS = {
     'n': 'noun', 'n-m': 'noun-masculine', 'n-f': 'noun-feminine',
