@@ -329,7 +329,7 @@ TEST_F(KeeperTest, FailedCommitTakesBackNoEntryOfAnotherInstance) {
     int commits = 0;
     bool ended = false;
     {
-        file_size_limit full(fs::file_size(second));
+        file_size_limit full(std::filesystem::file_size(second));
         do {
             dict_buf[1] = start;
             dict_buf[2] = start;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "options/option_names.h"
 #include "options/router.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
@@ -145,12 +146,12 @@ std::vector<typed_at_prompt> typed_at_every_prompt() {
         {"information_7", "7\n" + typed() + typed("1") + "s8\n" + typed() + "b\nb\n", {}},
         {"dictionaries_initializer", "11\nwdd\n" + typed() + typed("tk ") + typed("im 1 ") + "b\nb\n", {}},
     };
-    // every option screen, by the first alias of its row
+    // every option screen, by the first keyword of its row
     int n = 0;
     for (const mesk::OPTION_ROW& row : mesk::option_table()) {
-        const std::string key(*row.aliases.begin());
+        const std::string key(mesk::option_keywords(row.option).front());
         std::vector<std::string> shown;
-        if (key == "стр") shown = {"no nothing in '" + SHOWN + "'"};  // the planes to draw
+        if (row.option == mesk::option_name::planes) shown = {"no nothing in '" + SHOWN + "'"};
         rows.push_back({"option_" + std::to_string(++n), "11\n" + key + "\n" + typed() + typed("+") + "b\nb\n", shown});
     }
     return rows;
