@@ -11,6 +11,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <set>
+#include <tuple>
 
 #include "core/notices.h"
 #include "core/terminal.h"
@@ -222,8 +224,39 @@ void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
     }
 }
 
+namespace {
+
+// The lock of a folder (flock on the folder itself), held by the steps that
+// must not interleave with another instance's in the same folder: a folder
+// test making and removing its test folder (another instance testing the
+// same name would take that test folder for a real one, or remove it under
+// this one), and a temporary file being made and locked against the
+// clean-up of leftovers (which would take a temporary made but not yet
+// locked). A folder that cannot be locked (no locks on its file system)
+// gives no lock and the step goes on.
+class folder_lock {
+public:
+    explicit folder_lock(const std::string& folder) {
+        fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~folder_lock() {
+        if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    }
+    folder_lock(const folder_lock&) = delete;
+    folder_lock& operator=(const folder_lock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace
+
 int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
     std::string path = create_path({c->exec_path.str(), name});
+    const folder_lock lock(c->exec_path.str());
     if (::mkdir(path.c_str(), 0777) != 0) {
         int err = errno;
         if (err == EEXIST) return 1;
@@ -236,6 +269,9 @@ int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
     }
     if (::rmdir(path.c_str()) != 0) {
         int err = errno;
+        // gone already (an instance that takes no lock removed it): the
+        // name was free, and no test folder is left
+        if (err == ENOENT) return 0;
         fine_servcz("\033[0;31m> (\"%s\", 0777) -> код исхода(%d) : тестовая ветка не может быть удалена.  ",
                     "\033[0;31m> rmdir(\"%s\") : errno(%d) : testing folder can't be deleted. ", name, err);
         error_details(err);
@@ -282,11 +318,16 @@ int rename_dir_or_file(std::string_view kind, std::string_view new_name, std::st
         to = create_path({c->exec_path.str(), new_name});
     }
     if (!from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0) return 1;
-    int err = errno;
+    rename_refused_notice(from, to, errno);
+    return 0;
+}
+
+void rename_refused_notice(const std::string& from, const std::string& to, int err) {
+    static std::set<std::tuple<std::string, std::string, int>> told;
+    if (!told.emplace(from, to, err).second) return;
     fine_notify2("\033[0;31m> старое имя \"%s\" : новое имя(%s) : переименование отменено. ",
                  "\033[0;31m> old__path \"%s\" : new__path(%s) : can't be renamed. ", from, to);
     fine_notify("\033[0;31mошибка: %s", "\033[0;31mrename error: %s", std::strerror(err));
-    return 0;
 }
 
 std::string backup_path_of(const std::string& path, std::string_view suffix) {
@@ -401,7 +442,11 @@ std::string failure_reason(int err) {
 
 int remove_stale_temporaries(const std::string& folder_path) {
     int removed = 0;
-    DIR* d = folder_path.empty() ? nullptr : ::opendir(folder_path.c_str());
+    if (folder_path.empty()) return 0;
+    // a temporary of a write is made and locked under this lock: none seen
+    // here is one that its writer has yet to lock
+    const folder_lock guard(folder_path);
+    DIR* d = ::opendir(folder_path.c_str());
     if (!d) return 0;
     while (dirent* e = ::readdir(d)) {
         std::string_view name(e->d_name);
@@ -427,6 +472,23 @@ int remove_stale_temporaries(const std::string& folder_path) {
     return removed;
 }
 
+namespace {
+
+// A new temporary file beside the target ("<target>.tmp-XXXXXX", its name
+// in tmp), locked until its last descriptor is closed. It is made and locked
+// under the folder's lock, which the clean-up of leftovers holds too, so that
+// no clean-up of an instance starting meanwhile ever finds it unlocked.
+int locked_temporary(const std::string& target, std::string& tmp) {
+    const size_t slash = target.rfind('/');
+    const folder_lock guard(slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1));
+    tmp = target + std::string(TEMP_MARK) + "XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: nothing else holds it
+    return fd;
+}
+
+}  // namespace
+
 bool write_file_whole(const std::string& path, std::string_view content) {
     return write_file_whole_by(path,
                                [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); });
@@ -449,11 +511,9 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill) {
         errno = EACCES;
         return false;
     }
-    std::string tmp = target + std::string(TEMP_MARK) + "XXXXXX";
-    int fd = ::mkstemp(tmp.data());
+    std::string tmp;
+    const int fd = locked_temporary(target, tmp);
     if (fd < 0) return false;
-    // held until the rename: a clean-up of another instance leaves it alone
-    ::flock(fd, LOCK_EX | LOCK_NB);
     int err = 0;
     bool ok = fill(fd, &err);
     mode_t mode;
@@ -469,13 +529,20 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill) {
         err = errno;
         ok = false;
     }
+    // the lock goes with the file's last descriptor: a copy is kept open
+    // until the rename, so that no clean-up takes the file in between
+    const int held = ::dup(fd);
     if (::close(fd) != 0 && ok) {
         err = errno;
         ok = false;
     }
-    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) return true;
+    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) {
+        if (held >= 0) ::close(held);
+        return true;
+    }
     if (ok) err = errno;
     ::unlink(tmp.c_str());
+    if (held >= 0) ::close(held);
     errno = err;
     return false;
 }
@@ -518,10 +585,7 @@ bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, in
             *err = n < 0 ? errno : ENOSPC;
             // the part that went in is taken back: no cut entry stays behind
             // (should that fail too, the reason of the write is the one told)
-            if (done > 0) {
-                const int cut = ::ftruncate(fd, static_cast<off_t>(old_size));
-                (void)cut;
-            }
+            if (done > 0) take_back_append(fd, old_size, done);
             return false;
         }
         done += static_cast<size_t>(n);
@@ -529,21 +593,91 @@ bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, in
     return true;
 }
 
+bool take_back_append(int fd, int64_t old_size, size_t added) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || now.st_size != old_size + static_cast<int64_t>(added)) return false;
+    return ::ftruncate(fd, static_cast<off_t>(old_size)) == 0;
+}
+
+append_lock::append_lock(int fd) {
+    int done;
+    while ((done = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (done == 0) fd_ = fd;
+}
+
+append_lock::~append_lock() {
+    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+}
+
+namespace {
+
+// append_whole_or_nothing with its lock already held.
+bool append_locked(int fd, std::string_view bytes, int* err, bool own_line) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        *err = errno;
+        return false;
+    }
+    std::string after_newline;
+    if (own_line && st.st_size > 0) {
+        char last = '\n';
+        if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
+            *err = errno;
+            return false;
+        }
+        if (last != '\n') {
+            after_newline.reserve(bytes.size() + 1);
+            after_newline += '\n';
+            after_newline += bytes;
+            bytes = after_newline;
+        }
+    }
+    return write_whole_or_nothing(fd, bytes, static_cast<int64_t>(st.st_size), err);
+}
+
+bool removed_from_its_folder(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
+}
+
+bool empty_file(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_size == 0;
+}
+
+}  // namespace
+
+bool append_whole_or_nothing(int fd, std::string_view bytes, int* err, bool own_line) {
+    const append_lock lock(fd);
+    return append_locked(fd, bytes, err, own_line);
+}
+
 bool append_to_file(const std::string& path, std::string_view content, int* err) {
     int local = 0;
     if (!err) err = &local;
-    bool created = false;
-    int fd = open_for_appending(path, err, &created);
-    if (fd < 0) return false;
-    struct stat st {};
-    const int64_t old_size = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
-    bool ok = write_whole_or_nothing(fd, content, old_size, err);
-    if (::close(fd) != 0 && ok) {
-        *err = errno;
-        ok = false;
+    // a file removed while its lock was awaited (the failed first append of
+    // another instance) is opened again, so that nothing goes into it unseen
+    for (int attempt = 0;; ++attempt) {
+        bool created = false;
+        const int fd = open_for_appending(path, err, &created);
+        if (fd < 0) return false;
+        bool ok = false;
+        bool removed = false;
+        {
+            const append_lock lock(fd);
+            removed = attempt < 3 && removed_from_its_folder(fd);
+            if (!removed) ok = append_locked(fd, content, err, false);
+            // the file this call made goes again, unless another append has
+            // filled it meanwhile
+            if (!removed && !ok && created && empty_file(fd)) ::unlink(path.c_str());
+        }
+        if (::close(fd) != 0 && ok) {
+            *err = errno;
+            ok = false;
+        }
+        if (!removed) return ok;
     }
-    if (!ok && created) ::unlink(path.c_str());
-    return ok;
 }
 
 }  // namespace mesk

@@ -45,12 +45,21 @@ bool read_file_head(const std::string& path, size_t max_bytes, std::string& text
 int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label);
 
 void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c);
+// 1 when the program folder holds the name, 0 when it does not, found by
+// making a test folder of that name and removing it again (a name that can be
+// neither made nor found ends the program). Instances testing in one folder
+// at once take turns, so none sees or removes another's test folder.
 int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c);
 void create_empty_file(std::string_view program_folder, std::string_view folder, std::string_view name);
 // kind "file": the file old_name of the folder becomes new_name there; kind
 // "dir": the folder old_name of the program folder becomes new_name.
 int rename_dir_or_file(std::string_view kind, std::string_view new_name, std::string_view old_name,
                        std::string_view folder, MESK_CONFIG* c);
+// The notice of a rename that was not made, with its reason: told once a run
+// for the same paths and reason. The names follow the interface language at
+// every load of the settings and again at exit, so a rename that cannot be
+// made is tried again each time; the user hears of it once.
+void rename_refused_notice(const std::string& from, const std::string& to, int err);
 void bkup_txt_file(std::string_view program_folder, std::string_view folder, std::string_view name,
                    std::string_view suffix);
 std::string backup_path_of(const std::string& path, std::string_view suffix);
@@ -59,28 +68,58 @@ std::string backup_path_of(const std::string& path, std::string_view suffix);
 // into place, so that a failed write never leaves a cut file. A symbolic
 // link is written through to its target, an existing file keeps its mode,
 // and a file the user made read-only (or that is no regular file) is left
-// alone. False (and errno set) when it could not be written.
+// alone. The temporary is locked from its making to the rename, so that the
+// clean-up of an instance starting meanwhile (remove_stale_temporaries)
+// leaves it alone. False (and errno set) when it could not be written.
 bool write_file_whole(const std::string& path, std::string_view content);
 // The same, the content written by fill into the temporary file's
 // descriptor (through write_whole_or_nothing): false, with the reason in
 // *err, when it could not write it all.
 using file_filler = std::function<bool(int fd, int* err)>;
 bool write_file_whole_by(const std::string& path, const file_filler& fill);
-// Appends to a file, creating it. The bytes go in whole or not at all: a
-// short write is taken back to the file's old length. A path that is no
+// Appends to a file, creating it. The bytes go in whole or not at all
+// (append_whole_or_nothing). A path that is no
 // regular file (a folder, a named pipe) is never opened for writing, so
 // nothing waits for a reader. False when it could not be written, with the
 // reason in *err (an errno value, or NOT_REGULAR_FILE). A file this call
-// created is removed again when its write fails, so a failed first write
-// leaves no empty file under the real name.
+// created is removed again when its write fails (unless another instance
+// has appended to it meanwhile), so a failed first write leaves no empty
+// file under the real name.
 bool append_to_file(const std::string& path, std::string_view content, int* err = nullptr);
 // Opens a file for appending (created when absent) without ever blocking:
 // a descriptor, or -1 with the reason in *err. *created (when given) tells
 // whether this call made the file.
 int open_for_appending(const std::string& path, int* err, bool* created = nullptr);
-// Writes all the bytes to the descriptor; on a failure the file is cut back
-// to old_size and the reason is in *err.
+// Writes all the bytes to the descriptor; on a failure what went in is taken
+// back (take_back_append) and the reason is in *err. Appends to files that
+// others append to go through append_whole_or_nothing, under the file's lock.
 bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, int* err);
+// Cuts the file back to old_size, the length it had before an append of
+// `added` bytes: only while the file ends with that append, so bytes another
+// writer put after it are never cut. False when it was not cut back.
+bool take_back_append(int fd, int64_t old_size, size_t added);
+// The lock that every append of the program holds on its file (flock, on
+// the descriptor it appends through) from the measure of the file's length
+// to the write and, when the write fails, its take-back: another instance
+// appending to the same file waits, so a take-back never removes its lines.
+// A file system without locks gives no lock and the append goes on.
+class append_lock {
+public:
+    explicit append_lock(int fd);
+    ~append_lock();
+    append_lock(const append_lock&) = delete;
+    append_lock& operator=(const append_lock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+// Appends the bytes at the end of the file open for appending, under its
+// append_lock, whole or not at all: a short write (a full disk) is taken
+// back to the length the file had. With own_line (a descriptor open for
+// reading too) the bytes begin on a line of their own: a newline goes
+// before them when the file does not end with one. False, with the reason
+// in *err, when they could not be written.
+bool append_whole_or_nothing(int fd, std::string_view bytes, int* err, bool own_line = false);
 // The reason code of a path that exists but is no regular file.
 constexpr int NOT_REGULAR_FILE = -1;
 // The reason of a failure, in the interface language for NOT_REGULAR_FILE,

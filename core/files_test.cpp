@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -177,6 +181,11 @@ TEST_F(FilesTest, RenameFileAndFolder) {
     captured_output cap;
     EXPECT_EQ(rename_dir_or_file("dir", "b", "absent", "", &mesk_c0), 0);
     EXPECT_TRUE(holds_unbroken(cap.text(), "can't be renamed")) << cap.text();
+    // tried again, it fails again and is not told again; another refusal is
+    EXPECT_EQ(rename_dir_or_file("dir", "b", "absent", "", &mesk_c0), 0);
+    EXPECT_EQ(count_of(cap.text(), "can't be renamed"), 1u) << cap.text();
+    EXPECT_EQ(rename_dir_or_file("dir", "c", "absent", "", &mesk_c0), 0);
+    EXPECT_EQ(count_of(cap.text(), "can't be renamed"), 2u) << cap.text();
 }
 
 TEST_F(FilesTest, BackupCopiesTheFile) {
@@ -399,6 +408,69 @@ TEST_F(FilesTest, TemporaryOfAWriteInProgressIsLeftToIt) {
     }));
     EXPECT_TRUE(saw_temporary);
     EXPECT_EQ(slurp(path), "new");
+}
+
+// Two writers append to one file: one only whole lines, the other long
+// entries that a file-size limit cuts short every time, each then taken
+// back. A take-back must remove only the bytes its own write put in, never
+// lines the other writer appended meanwhile.
+TEST_F(FilesTest, TakenBackAppendKeepsTheOtherWritersLines) {
+    const std::string path = dir_ + "/shared-log";
+    write("shared-log", "");
+    constexpr int LINES = 3000;
+    const pid_t whole_lines = append_lines_elsewhere(path, LINES, "whole line ");
+    ASSERT_GT(whole_lines, 0);
+    const pid_t cut_entries = ::fork();
+    if (cut_entries == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const std::string entry = "cut entry " + std::string(4000, 'x') + "\n";
+        for (int i = 0; i < LINES; ++i) {
+            struct stat st {};
+            ::stat(path.c_str(), &st);
+            // room for a part of the entry: the write goes in short, then fails
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(st.st_size) + 64;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            if (append_to_file(path, entry)) ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(cut_entries, 0);
+    EXPECT_TRUE(ended_well(whole_lines));
+    EXPECT_TRUE(ended_well(cut_entries));
+    const std::string text = read_file(path);
+    EXPECT_EQ(text.find("cut entry"), std::string::npos) << "no cut entry stays";
+    std::string expected;
+    for (int i = 0; i < LINES; ++i) expected += "whole line " + std::to_string(i) + "\n";
+    EXPECT_EQ(text.size(), expected.size());
+    EXPECT_TRUE(text == expected) << "lines of the other writer are lost or cut";
+}
+
+// A second instance starting while the first saves a file clears the folder
+// of temporaries left by kills, over and over: every save of the first
+// still goes in whole.
+TEST_F(FilesTest, SavesGoInWhileAnotherInstanceClearsTheFolder) {
+    const std::string path = dir_ + "/меск-настрой";
+    write("меск-настрой", "old");
+    const pid_t cleaner = ::fork();
+    if (cleaner == 0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end && ::getppid() != 1) remove_stale_temporaries(dir_);
+        ::_exit(0);
+    }
+    ASSERT_GT(cleaner, 0);
+    int failed = 0;
+    std::string reason;
+    for (int i = 0; i < 2000; ++i) {
+        if (write_file_whole(path, "save " + std::to_string(i))) continue;
+        ++failed;
+        reason = std::strerror(errno);
+    }
+    ::kill(cleaner, SIGKILL);
+    ::waitpid(cleaner, nullptr, 0);
+    EXPECT_EQ(failed, 0) << reason;
+    EXPECT_EQ(read_file(path), "save 1999");
 }
 
 TEST(Paths, FileNamesStayBelowTheirFolder) {

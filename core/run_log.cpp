@@ -1,6 +1,5 @@
 #include "core/run_log.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,9 +41,7 @@ bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view la
         file_stat_notify(nullptr, path, label);
         return false;
     }
-    struct stat st {};
-    const int64_t old_size = ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
-    bool ok = write_whole_or_nothing(fd, text, old_size, &err);
+    bool ok = append_whole_or_nothing(fd, text, &err);
     if (::close(fd) != 0 && ok) {
         err = errno;
         ok = false;

@@ -44,10 +44,11 @@ std::string_view next_line(std::string_view text, size_t& at);
 // but the tab, DEL, and C1 written as UTF-8) and the bytes of broken UTF-8.
 // Whether the text holds one.
 bool holds_unfit_signs(std::string_view text);
-// Text read from a file as it may be shown: a C0 control sign and DEL in
-// caret form ("^[" for the escape, "^@" for NUL, "^?" for DEL), a C1 sign
-// and a broken byte as the replacement sign U+FFFD; all else as it is, the
-// newline too (a file's text may run over lines).
+// Text read from a file, or typed and shown back (an echo, a notice that
+// quotes the line, a heading made from a query), as it may be shown: a C0
+// control sign and DEL in caret form ("^[" for the escape, "^@" for NUL,
+// "^?" for DEL), a C1 sign and a broken byte as the replacement sign U+FFFD;
+// all else as it is, the newline too (a file's text may run over lines).
 std::string shown_safely(std::string_view text);
 // n blanks (none for n <= 0), and a piece n times over (none for n <= 0).
 std::string blanks(int n);

@@ -1,12 +1,14 @@
 #include "dictionaries/dict_keeper.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -52,18 +54,12 @@ std::string_view word_of(std::string_view entry) {
 // write, on a full disk, is taken back). False when it failed.
 bool append_line(std::FILE* f, std::string_view line) {
     if (std::fflush(f) != 0) return false;
-    const int fd = ::fileno(f);
-    const off_t size = ::lseek(fd, 0, SEEK_END);
-    if (size < 0) return false;
-    char last = '\n';
-    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) return false;
     std::string bytes;
-    bytes.reserve(line.size() + 2);
-    if (last != '\n') bytes += '\n';
+    bytes.reserve(line.size() + 1);
     bytes += line;
     bytes += '\n';
     int err = 0;
-    if (write_whole_or_nothing(fd, bytes, size, &err)) return true;
+    if (append_whole_or_nothing(::fileno(f), bytes, &err, true)) return true;
     errno = err;
     return false;
 }
@@ -381,13 +377,12 @@ bool open_session_file(const std::string& path, session_file* out, int* err) {
 // Writes the entry as one line at the end of the open file: whole, or not at
 // all (a short write is taken back to the file's old length).
 bool write_entry_line(session_file& f, const std::string& entry, int* err) {
-    const off_t size = ::lseek(f.fd, 0, SEEK_END);
     std::string line;
     line.reserve(entry.size() + 2);
     if (f.needs_newline) line += '\n';
     line += entry;
     line += '\n';
-    if (!write_whole_or_nothing(f.fd, line, size < 0 ? 0 : size, err)) return false;
+    if (!append_whole_or_nothing(f.fd, line, err)) return false;
     f.needs_newline = false;
     return true;
 }
@@ -452,10 +447,38 @@ bool dict_adding_stumbled() { return stumbled; }
 
 size_t dict_adding_pending() { return pending_bytes; }
 
+namespace {
+
+// The locks of the files a commit writes, taken before its first write and
+// held until its blocks are all in or all taken back, so that another
+// instance's append never lands among them. They are taken in the order of
+// the files' identities, the same in every instance; a file open under two
+// names is locked once (its second lock would wait on the first).
+std::vector<std::unique_ptr<append_lock>> lock_files_of_commit() {
+    std::vector<std::pair<std::pair<dev_t, ino_t>, int>> files;
+    for (auto& [path, f] : session_fds) {
+        struct stat st {};
+        if (!f.pending.empty() && ::fstat(f.fd, &st) == 0) files.push_back({{st.st_dev, st.st_ino}, f.fd});
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::unique_ptr<append_lock>> locks;
+    for (size_t i = 0; i < files.size(); ++i)
+        if (i == 0 || files[i].first != files[i - 1].first)
+            locks.push_back(std::make_unique<append_lock>(files[i].second));
+    return locks;
+}
+
+}  // namespace
+
 bool dict_adding_commit() {
     stumbled = false;
     if (pending_bytes == 0) return true;
-    std::vector<std::pair<session_file*, off_t>> written;
+    const auto locks = lock_files_of_commit();
+    struct written_block {
+        session_file* file;
+        off_t size;
+    };
+    std::vector<written_block> written;
     bool whole = true;
     for (auto& [path, f] : session_fds) {
         if (f.pending.empty()) continue;
@@ -465,14 +488,15 @@ bool dict_adding_commit() {
             whole = false;
             break;
         }
-        written.emplace_back(&f, size);
+        written.push_back({&f, size});
     }
-    for (auto& [f, size] : written) {
+    // from the last block back, so that a file written under two names
+    // comes back to its length before the first
+    for (auto b = written.rbegin(); b != written.rend(); ++b) {
         if (whole)
-            f->needs_newline = false;
-        else if (::ftruncate(f->fd, size) != 0) {
-            // taking the block back failed as well: nothing more can be done
-        }
+            b->file->needs_newline = false;
+        else
+            take_back_append(b->file->fd, b->size, b->file->pending.size());
     }
     dict_adding_discard();
     return whole;

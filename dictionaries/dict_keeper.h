@@ -124,7 +124,9 @@ bool dict_adding_stumbled();
 size_t dict_adding_pending();
 // Writes every pending block; true when all went in whole. When one fails,
 // every file is taken back to its length before the commit, and nothing of
-// the blocks stays in any file. The blocks are emptied either way.
+// the blocks stays in any file. The files stay locked meanwhile (append_lock),
+// so what another instance adds to them is never taken back with the blocks.
+// The blocks are emptied either way.
 bool dict_adding_commit();
 // Forgets the pending blocks (their entries were taken back by the caller).
 void dict_adding_discard();

@@ -1,6 +1,7 @@
 #include "dictionaries/dict_keeper.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -311,6 +312,44 @@ TEST_F(KeeperTest, FullDiskLeavesNoCutEntryAndIsReportedOnceAStream) {
     }
     EXPECT_EQ(read_file(p), dict_buf[1]);
     EXPECT_EQ(count_of(read_file(p), "'adtlev'\n"), 1u);
+}
+
+// A stream's commit writes its blocks into two dictionaries; the second
+// meets a full disk, so the first is taken back. Meanwhile another instance
+// appends entries to the first one: every one of them stays, whole.
+TEST_F(KeeperTest, FailedCommitTakesBackNoEntryOfAnotherInstance) {
+    const std::string start = "(i.1|s.1)--'a'\n";
+    const std::string first = write("a-dict", start);
+    // the second dictionary fills the room the file-size limit leaves
+    const std::string second = write("b-dict", start + std::string(1 << 20, 'x') + "\n");
+    constexpr int ENTRIES = 2000;
+    const pid_t other = append_lines_elsewhere(first, ENTRIES, "(i.2|s.2)--'other", "'");
+    ASSERT_GT(other, 0);
+    int status = 0;
+    int commits = 0;
+    bool ended = false;
+    {
+        file_size_limit full(std::filesystem::file_size(second));
+        do {
+            dict_buf[1] = start;
+            dict_buf[2] = start;
+            dict_adding_session stream;
+            dict_adding_gather(true);
+            const WORD_ENCYPH tree = symbolised("tree", 2);
+            dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[1], first, 0);
+            dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[2], second, 0);
+            EXPECT_FALSE(dict_adding_commit());
+            ++commits;
+            if (!ended) ended = ::waitpid(other, &status, WNOHANG) == other;
+        } while (!ended || commits < 50);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::string expected = start;
+    for (int i = 0; i < ENTRIES; ++i) expected += "(i.2|s.2)--'other" + std::to_string(i) + "'\n";
+    const std::string text = read_file(first);
+    EXPECT_EQ(text.find("'tree'"), std::string::npos) << "the failed commit's block is taken back";
+    EXPECT_EQ(text.size(), expected.size());
+    EXPECT_TRUE(text == expected) << "entries of the other instance are lost or cut";
 }
 
 TEST_F(KeeperTest, SetEntryOnAFullDiskIsNotCut) {

@@ -3,12 +3,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "core/dates.h"
 #include "core/files.h"
 #include "core/names.h"
-#include "core/notices.h"
 #include "symbols/alphabets.h"
 
 namespace mesk {
@@ -151,9 +149,7 @@ bool rename_keeping_target(std::string_view kind, std::string_view new_name, std
     std::string to =
         in_folder ? create_path({c->exec_path.str(), folder, new_name}) : create_path({c->exec_path.str(), new_name});
     if (path_taken(to)) {
-        fine_notify2("\033[0;31m> старое имя \"%s\" : новое имя(%s) : переименование отменено. ",
-                     "\033[0;31m> old__path \"%s\" : new__path(%s) : can't be renamed. ", from, to);
-        fine_notify("\033[0;31mошибка: %s", "\033[0;31mrename error: %s", std::strerror(EEXIST));
+        rename_refused_notice(from, to, EEXIST);
         return false;
     }
     return rename_dir_or_file(kind, new_name, old_name, folder, c) == 1;

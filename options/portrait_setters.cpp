@@ -85,7 +85,7 @@ void opt__portrait_planes(MESK_CONFIG* c) {
     if (!planes_value_ok(v)) {
         term_write("\n\n");
         fine_notify_no_nl("\033[0;31m> в строке '\033[0;33m%s\033[0;31m' ничего нет\n",
-                          "\033[0;31m> no nothing in '\033[0;33m%s\033[0;31m'\n", v);
+                          "\033[0;31m> no nothing in '\033[0;33m%s\033[0;31m'\n", shown_safely(v));
         term_write("\n");
         return;
     }

@@ -479,18 +479,19 @@ bool entry_from_typed_line(std::string_view typed, std::string* entry, const MES
         }
         // a single digit: the first three signs of the line show what was typed
         const char a = line[0], b = line.size() > 1 ? line[1] : ' ', d = line.size() > 2 ? line[2] : ' ';
+        const std::string after = shown_safely(std::string{b, d});  // control signs made visible
         if (std::string_view("-.'/").find(b) != std::string_view::npos)
             fine_notify_no_nl(
-                "\033[0;31m\n   > каша! что ты хотел этим сказать? '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n",
-                "\033[0;31m\n   > dirty input! what did you mean by that? '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' "
+                "\033[0;31m\n   > каша! что ты хотел этим сказать? '\033[1;31m%c\033[0;32m%s..\033[0;31m' \n\n",
+                "\033[0;31m\n   > dirty input! what did you mean by that? '\033[1;31m%c\033[0;32m%s..\033[0;31m' "
                 "\n\n",
-                a, b, d);
+                a, after);
         else
             fine_notify_no_nl(
-                "\033[0;31m\n   > грязь, смешались буквы и цифры '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' \n\n",
-                "\033[0;31m\n   > dirty input! don't mix letters and digits '\033[1;31m%c\033[0;32m%c%c..\033[0;31m' "
+                "\033[0;31m\n   > грязь, смешались буквы и цифры '\033[1;31m%c\033[0;32m%s..\033[0;31m' \n\n",
+                "\033[0;31m\n   > dirty input! don't mix letters and digits '\033[1;31m%c\033[0;32m%s..\033[0;31m' "
                 "\n\n",
-                a, b, d);
+                a, after);
         return false;
     }
     if (line.size() > ENTRY_NAME_MAX) {

@@ -119,10 +119,12 @@ void show_raw_dicts(const MESK_CONFIG* c, const int* alphabets) {
     term_write("\033[0;35m\n\n—————————————————————————————————————————————————\033[0m\n\n");
 }
 
+// The heading of a query's results, on the screen and in the files: the
+// typed query with its control signs made visible.
 std::string query_heading(const SEARCH_QUERY& q, const MESK_CONFIG* c) {
     std::string h = tr(c, "по запросу", "for query");
-    h += " \033[1;35m" + q.instantial_keys.str() + "\033[0;34m | \033[1;34m" + q.stantial_keys.str() +
-         "\033[0;34m — '\033[0;32m" + q.word.str() + "\033[0;34m'";
+    h += " \033[1;35m" + shown_safely(q.instantial_keys.str()) + "\033[0;34m | \033[1;34m" +
+         shown_safely(q.stantial_keys.str()) + "\033[0;34m — '\033[0;32m" + shown_safely(q.word.str()) + "\033[0;34m'";
     return h;
 }
 
@@ -250,10 +252,10 @@ bool find_lexem_in_dict(const SEARCH_QUERY& q, const dict_entries& entries, int 
     }
     if (whole && letters_only(q)) {
         if (yaz(c) == 1)
-            whole = append_all("\033[0;36m\n  > for search_token \033[0m" + q.word.str() +
+            whole = append_all("\033[0;36m\n  > for search_token \033[0m" + shown_safely(q.word.str()) +
                                "\033[0;36m nothing (else) is found  \n\n\033[0m");
         else
-            whole = append_all("\033[0;36m\n  > по запросу \033[0m" + q.word.str() +
+            whole = append_all("\033[0;36m\n  > по запросу \033[0m" + shown_safely(q.word.str()) +
                                "\033[0;36m (больше) ничего не найдено  \n\n\033[0m");
     }
     if (whole && c->words_counter_flag) {

@@ -131,7 +131,8 @@ void echo_lexems(const std::vector<std::string>& lexems) {
         "\033[0;36m                                   ' ' ' ' ' '\n\033[0;36m* - - - - - - - - - - - - - - - - - - - - "
         "- -\n"
         "\033[0;36m* '-'-'-'-'-'-'-' \n\033[0m\n";
-    for (const std::string& lexem : lexems) t += indent() + "   > " + lexem + " \n";
+    // typed text is shown back with its control signs made visible
+    for (const std::string& lexem : lexems) t += indent() + "   > " + shown_safely(lexem) + " \n";
     t += "\033[0;36m\n* ,-,-,-,-,-,-,-, \033[0;36m\n- ------------------------------------- -\033[0m\n";
     term_write(t);
 }
@@ -177,7 +178,7 @@ void refusal_notice(const SEARCH_PARSE& p) {
         case search_refusal::not_a_key_pair:
             say("\033[0;31m\n > лексема '\033[0m%s\033[0;31m' не пара ключей (например \033[1;32m4-5\033[0;31m) \n\n",
                 "\033[0;31m\n > lexem '\033[0m%s\033[0;31m' is no key pair (such as \033[1;32m4-5\033[0;31m) \n\n",
-                p.refused_lexem);
+                shown_safely(p.refused_lexem));
             break;
         case search_refusal::none:
             break;
@@ -384,7 +385,8 @@ int search_in_dict_command_input(search_command& command, std::vector<SEARCH_QUE
     }
     if (const std::string word = word_outside_alphabets(p.queries, c); !word.empty()) {
         say("\033[0;31m\n > ряд '\033[0m%s\033[0;31m' вне алфавитов словарей;\n\n > отмена.",
-            "\033[0;31m\n > sequence '\033[0m%s\033[0;31m' is out off from alphabets;\n\n > canceled.", word);
+            "\033[0;31m\n > sequence '\033[0m%s\033[0;31m' is out off from alphabets;\n\n > canceled.",
+            shown_safely(word));
         term_write("\n\n");
         return 0;
     }

@@ -1,11 +1,15 @@
-// Whole-program scenarios of control signs: text of the user's files never
-// brings its control signs to the terminal, and typed names, entries and
-// file names that hold control signs or broken UTF-8 never reach the files.
+// Whole-program scenarios of control signs: text of the user's files and
+// text typed at a prompt never bring their control signs to the terminal,
+// and typed names, entries and file names that hold control signs or broken
+// UTF-8 never reach the files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "options/option_names.h"
+#include "options/router.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/scenario.h"
 
@@ -97,5 +101,99 @@ TEST_F(ControlSigns, TypedNamesEntriesAndFileNamesWithControlSignsAreRefused) {
         EXPECT_EQ(text.find('\x1b'), std::string::npos) << e.path();
     }
 }
+
+// ---- typed text shown back -------------------------------------------------------------
+
+// A line with escape sequences that would send the cursor home and clear the
+// screen, a bell, a C1 control sign and a backspace (no digit: a digit would
+// make it a value at some prompts); and how it is shown back.
+const std::string TYPED = "\x1b[H\x1b[J\x07\xc2\x9b\x08";
+const std::string SHOWN = "^[[H^[[J^G\xEF\xBF\xBD^H";
+
+struct typed_at_prompt {
+    std::string name;
+    std::string script;
+    std::vector<std::string> shown;  // what the output must hold, colours and breaks aside
+};
+
+// The typed line between two pieces, as a line of a script.
+std::string typed(const std::string& before = "", const std::string& after = "") {
+    return before + TYPED + after + "\n";
+}
+
+// The line typed at every prompt of the program, each prompt in a run of its own.
+std::vector<typed_at_prompt> typed_at_every_prompt() {
+    std::vector<typed_at_prompt> rows = {
+        {"main_menu", typed() + typed("h ") + "\n" + typed("sw ") + typed("", "+"), {}},
+        {"guide", "h\n" + typed() + "?\n" + typed(), {}},
+        {"words_44", "44\n" + typed() + typed("zebra") + typed("1 ") + typed("d ") + "b\n", {}},
+        {"search_45",
+         "45\n" + typed() + typed("'", "'") + typed("(1)(1)('a", "b')") + typed("'a", "'") + typed("1 ") +
+             typed("('", "')") + typed("4-") + "b\n",
+         {"> '" + SHOWN + "'", "> 1 " + SHOWN, "for query 1 | 1 — ''a" + SHOWN + "b''",
+          "for search_token '" + SHOWN + "' nothing (else) is found", "sequence 'a" + SHOWN + "' is out off",
+          "lexem '4-" + SHOWN + "' is no key pair"}},
+        {"portraits_55", "55\n" + typed() + typed("15.05.1990 ") + typed("15.05.1990") + "b\n", {}},
+        {"lists_77", "77\n" + typed() + typed("1 ") + typed("nl: ") + "b\n", {}},
+        {"lists_77_filling",
+         "77\nad 1\n" + typed() + typed("1 ") + typed("2.") + "b\nb\n",
+         {"don't mix letters and digits '1 ^[..'", "what did you mean by that? '2.^[..'"}},
+        {"options_11", "11\n" + typed() + "b\n", {}},
+        {"numbers_21", "21\n" + typed() + typed("1") + "b\n", {}},
+        {"letters_22", "22\n" + typed() + typed("abc") + "b\n", {}},
+        {"time_marks_23", "23\n" + typed() + typed("15.05.1990") + "b\n", {}},
+        {"digit_rows_33", "33\n" + typed() + typed("1") + "b\n", {}},
+        {"information_7", "7\n" + typed() + typed("1") + "s8\n" + typed() + "b\nb\n", {}},
+        {"dictionaries_initializer", "11\nwdd\n" + typed() + typed("tk ") + typed("im 1 ") + "b\nb\n", {}},
+    };
+    // every option screen, by the first keyword of its row
+    int n = 0;
+    for (const mesk::OPTION_ROW& row : mesk::option_table()) {
+        const std::string key(mesk::option_keywords(row.option).front());
+        std::vector<std::string> shown;
+        if (row.option == mesk::option_name::planes) shown = {"no nothing in '" + SHOWN + "'"};
+        rows.push_back({"option_" + std::to_string(++n), "11\n" + key + "\n" + typed() + typed("+") + "b\nb\n", shown});
+    }
+    return rows;
+}
+
+// Both programs: the plain one shows no escape sign and no other control
+// sign; the colour one none but its own colour sequences.
+class TypedControlSigns : public ::testing::TestWithParam<const char*> {
+protected:
+    // One program folder after its first start; each run works on a copy.
+    void SetUp() override {
+        const run_result r = run_program(GetParam(), template_.path(), EN_FIRST_START);
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    run_result run(const std::string& script) {
+        temp_folder dir;
+        fs::copy(template_.path(), dir.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        // an Enter first: the press-ENTER of the start-up
+        return run_program(GetParam(), dir.path(), "\n" + script);
+    }
+    temp_folder template_;
+};
+
+TEST_P(TypedControlSigns, AreShownBackVisibleAtEveryPrompt) {
+    const bool plain = std::string(GetParam()) == "mesk-plain";
+    for (const typed_at_prompt& row : typed_at_every_prompt()) {
+        const run_result r = run(row.script);
+        ASSERT_EQ(r.status, 0) << row.name << "\n" << r.output;
+        if (plain) {
+            EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << row.name;
+        }
+        const size_t foreign = foreign_control(r.output);
+        EXPECT_EQ(foreign, std::string::npos) << row.name << ": " << around(r.output, foreign);
+        const std::string shown = mesk::strip_colour_sequences(r.output);
+        for (const std::string& piece : row.shown)
+            EXPECT_TRUE(mesk::holds_unbroken(shown, piece)) << row.name << ": " << piece;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, TypedControlSigns, ::testing::Values("mesk", "mesk-plain"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "mesk" ? std::string("Colour") : std::string("Plain");
+                         });
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Whole-program scenarios of start-up, the main menu and exit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/live_program.h"
 
 using namespace mesk_test;
 namespace fs = std::filesystem;
@@ -158,6 +161,43 @@ TEST(Startup, LanguageSwitchRenamesFoldersAndFiles) {
     for (const char* f : ru_folders) EXPECT_FALSE(fs::exists(dir.path() + "/" + f)) << f;
     EXPECT_TRUE(file_exists(dir.path() + "/mesk-logs/mesk-log-sessions"));
     EXPECT_TRUE(file_exists(dir.path() + "/mesk-cartotheques/mesk-examplary-cartotheque"));
+}
+
+// Two instances started together in one folder, many times over: each
+// tests its folders by making and removing a test folder of the name, and
+// neither may take the other's test folder for a real one or find it
+// removed from under it. Both start and leave in order, nothing renamed.
+TEST(Startup, TwoInstancesStartTogetherAndLeaveInOrder) {
+    temp_folder dir;
+    // the initial dictionaries written, so that a start goes straight to the menu
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\nвз 1 3\n+\n-\n0\n").status, 0);
+    for (int round = 0; round < 40; ++round) {
+        live_program first("mesk-plain", dir.path()), second("mesk-plain", dir.path());
+        first.send("\n0\n");
+        second.send("\n0\n");
+        for (live_program* p : {&first, &second}) {
+            ASSERT_EQ(p->wait_exit(), 0) << "round " << round << "\n" << p->output();
+            ASSERT_EQ(p->output().find("переименование отменено"), std::string::npos) << p->output();
+        }
+    }
+    for (const char* f : en_folders) EXPECT_FALSE(fs::exists(dir.path() + "/" + f)) << f;
+    for (const char* f : ru_folders) EXPECT_TRUE(fs::is_directory(dir.path() + "/" + f)) << f;
+}
+
+// A folder of the other language's name that cannot take this language's
+// name (a non-empty "mesk-logs" beside "меск-логи") is tried at every load
+// of the settings and at exit; the refusal is told once.
+TEST(Startup, RefusedFolderRenameIsToldOnce) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "1\n-\n0\n").status, 0);
+    fs::create_directory(dir.path() + "/mesk-logs");
+    write_file(dir.path() + "/mesk-logs/kept", "x");
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string shown = mesk::flat(r.output);
+    EXPECT_EQ(count_of(shown, "переименование отменено."), 1u) << shown;
+    EXPECT_EQ(count_of(shown, "ошибка: " + std::string(std::strerror(ENOTEMPTY))), 1u) << shown;
+    EXPECT_TRUE(file_exists(dir.path() + "/mesk-logs/kept"));
 }
 
 TEST(Startup, LogFlagOffStillLogsLaunchAndFinish) {

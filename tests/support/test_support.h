@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/files.h"
 #include "core/terminal.h"
 #include "symbols/defaults.h"
 #include "symbols/word_encyph.h"
@@ -177,6 +180,24 @@ private:
     rlimit old_{};
     sighandler_t old_handler_;
 };
+
+// Another process appending count lines (before + number + after) to the
+// file, one append each, as another instance of the program would: its id.
+// It ends with status 0 when every append went in.
+inline pid_t append_lines_elsewhere(const std::string& path, int count, const std::string& before,
+                                    const std::string& after = "") {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    for (int i = 0; i < count; ++i)
+        if (!append_to_file(path, before + std::to_string(i) + after + "\n")) ::_exit(1);
+    ::_exit(0);
+}
+
+// Waits for a process of the test: whether it ended with status 0.
+inline bool ended_well(pid_t pid) {
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // What the notices show, with colours removed and every run of white space
 // (the printer's line breaks and indents) made one blank.
