@@ -57,15 +57,20 @@ std::span<const std::string_view> option_keywords(option_name option) {
     return {row.begin(), row.size()};
 }
 
-bool is_option_keyword(std::string_view line, option_name option) {
-    const auto row = option_keywords(option);
-    return std::find(row.begin(), row.end(), line) != row.end();
+bool is_keyword(std::span<const std::string_view> keywords, std::string_view line) {
+    return std::find(keywords.begin(), keywords.end(), line) != keywords.end();
 }
 
-size_t option_keyword_prefix(std::string_view line, option_name option) {
-    for (std::string_view keyword : option_keywords(option))
-        if (line.starts_with(keyword)) return keyword.size();
+size_t keyword_prefix(std::span<const std::string_view> keywords, std::string_view line) {
+    for (std::string_view keyword : keywords)
+        if (!keyword.empty() && line.starts_with(keyword)) return keyword.size();
     return 0;
+}
+
+bool is_option_keyword(std::string_view line, option_name option) { return is_keyword(option_keywords(option), line); }
+
+size_t option_keyword_prefix(std::string_view line, option_name option) {
+    return keyword_prefix(option_keywords(option), line);
 }
 
 }  // namespace mesk

@@ -61,6 +61,9 @@ bool is_option_keyword(std::string_view line, option_name option);
 // The byte length of the option's keyword the line begins with, 0 when it
 // begins with none: a keyword followed by its value ("sw 3").
 size_t option_keyword_prefix(std::string_view line, option_name option);
+// The same two tests over any set of keywords (a row, or a shortcut's set).
+bool is_keyword(std::span<const std::string_view> keywords, std::string_view line);
+size_t keyword_prefix(std::span<const std::string_view> keywords, std::string_view line);
 
 // The keyword sets of inline shortcuts that differ from their rows.
 // The letter filters' switches take only "lt1"/"бу1" and "lt2"/"бу2", whole,

@@ -1,5 +1,7 @@
 #include "options/router.h"
 
+#include <algorithm>
+
 #include "core/config_files.h"
 #include "core/notices.h"
 #include "core/prompts.h"
@@ -92,6 +94,13 @@ const OPTION_ROW* option_row_of(std::string_view line) {
 bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*)) {
     const OPTION_ROW* row = option_row_of(line);
     return row && row->run == setter;
+}
+
+bool open_option_among(std::string_view line, std::initializer_list<void (*)(MESK_CONFIG*)> setters, MESK_CONFIG* c) {
+    const OPTION_ROW* row = option_row_of(line);
+    if (!row || std::find(setters.begin(), setters.end(), row->run) == setters.end()) return false;
+    row->run(c);
+    return true;
 }
 
 option_route options_command_router(MESK_CONFIG* c) {

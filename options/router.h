@@ -1,5 +1,6 @@
 // Command 11: the options loop and its router over the option table.
 #pragma once
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,9 @@ const OPTION_ROW* option_row_of(std::string_view line);
 // True when the line is a keyword of the row that runs this setter: the
 // prompts of other commands offer options this way.
 bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*));
+// Opens the option the line names when its row runs one of these setters:
+// true when it opened one.
+bool open_option_among(std::string_view line, std::initializer_list<void (*)(MESK_CONFIG*)> setters, MESK_CONFIG* c);
 
 // The setters of the rows that other prompts open by name.
 void opt__switch_zi_sign(MESK_CONFIG* c);

@@ -74,15 +74,9 @@ void command_shortcut_taken() { term_write("\033[0m\n\n\n"); }
 
 }  // namespace
 
-size_t OPTION_SHORTCUT::prefix_of(std::string_view line) const {
-    for (std::string_view a : aliases)
-        if (!a.empty() && line.starts_with(a)) return a.size();
-    return 0;
-}
+size_t OPTION_SHORTCUT::prefix_of(std::string_view line) const { return keyword_prefix(aliases, line); }
 
-bool OPTION_SHORTCUT::is_exact(std::string_view line) const {
-    return std::find(aliases.begin(), aliases.end(), line) != aliases.end();
-}
+bool OPTION_SHORTCUT::is_exact(std::string_view line) const { return is_keyword(aliases, line); }
 
 char first_allowed_digit(std::string_view line, std::string_view allowed) {
     for (char d : allowed)

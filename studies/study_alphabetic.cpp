@@ -179,10 +179,7 @@ int do_algo__alphabetic(MESK_CONFIG* c) {
         if (opts__shortcuts_check__allover(line, c, shortcut_prompt::free_words) ||
             opts__shortcuts_check__cmd_23(line, c))
             continue;
-        if (option_named_by(line, opt__alphabet_for_dict_1)) {
-            opt__alphabet_for_dict_1(c);
-            continue;
-        }
+        if (open_option_among(line, {opt__alphabet_for_dict_1}, c)) continue;
         if (go_back(line)) return 0;
         if (line.find('-') != std::string::npos && line.find('+') != std::string::npos) {
             fine_notify("  > что-то не то введено", "  > something is typed incorrectly");

@@ -269,8 +269,7 @@ int do_algo__calendaric(MESK_CONFIG* c) {
         if (line.empty()) return 0;
         // the three options of the time-names open from here; the keyword then
         // goes on as the line, which the parser refuses
-        for (auto* setter : {opt__calendaric_name_order, opt__calendaric_name_type, opt__calendar})
-            if (option_named_by(line, setter)) setter(c);
+        open_option_among(line, {opt__calendaric_name_order, opt__calendaric_name_type, opt__calendar}, c);
         const size_t dashes = line.find("--");
         if (dashes != std::string::npos && line.find('+') != std::string::npos) {
             fine_notify("  > что-то не то введено", "  > something is typed incorrectly");

@@ -69,18 +69,6 @@ void dict_choice_notice(const std::string& text) {
         "\033[0;34m\n > \033[1;32m%s\033[0;34m dicts added to search\n\n", text);
 }
 
-// The options of the dictionaries' file names, opened from the prompt: true
-// when the line named one.
-bool dict_names_option(const std::string& line, MESK_CONFIG* c) {
-    for (auto* setter : {opt__writable_dict_1, opt__writable_dict_2, opt__readonly_dict_1, opt__readonly_dict_2})
-        if (option_named_by(line, setter)) {
-            setter(c);
-            term_write("\n");
-            return true;
-        }
-    return false;
-}
-
 // The keywords of the prompt; true when the line was one (the screen is then
 // shown again). words_command is set by "44", which ends the prompt.
 bool keyword(const std::string& line, bool& words_command, MESK_CONFIG* c) {
@@ -96,12 +84,12 @@ bool keyword(const std::string& line, bool& words_command, MESK_CONFIG* c) {
         search_in_dict__display_queries_guide(c);
     } else if (in_x_match(line, {"cnt", "сте", "сч", "cx"})) {
         c->words_counter_flag = c->words_counter_flag ? 0 : 1;
-    } else if (dict_names_option(line, c)) {
-    } else if (option_named_by(line, opt__words_decyphering_view)) {
-        opt__words_decyphering_view(c);
+    } else if (open_option_among(line,
+                                 {opt__writable_dict_1, opt__writable_dict_2, opt__readonly_dict_1,
+                                  opt__readonly_dict_2, opt__words_decyphering_view},
+                                 c)) {
         term_write("\n");
-    } else if (option_named_by(line, opt__initial_dicts)) {
-        opt__initial_dicts(c);
+    } else if (open_option_among(line, {opt__initial_dicts}, c)) {
     } else if (line == "++") {
         c->dicts_to_search = "1 2 3 4 ";
         say("\033[0;34m\n > все словари включены в поиск\n\n", "\033[0;34m\n > all dicts added to search\n\n");

@@ -212,15 +212,13 @@ step decide(std::string& line, std::string& buffer, MESK_CONFIG* c) {
     if (in_x_match(line, {"свал", "cdfk", "dump", "вгьз"})) return express_check(c, buffer, 0);
     if (in_x_match(line, {"кон1", "rjy1", "end1", "утв1"})) return express_check(c, buffer, 1);
     if (in_x_match(line, {"кон2", "rjy2", "end2", "утв2"})) return express_check(c, buffer, 2);
-    for (auto* setter :
-         {opt__alphabet_for_dict_1, opt__alphabet_for_dict_2, opt__writable_dict_1, opt__writable_dict_2})
-        if (option_named_by(line, setter)) {
-            setter(c);
-            option_banner(c, "\033[0;35m");
-            return step::again;
-        }
-    if (option_named_by(line, opt__words_decyphering_view)) {
-        opt__words_decyphering_view(c);
+    if (open_option_among(
+            line, {opt__alphabet_for_dict_1, opt__alphabet_for_dict_2, opt__writable_dict_1, opt__writable_dict_2},
+            c)) {
+        option_banner(c, "\033[0;35m");
+        return step::again;
+    }
+    if (open_option_among(line, {opt__words_decyphering_view}, c)) {
         option_banner(c, "\033[0;34m");
         return step::again;
     }
