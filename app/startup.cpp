@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <cerrno>
 #include <string>
 
 #include "core/config_files.h"
@@ -191,10 +192,15 @@ void init_create_fine_today_timestamp(const char* digit, const char* dot) {
 
 void init_mesk_folders(MESK_CONFIG* c) {
     for (int i = FOLDER_LOGS; i <= FOLDER_SETUPS; ++i) make_dir_in_exec_folder(c->folders[i].str(), c);
-    // the temporary files of a save that was killed half-way are not kept
+    // the temporary files of a save that was killed half-way are not kept:
+    // the program folder's own, and those of every working folder (the texts
+    // folder too) and of the folders below them, where file names of the
+    // settings may lead
     remove_stale_temporaries(c->exec_path.empty() ? std::string(".") : c->exec_path.str());
-    for (int i = FOLDER_LOGS; i <= FOLDER_SETUPS; ++i)
-        remove_stale_temporaries(create_path({c->exec_path.str(), c->folders[i].str()}));
+    for (int i = FOLDER_LOGS; i <= FOLDER_TEXTS; ++i) {
+        const std::string folder = create_path({c->exec_path.str(), c->folders[i].str()});
+        if (!folder.empty()) remove_stale_temporaries_below(folder);
+    }
 }
 
 void init_mesk_output_files(MESK_CONFIG* c) {
@@ -220,7 +226,13 @@ void init_MESK_sample(const std::string& path, std::string_view text) {
                     "\033[0;31m> '%s' .. is not a regular file; the sample is not written ", name);
         return;
     }
-    if (!write_file_whole(path, text)) {
+    // a sample another instance wrote meanwhile (and its user may have
+    // changed already) is never written over
+    if (!write_new_file_whole(path, text)) {
+        if (errno == EEXIST) {
+            fine_servcz("\033[0;34m> '%s' .. есть ", "\033[0;34m> '%s' .. exists ", name);
+            return;
+        }
         fine_servcz("\033[0;31m> '%s' невозможно создать образец\nможет не быть прав на запись в ветку",
                     "\033[0;31m> '%s' can't create sample list\ncheck user-access writing-rights for the folder", name);
         mesk_exit(1);

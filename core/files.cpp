@@ -13,6 +13,7 @@
 #include <cstring>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "core/notices.h"
 #include "core/terminal.h"
@@ -132,59 +133,91 @@ int64_t file_size(std::FILE* f) {
     return size;
 }
 
-int64_t load_file_to_buf(const std::string& path, std::string& buf, int64_t limit) {
-    buf.clear();
-    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
-    if (!f) {
-        fine_notify("\033[0;31m> сбой подгрузки файла: нет файла или нет прав на чтение\n'%s'",
-                    "\033[0;31m> file uploading error: no file or no rights to read it\n'%s'", path);
-        return -1;
-    }
-    int64_t size = file_size(f);
-    if (size < 0 || size > 2'147'483'647LL) {
-        std::fclose(f);
-        fine_notify("\033[0;31m> сбой подгрузки файла: размер файла больше 2 ГБ, зачем..\n'%s'",
-                    "\033[0;31m> file uploading error: file size is more than 2 GB, why..\n'%s'", path);
-        return 0;
-    }
-    if (size >= limit) {
-        std::fclose(f);
-        fine_notify("\033[0;31m> сбой подгрузки файла: размер файла больше выделенной памяти\n'%s'",
-                    "\033[0;31m> file uploading error: file size is more than allocated memory\n'%s'", path);
-        return 0;
-    }
-    if (size == 0) {
-        std::fclose(f);
-        fine_notify("\033[0;34m> подгрузка файла: файл пуст\n'%s'", "\033[0;34m> uploading error: file is empty\n'%s'",
-                    path);
-        return 0;
-    }
-    buf.resize(static_cast<size_t>(size));
-    size_t got = std::fread(buf.data(), 1, buf.size(), f);
-    std::fclose(f);
-    buf.resize(got);
-    return static_cast<int64_t>(got);
+namespace {
+
+// Opens a regular file for reading (-1 when the path holds none).
+int open_for_reading(const std::string& path) {
+    if (!is_regular_file(path)) return -1;
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
-bool read_file_head(const std::string& path, size_t max_bytes, std::string& text) {
-    text.clear();
-    std::FILE* f = is_regular_file(path) ? std::fopen(path.c_str(), "rb") : nullptr;
-    if (!f) return false;
+// Reads from the descriptor at the offset into text until it holds
+// max_bytes or the file ends (or a read fails); the bytes read.
+int64_t read_from(int fd, off_t offset, size_t max_bytes, size_t size_hint, std::string& text) {
     // sized by the file when it can be told, grown by doubling when not
-    const int64_t size = file_size(f);
-    text.resize(std::min(max_bytes, size > 0 ? static_cast<size_t>(size) + 1 : size_t{4096}));
+    text.resize(std::min(max_bytes, size_hint > 0 ? size_hint + 1 : size_t{4096}));
     size_t got = 0;
     for (;;) {
         if (got == text.size()) {
             if (text.size() >= max_bytes) break;
             text.resize(std::min(max_bytes, text.size() * 2));
         }
-        const size_t n = std::fread(text.data() + got, 1, text.size() - got, f);
-        got += n;
-        if (n == 0) break;
+        const ssize_t n = ::pread(fd, text.data() + got, text.size() - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the end, or a failed read: what was read stays
+        got += static_cast<size_t>(n);
     }
-    std::fclose(f);
     text.resize(got);
+    return static_cast<int64_t>(got);
+}
+
+}  // namespace
+
+int64_t load_file_to_buf(const std::string& path, std::string& buf, int64_t limit) {
+    buf.clear();
+    const int fd = open_for_reading(path);
+    if (fd < 0) {
+        fine_notify("\033[0;31m> сбой подгрузки файла: нет файла или нет прав на чтение\n'%s'",
+                    "\033[0;31m> file uploading error: no file or no rights to read it\n'%s'", path);
+        return -1;
+    }
+    const int64_t got = load_file_to_buf(fd, path, buf, limit);
+    ::close(fd);
+    return got;
+}
+
+int64_t load_file_to_buf(int fd, const std::string& path, std::string& buf, int64_t limit) {
+    buf.clear();
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fine_notify("\033[0;31m> сбой подгрузки файла: нет файла или нет прав на чтение\n'%s'",
+                    "\033[0;31m> file uploading error: no file or no rights to read it\n'%s'", path);
+        return -1;
+    }
+    const int64_t size = st.st_size;
+    if (size < 0 || size > 2'147'483'647LL) {
+        fine_notify("\033[0;31m> сбой подгрузки файла: размер файла больше 2 ГБ, зачем..\n'%s'",
+                    "\033[0;31m> file uploading error: file size is more than 2 GB, why..\n'%s'", path);
+        return 0;
+    }
+    if (size >= limit) {
+        fine_notify("\033[0;31m> сбой подгрузки файла: размер файла больше выделенной памяти\n'%s'",
+                    "\033[0;31m> file uploading error: file size is more than allocated memory\n'%s'", path);
+        return 0;
+    }
+    if (size == 0) {
+        fine_notify("\033[0;34m> подгрузка файла: файл пуст\n'%s'", "\033[0;34m> uploading error: file is empty\n'%s'",
+                    path);
+        return 0;
+    }
+    // the size it had when measured, never more
+    return read_from(fd, 0, static_cast<size_t>(size), static_cast<size_t>(size), buf);
+}
+
+bool read_file_head(const std::string& path, size_t max_bytes, std::string& text) {
+    text.clear();
+    const int fd = open_for_reading(path);
+    if (fd < 0) return false;
+    const bool read = read_file_head(fd, max_bytes, text);
+    ::close(fd);
+    return read;
+}
+
+bool read_file_head(int fd, size_t max_bytes, std::string& text) {
+    text.clear();
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) return false;
+    read_from(fd, 0, max_bytes, st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0, text);
     return true;
 }
 
@@ -226,30 +259,95 @@ void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
 
 namespace {
 
+// ---- locks ----------------------------------------------------------------------
+// The files this process holds locked, by identity, and how many locks of
+// the process stand on each: a second lock of a file held already is had
+// at once (a flock through another descriptor would wait for the first).
+struct lock_hold {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool nested = false;
+};
+struct held_file {
+    dev_t dev;
+    ino_t ino;
+    int count;
+};
+std::vector<held_file> held_files;
+
+held_file* held_entry(dev_t dev, ino_t ino) {
+    for (held_file& h : held_files)
+        if (h.dev == dev && h.ino == ino) return &h;
+    return nullptr;
+}
+
+// Waits for the exclusive lock of the descriptor, trying it in steps that
+// grow from a tenth of a millisecond to five (a blocking flock could not
+// hear a signal that came just before it began): 0 when it is had, EINTR
+// when a signal that ends the program came, or the system's reason why it
+// cannot be had.
+int wait_for_lock(int fd) {
+    long step = 100;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        const int err = errno;
+        if (err != EWOULDBLOCK && err != EINTR) return err;
+        if (signal_ends_wait(step)) return EINTR;
+        step = std::min(step * 2, 5'000L);
+    }
+}
+
+// Takes the lock of the descriptor's file for the process: 0 when had
+// (hold tells whether the process held it already), else why not.
+int take_lock(int fd, lock_hold& hold) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    hold = {st.st_dev, st.st_ino, false};
+    if (held_file* h = held_entry(st.st_dev, st.st_ino)) {
+        ++h->count;
+        hold.nested = true;
+        return 0;
+    }
+    const int err = wait_for_lock(fd);
+    if (err == 0) held_files.push_back({st.st_dev, st.st_ino, 1});
+    return err;
+}
+
+// Lets go of a lock taken by take_lock; the outermost one is let go on its
+// descriptor (which the caller may then close).
+void let_go_lock(int fd, const lock_hold& hold) {
+    held_file* h = held_entry(hold.dev, hold.ino);
+    if (h && --h->count == 0) held_files.erase(held_files.begin() + (h - held_files.data()));
+    if (!hold.nested) ::flock(fd, LOCK_UN);
+}
+
 // The lock of a folder (flock on the folder itself), held by the steps that
 // must not interleave with another instance's in the same folder: a folder
 // test making and removing its test folder (another instance testing the
 // same name would take that test folder for a real one, or remove it under
 // this one), and a temporary file being made and locked against the
 // clean-up of leftovers (which would take a temporary made but not yet
-// locked). A folder that cannot be locked (no locks on its file system)
-// gives no lock and the step goes on.
+// locked). A folder whose lock cannot be had gives no lock (held() is
+// false): the clean-up then leaves the folder alone, the other steps go on.
 class folder_lock {
 public:
     explicit folder_lock(const std::string& folder) {
         fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) return;
-        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-        }
+        held_ = take_lock(fd_, hold_) == 0;
     }
     ~folder_lock() {
-        if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+        if (held_) let_go_lock(fd_, hold_);
+        if (fd_ >= 0) ::close(fd_);
     }
     folder_lock(const folder_lock&) = delete;
     folder_lock& operator=(const folder_lock&) = delete;
+    bool held() const { return held_; }
 
 private:
     int fd_ = -1;
+    bool held_ = false;
+    lock_hold hold_;
 };
 
 }  // namespace
@@ -360,9 +458,6 @@ void bkup_txt_file(std::string_view program_folder, std::string_view folder, std
 
 namespace {
 
-constexpr std::string_view TEMP_MARK = ".tmp-";
-constexpr size_t TEMP_RANDOM = 6;  // the XXXXXX of mkstemp
-
 // The file a whole-file write goes to: the path itself, or the target of a
 // symbolic link (so that the link stays a link). Empty when a link leads
 // nowhere.
@@ -377,37 +472,56 @@ std::string write_target(const std::string& path) {
 
 }  // namespace
 
+bool file_stands_at(int fd, const std::string& path) {
+    struct stat open_file {
+    }, at_path{};
+    return ::fstat(fd, &open_file) == 0 && ::stat(path.c_str(), &at_path) == 0 && open_file.st_dev == at_path.st_dev &&
+           open_file.st_ino == at_path.st_ino;
+}
+
 file_lock::~file_lock() { release(); }
 
 void file_lock::release() {
-    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    if (fd_ < 0) return;
+    lock_hold hold;
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0) hold = {st.st_dev, st.st_ino, nested_};
+    let_go_lock(fd_, hold);
+    ::close(fd_);
     fd_ = -1;
 }
 
-bool file_lock::lock(const std::string& path) {
+bool file_lock::lock(const std::string& path, bool for_writing) {
     release();
+    error_ = 0;
     for (;;) {
         // O_NONBLOCK: a named pipe at the path is never waited on
-        const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return false;
+        const int flags = (for_writing ? O_RDWR | O_APPEND : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+        const int fd = path.empty() ? -1 : ::open(path.c_str(), flags);
+        if (fd < 0) {
+            error_ = path.empty() ? ENOENT : errno == ENXIO || errno == EISDIR ? NOT_REGULAR_FILE : errno;
+            return false;
+        }
         struct stat locked {};
         if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
             ::close(fd);
+            error_ = NOT_REGULAR_FILE;
             return false;
         }
-        int done;
-        while ((done = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        if (done != 0) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        lock_hold hold;
+        if (const int err = take_lock(fd, hold); err != 0) {
             ::close(fd);
+            error_ = lock_failure(err);
             return false;
         }
         // the holder before may have replaced the file: the lock must be on the one at the path now
-        struct stat now {};
-        if (::stat(path.c_str(), &now) == 0 && now.st_dev == locked.st_dev && now.st_ino == locked.st_ino) {
+        if (file_stands_at(fd, path)) {
             fd_ = fd;
+            nested_ = hold.nested;
             return true;
         }
+        let_go_lock(fd, hold);
         ::close(fd);
     }
 }
@@ -435,40 +549,91 @@ bool file_name_stays_below(std::string_view name) {
     return true;
 }
 
+// Lock failures are coded below every errno and NOT_REGULAR_FILE.
+constexpr int LOCK_FAILURE_BASE = -1000;
+
+int lock_failure(int err) { return LOCK_FAILURE_BASE - err; }
+bool is_lock_failure(int code) { return code <= LOCK_FAILURE_BASE; }
+int system_error_of(int code) { return is_lock_failure(code) ? LOCK_FAILURE_BASE - code : code; }
+
 std::string failure_reason(int err) {
     if (err == NOT_REGULAR_FILE) return yaz() == 1 ? "not a regular file" : "не обычный файл";
+    if (is_lock_failure(err))
+        return std::string(yaz() == 1 ? "the lock of the file could not be taken: " : "замок файла не взят: ") +
+               std::strerror(system_error_of(err));
     return std::strerror(err);
 }
 
-int remove_stale_temporaries(const std::string& folder_path) {
+void lock_refused_notice(const std::string& path, int err) {
+    fine_notify(
+        "\033[0;31m> замок файла не взят: %s; файл не изменён\n'\033[0m%s\033[0;31m'",
+        "\033[0;31m> the lock of the file could not be taken: %s; the file is not changed\n'\033[0m%s\033[0;31m'",
+        std::strerror(system_error_of(err)), path);
+}
+
+namespace {
+
+constexpr size_t TEMP_RANDOM = 6;  // the XXXXXX of mkstemp
+
+// Whether the name is one of a temporary of a whole-file write: a name, the
+// mark, and six letters or digits.
+bool temporary_name(std::string_view name) {
+    const size_t mark = name.rfind(TEMP_MARK);
+    if (mark == std::string_view::npos || mark == 0 || name.size() != mark + TEMP_MARK.size() + TEMP_RANDOM)
+        return false;
+    const std::string_view tail = name.substr(mark + TEMP_MARK.size());
+    return std::all_of(tail.begin(), tail.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); });
+}
+
+// Removes the leftover temporaries of one folder; the folders found in it
+// go to *below (when given).
+int remove_in_folder(const std::string& folder_path, std::vector<std::string>* below) {
     int removed = 0;
     if (folder_path.empty()) return 0;
     // a temporary of a write is made and locked under this lock: none seen
-    // here is one that its writer has yet to lock
+    // here is one that its writer has yet to lock. A folder whose lock
+    // cannot be had is left as it is.
     const folder_lock guard(folder_path);
+    if (!guard.held()) return 0;
     DIR* d = ::opendir(folder_path.c_str());
     if (!d) return 0;
     while (dirent* e = ::readdir(d)) {
         std::string_view name(e->d_name);
-        size_t mark = name.rfind(TEMP_MARK);
-        if (mark == std::string_view::npos || mark == 0 || name.size() != mark + TEMP_MARK.size() + TEMP_RANDOM)
-            continue;
-        std::string_view tail = name.substr(mark + TEMP_MARK.size());
-        if (!std::all_of(tail.begin(), tail.end(),
-                         [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); }))
-            continue;
-        std::string path = folder_path + "/" + std::string(name);
+        if (name == "." || name == "..") continue;
+        const std::string path = folder_path + "/" + std::string(name);
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (below) below->push_back(path);
+            continue;
+        }
+        if (!S_ISREG(st.st_mode) || !temporary_name(name)) continue;
         // a write in progress holds its temporary locked: another instance
-        // of the program is saving it, so it is no leftover of a kill
+        // of the program is saving it, so it is no leftover of a kill; a
+        // lock that cannot be tried counts as held
         int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        const bool in_use = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        if (!in_use && ::unlink(path.c_str()) == 0) ++removed;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (free && ::unlink(path.c_str()) == 0) ++removed;
         ::close(fd);
     }
     ::closedir(d);
+    return removed;
+}
+
+}  // namespace
+
+int remove_stale_temporaries(const std::string& folder_path) { return remove_in_folder(folder_path, nullptr); }
+
+int remove_stale_temporaries_below(const std::string& folder_path) {
+    int removed = 0;
+    std::vector<std::string> folders{folder_path};
+    // one folder at a time, its lock let go before the next is taken
+    while (!folders.empty()) {
+        const std::string folder = std::move(folders.back());
+        folders.pop_back();
+        removed += remove_in_folder(folder, &folders);
+    }
     return removed;
 }
 
@@ -487,15 +652,63 @@ int locked_temporary(const std::string& target, std::string& tmp) {
     return fd;
 }
 
-}  // namespace
+// The temporary file of one whole-file write, its descriptors closed and
+// the file removed when the write ends without having moved it into place
+// (a failure, or a filler that throws).
+class temporary_file {
+public:
+    explicit temporary_file(const std::string& target) {
+        fd_ = locked_temporary(target, path_);
+        made_ = fd_ >= 0;
+    }
+    ~temporary_file() {
+        const int err = errno;  // the reason of the write stays the one told
+        if (fd_ >= 0) ::close(fd_);
+        if (made_ && !placed_) ::unlink(path_.c_str());
+        if (held_ >= 0) ::close(held_);
+        errno = err;
+    }
+    temporary_file(const temporary_file&) = delete;
+    temporary_file& operator=(const temporary_file&) = delete;
+    bool made() const { return made_; }
+    int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
+    // Closes the descriptor written through, the lock kept by a copy until
+    // the file is placed or removed; false (errno set) when the close fails.
+    bool close_written() {
+        held_ = ::dup(fd_);
+        const int done = ::close(fd_);
+        fd_ = -1;
+        return done == 0;
+    }
+    void placed() { placed_ = true; }
 
-bool write_file_whole(const std::string& path, std::string_view content) {
-    return write_file_whole_by(path,
-                               [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); });
+private:
+    std::string path_;
+    int fd_ = -1;
+    int held_ = -1;
+    bool made_ = false;
+    bool placed_ = false;
+};
+
+// Moves the written temporary to the target: by a rename that replaces what
+// stands there, or one that never does (a link where the file system has no
+// such rename). 0, or the reason it was not moved.
+int move_into_place(const std::string& tmp, const std::string& target, bool replace) {
+    if (replace) return std::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    if (::link(tmp.c_str(), target.c_str()) != 0) return errno;
+    ::unlink(tmp.c_str());
+    return 0;
 }
 
-bool write_file_whole_by(const std::string& path, const file_filler& fill) {
+bool write_whole_through_temporary(const std::string& path, const file_filler& fill, bool replace) {
     if (path.empty()) return false;
+    if (!replace && path_present(path)) {
+        errno = EEXIST;
+        return false;
+    }
     const std::string target = write_target(path);
     if (target.empty()) {
         errno = ENOENT;
@@ -511,11 +724,10 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill) {
         errno = EACCES;
         return false;
     }
-    std::string tmp;
-    const int fd = locked_temporary(target, tmp);
-    if (fd < 0) return false;
+    temporary_file tmp(target);
+    if (!tmp.made()) return false;
     int err = 0;
-    bool ok = fill(fd, &err);
+    bool ok = fill(tmp.fd(), &err);
     mode_t mode;
     if (existed) {
         mode = old.st_mode & 07777;
@@ -524,27 +736,40 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
-    if (ok && ::fsync(fd) != 0) {
+    ::fchmod(tmp.fd(), mode);
+    if (ok && ::fsync(tmp.fd()) != 0) {
         err = errno;
         ok = false;
     }
     // the lock goes with the file's last descriptor: a copy is kept open
     // until the rename, so that no clean-up takes the file in between
-    const int held = ::dup(fd);
-    if (::close(fd) != 0 && ok) {
+    if (!tmp.close_written() && ok) {
         err = errno;
         ok = false;
     }
-    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) {
-        if (held >= 0) ::close(held);
+    if (ok) err = move_into_place(tmp.path(), target, replace);
+    if (ok && err == 0) {
+        tmp.placed();
         return true;
     }
-    if (ok) err = errno;
-    ::unlink(tmp.c_str());
-    if (held >= 0) ::close(held);
     errno = err;
     return false;
+}
+
+}  // namespace
+
+bool write_file_whole(const std::string& path, std::string_view content) {
+    return write_file_whole_by(path,
+                               [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); });
+}
+
+bool write_file_whole_by(const std::string& path, const file_filler& fill) {
+    return write_whole_through_temporary(path, fill, true);
+}
+
+bool write_new_file_whole(const std::string& path, std::string_view content) {
+    return write_whole_through_temporary(
+        path, [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); }, false);
 }
 
 int open_for_appending(const std::string& path, int* err, bool* created) {
@@ -599,15 +824,19 @@ bool take_back_append(int fd, int64_t old_size, size_t added) {
     return ::ftruncate(fd, static_cast<off_t>(old_size)) == 0;
 }
 
-append_lock::append_lock(int fd) {
-    int done;
-    while ((done = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    if (done == 0) fd_ = fd;
+append_lock::append_lock(int fd) : fd_(fd) {
+    lock_hold hold;
+    error_ = fd < 0 ? EBADF : take_lock(fd, hold);
+    held_ = error_ == 0;
+    nested_ = hold.nested;
 }
 
 append_lock::~append_lock() {
-    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+    if (!held_) return;
+    lock_hold hold;
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0) hold = {st.st_dev, st.st_ino, nested_};
+    let_go_lock(fd_, hold);
 }
 
 namespace {
@@ -636,48 +865,79 @@ bool append_locked(int fd, std::string_view bytes, int* err, bool own_line) {
     return write_whole_or_nothing(fd, bytes, static_cast<int64_t>(st.st_size), err);
 }
 
-bool removed_from_its_folder(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
-}
-
 bool empty_file(int fd) {
     struct stat st {};
     return ::fstat(fd, &st) == 0 && st.st_size == 0;
 }
 
+// How many times an append opens its file again when it finds it removed or
+// replaced under its lock, before it gives up (another instance replacing
+// the file again and again).
+constexpr int APPEND_REOPENS = 20;
+
 }  // namespace
 
 bool append_whole_or_nothing(int fd, std::string_view bytes, int* err, bool own_line) {
     const append_lock lock(fd);
+    if (!lock.held()) {
+        // without the lock nothing is written: a failed write could not be
+        // taken back without cutting what another instance appended
+        *err = lock_failure(lock.error());
+        return false;
+    }
     return append_locked(fd, bytes, err, own_line);
 }
 
-bool append_to_file(const std::string& path, std::string_view content, int* err) {
-    int local = 0;
-    if (!err) err = &local;
-    // a file removed while its lock was awaited (the failed first append of
-    // another instance) is opened again, so that nothing goes into it unseen
+namespace {
+
+bool append_to_file_at_path(const std::string& path, std::string_view content, int* err, bool only_to_empty) {
+    // a file removed or replaced while its lock was awaited (the failed first
+    // append of another instance, a file written whole meanwhile) is opened
+    // again, so that nothing goes into a file that is no longer at the path
     for (int attempt = 0;; ++attempt) {
         bool created = false;
         const int fd = open_for_appending(path, err, &created);
         if (fd < 0) return false;
         bool ok = false;
-        bool removed = false;
+        bool moved = false;
         {
             const append_lock lock(fd);
-            removed = attempt < 3 && removed_from_its_folder(fd);
-            if (!removed) ok = append_locked(fd, content, err, false);
-            // the file this call made goes again, unless another append has
-            // filled it meanwhile
-            if (!removed && !ok && created && empty_file(fd)) ::unlink(path.c_str());
+            if (!lock.held()) {
+                *err = lock_failure(lock.error());
+            } else if (!file_stands_at(fd, path)) {
+                moved = true;
+            } else if (only_to_empty && !empty_file(fd)) {
+                *err = EEXIST;
+            } else {
+                ok = append_locked(fd, content, err, false);
+                // the file this call made goes again while it is still the
+                // empty file at the path (another append may have filled it,
+                // another instance may have put its own file there)
+                if (!ok && created && empty_file(fd) && file_stands_at(fd, path)) ::unlink(path.c_str());
+            }
         }
         if (::close(fd) != 0 && ok) {
             *err = errno;
             ok = false;
         }
-        if (!removed) return ok;
+        if (!moved) return ok;
+        if (attempt + 1 >= APPEND_REOPENS) {
+            *err = ESTALE;
+            return false;
+        }
     }
+}
+
+}  // namespace
+
+bool append_to_file(const std::string& path, std::string_view content, int* err) {
+    int local = 0;
+    return append_to_file_at_path(path, content, err ? err : &local, false);
+}
+
+bool append_to_empty_file(const std::string& path, std::string_view content, int* err) {
+    int local = 0;
+    return append_to_file_at_path(path, content, err ? err : &local, true);
 }
 
 }  // namespace mesk

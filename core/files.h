@@ -38,10 +38,18 @@ int64_t file_size(std::FILE* f);
 // Reads a whole file into buf; the bytes read, 0 when refused or empty, -1
 // when it cannot be opened (each with its notice).
 int64_t load_file_to_buf(const std::string& path, std::string& buf, int64_t limit);
+// The same through a descriptor the caller holds open (a file it holds
+// locked: opening and closing the file anew would let go a lock that the
+// system keeps as a record lock). -1 (with its notice) when the descriptor
+// is no open regular file.
+int64_t load_file_to_buf(int fd, const std::string& path, std::string& buf, int64_t limit);
 // Reads at most max_bytes of a file into text, quietly (one byte more than a
 // caller's limit tells a file that passes it); false, with text empty, when
 // the path is no regular file or cannot be opened.
 bool read_file_head(const std::string& path, size_t max_bytes, std::string& text);
+// The same from the start of a file open for reading, through its
+// descriptor (which stays open).
+bool read_file_head(int fd, size_t max_bytes, std::string& text);
 int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label);
 
 void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c);
@@ -74,18 +82,31 @@ std::string backup_path_of(const std::string& path, std::string_view suffix);
 bool write_file_whole(const std::string& path, std::string_view content);
 // The same, the content written by fill into the temporary file's
 // descriptor (through write_whole_or_nothing): false, with the reason in
-// *err, when it could not write it all.
+// *err, when it could not write it all. A filler that throws leaves nothing
+// behind (no temporary, no descriptor) and its exception goes on.
 using file_filler = std::function<bool(int fd, int* err)>;
 bool write_file_whole_by(const std::string& path, const file_filler& fill);
+// A new file, written whole as write_file_whole writes, that never takes
+// the place of a file: when anything stands at the path, before the write
+// or made meanwhile (by another instance), nothing is written and errno is
+// EEXIST.
+bool write_new_file_whole(const std::string& path, std::string_view content);
 // Appends to a file, creating it. The bytes go in whole or not at all
-// (append_whole_or_nothing). A path that is no
+// (append_whole_or_nothing), into the file that stands at the path when
+// they are written: a file removed or replaced while its lock was awaited
+// is opened again. A path that is no
 // regular file (a folder, a named pipe) is never opened for writing, so
 // nothing waits for a reader. False when it could not be written, with the
-// reason in *err (an errno value, or NOT_REGULAR_FILE). A file this call
-// created is removed again when its write fails (unless another instance
-// has appended to it meanwhile), so a failed first write leaves no empty
-// file under the real name.
+// reason in *err (an errno value, NOT_REGULAR_FILE, or a lock_failure). A
+// file this call created is removed again when its write fails (unless
+// another instance has appended to it, or put another file in its place,
+// meanwhile), so a failed first write leaves no empty file under the real
+// name.
 bool append_to_file(const std::string& path, std::string_view content, int* err = nullptr);
+// The same only while the file is empty (made when absent), decided under
+// its lock: a file that holds something (written meanwhile by another
+// instance) is left as it is, with the reason EEXIST.
+bool append_to_empty_file(const std::string& path, std::string_view content, int* err = nullptr);
 // Opens a file for appending (created when absent) without ever blocking:
 // a descriptor, or -1 with the reason in *err. *created (when given) tells
 // whether this call made the file.
@@ -98,56 +119,94 @@ bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, in
 // `added` bytes: only while the file ends with that append, so bytes another
 // writer put after it are never cut. False when it was not cut back.
 bool take_back_append(int fd, int64_t old_size, size_t added);
-// The lock that every append of the program holds on its file (flock, on
-// the descriptor it appends through) from the measure of the file's length
-// to the write and, when the write fails, its take-back: another instance
+// The locks of the program's files are advisory locks (flock) that every
+// instance takes before it reads a shared file to change it, or measures it
+// to append to it. A wait for one ends when another instance lets it go, or
+// at once when one of the signals that end the program comes
+// (signal_ends_wait): the lock is then not had, with the reason EINTR. A
+// lock that cannot be had for another reason (a file system without locks)
+// is not had either: the caller refuses its change and says so; nothing is
+// ever written to a shared file without its lock. A file this process holds
+// locked already (through another descriptor) counts as locked: the inner
+// lock neither waits for the outer one nor lets it go.
+//
+// The lock that every append of the program holds on its file (on the
+// descriptor it appends through) from the measure of the file's length to
+// the write and, when the write fails, its take-back: another instance
 // appending to the same file waits, so a take-back never removes its lines.
-// A file system without locks gives no lock and the append goes on.
 class append_lock {
 public:
     explicit append_lock(int fd);
     ~append_lock();
     append_lock(const append_lock&) = delete;
     append_lock& operator=(const append_lock&) = delete;
+    bool held() const { return held_; }
+    // Why the lock is not had: an errno value (EINTR: a signal ended the wait).
+    int error() const { return error_; }
 
 private:
     int fd_ = -1;
+    bool held_ = false;
+    bool nested_ = false;
+    int error_ = 0;
 };
 // Appends the bytes at the end of the file open for appending, under its
 // append_lock, whole or not at all: a short write (a full disk) is taken
 // back to the length the file had. With own_line (a descriptor open for
 // reading too) the bytes begin on a line of their own: a newline goes
 // before them when the file does not end with one. False, with the reason
-// in *err, when they could not be written.
+// in *err, when they could not be written (a lock_failure when the lock was
+// not had: nothing is written then).
 bool append_whole_or_nothing(int fd, std::string_view bytes, int* err, bool own_line = false);
 // The reason code of a path that exists but is no regular file.
 constexpr int NOT_REGULAR_FILE = -1;
-// The reason of a failure, in the interface language for NOT_REGULAR_FILE,
-// the system's own text otherwise.
+// The reason code of a lock that could not be had, holding the system's
+// reason; and whether a code is one, and the system's reason inside it.
+int lock_failure(int err);
+bool is_lock_failure(int code);
+int system_error_of(int code);
+// The reason of a failure, in the interface language for NOT_REGULAR_FILE
+// and a lock failure (followed by the system's reason), the system's own
+// text otherwise.
 std::string failure_reason(int err);
+// The notice of a change refused because the lock of its file could not be
+// had: the file and the system's reason; the file is as it was.
+void lock_refused_notice(const std::string& path, int err);
 
-// An advisory lock (flock) held on a file while it is read, changed and
-// written whole, so that another instance changing the same file waits for
-// this one and then reads its change. The wait is taken on the file that
-// stands at the path: a file replaced by a rename while the lock was awaited
-// is locked again. A path that holds no regular file, or a file system
-// without locks, gives no lock (held() is false) and the caller goes on.
+// The lock of a file held while it is read, changed and written whole, so
+// that another instance changing the same file waits for this one and then
+// reads its change. The wait is taken on the file that stands at the path:
+// a file replaced by a rename while the lock was awaited is locked again.
+// A path that holds no regular file gives no lock (error() NOT_REGULAR_FILE,
+// or the errno of the open), as does a lock that cannot be had (error() a
+// lock_failure).
 class file_lock {
 public:
     file_lock() = default;
     ~file_lock();
     file_lock(const file_lock&) = delete;
     file_lock& operator=(const file_lock&) = delete;
-    // Waits for the lock of the file at the path (a lock held before is let go).
-    bool lock(const std::string& path);
+    // Waits for the lock of the file at the path (a lock held before is let
+    // go); with for_writing, the descriptor is open for reading and
+    // appending, so that the file is read and appended to through it.
+    bool lock(const std::string& path, bool for_writing = false);
+    void release();
     bool held() const { return fd_ >= 0; }
+    // The descriptor the lock is held through (-1 when none): the file is
+    // read through it, never through a descriptor opened and closed anew.
+    int fd() const { return fd_; }
+    int error() const { return error_; }
 
 private:
-    void release();
     int fd_ = -1;
+    int error_ = 0;
+    bool nested_ = false;
 };
 
 bool is_regular_file(const std::string& path);
+// Whether the file open on the descriptor is the one that stands at the path
+// (not removed, nor replaced by another file, since it was opened).
+bool file_stands_at(int fd, const std::string& path);
 // Something (a file, a folder, a link, a pipe) stands at the path.
 bool path_present(const std::string& path);
 // A file the user may not or did not want written: no write right, or no
@@ -156,10 +215,18 @@ bool is_read_only_file(const std::string& path);
 // A name typed or stored for a file of a working folder: relative, below
 // that folder (no absolute path, no ".." part), not empty.
 bool file_name_stays_below(std::string_view name);
-// The temporary files of whole-file writes ("<name>.tmp-XXXXXX") left in
-// the folder by a run that was killed during a save are removed; the count
-// removed. A temporary that a running write holds locked (another instance
-// saving in the same folder) is left to it.
+// The mark in the name of the temporary file of a whole-file write:
+// "<name>.mesk-tmp-XXXXXX" (the six signs of mkstemp). No other file of the
+// folders is ever taken for one.
+inline constexpr std::string_view TEMP_MARK = ".mesk-tmp-";
+// The temporary files of whole-file writes left in the folder by a run that
+// was killed during a save are removed; the count removed. A temporary that
+// a running write holds locked (another instance saving in the same folder)
+// is left to it, as is one whose lock cannot be tried, and every file in a
+// folder that cannot be locked.
 int remove_stale_temporaries(const std::string& folder_path);
+// The same in the folder and every folder below it (symbolic links are not
+// followed).
+int remove_stale_temporaries_below(const std::string& folder_path);
 
 }  // namespace mesk

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 
 #include "tests/support/test_support.h"
 
@@ -376,22 +377,190 @@ TEST_F(FilesTest, FileLockOfNoRegularFileIsNotTakenAndNeverWaits) {
     }
 }
 
+// The number of descriptors the process has open.
+size_t open_descriptors() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// A filler that throws: its exception goes on, and the write leaves
+// nothing behind: no temporary, no descriptor, no lock (the next write
+// goes in), and the file as it was.
+TEST_F(FilesTest, WholeWriteByAFillerThatThrowsLeavesNothingBehind) {
+    const std::string path = dir_ + "/doc";
+    ASSERT_TRUE(write_file_whole(path, "old"));
+    const size_t descriptors = open_descriptors();
+    const file_filler throwing = [](int fd, int* err) -> bool {
+        write_whole_or_nothing(fd, "half of it", 0, err);
+        throw std::runtime_error("the filler failed");
+    };
+    EXPECT_THROW(write_file_whole_by(path, throwing), std::runtime_error);
+    EXPECT_EQ(read_file(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(open_descriptors(), descriptors);
+    EXPECT_TRUE(write_file_whole(path, "new"));
+    EXPECT_EQ(read_file(path), "new");
+}
+
+// A new file never takes the place of one that stands at the path.
+TEST_F(FilesTest, NewFileWholeNeverReplacesAFile) {
+    const std::string path = dir_ + "/sample";
+    ASSERT_TRUE(write_new_file_whole(path, "the sample"));
+    EXPECT_EQ(read_file(path), "the sample");
+    errno = 0;
+    EXPECT_FALSE(write_new_file_whole(path, "another sample"));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(read_file(path), "the sample");
+    fs::create_directory(dir_ + "/folder");
+    EXPECT_FALSE(write_new_file_whole(dir_ + "/folder", "x"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+// Whether the process holds a descriptor open on the file at the path.
+bool holds_open(pid_t pid, const std::string& path) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::error_code link_ec;
+        if (fs::read_symlink(e.path(), link_ec) == path) return true;
+    }
+    return false;
+}
+
+// An append waits for the lock of the file while another instance replaces
+// the file (a rename over it; the old file lives on under a second name):
+// the append goes into the file that stands at the path, not the old one.
+TEST_F(FilesTest, AppendGoesIntoTheFileThatStandsAtThePath) {
+    const std::string path = dir_ + "/log";
+    write("log", "old\n");
+    ASSERT_EQ(::link(path.c_str(), (dir_ + "/log-kept").c_str()), 0);
+    const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const pid_t appender = ::fork();
+    if (appender == 0) {
+        ::close(held);
+        ::_exit(append_to_file(path, "appended\n") ? 0 : 1);
+    }
+    ASSERT_GT(appender, 0);
+    // the appender has opened the old file and waits for its lock
+    while (!holds_open(appender, path)) ::usleep(1000);
+    write("log-new", "new\n");
+    ASSERT_EQ(::rename((dir_ + "/log-new").c_str(), path.c_str()), 0);
+    ::close(held);
+    EXPECT_TRUE(ended_well(appender));
+    EXPECT_EQ(read_file(path), "new\nappended\n");
+    EXPECT_EQ(read_file(dir_ + "/log-kept"), "old\n");
+}
+
+// A file this process holds locked already is locked again at once, through
+// another descriptor, and the inner lock does not let the outer one go.
+TEST_F(FilesTest, ALockHeldAlreadyByThisProcessIsHadAtOnce) {
+    const std::string path = dir_ + "/dict";
+    write("dict", "a\n");
+    file_lock outer;
+    ASSERT_TRUE(outer.lock(path, true));
+    const int other = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    int err = 0;
+    EXPECT_TRUE(append_whole_or_nothing(other, "b\n", &err));
+    ::close(other);
+    EXPECT_TRUE(append_to_file(path, "c\n"));
+    EXPECT_EQ(read_file(path), "a\nb\nc\n");
+    EXPECT_FALSE(lock_is_free(path));
+    std::string text;
+    ASSERT_TRUE(read_file_head(outer.fd(), 100, text));
+    EXPECT_EQ(text, "a\nb\nc\n");
+    outer.release();
+    EXPECT_TRUE(lock_is_free(path));
+}
+
+// A wait for a lock that another process holds ends when a signal asks the
+// program to end (Ctrl+C, SIGTERM, SIGHUP): the lock is not had, with the
+// reason EINTR, and nothing is written.
+TEST_F(FilesTest, AWaitForALockEndsOnASignal) {
+    const std::string path = dir_ + "/lists";
+    write("lists", "kept\n");
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const bool append : {false, true}) {
+            SCOPED_TRACE(std::to_string(sig) + (append ? " append" : " change"));
+            const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+            int ready[2];
+            ASSERT_EQ(::pipe(ready), 0);
+            const pid_t waiter = ::fork();
+            if (waiter == 0) {
+                ::close(held);
+                take_over_signals();
+                (void)!::write(ready[1], "r", 1);
+                int err = 0;
+                if (append) {
+                    const bool ended = !append_to_file(path, "x\n", &err) && is_lock_failure(err);
+                    ::_exit(ended && system_error_of(err) == EINTR ? 0 : 1);
+                }
+                file_lock lock;
+                const bool ended = !lock.lock(path) && is_lock_failure(lock.error());
+                ::_exit(ended && system_error_of(lock.error()) == EINTR ? 0 : 1);
+            }
+            ASSERT_GT(waiter, 0);
+            char c;
+            ASSERT_EQ(::read(ready[0], &c, 1), 1);
+            ::kill(waiter, sig);
+            int status = -1;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (::waitpid(waiter, &status, WNOHANG) != waiter) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    ADD_FAILURE() << "the wait for the lock did not end";
+                    ::kill(waiter, SIGKILL);
+                    ::waitpid(waiter, &status, 0);
+                    break;
+                }
+                ::usleep(1000);
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ::close(held);
+            ::close(ready[0]);
+            ::close(ready[1]);
+            EXPECT_EQ(read_file(path), "kept\n");
+        }
+    }
+}
+
+// Only the temporaries of the program's own whole-file writes go: a user's
+// file whose name merely looks like one (the form the program once used,
+// "<name>.tmp-" and six letters or digits, among them) stays.
 TEST_F(FilesTest, StaleTemporariesOfWholeWritesAreRemoved) {
+    const std::string mark(TEMP_MARK);
     write("меск-устой", "kept");
-    write("меск-устой.tmp-Ab3xY9", "left by a kill");
-    write("словарь.tmp-000000", "left by a kill");
-    write("notes.tmp-12345", "not ours: five signs");
-    write("notes.tmp-1234567", "not ours: seven signs");
-    write(".tmp-abcdef", "not ours: no name before");
-    write("notes.tmp-ab_def", "not ours: not letters or digits");
-    fs::create_directory(dir_ + "/d.tmp-ABCDEF");
+    write("меск-устой" + mark + "Ab3xY9", "left by a kill");
+    write("словарь" + mark + "000000", "left by a kill");
+    const std::vector<std::string> users = {
+        "notes" + mark + "12345",   "notes" + mark + "1234567", mark + "abcdef",         "notes" + mark + "ab_def",
+        "english-nouns.tmp-backup", "notes.tmp-v2copy",         "меск-устой.tmp-Ab3xY9",
+    };
+    for (const std::string& name : users) write(name, "the user's");
+    fs::create_directory(dir_ + "/d" + mark + "ABCDEF");
     EXPECT_EQ(remove_stale_temporaries(dir_), 2);
-    EXPECT_FALSE(fs::exists(dir_ + "/меск-устой.tmp-Ab3xY9"));
-    EXPECT_FALSE(fs::exists(dir_ + "/словарь.tmp-000000"));
-    for (const char* kept :
-         {"меск-устой", "notes.tmp-12345", "notes.tmp-1234567", ".tmp-abcdef", "notes.tmp-ab_def", "d.tmp-ABCDEF"})
-        EXPECT_TRUE(fs::exists(dir_ + "/" + kept)) << kept;
+    EXPECT_FALSE(fs::exists(dir_ + "/меск-устой" + mark + "Ab3xY9"));
+    EXPECT_FALSE(fs::exists(dir_ + "/словарь" + mark + "000000"));
+    for (const std::string& kept : users) EXPECT_TRUE(fs::exists(dir_ + "/" + kept)) << kept;
+    EXPECT_TRUE(fs::exists(dir_ + "/меск-устой"));
+    EXPECT_TRUE(fs::is_directory(dir_ + "/d" + mark + "ABCDEF"));
     EXPECT_EQ(remove_stale_temporaries(dir_ + "/absent"), 0);
+}
+
+// The folders below a working folder (where the file names of the settings
+// may lead) are cleared too; a linked folder is not followed.
+TEST_F(FilesTest, StaleTemporariesBelowAFolderAreRemoved) {
+    const std::string mark(TEMP_MARK);
+    fs::create_directories(dir_ + "/lists/sub/deeper");
+    fs::create_directories(dir_ + "/elsewhere");
+    write("lists/sub/mylist" + mark + "Qw12Er", "left by a kill");
+    write("lists/sub/deeper/x" + mark + "000000", "left by a kill");
+    write("lists/sub/mylist.tmp-v2copy", "the user's");
+    write("elsewhere/y" + mark + "000000", "not below the folder");
+    fs::create_directory_symlink(dir_ + "/elsewhere", dir_ + "/lists/link");
+    EXPECT_EQ(remove_stale_temporaries_below(dir_ + "/lists"), 2);
+    EXPECT_FALSE(fs::exists(dir_ + "/lists/sub/mylist" + mark + "Qw12Er"));
+    EXPECT_FALSE(fs::exists(dir_ + "/lists/sub/deeper/x" + mark + "000000"));
+    EXPECT_TRUE(fs::exists(dir_ + "/lists/sub/mylist.tmp-v2copy"));
+    EXPECT_TRUE(fs::exists(dir_ + "/elsewhere/y" + mark + "000000"));
 }
 
 TEST_F(FilesTest, TemporaryOfAWriteInProgressIsLeftToIt) {
@@ -403,7 +572,7 @@ TEST_F(FilesTest, TemporaryOfAWriteInProgressIsLeftToIt) {
     EXPECT_TRUE(write_file_whole_by(path, [&](int fd, int* err) {
         EXPECT_EQ(remove_stale_temporaries(dir_), 0);
         for (const auto& e : fs::directory_iterator(dir_))
-            if (e.path().filename().string().find(".tmp-") != std::string::npos) saw_temporary = true;
+            if (e.path().filename().string().find(TEMP_MARK) != std::string::npos) saw_temporary = true;
         return write_whole_or_nothing(fd, "new", 0, err);
     }));
     EXPECT_TRUE(saw_temporary);

@@ -155,6 +155,23 @@ bool output_interrupted() {
     return true;
 }
 
+bool signal_ends_wait(long microseconds) {
+    // the signals are let in only during the sleep: one that comes between
+    // the look at the flags and the sleep wakes the sleep
+    const sigset_t ours = handled_signals();
+    sigset_t before;
+    ::sigprocmask(SIG_BLOCK, &ours, &before);
+    auto signalled = [] { return interrupt_signalled || end_signalled || input_ended_by_signal; };
+    if (!signalled()) {
+        const timespec step{microseconds / 1'000'000, (microseconds % 1'000'000) * 1000};
+        ::ppoll(nullptr, 0, &step, &before);
+    }
+    const bool ends = signalled();
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (ends) input_ended_by_signal = true;
+    return ends;
+}
+
 bool is_plain() { return plain_mode; }
 bool pacing_enabled() { return pacing_on; }
 

@@ -29,6 +29,12 @@ void take_over_signals();
 // three signals ends the input, and with it the program, in order; so does
 // a closed output, as the end of the input does: after the lines typed.
 bool output_interrupted();
+// A step of a wait that the program cannot see an end to by itself (a wait
+// for a lock another instance holds): sleeps up to the time, or less when
+// one of the three signals comes. True when one has come (before or during
+// the step): the wait is to end, and the input counts as ended, so that the
+// program ends in order at its next prompt, as a signal at a prompt ends it.
+bool signal_ends_wait(long microseconds);
 bool is_plain();
 bool pacing_enabled();
 

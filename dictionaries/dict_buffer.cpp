@@ -19,6 +19,7 @@ void release_dict_buffers() {
 void dict_buffer::replace(std::string text, std::string origin) {
     text_ = std::move(text);
     origin_ = std::move(origin);
+    seen_ = {};
     index_.reset();
 }
 
@@ -30,6 +31,7 @@ dict_buffer& dict_buffer::operator=(std::string text) {
 void dict_buffer::clear() {
     text_.clear();
     origin_.clear();
+    seen_ = {};
     index_.reset();
 }
 

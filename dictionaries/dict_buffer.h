@@ -78,6 +78,16 @@ private:
     mutable size_t recent_next_ = 0;
 };
 
+// What a text has taken in of its file: the file's identity and how many of
+// its bytes (the file's length when the text was loaded, grown by each line
+// the keeper wrote to both). Not known for a text that came otherwise.
+struct dict_file_seen {
+    bool known = false;
+    uint64_t dev = 0;
+    uint64_t ino = 0;
+    uint64_t bytes = 0;
+};
+
 class dict_buffer {
 public:
     dict_buffer() = default;
@@ -90,6 +100,9 @@ public:
     char back() const { return text_.back(); }
     // The file the text was loaded from ("" when it came from elsewhere).
     const std::string& origin() const { return origin_; }
+    // What the text has taken in of that file (a new text knows nothing).
+    const dict_file_seen& seen() const { return seen_; }
+    void set_seen(const dict_file_seen& seen) { seen_ = seen; }
 
     // The text becomes text, loaded from the file origin ("" none).
     void replace(std::string text, std::string origin = {});
@@ -100,7 +113,10 @@ public:
     void clear();
     void release();
     // The file was rewritten by other means: the text no longer follows it.
-    void untie() { origin_.clear(); }
+    void untie() {
+        origin_.clear();
+        seen_ = {};
+    }
     // Appends the line and its newline, after a newline when the text does
     // not end with one.
     void append_line(std::string_view line);
@@ -119,6 +135,7 @@ public:
 private:
     std::string text_;
     std::string origin_;
+    dict_file_seen seen_;
     mutable dict_entry_index index_;  // follows text_ at each look-up
 };
 

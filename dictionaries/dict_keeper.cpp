@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -52,14 +53,13 @@ std::string_view word_of(std::string_view entry) {
 // Writes the line and its newline at the end of the open file, after a
 // newline when the file does not end with one: whole or not at all (a short
 // write, on a full disk, is taken back). False when it failed.
-bool append_line(std::FILE* f, std::string_view line) {
-    if (std::fflush(f) != 0) return false;
+bool append_line(int fd, std::string_view line) {
     std::string bytes;
     bytes.reserve(line.size() + 1);
     bytes += line;
     bytes += '\n';
     int err = 0;
-    if (append_whole_or_nothing(::fileno(f), bytes, &err, true)) return true;
+    if (append_whole_or_nothing(fd, bytes, &err, true)) return true;
     errno = err;
     return false;
 }
@@ -128,12 +128,20 @@ void report_fragment(const std::string& text, const std::string& path) {
 }  // namespace
 
 // ---- loading ---------------------------------------------------------------------
-int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t limit, const MESK_CONFIG&) {
+int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t limit, const MESK_CONFIG& c) {
+    const int fd = is_regular_file(path) ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const int16_t code = upload_a_dictionary(into, fd, path, limit, c);
+    if (fd >= 0) ::close(fd);
+    return code;
+}
+
+int16_t upload_a_dictionary(dict_buffer& into, int fd, const std::string& path, int64_t limit, const MESK_CONFIG&) {
     into.clear();
     const size_t keep = limit > 2 ? static_cast<size_t>(limit - 2) : 0;
     std::string buf;
+    struct stat file {};
     // one byte more than is kept tells a file that must be cut
-    if (!read_file_head(path, keep + 1, buf)) {
+    if (fd < 0 || ::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || !read_file_head(fd, keep + 1, buf)) {
         fine_notify(
             "\033[0;31m> сбой подгрузки словаря: нет файла или нет прав на чтение.\nимя словаря "
             "'\033[0;33m%s\033[0;31m'",
@@ -142,9 +150,13 @@ int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t 
             path);
         return DICT_LOAD_NO_FILE;
     }
+    // what the text takes in of the file, so that what other instances add
+    // to it later is told apart (a fragment takes in only a part)
+    const dict_file_seen seen{true, static_cast<uint64_t>(file.st_dev), static_cast<uint64_t>(file.st_ino), buf.size()};
     if (buf.empty() || buf[0] == '\0') {
         fine_notify("\033[1;35m>\033[0;35m словарь пуст.", "\033[1;35m>\033[0;35m the dictionary is empty.");
         into.replace({}, path);
+        if (buf.empty()) into.set_seen(seen);
         return DICT_LOAD_EMPTY;
     }
     int16_t code = DICT_LOAD_WHOLE;
@@ -158,6 +170,7 @@ int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t 
     while (!buf.empty() && (buf.back() == '\0' || buf.back() == '\n' || buf.back() == '\xFF')) buf.pop_back();
     buf += '\n';
     into.replace(std::move(buf), path);
+    if (code == DICT_LOAD_WHOLE) into.set_seen(seen);
     return code;
 }
 
@@ -233,9 +246,19 @@ int dictionarist__write_stamped_dict(const std::string& path, int alphabet_numbe
     }
     std::string stamp;
     if (a) dictionarist__dict_header(static_cast<int16_t>(yaz()), stamp, *a, static_cast<int16_t>(alphabet_number));
-    if (!a || !write_file_whole(path, stamp + std::string(body))) {
+    // without rewrite, a file that another instance made after the probe is never written over
+    const std::string whole = stamp + std::string(body);
+    const bool written = a && (rewrite ? write_file_whole(path, whole) : write_new_file_whole(path, whole));
+    if (!written && a && !rewrite && errno == EEXIST) {
+        fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nперезапись файла не была выбрана",
+                    "\033[0;34m> '\033[0m%s\033[0;34m'\nrewriting of file was not chosen", path);
+        errno = EEXIST;
+        return 0;
+    }
+    if (!written) {
         fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nчистый файл не разрешено создать",
                     "\033[0;31m> '\033[0m%s\033[0;31m'\nclean file creation is not allowed", path);
+        errno = 0;
         return 0;
     }
     fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nсоздан чистый файл",
@@ -256,6 +279,10 @@ std::FILE* dictionarist__open_for_adding(const std::string& path) {
 }
 
 int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std::string_view entry, int show) {
+    return dictionarist__write_dd__new_w_entry(f && std::fflush(f) == 0 ? ::fileno(f) : -1, text, entry, show);
+}
+
+int16_t dictionarist__write_dd__new_w_entry(int fd, dict_buffer& text, std::string_view entry, int show) {
     if (!fits(text, entry)) {
         report_capacity(entry);
         return -1;
@@ -267,7 +294,7 @@ int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std
                    key_part_of(entry), word_of(entry));
         return 0;
     }
-    if (!f || !append_line(f, entry)) {
+    if (fd < 0 || !append_line(fd, entry)) {
         fine_notify("\033[0;31m> запись «\033[0m%s\033[0;31m» нельзя добавить",
                     "\033[0;31m> entry «\033[0m%s\033[0;31m» can't be added", entry);
         return -1;
@@ -339,13 +366,13 @@ void word_report(const char* frame, const char* word_colour, const ALPHABET& a, 
         term_write(scratch);
 }
 
-// The files an adding session has opened, by path: the descriptor, and
-// whether the file still lacks its final newline. A file that failed once in
-// a session is not tried again in it (its failure was reported once).
+// The files an adding session has opened, by path: the descriptor (open
+// for reading and appending), and the lines gathered for it but not yet
+// written. A file that failed once in a session is not tried again in it
+// (its failure was reported once).
 struct session_file {
-    int fd;
-    bool needs_newline;   // of the file as written, without its pending block
-    std::string pending;  // lines gathered, not yet written
+    int fd = -1;
+    std::string pending;  // lines gathered, not yet written, each with its newline
 };
 bool session_open = false;
 bool gathering = false;
@@ -354,8 +381,10 @@ size_t pending_bytes = 0;
 std::map<std::string, session_file> session_fds;
 std::map<std::string, int> session_failures;
 
-// Opens the dictionary file for appending and reads whether its last byte is
-// a newline (an entry must start on a line of its own).
+// How many times a write opens its dictionary file again when it finds
+// another file at the path under the lock (written whole meanwhile).
+constexpr int REOPENS = 20;
+
 bool open_session_file(const std::string& path, session_file* out, int* err) {
     if (!is_regular_file(path)) {
         *err = path_present(path) ? NOT_REGULAR_FILE : ENOENT;
@@ -367,53 +396,228 @@ bool open_session_file(const std::string& path, session_file* out, int* err) {
         return false;
     }
     out->fd = fd;
-    out->needs_newline = false;
-    off_t size = ::lseek(fd, 0, SEEK_END);
-    char last = '\n';
-    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1) out->needs_newline = last != '\n';
     return true;
 }
 
-// Writes the entry as one line at the end of the open file: whole, or not at
-// all (a short write is taken back to the file's old length).
-bool write_entry_line(session_file& f, const std::string& entry, int* err) {
-    std::string line;
-    line.reserve(entry.size() + 2);
-    if (f.needs_newline) line += '\n';
-    line += entry;
-    line += '\n';
-    if (!append_whole_or_nothing(f.fd, line, err)) return false;
-    f.needs_newline = false;
+// ---- writing under the file's lock ----------------------------------------------------
+// Two instances adding to one dictionary each look words up in the text
+// they loaded. Under the file's lock, just before a write, each reads what
+// the file gained since its texts took it in (the lines the other appended
+// meanwhile), leaves out the lines that are there already, and decides from
+// the file's last byte whether its lines need a newline before them. Its
+// loaded texts then take in those lines too, in the file's order.
+
+// What one text loaded from the file lacks of it: the bytes appended since
+// it took the file in, or the whole file when it is no longer the file the
+// text was loaded from (written whole, or cut, meanwhile).
+struct text_news {
+    dict_buffer* text = nullptr;
+    bool whole = false;
+    std::string bytes;
+};
+
+// The texts to keep in step with the file at path: every slot loaded from
+// it, and the text the caller adds through (when it is no such slot).
+std::vector<dict_buffer*> texts_of(const std::string& path, dict_buffer* also) {
+    std::vector<dict_buffer*> texts;
+    for (dict_buffer& b : dict_buf)
+        if (b.origin() == path) texts.push_back(&b);
+    if (also && std::find(texts.begin(), texts.end(), also) == texts.end()) texts.push_back(also);
+    return texts;
+}
+
+bool read_at(int fd, uint64_t from, uint64_t to, std::string& bytes, int* err) {
+    bytes.resize(static_cast<size_t>(to - from));
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(from + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *err = n < 0 ? errno : EIO;
+            return false;
+        }
+        got += static_cast<size_t>(n);
+    }
     return true;
 }
+
+// Reads what each text of the file (that knows what it took in) lacks of
+// the file as it is now; false, with the reason, when it cannot be read.
+bool read_news(int fd, const std::vector<dict_buffer*>& texts, const struct stat& now, std::vector<text_news>& news,
+               int* err) {
+    news.clear();
+    const uint64_t size = static_cast<uint64_t>(now.st_size);
+    for (dict_buffer* t : texts) {
+        const dict_file_seen& seen = t->seen();
+        if (!seen.known) continue;
+        text_news n;
+        n.text = t;
+        n.whole = seen.dev != static_cast<uint64_t>(now.st_dev) || seen.ino != static_cast<uint64_t>(now.st_ino) ||
+                  seen.bytes > size;
+        const uint64_t from = n.whole ? 0 : seen.bytes;
+        if (n.whole && size > static_cast<uint64_t>(DICT_TEXT_MAX)) {
+            *err = EFBIG;  // a file that no text could take in whole
+            return false;
+        }
+        if (from < size && !read_at(fd, from, size, n.bytes, err)) return false;
+        news.push_back(std::move(n));
+    }
+    return true;
+}
+
+// Calls f for each line of the text (without its newline), empty ones aside.
+template <class F>
+void each_line(std::string_view text, F&& f) {
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t eol = text.find('\n', at);
+        if (eol == std::string_view::npos) eol = text.size();
+        if (eol > at) f(text.substr(at, eol - at));
+        at = eol + 1;
+    }
+}
+
+// The lines to write (each with its newline) without those that stand
+// whole among the lines of the news.
+std::string lines_not_in(std::string_view lines, const std::vector<text_news>& news) {
+    std::unordered_set<std::string_view> there;
+    for (const text_news& n : news) each_line(n.bytes, [&](std::string_view l) { there.insert(l); });
+    if (there.empty()) return std::string(lines);
+    std::string kept;
+    each_line(lines, [&](std::string_view l) {
+        if (there.count(l)) return;
+        kept += l;
+        kept += '\n';
+    });
+    return kept;
+}
+
+// Brings the texts of the file up to date after a write under its lock.
+// pending: the lines the texts took at their ends as they were gathered,
+// before they were written; kept: the lines written (pending without those
+// that the news hold). A text with news lets its pending lines give way to
+// the news (so that it follows the file's order), then takes the lines
+// written; a text with none holds its pending lines already, or takes the
+// line written now.
+void take_in(const std::string& path, const std::vector<dict_buffer*>& texts, std::vector<text_news>& news,
+             std::string_view pending, std::string_view kept, const dict_file_seen& after) {
+    for (dict_buffer* t : texts) {
+        auto n = std::find_if(news.begin(), news.end(), [t](const text_news& x) { return x.text == t; });
+        const bool knows = n != news.end();
+        if (knows && n->whole) {
+            std::string text = std::move(n->bytes);
+            while (!text.empty() && (text.back() == '\0' || text.back() == '\n' || text.back() == '\xFF'))
+                text.pop_back();
+            if (!text.empty()) text += '\n';
+            t->replace(std::move(text), path);
+            each_line(kept, [t](std::string_view l) { t->append_line(l); });
+        } else if (knows && !n->bytes.empty()) {
+            const std::string_view now(t->str());
+            const bool at_end = now.size() >= pending.size() && now.substr(now.size() - pending.size()) == pending;
+            if (at_end) t->truncate(now.size() - pending.size());
+            each_line(n->bytes, [t](std::string_view l) { t->append_line(l); });
+            each_line(kept, [t, at_end](std::string_view l) {
+                if (at_end || !dict_holds_entry(*t, l)) t->append_line(l);
+            });
+        } else if (pending.empty()) {
+            each_line(kept, [t](std::string_view l) { t->append_line(l); });
+        }
+        if (knows) t->set_seen(after);
+    }
+}
+
+// The file's identity and length after a write of `written` bytes.
+dict_file_seen seen_after(const struct stat& now, size_t written) {
+    return {true, static_cast<uint64_t>(now.st_dev), static_cast<uint64_t>(now.st_ino),
+            static_cast<uint64_t>(now.st_size) + written};
+}
+
+// Whether the file (of the length in now) lacks a final newline.
+bool lacks_final_newline(int fd, const struct stat& now) {
+    char last = '\n';
+    return now.st_size > 0 && ::pread(fd, &last, 1, now.st_size - 1) == 1 && last != '\n';
+}
+
+enum class entry_write { written, present, failed, replaced };
+
+// Writes the entry as one line at the end of the dictionary file open on fd,
+// under its lock: unless the lines other instances appended since its
+// texts took it in hold it already (present). The texts take in those lines
+// and the entry. replaced: another file stands at the path (the caller opens
+// it again); failed: the reason is in *err.
+entry_write write_entry_locked(int fd, const std::string& path, const std::string& entry, dict_buffer& text, int* err) {
+    const append_lock lock(fd);
+    if (!lock.held()) {
+        *err = lock_failure(lock.error());
+        return entry_write::failed;
+    }
+    if (!file_stands_at(fd, path)) return entry_write::replaced;
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) {
+        *err = errno;
+        return entry_write::failed;
+    }
+    const std::vector<dict_buffer*> texts = texts_of(path, &text);
+    std::vector<text_news> news;
+    if (!read_news(fd, texts, now, news, err)) return entry_write::failed;
+    const std::string line = entry + '\n';
+    const std::string kept = lines_not_in(line, news);
+    std::string bytes;
+    if (!kept.empty()) {
+        bytes.reserve(kept.size() + 1);
+        if (lacks_final_newline(fd, now)) bytes += '\n';
+        bytes += kept;
+        if (!write_whole_or_nothing(fd, bytes, now.st_size, err)) return entry_write::failed;
+    }
+    take_in(path, texts, news, {}, kept, seen_after(now, bytes.size()));
+    return kept.empty() ? entry_write::present : entry_write::written;
+}
+
+// Closes a descriptor a write went through; false (errno set) when the close fails.
+bool closed(int fd) { return ::close(fd) == 0; }
 
 // Appends the entry to the dictionary file: through the session's
-// descriptor when a session lives, else opened, written and closed here.
-bool append_entry_to_file(const std::string& path, const std::string& entry, int* err) {
-    if (!session_open) {
-        session_file f;
-        if (!open_session_file(path, &f, err)) return false;
-        bool written = write_entry_line(f, entry, err);
-        if (::close(f.fd) != 0 && written) {
-            *err = errno;
-            written = false;
+// descriptor when a session lives (into its pending block while gathering),
+// else opened, written and closed here.
+entry_write append_entry_to_file(const std::string& path, const std::string& entry, dict_buffer& text, int* err) {
+    for (int attempt = 0; attempt < REOPENS; ++attempt) {
+        if (!session_open) {
+            session_file f;
+            if (!open_session_file(path, &f, err)) return entry_write::failed;
+            entry_write done = write_entry_locked(f.fd, path, entry, text, err);
+            if (!closed(f.fd) && done == entry_write::written) {
+                *err = errno;
+                done = entry_write::failed;
+            }
+            if (done != entry_write::replaced) return done;
+            continue;
         }
-        return written;
+        auto it = session_fds.find(path);
+        if (it == session_fds.end()) {
+            session_file f;
+            if (!open_session_file(path, &f, err)) return entry_write::failed;
+            it = session_fds.emplace(path, f).first;
+        }
+        session_file& f = it->second;
+        if (gathering) {
+            f.pending += entry;
+            f.pending += '\n';
+            pending_bytes += entry.size() + 1;
+            return entry_write::written;
+        }
+        const entry_write done = write_entry_locked(f.fd, path, entry, text, err);
+        if (done != entry_write::replaced) return done;
+        // the file at the path now is the one written to; the lines
+        // gathered for the old one are written there
+        ::close(f.fd);
+        f.fd = -1;
+        if (!open_session_file(path, &f, err)) {
+            session_fds.erase(it);
+            return entry_write::failed;
+        }
     }
-    auto it = session_fds.find(path);
-    if (it == session_fds.end()) {
-        session_file f;
-        if (!open_session_file(path, &f, err)) return false;
-        it = session_fds.emplace(path, f).first;
-    }
-    session_file& f = it->second;
-    if (!gathering) return write_entry_line(f, entry, err);
-    const size_t before = f.pending.size();
-    if (f.pending.empty() && f.needs_newline) f.pending += '\n';
-    f.pending += entry;
-    f.pending += '\n';
-    pending_bytes += f.pending.size() - before;
-    return true;
+    *err = ESTALE;
+    return entry_write::failed;
 }
 
 // The failure of a dictionary file, told once a session (once a stream) with
@@ -468,38 +672,74 @@ std::vector<std::unique_ptr<append_lock>> lock_files_of_commit() {
     return locks;
 }
 
-}  // namespace
+enum class commit_end { whole, failed, replaced };
 
-bool dict_adding_commit() {
-    stumbled = false;
-    if (pending_bytes == 0) return true;
+// One try of a commit, under the locks of all its files.
+commit_end commit_once() {
     const auto locks = lock_files_of_commit();
+    for (const auto& lock : locks)
+        if (!lock->held()) return commit_end::failed;
+    // a file written whole by another instance meanwhile: its new file is
+    // opened, and the commit tried again under the new file's lock
+    bool replaced = false;
+    for (auto& [path, f] : session_fds) {
+        if (f.pending.empty() || file_stands_at(f.fd, path)) continue;
+        replaced = true;
+        int err = 0;
+        ::close(f.fd);
+        f.fd = -1;
+        if (!open_session_file(path, &f, &err)) return commit_end::failed;
+    }
+    if (replaced) return commit_end::replaced;
     struct written_block {
+        const std::string* path;
         session_file* file;
-        off_t size;
+        struct stat before;
+        std::string bytes;  // as written, with the newline that may go before the lines
+        std::string kept;   // the lines written
+        std::vector<dict_buffer*> texts;
+        std::vector<text_news> news;
     };
     std::vector<written_block> written;
     bool whole = true;
     for (auto& [path, f] : session_fds) {
         if (f.pending.empty()) continue;
-        const off_t size = ::lseek(f.fd, 0, SEEK_END);
+        written_block b{&path, &f, {}, {}, {}, texts_of(path, nullptr), {}};
         int err = 0;
-        if (size < 0 || !write_whole_or_nothing(f.fd, f.pending, size, &err)) {
+        if (::fstat(f.fd, &b.before) != 0 || !read_news(f.fd, b.texts, b.before, b.news, &err)) {
             whole = false;
             break;
         }
-        written.push_back({&f, size});
+        b.kept = lines_not_in(f.pending, b.news);
+        if (!b.kept.empty() && lacks_final_newline(f.fd, b.before)) b.bytes += '\n';
+        b.bytes += b.kept;
+        if (!write_whole_or_nothing(f.fd, b.bytes, b.before.st_size, &err)) {
+            whole = false;
+            break;
+        }
+        written.push_back(std::move(b));
     }
-    // from the last block back, so that a file written under two names
-    // comes back to its length before the first
-    for (auto b = written.rbegin(); b != written.rend(); ++b) {
-        if (whole)
-            b->file->needs_newline = false;
-        else
-            take_back_append(b->file->fd, b->size, b->file->pending.size());
+    if (!whole) {
+        // from the last block back, so that a file written under two names
+        // comes back to its length before the first
+        for (auto b = written.rbegin(); b != written.rend(); ++b)
+            take_back_append(b->file->fd, b->before.st_size, b->bytes.size());
+        return commit_end::failed;
     }
+    for (written_block& b : written)
+        take_in(*b.path, b.texts, b.news, b.file->pending, b.kept, seen_after(b.before, b.bytes.size()));
+    return commit_end::whole;
+}
+
+}  // namespace
+
+bool dict_adding_commit() {
+    stumbled = false;
+    if (pending_bytes == 0) return true;
+    commit_end end = commit_end::replaced;
+    for (int attempt = 0; attempt < REOPENS && end == commit_end::replaced; ++attempt) end = commit_once();
     dict_adding_discard();
-    return whole;
+    return end == commit_end::whole;
 }
 
 void dict_adding_discard() {
@@ -543,17 +783,28 @@ bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char
     }
     if (session_open && session_failures.count(path)) return false;
     int err = 0;
-    if (!append_entry_to_file(path, entry, &err)) {
+    const entry_write written = append_entry_to_file(path, entry, text, &err);
+    if (written == entry_write::failed) {
         if (gathering)
             stumbled = true;
         else
             report_write_failure(path, err);
         return false;
     }
+    if (written == entry_write::present) {
+        // another instance added it meanwhile: the text took it in with the lines it appended
+        word_report("\033[0;32m", "\033[0;34m", a, instantial, stantial, word, " уже есть в словаре \n",
+                    " is already in dictionary \n");
+        return true;
+    }
     word_report("\033[0;34m", "\033[1;32m", a, instantial, stantial, word, " добавлено в словарь   ••• \033[1;32m∆\n",
                 " is added to dictionary   ••• \033[1;32m∆\n");
-    text.append_line(entry);
-    follow_in_other_slots(text, path, entry);
+    // a written entry is in the texts already; a gathered one goes into them
+    // now, as if written (a commit brings them in step with the file)
+    if (gathering) {
+        text.append_line(entry);
+        follow_in_other_slots(text, path, entry);
+    }
     return true;
 }
 

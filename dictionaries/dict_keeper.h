@@ -47,6 +47,9 @@ enum : int16_t {
 // with the fragment report; buf then names the file as its origin. Callers
 // pass DICT_BUF_SIZE as the limit.
 int16_t upload_a_dictionary(dict_buffer& buf, const std::string& path, int64_t limit, const MESK_CONFIG& c);
+// The same through a descriptor open for reading that the caller keeps (a
+// file it holds locked); path names the file in the notices and as origin.
+int16_t upload_a_dictionary(dict_buffer& buf, int fd, const std::string& path, int64_t limit, const MESK_CONFIG& c);
 
 // What preparing a user dictionary came to.
 enum class dict_preload {
@@ -65,7 +68,8 @@ dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_na
 
 // Writes a clean file holding only the stamp of the alphabet in the interface
 // language (through a temporary file renamed into place). An existing file
-// is left alone unless rewrite is set. 1 when written, else 0.
+// is left alone unless rewrite is set, also one that another instance makes
+// while this one writes (0 then, with errno EEXIST). 1 when written, else 0.
 int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet_number, int rewrite);
 // The same with the body written after the stamp, in the same one write.
 int dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite, std::string_view body);
@@ -78,9 +82,15 @@ std::FILE* dictionarist__open_for_adding(const std::string& path);
 // it: 1 added, 0 already present, -1 the text would pass its capacity. With
 // show set, each entry is reported.
 int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std::string_view entry, int show);
+// The same through a descriptor open for reading and appending (a file the
+// caller holds locked through it).
+int16_t dictionarist__write_dd__new_w_entry(int fd, dict_buffer& text, std::string_view entry, int show);
 
 // Adds a symbolised word under its two signs to the dictionary file at path
 // and to its loaded text, unless the text holds the entry already (reported).
+// The file is written under its lock, after what other instances appended
+// to it since it was loaded has been read into the loaded texts: an entry
+// one of them added meanwhile is not written again (reported as there).
 // With report_only (a dictionary loaded as a fragment) nothing is written:
 // presence or absence is only reported. Returns 1.
 int dictionarist__add_one_word_to_dict(const MESK_CONFIG& c, const WORD_ENCYPH& w, const ALPHABET& a, dict_buffer& text,
@@ -125,8 +135,10 @@ size_t dict_adding_pending();
 // Writes every pending block; true when all went in whole. When one fails,
 // every file is taken back to its length before the commit, and nothing of
 // the blocks stays in any file. The files stay locked meanwhile (append_lock),
-// so what another instance adds to them is never taken back with the blocks.
-// The blocks are emptied either way.
+// so what another instance adds to them is never taken back with the blocks;
+// under the locks, the lines other instances appended since the texts were
+// loaded are read into them and left out of the blocks. A lock that cannot
+// be had fails the commit, writing nothing. The blocks are emptied either way.
 bool dict_adding_commit();
 // Forgets the pending blocks (their entries were taken back by the caller).
 void dict_adding_discard();

@@ -1,6 +1,8 @@
 #include "dictionaries/dict_keeper.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -350,6 +352,89 @@ TEST_F(KeeperTest, FailedCommitTakesBackNoEntryOfAnotherInstance) {
     EXPECT_EQ(text.find("'tree'"), std::string::npos) << "the failed commit's block is taken back";
     EXPECT_EQ(text.size(), expected.size());
     EXPECT_TRUE(text == expected) << "entries of the other instance are lost or cut";
+}
+
+// Two instances add to one dictionary while another process holds its lock;
+// each loaded the file, and decided what to add, before the lock was let go.
+// Under the lock each reads what the other wrote first: a word both add is
+// written once, and the lines of each stand on lines of their own, even
+// after a file without a final newline, with no blank line between them.
+TEST_F(KeeperTest, TwoInstancesAddingAtOnceWriteEachWordOnceOnItsOwnLine) {
+    struct Case {
+        const char* name;
+        std::string start;
+        const char* words[2];
+        bool gathered;
+    } cases[] = {
+        {"the same word, gathered and committed", "(i.1|s.1)--'a'\n", {"qwertyzx", "qwertyzx"}, true},
+        {"the same word, written at once", "(i.1|s.1)--'a'\n", {"qwertyzx", "qwertyzx"}, false},
+        {"two words after a file without a final newline", "(i.1|s.1)--'a'", {"qwertyzx", "zxqwerty"}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string p = write("shared", k.start);
+        const int held = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t instances[2];
+        for (int i = 0; i < 2; ++i) {
+            instances[i] = ::fork();
+            if (instances[i] != 0) continue;
+            // another instance: the dictionary loaded, the word added, the write waiting for the lock
+            ::close(held);  // the lock stays the test's
+            upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0);
+            const WORD_ENCYPH w = symbolised(k.words[i], 2);
+            if (k.gathered) {
+                dict_adding_session stream;
+                dict_adding_gather(true);
+                dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
+                (void)!::write(ready[1], "r", 1);
+                if (!dict_adding_commit()) ::_exit(1);
+            } else {
+                (void)!::write(ready[1], "r", 1);
+                dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
+            }
+            ::_exit(dict_buf[1] == read_file(p) ? 0 : 2);  // the loaded text follows the file
+        }
+        char c;
+        for (int i = 0; i < 2; ++i) ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(held);
+        for (pid_t pid : instances) EXPECT_TRUE(ended_well(pid));
+        ::close(ready[0]);
+        ::close(ready[1]);
+        const std::string text = read_file(p);
+        for (const char* word : k.words) EXPECT_EQ(count_of(text, "--'" + std::string(word) + "'\n"), 1u) << text;
+        EXPECT_EQ(text.find("\n\n"), std::string::npos) << text;
+        EXPECT_EQ(text.rfind("(i.1|s.1)--'a'\n(i.", 0), 0u) << text;
+    }
+}
+
+// A dictionary written whole by another instance while a stream adds to it
+// (its set writer writing it clean): what the stream adds goes into the file
+// that stands at the path now, never into the one replaced, and the loaded
+// text takes in the new file.
+TEST_F(KeeperTest, AFileWrittenWholeMeanwhileIsAddedToWhereItStands) {
+    const std::string p = write("replaced", "(i.1|s.1)--'a'\n");
+    ASSERT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), DICT_LOAD_WHOLE);
+    const WORD_ENCYPH tree = symbolised("tree", 2), leaf = symbolised("leaf", 2), root = symbolised("root", 2);
+    {
+        dict_adding_session stream;
+        dictionarist__add_one_word_to_dict(mesk_c0, tree, english_modern_alphabet(), dict_buf[1], p, 0);
+        ASSERT_TRUE(write_file_whole(p, "(i.1|s.1)--'b'\n"));
+        dictionarist__add_one_word_to_dict(mesk_c0, leaf, english_modern_alphabet(), dict_buf[1], p, 0);
+        EXPECT_EQ(count_of(read_file(p), "--'leaf'\n"), 1u) << read_file(p);
+        EXPECT_EQ(dict_buf[1], read_file(p));
+        // and written whole again before a gathered block is committed
+        ASSERT_TRUE(write_file_whole(p, "(i.1|s.1)--'c'\n"));
+        dict_adding_gather(true);
+        dictionarist__add_one_word_to_dict(mesk_c0, root, english_modern_alphabet(), dict_buf[1], p, 0);
+        EXPECT_TRUE(dict_adding_commit());
+    }
+    const std::string text = read_file(p);
+    EXPECT_EQ(text.rfind("(i.1|s.1)--'c'\n", 0), 0u) << text;
+    EXPECT_EQ(count_of(text, "--'root'\n"), 1u) << text;
+    EXPECT_EQ(dict_buf[1], text) << "the loaded text follows the file";
 }
 
 TEST_F(KeeperTest, SetEntryOnAFullDiskIsNotCut) {

@@ -1,5 +1,10 @@
 #include "options/dicts_initializer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -174,20 +179,20 @@ std::string free_neighbour(const std::string& path) {
     }
 }
 
-// Decides how set n goes to its file; the path may become "-(k)" beside a
-// file that is not a dictionary of the set's alphabet. shared: an earlier set
-// of the scroll went to the same file.
-write_kind decide(std::string& path, const DICT_SET& set, int n, bool shared, write_kind asked) {
-    if (!path_exists(path)) return write_kind::clean;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
+// Decides how set n goes to the file that stands at the path, held locked
+// through fd (-1: no regular file stands there); the path may become "-(k)"
+// beside a file that is not a dictionary of the set's alphabet. shared: an
+// earlier set of the scroll went to the same file.
+write_kind decide(std::string& path, int fd, const DICT_SET& set, int n, bool shared, write_kind asked) {
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size == 0) {
         fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nфайл пуст\n\n",
                     "\033[0;31m> '\033[0m%s\033[0;31m'\nfile is empty\n\n", path);
         return write_kind::clean;
     }
     bool stamped = false, has_words = false;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        upload_a_dictionary(dict_buf[0], path, DICT_BUF_SIZE, mesk_c0);
+    if (fd >= 0) {
+        upload_a_dictionary(dict_buf[0], fd, path, DICT_BUF_SIZE, mesk_c0);
         const ALPHABET* a = alphabet_by_number(set.language_id);
         stamped = a && dict_text_has_stamp_of(dict_buf[0], *a, set.language_id);
         has_words = dict_has_words(dict_buf[0]);
@@ -215,6 +220,158 @@ write_kind decide(std::string& path, const DICT_SET& set, int n, bool shared, wr
                 "\033[0;31m> '\033[0m%s\033[0;31m'\nfile is not empty, but has no stamp of a dict\n\n", path);
     path = free_neighbour(path);
     return write_kind::clean;
+}
+
+// The entries of a concordance text: each begins with a line that starts
+// with "(" and holds an entry key, and runs to the next such line.
+std::vector<std::string_view> concordance_entries(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t start = std::string_view::npos;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t eol = text.find('\n', at);
+        size_t next = eol == std::string_view::npos ? text.size() : eol + 1;
+        std::string_view line = text.substr(at, next - at);
+        if (!line.empty() && line[0] == '(' && line.find(DICT_ENTRY_MARK) != std::string_view::npos) {
+            if (start != std::string_view::npos) out.push_back(text.substr(start, at - 1 - start));
+            start = at;
+        }
+        at = next;
+    }
+    if (start != std::string_view::npos) {
+        std::string_view last = text.substr(start);
+        while (!last.empty() && last.back() == '\n') last.remove_suffix(1);
+        out.push_back(last);
+    }
+    return out;
+}
+
+// Adds the entries one by one to the file, held locked through fd (open
+// for reading and appending), and to its text in slot 0.
+int append_entries(const std::string& path, int fd, const std::vector<std::string>& keyed, std::string_view concordance,
+                   const DICT_SET& set, const DICTS_INIT_SETTINGS& st, bool& ok) {
+    ok = true;
+    int added = 0;
+    std::string loaded;
+    int64_t got = load_file_to_buf(fd, path, loaded, DICT_BUF_SIZE);
+    dict_buf[0].replace(std::move(loaded), path);
+    if (got <= 0) {
+        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана",
+                    "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished", path);
+        ok = got > 0;
+        return 0;
+    }
+    auto add = [&](std::string_view entry) {
+        int16_t r = dictionarist__write_dd__new_w_entry(fd, dict_buf[0], entry, st.show);
+        if (r < 0) return false;
+        added += r;
+        return true;
+    };
+    bool finished = true;
+    if (set.kind == DICT_SET_CONCORDANCE) {
+        for (std::string_view e : concordance_entries(concordance))
+            if (!(finished = add(e))) break;
+    } else {
+        for (const std::string& e : keyed)
+            if (!(finished = add(e))) break;
+    }
+    if (!finished)
+        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана",
+                    "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished", path);
+    return added;
+}
+
+// A fresh stamped file followed by "\n" and the whole text; over the file
+// at the path only with rewrite.
+int full_write(const std::string& path, std::string_view text, int alphabet_number, int rewrite) {
+    std::string body = "\n";
+    body += text;
+    if (!dictionarist__write_stamped_dict(path, alphabet_number, rewrite, body)) return 0;
+    fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nслова записаны", "\033[0;32m> '\033[0m%s\033[0;32m'\nwords written",
+                path);
+    return 1;
+}
+
+// What writing one set came to.
+enum class set_write { written, failed, made_meanwhile };
+
+// Writes one set to the file at path: clean (over the file at the path with
+// rewrite, else as a new file, never over one another instance made
+// meanwhile), or added entry by entry through fd, the file's descriptor
+// open for reading and appending.
+set_write write_set(const std::string& path, int fd, const DICT_SET& set, int16_t language_id,
+                    const DICTS_INIT_SETTINGS& st, bool clean, int rewrite) {
+    int count = 0;
+    bool ok = true;
+    if (set.kind == DICT_SET_CONCORDANCE) {
+        if (clean) {
+            ok = full_write(path, set.text, language_id, rewrite) == 1;
+            count = ok ? set.entry_count : 0;
+        } else {
+            count = append_entries(path, fd, {}, set.text, set, st, ok);
+        }
+    } else {
+        // the entries of every key pair, in the order of the pairs
+        std::vector<std::vector<std::string>> pairs(81);
+        for (int i = 1; i <= 9; ++i)
+            for (int s = 1; s <= 9; ++s)
+                w_extractor__from_dictbuf_x_w_by_keys(DICTS_INIT_WORDS_PER_BLOCK, set.text, language_id, i, s,
+                                                      pairs[(i - 1) * 9 + (s - 1)], extract_mode::full_entry);
+        if (clean) {
+            std::string body;
+            for (const auto& entries : pairs) {
+                body += DICT_BLOCK_OPENER;
+                body += '\n';
+                for (const std::string& e : entries) body += e + "\n";
+                body += DICT_BLOCK_CLOSER;
+                body += "\n\n\n";
+                count += static_cast<int>(entries.size());
+            }
+            ok = dictionarist__write_stamped_dict(path, language_id, rewrite, body) == 1;
+            if (!ok) count = 0;
+        } else {
+            std::vector<std::string> all;
+            for (auto& entries : pairs)
+                for (auto& e : entries) all.push_back(std::move(e));
+            count = append_entries(path, fd, all, {}, set, st, ok);
+        }
+    }
+    const bool made_meanwhile = !ok && clean && !rewrite && errno == EEXIST;
+    dict_buf[0].clear();
+    if (made_meanwhile) return set_write::made_meanwhile;
+    say("\033[0;34m> '\033[0m%s\033[0;34m'\n%d слов записано\n\n",
+        "\033[0;34m> '\033[0m%s\033[0;34m'\n%d words were written\n\n", path, count);
+    return ok ? set_write::written : set_write::failed;
+}
+
+// Writes set n to its file, deciding how under the file's lock: what the
+// file holds is read, and the set written clean over it or added to it,
+// while the lock is held, so that another instance deciding on the same
+// file meanwhile waits and then finds this one's words. A file that is
+// absent is written as a new one; one that another instance makes
+// meanwhile is decided on anew. False when the set was not written (a lock
+// that cannot be had is told, the file is as it was).
+bool write_set_to_its_file(std::string& path, const DICT_SET& set, int n, bool shared, write_kind asked,
+                           const DICTS_INIT_SETTINGS& st) {
+    constexpr int TRIES = 20;  // another instance making and removing the file again and again
+    for (int attempt = 0; attempt < TRIES; ++attempt) {
+        file_lock lock;
+        if (path_exists(path) && !lock.lock(path, true)) {
+            if (!path_exists(path)) continue;  // removed meanwhile
+            if (is_lock_failure(lock.error())) {
+                lock_refused_notice(path, lock.error());
+                return false;
+            }
+        }
+        // a file that is no dictionary of the set sends it beside it, as a new file
+        const std::string decided_on = path;
+        const write_kind how = path_exists(path) ? decide(path, lock.fd(), set, n, shared, asked) : write_kind::clean;
+        if (path != decided_on) lock.release();
+        const set_write done =
+            write_set(path, lock.fd(), set, set.language_id, st, how == write_kind::clean, lock.held() ? 1 : 0);
+        if (done != set_write::made_meanwhile) return done == set_write::written;
+    }
+    return false;
 }
 
 void write_chosen_sets(DICTS_INIT_SETTINGS& st, write_kind asked) {
@@ -245,9 +402,7 @@ void write_chosen_sets(DICTS_INIT_SETTINGS& st, write_kind asked) {
             "\033[0;34m> '\033[0m%s\033[0;34m'\n\033[0;34m'\033[1;36m%s\033[0;34m', набор %d\nначало записи..\n\n",
             "\033[0;34m> '\033[0m%s\033[0;34m'\n\033[0;34m'\033[1;36m%s\033[0;34m', set %d\nwriting starts..\n\n", path,
             set_name(set), n);
-        if (path.empty()) continue;
-        write_kind how = decide(path, set, n, shared, asked);
-        if (!dictionarist__write_dd(path, set, set.language_id, st, how == write_kind::clean)) continue;
+        if (path.empty() || !write_set_to_its_file(path, set, n, shared, asked, st)) continue;
         // the name in the dictionaries folder of the file actually written
         const std::string prefix = create_path({mesk_c0.exec_path.str(), folder, ""});
         st.written[n] = path.substr(std::min(path.size(), prefix.size() + 1));
@@ -258,66 +413,6 @@ void write_chosen_sets(DICTS_INIT_SETTINGS& st, write_kind asked) {
         frame_line("bottom", MAGENTA);
     }
     switch_all_active_dicts_to_chosen(mesk_def_dict_by_lang(), st);
-}
-
-// The entries of a concordance text: each begins with a line that starts
-// with "(" and holds an entry key, and runs to the next such line.
-std::vector<std::string_view> concordance_entries(std::string_view text) {
-    std::vector<std::string_view> out;
-    size_t start = std::string_view::npos;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t eol = text.find('\n', at);
-        size_t next = eol == std::string_view::npos ? text.size() : eol + 1;
-        std::string_view line = text.substr(at, next - at);
-        if (!line.empty() && line[0] == '(' && line.find(DICT_ENTRY_MARK) != std::string_view::npos) {
-            if (start != std::string_view::npos) out.push_back(text.substr(start, at - 1 - start));
-            start = at;
-        }
-        at = next;
-    }
-    if (start != std::string_view::npos) {
-        std::string_view last = text.substr(start);
-        while (!last.empty() && last.back() == '\n') last.remove_suffix(1);
-        out.push_back(last);
-    }
-    return out;
-}
-
-// Adds the entries one by one to the file and to its text in slot 0.
-int append_entries(const std::string& path, const std::vector<std::string>& keyed, std::string_view concordance,
-                   const DICT_SET& set, const DICTS_INIT_SETTINGS& st, bool& ok) {
-    ok = true;
-    int added = 0;
-    std::string loaded;
-    int64_t got = load_file_to_buf(path, loaded, DICT_BUF_SIZE);
-    dict_buf[0].replace(std::move(loaded), path);
-    std::FILE* f = got > 0 ? dictionarist__open_for_adding(path) : nullptr;
-    if (!f) {
-        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана",
-                    "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished", path);
-        ok = got > 0;
-        return 0;
-    }
-    auto add = [&](std::string_view entry) {
-        int16_t r = dictionarist__write_dd__new_w_entry(f, dict_buf[0], entry, st.show);
-        if (r < 0) return false;
-        added += r;
-        return true;
-    };
-    bool finished = true;
-    if (set.kind == DICT_SET_CONCORDANCE) {
-        for (std::string_view e : concordance_entries(concordance))
-            if (!(finished = add(e))) break;
-    } else {
-        for (const std::string& e : keyed)
-            if (!(finished = add(e))) break;
-    }
-    std::fclose(f);
-    if (!finished)
-        fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана",
-                    "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished", path);
-    return added;
 }
 
 }  // namespace
@@ -497,55 +592,18 @@ int switch_all_active_dicts_to_chosen(const std::array<DICT_LANG, DICT_LANGS>&, 
 
 // ---- writing one set ------------------------------------------------------------------------------
 int dictionarist__def_dict__full_write(const std::string& path, std::string_view text, int alphabet_number) {
-    std::string body = "\n";
-    body += text;
-    if (!dictionarist__write_stamped_dict(path, alphabet_number, 1, body)) return 0;
-    fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nслова записаны", "\033[0;32m> '\033[0m%s\033[0;32m'\nwords written",
-                path);
-    return 1;
+    return full_write(path, text, alphabet_number, 1);
 }
 
 int dictionarist__write_dd(const std::string& path, const DICT_SET& set, int16_t language_id,
                            const DICTS_INIT_SETTINGS& st, int clean) {
-    int count = 0;
-    bool ok = true;
-    if (set.kind == DICT_SET_CONCORDANCE) {
-        if (clean) {
-            ok = dictionarist__def_dict__full_write(path, set.text, language_id) == 1;
-            count = ok ? set.entry_count : 0;
-        } else {
-            count = append_entries(path, {}, set.text, set, st, ok);
-        }
-    } else {
-        // the entries of every key pair, in the order of the pairs
-        std::vector<std::vector<std::string>> pairs(81);
-        for (int i = 1; i <= 9; ++i)
-            for (int s = 1; s <= 9; ++s)
-                w_extractor__from_dictbuf_x_w_by_keys(DICTS_INIT_WORDS_PER_BLOCK, set.text, language_id, i, s,
-                                                      pairs[(i - 1) * 9 + (s - 1)], extract_mode::full_entry);
-        if (clean) {
-            std::string body;
-            for (const auto& entries : pairs) {
-                body += DICT_BLOCK_OPENER;
-                body += '\n';
-                for (const std::string& e : entries) body += e + "\n";
-                body += DICT_BLOCK_CLOSER;
-                body += "\n\n\n";
-                count += static_cast<int>(entries.size());
-            }
-            ok = dictionarist__write_stamped_dict(path, language_id, 1, body) == 1;
-            if (!ok) count = 0;
-        } else {
-            std::vector<std::string> all;
-            for (auto& entries : pairs)
-                for (auto& e : entries) all.push_back(std::move(e));
-            count = append_entries(path, all, {}, set, st, ok);
-        }
+    // a clean write replaces the file; an addition goes through the file's lock
+    file_lock lock;
+    if (!clean && !lock.lock(path, true) && is_lock_failure(lock.error())) {
+        lock_refused_notice(path, lock.error());
+        return 0;
     }
-    dict_buf[0].clear();
-    say("\033[0;34m> '\033[0m%s\033[0;34m'\n%d слов записано\n\n",
-        "\033[0;34m> '\033[0m%s\033[0;34m'\n%d words were written\n\n", path, count);
-    return ok ? 1 : 0;
+    return write_set(path, lock.fd(), set, language_id, st, clean != 0, 1) == set_write::written ? 1 : 0;
 }
 
 int w_extractor__from_dictbuf_x_w_by_keys(int n, std::string_view text, int alphabet_number, int instantial,

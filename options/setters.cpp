@@ -431,7 +431,8 @@ bool stamp_new_dict(const std::string& path, std::string_view name, int dict_num
                           yaz(c) == 1 ? a->name_en.str() : a->name_ru.str());
     std::string stamp;
     dictionarist__dict_header(static_cast<int16_t>(yaz(c)), stamp, *a, static_cast<int16_t>(n));
-    if (!append_to_file(path, stamp)) {
+    // stamped under the file's lock, only while it is still empty
+    if (!append_to_empty_file(path, stamp)) {
         fine_notify("\033[0;31m> словарь '%s' не записать: печать не поставлена, установка отменена\n",
                     "\033[0;31m> dict '%s' can't be written: no estamp added, setting canceled\n", path);
         return false;

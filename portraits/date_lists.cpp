@@ -1,5 +1,7 @@
 #include "portraits/date_lists.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -158,16 +160,40 @@ void not_read_whole_notice() {
                 "\033[0;31m> the lists file was not read whole; it will not be changed");
 }
 
-// The active file's text for a change, read under the file's lock, which
-// the caller holds until the changed text is written: another instance
-// changing the same file meanwhile waits, then reads this change. False
-// (with a notice) when the file could not be read whole.
+// A text read up to one byte past the limit: past it, cut with the
+// notice of a file too large; false then.
+bool within_lists_limit(std::string& buf) {
+    if (buf.size() <= LISTS_TEXT_LIMIT) return true;
+    buf.resize(LISTS_TEXT_LIMIT - 1);
+    fine_notify("\033[1;31m\n ошибка: буфер переполнен. файл слишком большой.",
+                "\033[1;31m\n error: the file buffer is full. file is too large.");
+    return false;
+}
+
+// The active file's text for a change, read under the file's lock (through
+// the descriptor the lock is held by), which the caller holds until the
+// changed text is written: another instance changing the same file
+// meanwhile waits, then reads this change. False (with a notice) when the
+// file could not be read whole, or its lock could not be had: nothing is
+// changed then.
 bool read_for_change(std::string& path, std::string& text, file_lock& lock, const MESK_CONFIG* c) {
     path = lists_file_path(c);
-    // a missing file is created by the reading, and read again once locked
-    const bool present = path_present(path);
-    if (present) lock.lock(path);
-    if (path.empty() || !upload_raw_file(text, path) || (!present && lock.lock(path) && !upload_raw_file(text, path))) {
+    // a missing file is created by the reading (with its notices), then locked and read
+    if (path.empty() || (!path_present(path) && !upload_raw_file(text, path))) {
+        not_read_whole_notice();
+        return false;
+    }
+    if (!lock.lock(path)) {
+        if (is_lock_failure(lock.error())) {
+            lock_refused_notice(path, lock.error());
+            return false;
+        }
+        // no regular file at the path: the reading tells what stands there
+        upload_raw_file(text, path);
+        not_read_whole_notice();
+        return false;
+    }
+    if (!read_file_head(lock.fd(), LISTS_TEXT_LIMIT + 1, text) || !within_lists_limit(text)) {
         not_read_whole_notice();
         return false;
     }
@@ -198,7 +224,10 @@ bool upload_raw_file(std::string& buf, const std::string& path) {
             "\033[0;31m> can't read the chosen lists file\n\n\033[0;33mtrying create new one by path "
             "'\033[0m%s\033[0;33m' . . . ",
             path);
-        if (path.empty() || !append_to_file(path, "")) {
+        int err = 0;
+        const int fd = path.empty() ? -1 : open_for_appending(path, &err);
+        if (fd >= 0) ::close(fd);
+        if (fd < 0) {
             fine_notify(
                 "> невозможно создать новый файл списков по адресу '\033[0m%s\033[0;32m'\nскорее всего нет прав писать "
                 "в ветку",
@@ -214,13 +243,7 @@ bool upload_raw_file(std::string& buf, const std::string& path) {
                     "\033[0;31m> can't read the chosen lists file\n'\033[0m%s\033[0;31m'", path);
         return false;
     }
-    if (buf.size() > LISTS_TEXT_LIMIT) {
-        buf.resize(LISTS_TEXT_LIMIT - 1);
-        fine_notify("\033[1;31m\n ошибка: буфер переполнен. файл слишком большой.",
-                    "\033[1;31m\n error: the file buffer is full. file is too large.");
-        return false;
-    }
-    return true;
+    return within_lists_limit(buf);
 }
 
 int upload_all_lists(CARTOTHEQUE& lists, std::string_view text, const MESK_CONFIG*) {

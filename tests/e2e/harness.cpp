@@ -58,6 +58,11 @@ started_program start_program(const std::string& program, const std::string& fol
             const char* asan = std::getenv("ASAN_OPTIONS");
             ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
         }
+        for (const std::string& variable : options.environment) {
+            const size_t equals = variable.find('=');
+            ::setenv(variable.substr(0, equals).c_str(),
+                     equals == std::string::npos ? "" : variable.substr(equals + 1).c_str(), 1);
+        }
         if (pacing)
             ::unsetenv("MESK_NO_PACING");
         else

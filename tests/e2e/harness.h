@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/test_support.h"
 
@@ -31,6 +32,8 @@ struct run_options {
     std::string stdin_path;
     // a shared library loaded into the program before its own (LD_PRELOAD)
     std::string preload;
+    // variables set in the program's environment ("NAME=value")
+    std::vector<std::string> environment;
 };
 
 // A program started on pipes: its process, the end that writes to its

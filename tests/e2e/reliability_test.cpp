@@ -127,17 +127,35 @@ TEST_F(Reliability, ReadOnlyAndLinkedConfigurationFiles) {
     ::chmod(base.c_str(), 0644);
 }
 
-// 4. The temporary file of a save that was killed does not stay.
+// 4. The temporary file of a save that was killed does not stay, wherever
+// the program writes one: in a working folder, the texts folder, or a
+// folder below one that a file name of the settings leads to (a lists file
+// "sub/mylist"). A user's file that only looks like one stays, the form the
+// program once gave its temporaries among them.
 TEST_F(Reliability, StartUpRemovesTemporariesLeftByAKill) {
     start();
-    write_file(setups("меск-настрой.tmp-Xy12Ab"), "cut");
-    write_file(path("меск-словари/чист-русск-существ.tmp-000aaa"), "cut");
-    write_file(setups("notes.tmp-kept"), "the user's");
+    set_option("меск-настрой", "filename_list", "sub/mylist");
+    fs::create_directories(path("меск-картотеки/sub"));
+    fs::create_directories(path("меск-письмена"));
+    const std::string mark(mesk::TEMP_MARK);
+    const std::vector<std::string> killed = {
+        "меск-настройки/меск-настрой" + mark + "Xy12Ab",
+        "меск-словари/чист-русск-существ" + mark + "000aaa",
+        "меск-картотеки/sub/mylist" + mark + "Qw12Er",
+        "меск-письмена/меск-сведь-71.pdf" + mark + "a1B2c3",
+    };
+    const std::vector<std::string> users = {
+        "меск-настройки/notes.tmp-kept",
+        "меск-словари/англ-существ.tmp-backup",
+        "notes.tmp-v2copy",
+        "меск-картотеки/sub/mylist.tmp-Qw12Er",
+    };
+    for (const std::string& f : killed) write_file(path(f), "cut");
+    for (const std::string& f : users) write_file(path(f), "the user's");
     run_result r = again("0\n");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_FALSE(file_exists(setups("меск-настрой.tmp-Xy12Ab")));
-    EXPECT_FALSE(file_exists(path("меск-словари/чист-русск-существ.tmp-000aaa")));
-    EXPECT_TRUE(file_exists(setups("notes.tmp-kept")));
+    for (const std::string& f : killed) EXPECT_FALSE(file_exists(path(f))) << f;
+    for (const std::string& f : users) EXPECT_EQ(read_file(path(f)), "the user's") << f;
 }
 
 // 5. A log that cannot be written (a full disk) is told once a session.
@@ -307,12 +325,12 @@ std::string words_file_text() {
 }
 
 // Anything left of a save in the program folder's tree: a name that is no
-// whole file's ("<name>.tmp-XXXXXX", or a PDF's "<name>.pdf.XXXXXX").
+// whole file's ("<name>" and the temporaries' mark, or a PDF's "<name>.pdf.XXXXXX").
 std::vector<std::string> leftovers(const std::string& folder) {
     std::vector<std::string> found;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
         const std::string name = e.path().filename().string();
-        if (name.find(".tmp-") != std::string::npos || name.find(".pdf.") != std::string::npos)
+        if (name.find(mesk::TEMP_MARK) != std::string::npos || name.find(".pdf.") != std::string::npos)
             found.push_back(e.path().string());
     }
     return found;

@@ -1,0 +1,217 @@
+// Two instances of the program in one folder lose nothing of each other's:
+// a write decided on a shared file is decided and made under its lock, a
+// lock that cannot be had refuses the change and says so, and a wait for a
+// lock ends when a signal asks the program to end. The second instance is
+// a real one, or the test holds the lock; a rename is held at the moment
+// that matters by the fault shim (tests/support/fault_shim.cpp), which also
+// makes every lock fail as on a file system without locks.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/harness.h"
+#include "tests/e2e/live_program.h"
+#include "tests/e2e/scenario.h"
+
+using namespace mesk_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Output that never comes: waiting for it reads what the program prints for
+// a while (so that it never waits for its reader).
+const char* const NOTHING = "\x01";
+
+// The lock of a file held by the test, as another instance holds it.
+class held_lock {
+public:
+    explicit held_lock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << path;
+        if (fd_ >= 0) {
+            EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+        }
+    }
+    ~held_lock() { let_go(); }
+    held_lock(const held_lock&) = delete;
+    held_lock& operator=(const held_lock&) = delete;
+    void let_go() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// The options of a program run with the fault shim and these variables.
+run_options with_shim(std::vector<std::string> environment) {
+    run_options options;
+    options.preload = MESK_FAULT_SHIM;
+    options.environment = std::move(environment);
+    return options;
+}
+
+// The shim's pause at the rename of a file of the name: the flag file it
+// makes (outside the program folder) tells the test that the program is
+// held there; removing it lets the program go on.
+class rename_pause {
+public:
+    explicit rename_pause(const std::string& name) : flag_(flags_.path() + "/paused"), name_(name) {}
+    run_options options() const {
+        return with_shim({"MESK_SHIM_PAUSE_NAME=" + name_, "MESK_SHIM_PAUSE_FLAG=" + flag_});
+    }
+    // Whether the program reached the pause (its output read meanwhile).
+    bool reached_by(live_program& p) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(flag_)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            p.wait_for(NOTHING, 20);
+        }
+        return true;
+    }
+    void let_go() const { fs::remove(flag_); }
+
+private:
+    temp_folder flags_;
+    std::string flag_;
+    std::string name_;
+};
+
+class TwoInstances : public program_scenario {};
+
+// Two first starts in one folder. A writes the initial sets and is held
+// between the temporary of its first dictionary and the rename that puts it
+// in place; meanwhile B starts, takes the same offer, writes the same sets
+// and adds a word to that dictionary. A's write, going on, finds the file B
+// wrote and adds to it what it lacks (nothing) instead of replacing it: the
+// word B added stays, and no entry is there twice.
+TEST_F(TwoInstances, FirstStartsTogetherKeepTheWordsOfEach) {
+    const rename_pause pause("clean-russian-nouns");
+    live_program a("mesk-plain", dir_.path(), false, pause.options());
+    a.send("2\ntk 1 3\n+\n-\n0\n");
+    ASSERT_TRUE(pause.reached_by(a)) << a.output();
+    const run_result b = run_program("mesk-plain", dir_.path(), "tk 1 3\n+\n-\n\n44\nпроверкаслово\nb\n0\n");
+    EXPECT_EQ(b.status, 0) << b.output;
+    EXPECT_NE(b.output.find("--'проверкаслово' is added to dictionary"), std::string::npos) << b.output;
+    pause.let_go();
+    EXPECT_EQ(a.wait_exit(), 0) << a.output();
+    const std::string russian = read_file(path("mesk-dicts/clean-russian-nouns"));
+    EXPECT_EQ(count_of(russian, "--'проверкаслово'\n"), 1u) << "the word added by B is lost";
+    EXPECT_EQ(count_of(russian, "DICTIONARY STAMP"), 1u);
+    // every entry of the set once
+    for (const std::string& line : mesk::lines_of(russian)) {
+        if (line.find(")--'") != std::string::npos) {
+            EXPECT_EQ(count_of(russian, "\n" + line + "\n"), 1u) << line;
+        }
+    }
+    const std::string english = read_file(path("mesk-dicts/english-nouns"));
+    EXPECT_EQ(count_of(english, "DICTIONARY STAMP"), 1u);
+    for (const auto& e : fs::directory_iterator(path("mesk-dicts")))
+        EXPECT_EQ(e.path().filename().string().find(mesk::TEMP_MARK), std::string::npos) << e.path();
+}
+
+// A sample that another instance wrote while this one was writing its own
+// (and that its user may have changed already) is not written over.
+TEST_F(TwoInstances, ASampleWrittenMeanwhileIsNotWrittenOver) {
+    const rename_pause pause("меск-образец-картотеки");
+    live_program a("mesk-plain", dir_.path(), false, pause.options());
+    a.send("1\n-\n0\n");
+    ASSERT_TRUE(pause.reached_by(a)) << a.output();
+    const std::string lists = path("меск-картотеки/меск-образец-картотеки");
+    write_file(lists, "* перечень дат --- [мой]:\n~ ~ ~ ~ ~ ~ ~ \n---- ---- ----\n:::: :::: ::::\n\n");
+    pause.let_go();
+    EXPECT_EQ(a.wait_exit(), 0) << a.output();
+    EXPECT_EQ(read_file(lists), "* перечень дат --- [мой]:\n~ ~ ~ ~ ~ ~ ~ \n---- ---- ----\n:::: :::: ::::\n\n");
+    EXPECT_NE(mesk::flat(a.output()).find("> 'меск-образец-картотеки' .. есть"), std::string::npos) << a.output();
+}
+
+// Another process holds the lock of a dictionary while two instances each
+// add the same word to it at 44: once the lock is let go, the second to
+// write finds the word the first wrote, and the file holds one line of it.
+TEST_F(TwoInstances, TheSameWordAddedByBothIsOneLine) {
+    start(RU_FIRST_START);
+    const std::string dict = path("меск-словари/англ-существ");
+    held_lock other(dict);
+    std::unique_ptr<live_program> programs[2];
+    for (auto& p : programs) {
+        p = std::make_unique<live_program>("mesk-plain", dir_.path());
+        p->send("\n44\n");
+        ASSERT_TRUE(p->wait_for("слово_1 слово_2 слово_3"));
+        p->mark_output();
+        p->send("qwertyzx\n");
+    }
+    // both have read the dictionary and wait for its lock
+    for (auto& p : programs) p->wait_for(NOTHING, 700);
+    other.let_go();
+    for (auto& p : programs) {
+        p->send("b\n0\n");
+        EXPECT_EQ(p->wait_exit(), 0) << p->output();
+    }
+    EXPECT_EQ(count_of(read_file(dict), "--'qwertyzx'\n"), 1u) << read_file(dict).substr(read_file(dict).size() - 200);
+}
+
+// Every lock fails, as on a file system without locks: a change of the
+// lists file is refused with a notice naming the file and the system's
+// reason, and the file stays as it was. A temporary of a save left by a
+// kill, whose lock cannot be tried, is taken for one in use and stays.
+TEST_F(TwoInstances, ALockThatCannotBeHadRefusesTheChange) {
+    start(RU_FIRST_START);
+    const std::string lists = path("меск-картотеки/меск-образец-картотеки");
+    const std::string before = read_file(lists);
+    const std::string temporary = path("меск-настройки/меск-настрой") + std::string(mesk::TEMP_MARK) + "Ab12Cd";
+    write_file(temporary, "a save in progress, or left by a kill");
+    run_options no_locks = with_shim({"MESK_SHIM_FLOCK_ERRNO=" + std::to_string(ENOLCK)});
+    const run_result r = run_program("mesk-plain", dir_.path(), "\n77\nnl: testlist\nb\n0\n", no_locks);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(read_file(lists), before);
+    const std::string shown = mesk::strip_colour_sequences(r.output);
+    EXPECT_TRUE(mesk::holds_unbroken(
+        shown, "> замок файла не взят: " + std::string(std::strerror(ENOLCK)) + "; файл не изменён '" + lists + "'"))
+        << r.output;
+    EXPECT_FALSE(mesk::holds_unbroken(shown, "с именем 'testlist' добавлен")) << r.output;
+    EXPECT_TRUE(file_exists(temporary));
+    // with its locks the same change is made
+    const run_result again_with_locks = run_program("mesk-plain", dir_.path(), "\n77\nnl: testlist\nb\n0\n");
+    EXPECT_EQ(again_with_locks.status, 0);
+    EXPECT_NE(read_file(lists).find("[testlist]:"), std::string::npos);
+}
+
+// A word typed at 44 waits for the lock of its dictionary, which another
+// process holds; a signal that asks the program to end ends the wait, and
+// the program ends in order as at a prompt: the dictionary as it was, the
+// settings saved, the finish logged, no temporary left.
+TEST_F(TwoInstances, AWaitForALockEndsOnASignal) {
+    start(RU_FIRST_START);
+    const std::string dict = path("меск-словари/англ-существ");
+    const std::string before = read_file(dict);
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        held_lock other(dict);
+        live_program p("mesk-plain", dir_.path());
+        p.send("\n44\n");
+        ASSERT_TRUE(p.wait_for("слово_1 слово_2 слово_3"));
+        p.send("qwertyzx\n");
+        p.wait_for(NOTHING, 700);  // at the lock's wait
+        p.signal(sig);
+        EXPECT_EQ(p.wait_exit(), 0) << "the wait for the lock did not end\n" << p.output();
+        other.let_go();
+        EXPECT_EQ(read_file(dict), before);
+        EXPECT_TRUE(mesk::holds_unbroken(p.output(), "установки сохранены в 'меск-настрой'")) << p.output();
+        const std::string log = read_file(path("меск-логи/меск-лог-запусков"));
+        EXPECT_EQ(count_of(log, "начало работы"), count_of(log, "сеанс завершён")) << log;
+        for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+            EXPECT_EQ(e.path().filename().string().find(mesk::TEMP_MARK), std::string::npos) << e.path();
+    }
+}
+
+}  // namespace

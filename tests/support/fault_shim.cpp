@@ -1,0 +1,73 @@
+// Loaded into the program by the tests of two instances and of faults
+// (LD_PRELOAD), armed through the environment of the program it is loaded
+// into:
+// - MESK_SHIM_FLOCK_ERRNO=<n>: every flock fails with that errno, as on a
+//   file system without locks (strace -e inject=flock:error=ENOLCK does the
+//   same by hand);
+// - MESK_SHIM_PAUSE_NAME=<file name> with MESK_SHIM_PAUSE_FLAG=<path>: the
+//   first rename (or link) of a file to that name waits, before it is made,
+//   until the test has removed the flag file that the pause makes. The test
+//   holds the program there while another instance works in the folder.
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/file.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+template <class F>
+F next_definition(const char* name) {
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+const char* last_part(const char* path) {
+    const char* slash = ::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+// Waits at the armed rename until the test lets it go.
+void pause_before(const char* target) {
+    static bool paused = false;
+    const char* name = ::getenv("MESK_SHIM_PAUSE_NAME");
+    const char* flag = ::getenv("MESK_SHIM_PAUSE_FLAG");
+    if (paused || !name || !flag || ::strcmp(last_part(target), name) != 0) return;
+    paused = true;
+    const int fd = ::open(flag, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+    const timespec step{0, 10'000'000};
+    while (::access(flag, F_OK) == 0) ::nanosleep(&step, nullptr);
+}
+
+}  // namespace
+
+extern "C" int flock(int fd, int operation) {
+    static const auto real = next_definition<int (*)(int, int)>("flock");
+    if (const char* err = ::getenv("MESK_SHIM_FLOCK_ERRNO")) {
+        errno = ::atoi(err);
+        return -1;
+    }
+    return real(fd, operation);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    static const auto real = next_definition<int (*)(const char*, const char*)>("rename");
+    pause_before(to);
+    return real(from, to);
+}
+
+extern "C" int renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned int flags) {
+    static const auto real = next_definition<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    pause_before(to);
+    return real(from_dir, from, to_dir, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to) {
+    static const auto real = next_definition<int (*)(const char*, const char*)>("link");
+    pause_before(to);
+    return real(from, to);
+}
