@@ -10,7 +10,7 @@ namespace mesk {
 
 int match(std::string_view a, std::string_view b) { return a == b ? 1 : 0; }
 
-int in_x_match(std::string_view text, std::initializer_list<std::string_view> cands) {
+int in_x_match(std::string_view text, std::span<const std::string_view> cands) {
     int k = 0;
     for (std::string_view c : cands) {
         ++k;
@@ -29,7 +29,7 @@ int in_x_match_len(std::string_view text, size_t len, std::initializer_list<std:
     return 0;
 }
 
-int in_x_match_len2(std::string_view text, std::initializer_list<std::string_view> cands) {
+int in_x_match_len2(std::string_view text, std::span<const std::string_view> cands) {
     for (std::string_view c : cands)
         if (!c.empty() && text.substr(0, c.size()) == c) return static_cast<int>(c.size());
     return 0;

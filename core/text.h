@@ -2,18 +2,30 @@
 // few text operations the whole program shares.
 #pragma once
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace mesk {
 
 int match(std::string_view a, std::string_view b);
+// The keyword tests of every prompt, byte-wise and case-sensitive: over a
+// set of keywords kept elsewhere (an option's row, a shortcut's set) or over
+// a list written at the call.
 // 1-based number of the first candidate equal to text; 0 if none.
-int in_x_match(std::string_view text, std::initializer_list<std::string_view> cands);
+int in_x_match(std::string_view text, std::span<const std::string_view> cands);
+// Byte length of the first candidate that begins text; 0 if none (the
+// caller cuts the key off the line; with keys of different lengths the
+// first listed wins).
+int in_x_match_len2(std::string_view text, std::span<const std::string_view> cands);
+inline int in_x_match(std::string_view text, std::initializer_list<std::string_view> cands) {
+    return in_x_match(text, std::span(cands.begin(), cands.size()));
+}
+inline int in_x_match_len2(std::string_view text, std::initializer_list<std::string_view> cands) {
+    return in_x_match_len2(text, std::span(cands.begin(), cands.size()));
+}
 // 1-based number of the first candidate whose first len bytes equal those of text.
 int in_x_match_len(std::string_view text, size_t len, std::initializer_list<std::string_view> cands);
-// Byte length of the first candidate that begins text; 0 if none.
-int in_x_match_len2(std::string_view text, std::initializer_list<std::string_view> cands);
 // 1-based number of the first candidate found inside text; 0 if none.
 int in_x_find(std::string_view text, std::initializer_list<std::string_view> cands);
 int is_string_in_pile(std::string_view pattern, std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -23,6 +25,22 @@ TEST(Matchers, AliasLists) {
     EXPECT_EQ(is_string_in_pile("x", "abcd"), 0);
     EXPECT_EQ(match("a", "a"), 1);
     EXPECT_EQ(match("a", "A"), 0);
+}
+
+// The same tests over keywords kept elsewhere, as a span: an option's row
+// or a shortcut's set.
+TEST(Matchers, KeywordsKeptElsewhere) {
+    const std::string_view row[] = {"ord", "щкв", "орд", "jhl"};
+    const std::span<const std::string_view> keywords = row;
+    EXPECT_EQ(in_x_match("орд", keywords), 3);
+    EXPECT_EQ(in_x_match("ord ", keywords), 0);
+    EXPECT_EQ(in_x_match("", keywords), 0);
+    EXPECT_EQ(in_x_match_len2("орд 2", keywords), 6);  // the byte length of "орд"
+    EXPECT_EQ(in_x_match_len2("jhl2", keywords), 3);
+    EXPECT_EQ(in_x_match_len2("or", keywords), 0);
+    const std::string_view nested[] = {"", "rl", "rl+"};
+    EXPECT_EQ(in_x_match_len2("rl+5", nested), 2) << "the first listed wins, an empty keyword never";
+    EXPECT_EQ(in_x_match("", nested), 1);
 }
 
 TEST(Matchers, BackAndDefaultWords) {

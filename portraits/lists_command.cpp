@@ -10,6 +10,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "options/option_kit.h"
+#include "options/option_names.h"
 #include "options/portrait_setters.h"
 #include "options/router.h"
 #include "options/screens.h"
@@ -196,37 +197,25 @@ void no_such_list(const std::string& asked, int count, bool working_file) {
 void show_settings(MESK_CONFIG* c) {
     const std::string rule = indent(c) + "\033[0;32m" + std::string(scm(c) == 1 ? 43 : 82, '-') + "\033[0m\n";
     term_write("\n" + rule);
-    term_write(indent(c) +
-               tr(c, "\033[0;33m'ктк'\033[0;34m картотека        : \033[0;35m",
-                  "\033[0;33m'ctq'\033[0;34m cartotheque     : \033[0;35m") +
+    term_write(indent(c) + "\033[0;33m'" + std::string(option_key(option_name::cartotheque, yaz(c) == 1)) +
+               "'\033[0;34m" + tr(c, " картотека        : ", " cartotheque     : ") + "\033[0;35m" +
                c->filename_list.str() + "\033[0m\n");
     display_opt__show_setup_vals_cmd_55_77(c);
     term_write(rule + "\n");
 }
 
-// The option screens the prompt opens, by their rows of the option table:
-// true when the line named one.
+// The option screens the prompt opens: true when the line named one. A
+// change of the portrait dictionaries loads them anew.
 bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
-    struct entry {
-        void (*setter)(MESK_CONFIG*);
-        bool reload_dicts;
-    };
-    static const entry table[] = {
-        {opt__portrait_overall_view, false},
-        {opt__portrait_planes, false},
-        {opt__portrait_plane_sides, false},
-        {opt__portrait_words_extraction__method, false},
-        {opt__portrait_words_extraction__number, false},
-        {opt__portrait_dicts, true},
-    };
-    for (const entry& e : table) {
-        if (!option_named_by(line, e.setter)) continue;
-        e.setter(c);
-        if (e.reload_dicts) upload_portrait_dicts(c);
-        opt__fine_cmd77menu_optsuccess(c);
-        return true;
-    }
-    return false;
+    const OPTION_ROW* opened = open_option_among(
+        line,
+        {opt__portrait_overall_view, opt__portrait_planes, opt__portrait_plane_sides,
+         opt__portrait_words_extraction__method, opt__portrait_words_extraction__number, opt__portrait_dicts},
+        c);
+    if (!opened) return false;
+    if (opened->option == option_name::portrait_dicts) upload_portrait_dicts(c);
+    opt__fine_cmd77menu_optsuccess(c);
+    return true;
 }
 
 // The list number of a line: its digits, none or 0 meaning 1.
@@ -281,8 +270,7 @@ lists_result decyph_lists_command_input_processing(CARTOTHEQUE& lists, LISTS_MAR
         show_settings(c);
     } else if (option_subcommand(line, c)) {
     } else if (lists_view(line, lists, c)) {
-    } else if (option_named_by(line, opt__filename__dates_cartotheque)) {
-        opt__filename__dates_cartotheque(c);
+    } else if (open_option_among(line, {opt__filename__dates_cartotheque}, c)) {
     } else if (line == "++") {
         decyph_all_lists_subcmd(lists, c);
     } else if (FILL_LIST.starts(line)) {
