@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/dates.h"
+#include "tests/support/list_rows.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -30,17 +31,6 @@ size_t portraits_in(const std::string& text) {
 
 // ---- the selection as the prompts read it: its rows and its notices ---------------------------
 
-struct row_case {
-    int list;
-    std::vector<int> entries;  // empty: the whole list
-};
-
-std::vector<int> from_to(int a, int b) {
-    std::vector<int> v;
-    for (int k = a; k <= b; ++k) v.push_back(k);
-    return v;
-}
-
 class Selection : public temp_folder_test {
 protected:
     void SetUp() override { reset_config_here(0, 2); }
@@ -49,21 +39,10 @@ protected:
         LEXEMS sel;
         const bool parsed = parse_all_lexems(sel, text);
         if (ok) *ok = parsed;
-        std::vector<row_case> out;
-        for (const LEXEM_ROW& r : sel) {
-            const bool whole = r.ranged && r.entries == from_to(1, LIST_ENTRIES_MAX);
-            out.push_back({r.list, whole ? std::vector<int>{} : r.entries});
-        }
-        return out;
+        return rows_of(sel);
     }
     captured_output out_;
 };
-
-bool operator==(const row_case& a, const row_case& b) { return a.list == b.list && a.entries == b.entries; }
-void PrintTo(const row_case& r, std::ostream* os) {
-    *os << r.list << ":";
-    for (int k : r.entries) *os << " " << k;
-}
 
 TEST_F(Selection, ListsPastNinetyAreRefused) {
     bool ok = true;
