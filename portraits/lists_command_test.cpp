@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/dates.h"
+#include "dictionaries/dict_keeper.h"
 #include "tests/support/list_rows.h"
 #include "tests/support/test_support.h"
 
@@ -328,6 +329,20 @@ TEST_F(ListsCommand, SettingsAndOptionScreensFromThePrompt) {
     EXPECT_EQ(mesk_c0.portrait_dict_extract_noumer, 7);
     // the closing rule of an option set inside the command, after each of the two
     EXPECT_EQ(count_of(shown, " " + std::string(69, '_') + " \n"), 2u);
+}
+
+// A change of the portrait dictionaries at the prompt reads them at once,
+// before the option's closing rule.
+TEST_F(ListsCommand, ChangingTheDictionariesReadsThemAtOnce) {
+    const std::string dicts = dir_ + "/" + mesk_c0.folders[FOLDER_DICTS].str();
+    ASSERT_TRUE(dictionarist__write_stamped_dict(dicts + "/d2", 1, 1, ""));
+    const std::string shown = without_breaks(run("ssn\n1:>d2\nb\nb\n"));
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_1, "d2");
+    EXPECT_EQ(mesk_c0.portrait_dict_status[1], 1);
+    // dictionary 2 is missing: told when the command starts and after the change
+    const std::string missing = without_breaks(mesk_c0.filename_portrait_dict_2.str() + "' словарь не загружен");
+    EXPECT_EQ(count_of(shown, missing), 2u) << shown;
+    EXPECT_LT(shown.rfind(missing), shown.rfind(std::string(69, '_'))) << shown;
 }
 
 }  // namespace
