@@ -21,11 +21,12 @@ constexpr int64_t NUMBER_LIMIT = 9'223'372'036'854'775'807LL;
 
 bool described = false;
 
-// The first n signs of the line: a number is read from at most 19 signs,
-// and a letter of two bytes is one sign, never cut in half.
-std::string first_signs(std::string_view text, int n) {
+// A number is read from at most the first 19 signs of its text: a letter of
+// two bytes is one sign, never cut in half.
+constexpr int NUMBER_SIGNS = 19;
+std::string number_text(std::string_view text) {
     std::string head;
-    print_x_signs_from_mbyte_s(&head, n, text);
+    print_x_signs_from_mbyte_s(&head, NUMBER_SIGNS, text);
     return head;
 }
 
@@ -74,7 +75,7 @@ numeric_range algo_numeric__parse_range(const std::string& line) {
     size_t point = line.find('.');
     if (minus != std::string::npos) {
         r.first = sfr_ustr_to_long_int(line.substr(0, minus));
-        r.last = sfr_ustr_to_long_int(first_signs(line.substr(minus + 1), 19));
+        r.last = sfr_ustr_to_long_int(number_text(line.substr(minus + 1)));
     } else if (plus != std::string::npos) {
         r.first = sfr_ustr_to_long_int(line.substr(0, plus));
         r.last = NUMBER_LIMIT;
@@ -82,7 +83,7 @@ numeric_range algo_numeric__parse_range(const std::string& line) {
         r.first = 1;
         r.last = sfr_ustr_to_long_int(line.substr(0, point));
     } else {
-        r.first = sfr_ustr_to_long_int(first_signs(line, 19));
+        r.first = sfr_ustr_to_long_int(number_text(line));
         r.last = r.first;
     }
     return r;
