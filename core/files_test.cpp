@@ -97,6 +97,12 @@ TEST(Paths, NameToFileNamePart) {
     EXPECT_EQ(format_namestring_to_suit_path("мир, труд: май-июнь год", 256), "мир-труд-май-июнь");
     EXPECT_EQ(format_namestring_to_suit_path("a.b_c%d", 256), "abcd");
     EXPECT_EQ(format_namestring_to_suit_path("abcdef", 5), "abc");
+    // the cut falls between signs, never inside a letter
+    EXPECT_EQ(format_namestring_to_suit_path("ЯЯЯ", 5), "Я");
+    std::string long_name;
+    for (int i = 0; i < 300; ++i) long_name += "Я";
+    EXPECT_EQ(format_namestring_to_suit_path(long_name, 256), long_name.substr(0, 254));
+    EXPECT_EQ(format_namestring_to_suit_path("a" + long_name, 256), "a" + long_name.substr(0, 252));
 }
 
 TEST(Paths, BackupNames) {

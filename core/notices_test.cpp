@@ -137,6 +137,38 @@ TEST(SmoothPrinter, DirectivesAndInsertedText) {
     EXPECT_EQ(out, "> file: a%sb \n> long-name");
 }
 
+// A quote short enough to move to a line of its own keeps its blanks as
+// the kept blank; anything else is left as it is.
+TEST(QuotesKeptWhole, WhichQuotesAreKept) {
+    const std::string k(1, KEPT_BLANK);
+    const std::pair<std::string, std::string> cases[] = {
+        {"type \"sw 3\" now", "type \"sw" + k + "3\" now"},
+        {"тип «? 44» и «mesk_version: 0.99.1»", "тип «?" + k + "44» и «mesk_version:" + k + "0.99.1»"},
+        {"a \"b c\" d \"e f", "a \"b" + k + "c\" d \"e f"},  // an unclosed quote
+        {"a \"b\nc\" d", "a \"b\nc\" d"},                    // no quote runs over a line
+        {"«a b\nc»", "«a b\nc»"},
+        {"\"one two three four five six\"", "\"one two three four five six\""},  // over 2/3 of the line
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(quotes_kept_whole(text, 40), kept) << text;
+        std::string back = quotes_kept_whole(text, 40);
+        EXPECT_EQ(kept_blanks_restored(back), text);
+    }
+}
+
+// Laid out where the line would end inside it, a kept quote moves to the
+// next line whole, and shows with its blanks.
+TEST(QuotesKeptWhole, AQuoteMovesToTheNextLineWhole) {
+    std::string laid;
+    smooth_print_by_width_2(&laid, 0, "", 20, 0, "%s", quotes_kept_whole("type these ones «? 44» at it", 20));
+    captured_output cap;
+    show_laid_out(laid, 0);
+    EXPECT_EQ(cap.text(), "type these ones \n«? 44» at it");
+    laid.clear();
+    smooth_print_by_width_2(&laid, 0, "", 20, 0, "%s", "type these ones «? 44» at it");
+    EXPECT_EQ(laid, "type these ones «? \n44» at it") << "the printer alone breaks it";
+}
+
 TEST(SmoothPrinter, OldFormPrintsToTerminal) {
     captured_output cap;
     smooth_print_by_width(0, "# ", 10, "alpha beta gamma", 0);

@@ -37,6 +37,16 @@ TEST(Numbers, UnsignedTextToInteger) {
     }
 }
 
+// The text a notice quotes comes from the user: its control signs are shown
+// visible, never sent to the terminal.
+TEST(Numbers, NoticeQuotesTheTextSafely) {
+    reset_core_config(1, 2);
+    captured_output cap;
+    EXPECT_EQ(sfr_ustr_to_long_int("1\x1b[2J\x07"), -1);
+    EXPECT_NE(cap.text().find("'1^[[2J^G'"), std::string::npos) << cap.text();
+    EXPECT_EQ(cap.text().find('\x07'), std::string::npos);
+}
+
 TEST(Numbers, RussianNotice) {
     reset_core_config(0, 2);
     captured_output cap;

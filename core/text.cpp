@@ -141,10 +141,10 @@ size_t next_unfit_sign(std::string_view t, size_t from, bool newline_fit) {
 
 bool holds_unfit_signs(std::string_view text) { return next_unfit_sign(text, 0, false) != std::string_view::npos; }
 
-std::string shown_safely(std::string_view text) {
+std::string shown_safely(std::string_view text, text_lines lines) {
     std::string out;
     for (size_t at = 0;;) {
-        const size_t i = next_unfit_sign(text, at, true);
+        const size_t i = next_unfit_sign(text, at, lines == text_lines::kept);
         out.append(text.substr(at, i == std::string_view::npos ? std::string_view::npos : i - at));
         if (i == std::string_view::npos) return out;
         const unsigned char b = static_cast<unsigned char>(text[i]);

@@ -61,7 +61,10 @@ bool holds_unfit_signs(std::string_view text);
 // control sign and DEL in caret form ("^[" for the escape, "^@" for NUL,
 // "^?" for DEL), a C1 sign and a broken byte as the replacement sign U+FFFD;
 // all else as it is, the newline too (a file's text may run over lines).
-std::string shown_safely(std::string_view text);
+// A text shown on one line (a file or folder name) gets its newline in
+// caret form too ("^J").
+enum class text_lines { kept, one };
+std::string shown_safely(std::string_view text, text_lines lines = text_lines::kept);
 // n blanks (none for n <= 0), and a piece n times over (none for n <= 0).
 std::string blanks(int n);
 std::string repeat(std::string_view piece, int n);

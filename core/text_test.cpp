@@ -158,6 +158,14 @@ TEST(UnfitSigns, TypedTextIsToldAndFileTextIsShownSafely) {
     }
 }
 
+// A name is shown on one line: its newline and carriage return are made
+// visible as well, and the rest as in a file's text.
+TEST(UnfitSigns, ANameIsShownSafelyOnOneLine) {
+    EXPECT_EQ(shown_safely("a\nb\r\x1b]0;x\x07", text_lines::one), "a^Jb^M^[]0;x^G");
+    EXPECT_EQ(shown_safely("a\nb", text_lines::kept), "a\nb");
+    EXPECT_EQ(shown_safely("меск-словари\tx", text_lines::one), "меск-словари\tx");
+}
+
 TEST(TextRoutines, ClearInputBuffer) {
     fed_input in("rest of line\nnext\n");
     clear_input_buffer();

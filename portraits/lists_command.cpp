@@ -7,6 +7,7 @@
 
 #include "core/dates.h"
 #include "core/notices.h"
+#include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "options/option_kit.h"
@@ -466,9 +467,14 @@ bool entry_from_typed_line(std::string_view typed, std::string* entry, const MES
             continue;
         }
         // a single digit: the first three signs of the line show what was typed
-        const char a = line[0], b = line.size() > 1 ? line[1] : ' ', d = line.size() > 2 ? line[2] : ' ';
-        const std::string after = shown_safely(std::string{b, d});  // control signs made visible
-        if (std::string_view("-.'/").find(b) != std::string_view::npos)
+        // (whole signs: "1 Анна" is quoted '1 А..'), control signs made visible
+        const char a = line[0];
+        const size_t b_end = line.size() > 1 ? 1 + sign_at(line, 1).bytes : 1;
+        const size_t d_end = line.size() > b_end ? b_end + sign_at(line, b_end).bytes : b_end;
+        const std::string b = b_end > 1 ? line.substr(1, b_end - 1) : " ";
+        const std::string d = d_end > b_end ? line.substr(b_end, d_end - b_end) : " ";
+        const std::string after = shown_safely(b + d);
+        if (b.size() == 1 && std::string_view("-.'/").find(b[0]) != std::string_view::npos)
             fine_notify_no_nl(
                 "\033[0;31m\n   > каша! что ты хотел этим сказать? '\033[1;31m%c\033[0;32m%s..\033[0;31m' \n\n",
                 "\033[0;31m\n   > dirty input! what did you mean by that? '\033[1;31m%c\033[0;32m%s..\033[0;31m' "
