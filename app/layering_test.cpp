@@ -2,8 +2,8 @@
 // nothing includes the shell in app/, every folder is one layer that
 // includes only itself and the folders below it, and no two modules (a
 // header with its source) depend on each other, directly or round a loop.
-// The tests keep to the layers too: a test includes only its own folder, the
-// folders below it and the test support.
+// The tests keep to the layers too: a test includes only its own folder and
+// the folders below it, itself or through the test support it includes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,8 +38,9 @@ struct include_line {
     std::string header;
 };
 
-// The tests of the whole program stand above the shell; the test support
-// may be included by any test.
+// The tests of the whole program stand above the shell; a header of the test
+// support may be included by any test whose layer may include what that
+// header includes.
 const char* const E2E_FOLDER = "tests/e2e";
 const char* const TEST_SUPPORT = "tests/support";
 
@@ -114,14 +115,51 @@ std::vector<std::string> upward_includes(const std::vector<include_line>& lines)
     return up;
 }
 
+// The includes of the test support's headers.
+std::vector<include_line> support_includes(const fs::path& root) {
+    std::vector<include_line> lines;
+    includes_of_folder(
+        root, TEST_SUPPORT, [](const std::string& name) { return name.ends_with(".h"); }, lines);
+    return lines;
+}
+
+// The headers outside the test support that a header of the support
+// includes, itself or through the other headers of the support.
+std::set<std::string> reached_through_support(const std::string& header, const std::vector<include_line>& support) {
+    std::set<std::string> reached, seen{header};
+    std::vector<std::string> todo{header};
+    while (!todo.empty()) {
+        const std::string h = todo.back();
+        todo.pop_back();
+        for (const include_line& l : support) {
+            if (l.file != h) continue;
+            if (folder_of(l.header) != TEST_SUPPORT)
+                reached.insert(l.header);
+            else if (seen.insert(l.header).second)
+                todo.push_back(l.header);
+        }
+    }
+    return reached;
+}
+
 // Every include of a test that reaches a folder above the test's own or one
-// outside the order, the test support excepted, as "file includes header".
-std::vector<std::string> tests_reaching_up(const std::vector<include_line>& lines) {
+// outside the order, as "file includes header", or "file includes header
+// through support header" for one the test support includes in its stead.
+std::vector<std::string> tests_reaching_up(const std::vector<include_line>& lines,
+                                           const std::vector<include_line>& support = {}) {
     std::vector<std::string> up;
     for (const include_line& l : lines) {
-        if (folder_of(l.header) == TEST_SUPPORT) continue;
-        const int from = test_layer_of(folder_of(l.file)), to = test_layer_of(folder_of(l.header));
-        if (to < 0 || to > from) up.push_back(l.file + " includes " + l.header);
+        const int from = test_layer_of(folder_of(l.file));
+        const auto reaches_up = [from](const std::string& header) {
+            const int to = test_layer_of(folder_of(header));
+            return to < 0 || to > from;
+        };
+        if (folder_of(l.header) != TEST_SUPPORT) {
+            if (reaches_up(l.header)) up.push_back(l.file + " includes " + l.header);
+            continue;
+        }
+        for (const std::string& header : reached_through_support(l.header, support))
+            if (reaches_up(header)) up.push_back(l.file + " includes " + header + " through " + l.header);
     }
     return up;
 }
@@ -186,7 +224,9 @@ TEST(Layering, AFolderIncludesOnlyTheFoldersBelowIt) {
 TEST(Layering, ATestIncludesOnlyItsFolderTheFoldersBelowAndTheTestSupport) {
     const std::vector<include_line> lines = test_includes(MESK_SOURCE_DIR);
     ASSERT_GT(lines.size(), 50u) << "the tests were not found under " << MESK_SOURCE_DIR;
-    EXPECT_EQ(tests_reaching_up(lines), std::vector<std::string>{});
+    const std::vector<include_line> support = support_includes(MESK_SOURCE_DIR);
+    ASSERT_GT(support.size(), 5u) << "the test support was not found under " << MESK_SOURCE_DIR;
+    EXPECT_EQ(tests_reaching_up(lines, support), std::vector<std::string>{});
 }
 
 TEST(Layering, NoModulesDependOnEachOtherRoundALoop) {
@@ -233,6 +273,35 @@ TEST(Layering, TheTestCheckSeesAReachUp) {
     EXPECT_EQ(tests_reaching_up(up), (std::vector<std::string>{"options/x_test.cpp includes app/startup.h",
                                                                "core/x_test.cpp includes tests/e2e/harness.h",
                                                                "words/x_test.cpp includes nowhere/y.h"}));
+}
+
+// The tests' check follows the test support: a header of the support is
+// as high as the highest folder it reaches, itself or through the support's
+// other headers; a test below that folder reaches up through it.
+TEST(Layering, TheTestCheckSeesAReachUpThroughTheSupport) {
+    const std::vector<include_line> support = {
+        {"tests/support/core_support.h", "core/terminal.h"},
+        {"tests/support/test_support.h", "tests/support/core_support.h"},
+        {"tests/support/test_support.h", "symbols/defaults.h"},
+        {"tests/support/portrait_support.h", "tests/support/test_support.h"},
+        {"tests/support/portrait_support.h", "portraits/portrait.h"},
+        {"tests/support/loop_a.h", "tests/support/loop_b.h"},
+        {"tests/support/loop_b.h", "tests/support/loop_a.h"},
+    };
+    const std::vector<include_line> allowed = {{"core/x_test.cpp", "tests/support/core_support.h"},
+                                               {"symbols/x_test.cpp", "tests/support/test_support.h"},
+                                               {"portraits/x_test.cpp", "tests/support/portrait_support.h"},
+                                               {"tests/e2e/x_test.cpp", "tests/support/portrait_support.h"},
+                                               {"core/x_test.cpp", "tests/support/loop_a.h"}};
+    EXPECT_EQ(tests_reaching_up(allowed, support), std::vector<std::string>{});
+    const std::vector<include_line> up = {{"core/x_test.cpp", "tests/support/test_support.h"},
+                                          {"pdf/x_test.cpp", "tests/support/test_support.h"},
+                                          {"words/x_test.cpp", "tests/support/portrait_support.h"}};
+    EXPECT_EQ(tests_reaching_up(up, support),
+              (std::vector<std::string>{
+                  "core/x_test.cpp includes symbols/defaults.h through tests/support/test_support.h",
+                  "pdf/x_test.cpp includes symbols/defaults.h through tests/support/test_support.h",
+                  "words/x_test.cpp includes portraits/portrait.h through tests/support/portrait_support.h"}));
 }
 
 }  // namespace

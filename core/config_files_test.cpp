@@ -6,21 +6,21 @@
 
 #include <filesystem>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ConfigFiles : public temp_folder_test {
+class ConfigFiles : public core_folder_test {
 protected:
     void SetUp() override {
         terminal_init(false);  // pacing as the environment says
         fresh_record();
         fs::create_directory(dir_ + "/меск-настройки");
     }
-    void TearDown() override { reset_config(); }
+    void TearDown() override { reset_core_config(); }
     // The defaults, with what start-up sets before the files are read.
     void fresh_record(int lang = 0) {
         reset_config_here(lang, 2);

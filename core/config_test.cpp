@@ -8,13 +8,13 @@
 #include <set>
 #include <string>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
 
 TEST(ScreenLayouts, IndentsAndWidthsByMode) {
-    reset_config();
+    reset_core_config();
     struct expect {
         int mode;
         size_t quote, menu_entry, menu, opts, opts_prompt, banner, cmd, viewer, output, study;
@@ -48,7 +48,7 @@ TEST(ScreenLayouts, IndentsAndWidthsByMode) {
 }
 
 TEST(ScreenLayouts, BorderTexts) {
-    reset_config();
+    reset_core_config();
     const std::string narrow_top =
         ". --- --- --- --- --- --- --- --- --- --- --- --.\n" + std::string(41, '_') + " . . . _\n";
     const std::string wide_top =
@@ -68,7 +68,7 @@ TEST(ScreenLayouts, BorderTexts) {
 }
 
 TEST(ConfigDefaults, FieldsAndTrines) {
-    reset_config();
+    reset_core_config();
     EXPECT_EQ(mesk_c0.folders[FOLDER_LOGS], "меск-логи");
     EXPECT_EQ(mesk_c0.folders[FOLDER_TEXTS], "меск-письмена");
     EXPECT_EQ(mesk_c0.mesk_workmods, "16");
@@ -85,7 +85,7 @@ TEST(ConfigDefaults, FieldsAndTrines) {
 }
 
 TEST(ConfigRecord, ModeAndLanguageStayInRange) {
-    reset_config();
+    reset_core_config();
     mesk_c0.screen_mode = 7;
     mesk_c0.menu_lang_flag = 5;
     EXPECT_EQ(scm(), 2);
@@ -93,7 +93,7 @@ TEST(ConfigRecord, ModeAndLanguageStayInRange) {
 }
 
 TEST(ConfigRecord, ByModeFollowsTheScreenMode) {
-    reset_config();
+    reset_core_config();
     for (int mode : {1, 2, 3}) {
         mesk_c0.screen_mode = static_cast<decltype(mesk_c0.screen_mode)>(mode);
         EXPECT_EQ(by_mode(10, 20, 30), mode * 10);
@@ -101,7 +101,7 @@ TEST(ConfigRecord, ByModeFollowsTheScreenMode) {
     }
     mesk_c0.screen_mode = 0;  // out of range: the classic page
     EXPECT_EQ(by_mode(10, 20, 30), 20);
-    reset_config();
+    reset_core_config();
 }
 
 TEST(BoundedText, CutsAtWholeSign) {
@@ -155,14 +155,14 @@ TEST(BoundedText, HoldsExactlyItsWidthLessOne) {
     EXPECT_FALSE(t.append("я"));
     EXPECT_EQ(t.str(), "abcd");
     // a field of the record at its width: the version field is 12 wide
-    reset_config();
+    reset_core_config();
     mesk_c0.mesk_version = "0.99.1-beta";
     EXPECT_EQ(mesk_c0.mesk_version, "0.99.1-beta");
     mesk_c0.mesk_version = "0.99.1-beta2";
     EXPECT_EQ(mesk_c0.mesk_version, "0.99.1-beta");
     mesk_c0.trines_manual[0] = "1478";  // a trine field holds three digits
     EXPECT_EQ(mesk_c0.trines_manual[0], "147");
-    reset_config();
+    reset_core_config();
 }
 
 TEST(GlobalBuffer, AppendIsBoundedAndCounted) {
@@ -179,7 +179,7 @@ TEST(GlobalBuffer, AppendIsBoundedAndCounted) {
 // without a record ask mesk_c0. A screen mode outside 1..3 reads as the
 // classic page, a language flag other than 1 as Russian.
 TEST(Accessors, AskTheHandedRecordAndNotTheGlobal) {
-    reset_config(0, 2);
+    reset_core_config(0, 2);
     struct accessor_case {
         int lang_flag, mode;
         int lang, layout;

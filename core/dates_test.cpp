@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
@@ -31,9 +31,9 @@ TEST_F(DatesTest, DateTexts) {
 
 TEST_F(DatesTest, TimeLineByLanguage) {
     fix_clock(date_time(2026, 1, 7, 9, 5, 3));
-    reset_config(0, 2);
+    reset_core_config(0, 2);
     EXPECT_EQ(time_line(1), "время запроса: 07/01/2026 - [ 09:05:03 ]\n");
-    reset_config(1, 2);
+    reset_core_config(1, 2);
     EXPECT_EQ(time_line(1), "query time: 07/01/2026 - [ 09:05:03 ]\n");
     EXPECT_EQ(time_line(0), " 07/01/2026 - [ 09:05:03 ]\n");
 }
@@ -52,7 +52,7 @@ TEST_F(DatesTest, TimeLineToAFileAndThePause) {
         {1, 0, " 07/01/2026 - [ 09:05:03 ]\n"},
     };
     for (const file_case& k : table) {
-        reset_config(k.lang, 2);
+        reset_core_config(k.lang, 2);
         char* text = nullptr;
         size_t size = 0;
         std::FILE* f = ::open_memstream(&text, &size);

@@ -10,7 +10,7 @@
 #include "core/data.h"
 #include "core/dates.h"
 #include "core/notices.h"
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
@@ -49,11 +49,11 @@ class Decorations : public ::testing::Test {
 protected:
     void SetUp() override {
         terminal_init(false);  // pacing as the environment says
-        reset_config(0, 2);
+        reset_core_config(0, 2);
     }
     void TearDown() override {
         fix_clock(std::nullopt);
-        reset_config();
+        reset_core_config();
     }
 };
 
@@ -178,7 +178,7 @@ class CertainQuote : public Decorations, public ::testing::WithParamInterface<ce
 
 TEST_P(CertainQuote, IsNumberedInTheLanguage) {
     const certain_case& c = GetParam();
-    reset_config(c.lang, c.mode);
+    reset_core_config(c.lang, c.mode);
     QUOTESET s = make_set("q", 12);
     captured_output out;
     print_certain_quote(s, c.n);
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Decorations, LongQuoteWrapsWithinTheQuoteWidth) {
-    reset_config(1, 1);
+    reset_core_config(1, 1);
     QUOTESET s = parse_quote_set(data_file("quotes/dark.txt"));
     captured_output out;
     print_certain_quote(s, 3);  // 147 signs
@@ -475,7 +475,7 @@ TEST_F(Decorations, ColourMarksExpandAndStrangeBracesStay) {
 TEST_F(Decorations, StartupPictureFitsEveryScreenMode) {
     for (int mode = 1; mode <= 3; ++mode) {
         SCOPED_TRACE("screen mode " + std::to_string(mode));
-        reset_config(0, mode);
+        reset_core_config(0, mode);
         captured_output out;
         mesk_ascii_photo(&mesk_c0);
         std::string pic = picture_text("startup-" + std::to_string(mode));
@@ -488,7 +488,7 @@ TEST_F(Decorations, StartupPictureFitsEveryScreenMode) {
 TEST_F(Decorations, MenuPicturesTakeTheirPrefixInEveryMode) {
     for (int mode = 1; mode <= 3; ++mode) {
         SCOPED_TRACE("screen mode " + std::to_string(mode));
-        reset_config(0, mode);
+        reset_core_config(0, mode);
         for (const char* which : {"dark", "light"}) {
             std::string prefix = menu_picture_prefix(which, mode);
             EXPECT_FALSE(prefix.empty());
@@ -507,7 +507,7 @@ TEST_F(Decorations, MenuPicturesTakeTheirPrefixInEveryMode) {
 }
 
 TEST_F(Decorations, ClosingPicturesAreNotWrapped) {
-    reset_config(0, 1);
+    reset_core_config(0, 1);
     mesk_c0.mesk_workmods = "4";
     captured_output out;
     display_endover_styled_finery(&mesk_c0);
@@ -533,7 +533,7 @@ class Welcome : public Decorations, public ::testing::WithParamInterface<welcome
 
 TEST_P(Welcome, LaysOutTheWelcome) {
     const welcome_case& c = GetParam();
-    reset_config(c.lang, c.mode);
+    reset_core_config(c.lang, c.mode);
     captured_output out;
     display_welcome_message(&mesk_c0);
     std::vector<std::string> lines = lines_of(strip_colour_sequences(out.text()));
@@ -568,7 +568,7 @@ TEST_F(Decorations, PlainProgramShowsNoEscapeByte) {
     terminal_init(true);
     captured_output out;
     for (int mode = 1; mode <= 3; ++mode) {
-        reset_config(mode == 2 ? 1 : 0, mode);
+        reset_core_config(mode == 2 ? 1 : 0, mode);
         mesk_c0.mesk_workmods = "456";
         fed_input in("\n\n\n");
         mesk_ascii_photo(&mesk_c0);

@@ -46,8 +46,8 @@ bool shown_entries(const std::string& folder, std::string_view program_name, std
     out.clear();
     DIR* d = ::opendir(folder.c_str());
     if (!d) {
-        fine_notify("\033[0;31m> ветка '%s' не читается: %s", "\033[0;31m> folder '%s' can't be read: %s", folder,
-                    std::strerror(errno));
+        fine_notify("\033[0;31m> ветка '%s' не читается: %s", "\033[0;31m> folder '%s' can't be read: %s",
+                    shown_safely(folder, text_lines::one), std::strerror(errno));
         return false;
     }
     while (const dirent* e = ::readdir(d)) {
@@ -127,6 +127,8 @@ bool file_tree_hides(std::string_view name, std::string_view program_name) {
     return false;
 }
 
+// The names are the user's (or anyone's who can write to the folder): they
+// reach the terminal with their control signs made visible.
 int list_all_files_in_dir(const std::string& folder, std::string_view program_name) {
     FILE_TREE_STATE& s = file_tree_state;
     WALK w;
@@ -144,15 +146,15 @@ int list_all_files_in_dir(const std::string& folder, std::string_view program_na
     };
     w.on_folder = [&](const std::string&, const ENTRY& e) {
         lead("       \033[0;31m: ");
-        term_write(connector() + "\033[1;31m" + e.name + "\033[0m/\033[0m \n\033[0m");
+        term_write(connector() + "\033[1;31m" + shown_safely(e.name, text_lines::one) + "\033[0m/\033[0m \n\033[0m");
     };
     w.on_entry = [&](const std::string&, const ENTRY& e) {
         if (e.kind != entry_kind::file) return false;
         std::string number = std::to_string(s.end_file_counter);
         if (number.size() < 3) number.insert(0, 3 - number.size(), ' ');
         lead("\033[0;31m: ");
-        term_write("\033[0;33m" + number + ". \033[0;31m: " + connector() + clr[s.c_clr] + e.name +
-                   "\033[0m \n\033[0m");
+        term_write("\033[0;33m" + number + ". \033[0;31m: " + connector() + clr[s.c_clr] +
+                   shown_safely(e.name, text_lines::one) + "\033[0m \n\033[0m");
         return false;
     };
     bool stopped = false;

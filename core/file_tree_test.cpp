@@ -8,16 +8,16 @@
 #include <regex>
 #include <vector>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileTree : public temp_folder_test {
+class FileTree : public core_folder_test {
 protected:
-    void SetUp() override { reset_config(1, 2); }
+    void SetUp() override { reset_core_config(1, 2); }
     // Folders a test made unreadable are opened again, so the folder can go.
     void TearDown() override {
         const std::string top = tmp_.path();

@@ -85,10 +85,12 @@ int make_path_X_len_by_N_strs(std::string& dst, size_t max_len, std::initializer
 
 std::string format_namestring_to_suit_path(std::string_view src, size_t len) {
     static const std::string_view dropped = "!@#$%^&*+=[]{}\\|_:;~`'\",.></?";
+    // at most len - 2 bytes of the name are read, and never more than 254,
+    // cut between signs: a letter is never left half in a file name
+    src = src.substr(0, utf8_fit(src, len >= 2 ? std::min<size_t>(len - 2, 254) : 254));
     std::string out;
     int blanks = 0;
     for (size_t i = 0; i < src.size(); ++i) {
-        if ((len >= 2 && i >= len - 2) || i > 253) break;
         char c = src[i];
         if (dropped.find(c) != std::string_view::npos) continue;
         if (c == ' ') {

@@ -30,6 +30,9 @@ int make_path_X_len_by_N_strs(std::string& dst, size_t max_len, std::initializer
 // Appends the piece when it fits in limit bytes with the terminating zero;
 // otherwise reports the overflow, leaves dst as it was and returns false.
 bool strcat_l(std::string& dst, std::string_view piece, size_t limit);
+// A person's name as a piece of a file name: the signs a path should not
+// hold dropped, blanks as "-", ended at the third blank; at most len - 2
+// bytes of it (and never more than 254) are read, cut between signs.
 std::string format_namestring_to_suit_path(std::string_view src, size_t len);
 
 int file_exist(std::initializer_list<std::string_view> pieces);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,14 +16,14 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FilesTest : public temp_folder_test {
+class FilesTest : public core_folder_test {
 protected:
     void SetUp() override { reset_config_here(1, 2); }
     void write(const std::string& rel, const std::string& content) { write_file(dir_ + "/" + rel, content); }
@@ -45,7 +46,7 @@ TEST(Paths, AllocatedPathStartsEmptyWithRoomForTheLimitAndIsEmptiedOnRelease) {
 }
 
 TEST(Paths, OverlongPathIsRefusedNotCut) {
-    reset_config(1, 2);
+    reset_core_config(1, 2);
     captured_output cap;
     std::string big(3000, 'x');
     EXPECT_EQ(create_path({"/p/", big, "f"}), "");
@@ -60,7 +61,7 @@ TEST(Paths, OverlongPathIsRefusedNotCut) {
 // Pieces joined within a length; a piece that would pass it empties the
 // text and is told with the length.
 TEST(Paths, JoinPiecesWithinALength) {
-    reset_config(0, 2);
+    reset_core_config(0, 2);
     std::string dst = "old";
     EXPECT_EQ(make_path_X_len_by_N_strs(dst, 10, {"/a/", "bc", "/d"}), 1);
     EXPECT_EQ(dst, "/a/bc/d");
@@ -72,7 +73,7 @@ TEST(Paths, JoinPiecesWithinALength) {
         EXPECT_EQ(dst, "");
         EXPECT_TRUE(shows(cap, "слишком много аргументов для пути размером '6'"));
     }
-    reset_config(1, 2);
+    reset_core_config(1, 2);
     captured_output cap;
     EXPECT_EQ(make_path_X_len_by_N_strs(dst, 2, {"abc"}), 0);
     EXPECT_TRUE(shows(cap, "too much arguments for path with length '2'"));
@@ -98,6 +99,12 @@ TEST(Paths, NameToFileNamePart) {
     EXPECT_EQ(format_namestring_to_suit_path("мир, труд: май-июнь год", 256), "мир-труд-май-июнь");
     EXPECT_EQ(format_namestring_to_suit_path("a.b_c%d", 256), "abcd");
     EXPECT_EQ(format_namestring_to_suit_path("abcdef", 5), "abc");
+    // the cut falls between signs, never inside a letter
+    EXPECT_EQ(format_namestring_to_suit_path("ЯЯЯ", 5), "Я");
+    std::string long_name;
+    for (int i = 0; i < 300; ++i) long_name += "Я";
+    EXPECT_EQ(format_namestring_to_suit_path(long_name, 256), long_name.substr(0, 254));
+    EXPECT_EQ(format_namestring_to_suit_path("a" + long_name, 256), "a" + long_name.substr(0, 252));
 }
 
 TEST(Paths, BackupNames) {
@@ -622,10 +629,12 @@ TEST_F(FilesTest, TakenBackAppendKeepsTheOtherWritersLines) {
 TEST_F(FilesTest, SavesGoInWhileAnotherInstanceClearsTheFolder) {
     const std::string path = dir_ + "/меск-настрой";
     write("меск-настрой", "old");
+    // the cleaner runs until the test stops it, or until the test is gone
+    const pid_t test = ::getpid();
     const pid_t cleaner = ::fork();
     if (cleaner == 0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (std::chrono::steady_clock::now() < end && ::getppid() != 1) remove_stale_temporaries(dir_);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        while (::getppid() == test) remove_stale_temporaries(dir_);
         ::_exit(0);
     }
     ASSERT_GT(cleaner, 0);

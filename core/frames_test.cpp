@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
@@ -35,7 +35,7 @@ TEST(Frames, AShorterRightFrameLeavesGapsOnly) {
 }
 
 TEST(Frames, TooLargeAMergeIsRefused) {
-    reset_config(0, 2);  // the notice in Russian, whatever ran before
+    reset_core_config(0, 2);  // the notice in Russian, whatever ran before
     captured_output out;
     std::string left(FINE_FRAME_SIZE / 2, 'a');
     left += "\n";

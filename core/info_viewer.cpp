@@ -42,10 +42,13 @@ int block_width() { return scm() == 1 ? 51 : 89; }
 // screen mode, the text laid out at 88 columns for code "54" and 85 otherwise.
 void framed_text_for_document(std::string& out, bool wide_text, std::string_view text) {
     const SCREEN_LAYOUT& wide = mesk_c0.screen_layouts[2];
+    const int width = wide_text ? 88 : 85;
+    std::string laid;
+    smooth_print_by_width_2(&laid, 0, "", width, 0.0f, "%s", quotes_kept_whole(text, width));
     out.clear();
     out += wide.frame_top.str();
     out += "\n";
-    smooth_print_by_width_2(&out, 0, "", wide_text ? 88 : 85, 0.0f, "%s", text);
+    out += kept_blanks_restored(laid);
     out += "\033[0;32m\n\n";
     out += wide.frame_bottom.str();
     out += "\033[0m\n";
@@ -124,9 +127,13 @@ void mesk_info__fine_print_mesk_text_to(std::string* out, std::string_view code,
     smooth_print_by_width_2(nullptr, 0, shortened(indent, 1), li + w - s, 0.02f, "\n\033[0;33m%s\033[0;35m\n%s\n", name,
                             underline);
     smooth_print_by_width_2(nullptr, 0, shortened(indent, s - 1), li + w - s, 0.02f, "\n%s\n\n", date);
-    // the text is an argument, never a format: a "%" in it is shown as it is
-    smooth_print_by_width_2(nullptr, 0, wide_text ? shortened(indent, 3) : std::string_view(indent),
-                            li + (wide_text ? w : w - 3), 0.002f, "%s", text);
+    // the text is an argument, never a format: a "%" in it is shown as it
+    // is; a quoted example in it stays on one line
+    const int text_width = wide_text ? w : w - 3;
+    std::string laid;
+    smooth_print_by_width_2(&laid, 0, wide_text ? shortened(indent, 3) : std::string_view(indent), li + text_width,
+                            0.0f, "%s", quotes_kept_whole(text, text_width));
+    show_laid_out(laid, 0.002f);
     smooth_print_by_width_2(nullptr, 0, indent, li + w - 3, 0.002f, "\033[0;32m\n\n");
     smooth_print_by_width_2(nullptr, 0, shortened(indent, s), li + 90, 0.02f, "%s", l.frame_bottom);
     smooth_print_by_width_2(nullptr, 0, indent, li + w - 3, 0.002f, "\033[0m\n");

@@ -5,7 +5,7 @@
 #include "core/config.h"
 #include "core/notices.h"
 #include "core/signs.h"
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
@@ -15,7 +15,7 @@ std::string blanks(int n) { return std::string(n, ' '); }
 // A known record and an empty text buffer; pacing as the environment says.
 void prepare(int lang, int mode) {
     terminal_init(false);
-    reset_config(lang, mode);
+    reset_core_config(lang, mode);
     glb_reset();
 }
 
@@ -313,7 +313,7 @@ TEST(ViewerText, EmptyDateWordEndsTheDateLine) {
 TEST(ViewerBuffer, HoldsTheWideFramesAndTheTextAtDocumentWidth) {
     for (int mode : {1, 2, 3}) {
         SCOPED_TRACE(mode);
-        reset_config(0, mode);
+        reset_core_config(0, mode);
         std::string words;
         for (int i = 0; i < 60; ++i) words += "слово ";
         std::string out = "left over";

@@ -223,6 +223,67 @@ void smooth_print_by_width(int no_first_prefix, std::string_view prefix, int wid
     smooth_run({nullptr, prefix, width, delay}, no_first_prefix ? -1 : 0, text, nullptr);
 }
 
+// ---- quoted examples kept whole ----------------------------------------------------------
+namespace {
+
+// Where the quote that opens at byte i closes (the byte of its closing mark),
+// and the bytes of that mark; npos when no quote opens there or it does not
+// close within the line.
+size_t quote_close(std::string_view text, size_t i, size_t* mark) {
+    static constexpr std::string_view open_angle = "«", close_angle = "»";
+    std::string_view closing;
+    if (text[i] == '"')
+        closing = "\"";
+    else if (text.substr(i, open_angle.size()) == open_angle)
+        closing = close_angle;
+    else
+        return std::string_view::npos;
+    const size_t from = i + (closing == "\"" ? 1 : open_angle.size());
+    const size_t close = text.find(closing, from);
+    const size_t line_end = text.find('\n', from);
+    if (close == std::string_view::npos || close > line_end) return std::string_view::npos;
+    *mark = closing.size();
+    return close;
+}
+
+}  // namespace
+
+std::string quotes_kept_whole(std::string_view text, int limit) {
+    std::string out(text);
+    for (size_t i = 0; i < out.size();) {
+        size_t mark = 0;
+        const size_t close = quote_close(out, i, &mark);
+        if (close == std::string::npos) {
+            ++i;
+            continue;
+        }
+        const size_t end = close + mark;
+        if (3 * visible_signs(std::string_view(out).substr(i, end - i)) <= 2 * limit)
+            std::replace(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(end),
+                         ' ', KEPT_BLANK);
+        i = end;
+    }
+    return out;
+}
+
+std::string& kept_blanks_restored(std::string& laid) {
+    std::replace(laid.begin(), laid.end(), KEPT_BLANK, ' ');
+    return laid;
+}
+
+void show_laid_out(std::string_view laid, float delay) {
+    const long pause_us = static_cast<long>(3000 * delay);
+    for (size_t i = 0; i < laid.size();) {
+        const sign_run r = run_at(laid, i);
+        pace(pause_us);
+        if (laid[i] == KEPT_BLANK)
+            term_write(" ");
+        else
+            term_write(laid.substr(i, r.bytes));
+        i += r.bytes;
+    }
+}
+
 // ---- bilingual notices ------------------------------------------------------------------
 namespace {
 

@@ -74,6 +74,22 @@ bool smooth_layout_breaks_at_blanks(std::string_view line, std::string_view pref
 // the prefix at the start.
 void smooth_print_by_width(int no_first_prefix, std::string_view prefix, int width, std::string_view text, float delay);
 
+// ---- quoted examples kept whole ----------------------------------------------------------
+// A quoted text ("sw 3", «? 44») is never broken over two lines: it moves to
+// the next line whole, as a word does, so that a reader copies it from one
+// line. A quote is the text between two '"', or between '«' and '»', within
+// one line of the text; one longer than two thirds of the line (limit, in
+// signs) is left to the printer as it is, since a printer breaks a line at
+// a blank only past its first third. The blanks of a kept quote are laid
+// out as KEPT_BLANK, which the printers take for a letter.
+constexpr char KEPT_BLANK = '\x1f';
+std::string quotes_kept_whole(std::string_view text, int limit);
+// The kept blanks of a laid-out text made blanks again.
+std::string& kept_blanks_restored(std::string& laid);
+// Shows a laid-out text sign by sign, paced as the printers pace the
+// terminal (3000 x delay microseconds a sign), its kept blanks blanks again.
+void show_laid_out(std::string_view laid, float delay);
+
 // ---- bilingual notices ---------------------------------------------------------------
 enum class notice_kind { notify, notify2, no_nl, initlz, servcz };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
@@ -137,6 +137,38 @@ TEST(SmoothPrinter, DirectivesAndInsertedText) {
     EXPECT_EQ(out, "> file: a%sb \n> long-name");
 }
 
+// A quote short enough to move to a line of its own keeps its blanks as
+// the kept blank; anything else is left as it is.
+TEST(QuotesKeptWhole, WhichQuotesAreKept) {
+    const std::string k(1, KEPT_BLANK);
+    const std::pair<std::string, std::string> cases[] = {
+        {"type \"sw 3\" now", "type \"sw" + k + "3\" now"},
+        {"тип «? 44» и «mesk_version: 0.99.1»", "тип «?" + k + "44» и «mesk_version:" + k + "0.99.1»"},
+        {"a \"b c\" d \"e f", "a \"b" + k + "c\" d \"e f"},  // an unclosed quote
+        {"a \"b\nc\" d", "a \"b\nc\" d"},                    // no quote runs over a line
+        {"«a b\nc»", "«a b\nc»"},
+        {"\"one two three four five six\"", "\"one two three four five six\""},  // over 2/3 of the line
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(quotes_kept_whole(text, 40), kept) << text;
+        std::string back = quotes_kept_whole(text, 40);
+        EXPECT_EQ(kept_blanks_restored(back), text);
+    }
+}
+
+// Laid out where the line would end inside it, a kept quote moves to the
+// next line whole, and shows with its blanks.
+TEST(QuotesKeptWhole, AQuoteMovesToTheNextLineWhole) {
+    std::string laid;
+    smooth_print_by_width_2(&laid, 0, "", 20, 0, "%s", quotes_kept_whole("type these ones «? 44» at it", 20));
+    captured_output cap;
+    show_laid_out(laid, 0);
+    EXPECT_EQ(cap.text(), "type these ones \n«? 44» at it");
+    laid.clear();
+    smooth_print_by_width_2(&laid, 0, "", 20, 0, "%s", "type these ones «? 44» at it");
+    EXPECT_EQ(laid, "type these ones «? \n44» at it") << "the printer alone breaks it";
+}
+
 TEST(SmoothPrinter, OldFormPrintsToTerminal) {
     captured_output cap;
     smooth_print_by_width(0, "# ", 10, "alpha beta gamma", 0);
@@ -159,7 +191,7 @@ TEST(Notices, LayoutByModeAndLanguage) {
         {1, 3, "\033[0m\n                               test\033[0m\n\n"},
     };
     for (const notice_case& c : cases) {
-        reset_config(c.lang, c.mode);
+        reset_core_config(c.lang, c.mode);
         captured_output cap;
         fine_notify("тест", "test");
         EXPECT_EQ(cap.text(), c.expected) << c.lang << " " << c.mode;
@@ -167,7 +199,7 @@ TEST(Notices, LayoutByModeAndLanguage) {
 }
 
 TEST(Notices, NullEnglishTextServesBoth) {
-    reset_config(1, 1);
+    reset_core_config(1, 1);
     captured_output cap;
     fine_notify("> только %s", nullptr, "так");
     EXPECT_EQ(cap.text(), "\033[0m\n > только так\033[0m\n\n");
@@ -177,36 +209,36 @@ TEST(Notices, WrapWidthsFollowTheLayout) {
     // with the default layouts fine_notify wraps at 47, 70 and 69 signs
     const int widths[4] = {0, 47, 70, 69};
     for (int mode = 1; mode <= 3; ++mode) {
-        reset_config(1, mode);
+        reset_core_config(1, mode);
         pr_args a = notice_layout(notice_kind::notify);
         EXPECT_EQ(a.width, widths[mode]);
         EXPECT_EQ(a.next_indent, 2);
     }
-    reset_config(0, 2);
+    reset_core_config(0, 2);
     EXPECT_EQ(notice_layout(notice_kind::servcz).width, 79);
     EXPECT_EQ(notice_layout(notice_kind::servcz).first_indent, 3);
-    reset_config(0, 1);
+    reset_core_config(0, 1);
     EXPECT_EQ(notice_layout(notice_kind::servcz).width, 45);
     EXPECT_EQ(notice_layout(notice_kind::initlz).margin, 1);
-    reset_config(0, 3);
+    reset_core_config(0, 3);
     EXPECT_EQ(notice_layout(notice_kind::no_nl).margin, 43);
 }
 
 TEST(Notices, ServiceNoticeEndsWithReset) {
-    reset_config(0, 1);
+    reset_core_config(0, 1);
     captured_output cap;
     fine_servcz("> '%s' .. есть ", "> '%s' .. exists ", "меск-логи");
     EXPECT_EQ(cap.text(), "    > 'меск-логи' .. есть \033[0m\n");
 }
 
 TEST(FixedMessages, WrongInputAndReturnInBothLanguages) {
-    reset_config(0, 1);
+    reset_core_config(0, 1);
     {
         captured_output cap;
         fine_wrong_input_msg();
         EXPECT_EQ(cap.text(), " \033[0;31m      - - - это бред! пробуй иначе. - - - \033[0m\n \n \n");
     }
-    reset_config(1, 1);
+    reset_core_config(1, 1);
     {
         captured_output cap;
         fine_wrong_input_msg();
@@ -221,7 +253,7 @@ TEST(FixedMessages, WrongInputAndReturnInBothLanguages) {
 }
 
 TEST(FixedMessages, PressEnterTakesTheWholeLine) {
-    reset_config(0, 2);
+    reset_core_config(0, 2);
     fed_input in("abc\nnext\n");
     captured_output cap;
     fine_press_ENTER();
@@ -230,14 +262,14 @@ TEST(FixedMessages, PressEnterTakesTheWholeLine) {
 }
 
 TEST(FixedMessages, PressEnterAtEndOfInputRaises) {
-    reset_config(0, 2);
+    reset_core_config(0, 2);
     fed_input in("");
     captured_output cap;
     EXPECT_THROW(fine_press_ENTER(), end_of_input);
 }
 
 TEST(FixedMessages, SuccessAndFarewell) {
-    reset_config(1, 2);
+    reset_core_config(1, 2);
     {
         captured_output cap;
         fine_success();
@@ -248,7 +280,7 @@ TEST(FixedMessages, SuccessAndFarewell) {
         fine_exitance_pt1();
         EXPECT_NE(cap.text().find(" Have a nice day, & a good night, bye ! "), std::string::npos);
     }
-    reset_config(0, 2);
+    reset_core_config(0, 2);
     mesk_c0.user_config_name = "меск-настрой";
     {
         captured_output cap;
@@ -258,7 +290,7 @@ TEST(FixedMessages, SuccessAndFarewell) {
 }
 
 TEST(FixedMessages, DarkModeFarewellIsASaying) {
-    reset_config(0, 2);
+    reset_core_config(0, 2);
     mesk_c0.mesk_workmods = "14";
     captured_output cap;
     fine_exitance_pt1();
@@ -293,7 +325,7 @@ TEST(Colours, EachSetterPrintsItsSequence) {
 // the last two closing on a point.
 TEST(FixedMessages, DownArrowStandsAtTheWrongInputIndent) {
     for (int mode = 1; mode <= 3; ++mode) {
-        reset_config(0, mode);
+        reset_core_config(0, mode);
         captured_output cap;
         fine_down_arrow();
         const std::string indent = lay().info_indent.str();
@@ -337,7 +369,7 @@ TEST(PlainProgram, TerminalDropsColourSequences) {
     terminal_init(true);
     {
         captured_output cap;
-        reset_config(0, 1);
+        reset_core_config(0, 1);
         fine_notify("\033[0;31mкрасный\033[0m", nullptr);
         term_write("\033[1;3");  // a sequence split between two writes
         term_write("6mx\033");

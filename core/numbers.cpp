@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include "core/notices.h"
+#include "core/text.h"
 
 namespace mesk {
 
@@ -8,7 +9,7 @@ int64_t sfr_ustr_to_long_int(std::string_view text) {
     for (char c : text) {
         if (c < '0' || c > '9') {
             fine_notify("\033[0;31m  > ошибка преобразования: строка '%s' содержит не-числовые знаки",
-                        "\033[0;31m  > conversion error: string '%s' contains non-number sings", text);
+                        "\033[0;31m  > conversion error: string '%s' contains non-number sings", shown_safely(text));
             return -1;
         }
     }
@@ -24,7 +25,7 @@ int64_t sfr_ustr_to_long_int(std::string_view text) {
     }
     if (too_large) {
         fine_notify("\033[0;31m  > ошибка преобразования: строка '%s' содержит слишком большое число",
-                    "\033[0;31m  > conversion error: string '%s' contains too large number", text);
+                    "\033[0;31m  > conversion error: string '%s' contains too large number", shown_safely(text));
         return -1;
     }
     return static_cast<int64_t>(v);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
@@ -14,7 +14,7 @@ struct conv_case {
 };
 
 TEST(Numbers, UnsignedTextToInteger) {
-    reset_config(1, 2);
+    reset_core_config(1, 2);
     const conv_case cases[] = {
         {"0019", 19, ""},
         {"", 0, ""},
@@ -37,8 +37,18 @@ TEST(Numbers, UnsignedTextToInteger) {
     }
 }
 
+// The text a notice quotes comes from the user: its control signs are shown
+// visible, never sent to the terminal.
+TEST(Numbers, NoticeQuotesTheTextSafely) {
+    reset_core_config(1, 2);
+    captured_output cap;
+    EXPECT_EQ(sfr_ustr_to_long_int("1\x1b[2J\x07"), -1);
+    EXPECT_NE(cap.text().find("'1^[[2J^G'"), std::string::npos) << cap.text();
+    EXPECT_EQ(cap.text().find('\x07'), std::string::npos);
+}
+
 TEST(Numbers, RussianNotice) {
-    reset_config(0, 2);
+    reset_core_config(0, 2);
     captured_output cap;
     sfr_ustr_to_long_int("x");
     EXPECT_NE(cap.text().find("\033[0;31m  > ошибка преобразования: строка 'x' содержит не-числовые знаки"),

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/notices.h"
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
@@ -22,9 +22,9 @@ const prompt_case prompt_cases[] = {
 };
 
 MESK_CONFIG handed_record(const prompt_case& k) {
-    reset_config(k.lang, k.mode);
+    reset_core_config(k.lang, k.mode);
     MESK_CONFIG handed = mesk_c0;
-    reset_config(k.global_lang, k.global_mode);
+    reset_core_config(k.global_lang, k.global_mode);
     return handed;
 }
 

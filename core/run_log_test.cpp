@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "core/dates.h"
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 const std::string RULE = "------------------------------------------------- \n";
 const std::string DIVIDER = "- - - - - - - - - - - - - - - - - - - - - - - - - \n";
 
-class RunLog : public temp_folder_test {
+class RunLog : public core_folder_test {
 protected:
     void SetUp() override {
         terminal_init(false);  // pacing as the environment says
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         fix_clock(std::nullopt);
-        reset_config();
+        reset_core_config();
     }
     std::string log(const std::string& name) const { return read_file(dir_ + "/меск-логи/" + name); }
     int files_in_logs() const {

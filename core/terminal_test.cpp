@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/support/test_support.h"
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {

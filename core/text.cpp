@@ -10,7 +10,7 @@ namespace mesk {
 
 int match(std::string_view a, std::string_view b) { return a == b ? 1 : 0; }
 
-int in_x_match(std::string_view text, std::initializer_list<std::string_view> cands) {
+int in_x_match(std::string_view text, std::span<const std::string_view> cands) {
     int k = 0;
     for (std::string_view c : cands) {
         ++k;
@@ -29,7 +29,7 @@ int in_x_match_len(std::string_view text, size_t len, std::initializer_list<std:
     return 0;
 }
 
-int in_x_match_len2(std::string_view text, std::initializer_list<std::string_view> cands) {
+int in_x_match_len2(std::string_view text, std::span<const std::string_view> cands) {
     for (std::string_view c : cands)
         if (!c.empty() && text.substr(0, c.size()) == c) return static_cast<int>(c.size());
     return 0;
@@ -141,10 +141,10 @@ size_t next_unfit_sign(std::string_view t, size_t from, bool newline_fit) {
 
 bool holds_unfit_signs(std::string_view text) { return next_unfit_sign(text, 0, false) != std::string_view::npos; }
 
-std::string shown_safely(std::string_view text) {
+std::string shown_safely(std::string_view text, text_lines lines) {
     std::string out;
     for (size_t at = 0;;) {
-        const size_t i = next_unfit_sign(text, at, true);
+        const size_t i = next_unfit_sign(text, at, lines == text_lines::kept);
         out.append(text.substr(at, i == std::string_view::npos ? std::string_view::npos : i - at));
         if (i == std::string_view::npos) return out;
         const unsigned char b = static_cast<unsigned char>(text[i]);

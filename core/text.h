@@ -2,18 +2,30 @@
 // few text operations the whole program shares.
 #pragma once
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace mesk {
 
 int match(std::string_view a, std::string_view b);
+// The keyword tests of every prompt, byte-wise and case-sensitive: over a
+// set of keywords kept elsewhere (an option's row, a shortcut's set) or over
+// a list written at the call.
 // 1-based number of the first candidate equal to text; 0 if none.
-int in_x_match(std::string_view text, std::initializer_list<std::string_view> cands);
+int in_x_match(std::string_view text, std::span<const std::string_view> cands);
+// Byte length of the first candidate that begins text; 0 if none (the
+// caller cuts the key off the line; with keys of different lengths the
+// first listed wins).
+int in_x_match_len2(std::string_view text, std::span<const std::string_view> cands);
+inline int in_x_match(std::string_view text, std::initializer_list<std::string_view> cands) {
+    return in_x_match(text, std::span(cands.begin(), cands.size()));
+}
+inline int in_x_match_len2(std::string_view text, std::initializer_list<std::string_view> cands) {
+    return in_x_match_len2(text, std::span(cands.begin(), cands.size()));
+}
 // 1-based number of the first candidate whose first len bytes equal those of text.
 int in_x_match_len(std::string_view text, size_t len, std::initializer_list<std::string_view> cands);
-// Byte length of the first candidate that begins text; 0 if none.
-int in_x_match_len2(std::string_view text, std::initializer_list<std::string_view> cands);
 // 1-based number of the first candidate found inside text; 0 if none.
 int in_x_find(std::string_view text, std::initializer_list<std::string_view> cands);
 int is_string_in_pile(std::string_view pattern, std::string_view text);
@@ -49,7 +61,10 @@ bool holds_unfit_signs(std::string_view text);
 // control sign and DEL in caret form ("^[" for the escape, "^@" for NUL,
 // "^?" for DEL), a C1 sign and a broken byte as the replacement sign U+FFFD;
 // all else as it is, the newline too (a file's text may run over lines).
-std::string shown_safely(std::string_view text);
+// A text shown on one line (a file or folder name) gets its newline in
+// caret form too ("^J").
+enum class text_lines { kept, one };
+std::string shown_safely(std::string_view text, text_lines lines = text_lines::kept);
 // n blanks (none for n <= 0), and a piece n times over (none for n <= 0).
 std::string blanks(int n);
 std::string repeat(std::string_view piece, int n);

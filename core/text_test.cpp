@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/test_support.h"
+#include <span>
+
+#include "tests/support/core_support.h"
 
 namespace mesk {
 namespace {
@@ -23,6 +25,22 @@ TEST(Matchers, AliasLists) {
     EXPECT_EQ(is_string_in_pile("x", "abcd"), 0);
     EXPECT_EQ(match("a", "a"), 1);
     EXPECT_EQ(match("a", "A"), 0);
+}
+
+// The same tests over keywords kept elsewhere, as a span: an option's row
+// or a shortcut's set.
+TEST(Matchers, KeywordsKeptElsewhere) {
+    const std::string_view row[] = {"ord", "щкв", "орд", "jhl"};
+    const std::span<const std::string_view> keywords = row;
+    EXPECT_EQ(in_x_match("орд", keywords), 3);
+    EXPECT_EQ(in_x_match("ord ", keywords), 0);
+    EXPECT_EQ(in_x_match("", keywords), 0);
+    EXPECT_EQ(in_x_match_len2("орд 2", keywords), 6);  // the byte length of "орд"
+    EXPECT_EQ(in_x_match_len2("jhl2", keywords), 3);
+    EXPECT_EQ(in_x_match_len2("or", keywords), 0);
+    const std::string_view nested[] = {"", "rl", "rl+"};
+    EXPECT_EQ(in_x_match_len2("rl+5", nested), 2) << "the first listed wins, an empty keyword never";
+    EXPECT_EQ(in_x_match("", nested), 1);
 }
 
 TEST(Matchers, BackAndDefaultWords) {
@@ -138,6 +156,14 @@ TEST(UnfitSigns, TypedTextIsToldAndFileTextIsShownSafely) {
         EXPECT_EQ(shown_safely(text), shown) << text;
         EXPECT_EQ(shown_safely(text).find_first_of("\x1b\x07\r\x7f"), std::string::npos) << text;
     }
+}
+
+// A name is shown on one line: its newline and carriage return are made
+// visible as well, and the rest as in a file's text.
+TEST(UnfitSigns, ANameIsShownSafelyOnOneLine) {
+    EXPECT_EQ(shown_safely("a\nb\r\x1b]0;x\x07", text_lines::one), "a^Jb^M^[]0;x^G");
+    EXPECT_EQ(shown_safely("a\nb", text_lines::kept), "a\nb");
+    EXPECT_EQ(shown_safely("меск-словари\tx", text_lines::one), "меск-словари\tx");
 }
 
 TEST(TextRoutines, ClearInputBuffer) {

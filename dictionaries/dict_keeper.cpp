@@ -16,6 +16,7 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "symbols/alphabets.h"
 #include "symbols/word_encyph.h"
 
@@ -200,12 +201,15 @@ dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_na
     }
     if (readable && !writable) {
         // a dictionary that can be read but not written still serves to look
-        // words up: the stream goes on, and nothing is added to it
+        // words up: the stream goes on, and nothing is added to it (its
+        // first new word tells so)
         report_cannot_write(path);
-        fine_notify("\033[0;31m> слова потока будут только сверяться с этим словарём, но не добавляться в него.",
-                    "\033[0;31m> words of the stream are only looked up in this dictionary, not added to it.");
-        upload_a_dictionary(buf, path, DICT_BUF_SIZE, *c);
-        if (cut_flags) *cut_flags = static_cast<int16_t>(*cut_flags | (&buf == &dict_buf[2] ? DICT_CUT_2 : DICT_CUT_1));
+        // a fragment of it is still looked up in as a fragment
+        const bool fragment = upload_a_dictionary(buf, path, DICT_BUF_SIZE, *c) == DICT_LOAD_FRAGMENT;
+        const bool second = &buf == &dict_buf[2];
+        const int16_t bit =
+            fragment ? (second ? DICT_CUT_2 : DICT_CUT_1) : (second ? DICT_READ_ONLY_2 : DICT_READ_ONLY_1);
+        if (cut_flags) *cut_flags = static_cast<int16_t>(*cut_flags | bit);
         return dict_preload::loaded;
     }
     if (!readable) return dict_preload::unreadable;
@@ -631,6 +635,18 @@ void report_write_failure(const std::string& path, int err) {
         path, failure_reason(err));
 }
 
+// A new word for a dictionary that is read-only: told, like a failure, once
+// a session with the first such word.
+void report_read_only(const std::string& path, std::string_view word) {
+    if (session_open && !session_failures.emplace(path, EROFS).second) return;
+    fine_notify(
+        "\033[0;31m> словарь '\033[0;33m%s\033[0;31m' только для чтения: '\033[0;33m%s\033[0;31m' не "
+        "добавлено.\nновые слова этого потока в него не добавляются.",
+        "\033[0;31m> dictionary '\033[0;33m%s\033[0;31m' is read-only: '\033[0;33m%s\033[0;31m' was not "
+        "added.\nnew words of this stream are not added to it.",
+        shown_safely(path), word);
+}
+
 }  // namespace
 
 dict_adding_session::dict_adding_session() { session_open = true; }
@@ -760,7 +776,7 @@ bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char
     entry.clear();
     if (!known_present) dict_append_entry_line(entry, a, instantial, stantial, word);
     if (known_present || dict_holds_entry(text, entry)) {
-        if (report_only)
+        if (report_only == DICT_FRAGMENT_ONLY)
             word_report("\033[0;32m", "\033[0;34m", a, instantial, stantial, word, " есть во фрагменте словаря \n",
                         " takes place in the fragment \n");
         else
@@ -768,10 +784,18 @@ bool dictionarist__add_word_entry(const ALPHABET& a, std::string_view word, char
                         " is already in dictionary \n");
         return true;
     }
-    if (report_only) {
+    if (report_only == DICT_FRAGMENT_ONLY) {
         word_report("\033[0;34m", "\033[1;32m", a, instantial, stantial, word,
                     " во фрагменте не найдено   \033[0;33m•••   \033[1;31mX\n",
                     " was not found in the fragment   \033[0;33m•••   \033[1;31mX\n");
+        return false;
+    }
+    if (report_only == DICT_READ_ONLY) {
+        if (session_open && session_failures.count(path)) return false;
+        if (gathering)
+            stumbled = true;
+        else
+            report_read_only(path, word);
         return false;
     }
     if (!fits(text, entry)) {

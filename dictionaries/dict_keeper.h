@@ -34,12 +34,23 @@ enum : int16_t {
 };
 
 // Cut flags of one stream: which user dictionary was loaded as a fragment
-// (a fragment is only looked up in, never added to).
+// (a fragment is only looked up in, never added to), and which is a file
+// that can be read but not written (looked up in whole, never added to).
 enum : int16_t {
     DICT_CUT_NONE = 0,
     DICT_CUT_1 = 1,
     DICT_CUT_2 = 2,
     DICT_CUT_BOTH = 3,
+    DICT_READ_ONLY_1 = 4,
+    DICT_READ_ONLY_2 = 8,
+};
+
+// How the adders take a word (their report_only): added to the dictionary;
+// only looked up in a fragment; only looked up in a read-only dictionary.
+enum : int {
+    DICT_ADDING = 0,
+    DICT_FRAGMENT_ONLY = 1,
+    DICT_READ_ONLY = 2,
 };
 
 // Loads the file whole into buf (a text ending with exactly one "\n"), or
@@ -61,8 +72,9 @@ enum class dict_preload {
 // before a stream: path becomes program folder + dictionaries folder + name.
 // A file that cannot be read gives its notice, an empty text and unreadable
 // (the words command then sends its source back to the console); one that
-// cannot be written to is loaded for look-ups only. Such a file and a
-// fragment set the dictionary's bit in *cut_flags.
+// cannot be written to is loaded for look-ups only. A fragment sets the
+// dictionary's cut bit in *cut_flags, a whole file that cannot be written
+// its read-only bit.
 dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf, std::string& path,
                                         int16_t* cut_flags);
 
@@ -91,8 +103,12 @@ int16_t dictionarist__write_dd__new_w_entry(int fd, dict_buffer& text, std::stri
 // The file is written under its lock, after what other instances appended
 // to it since it was loaded has been read into the loaded texts: an entry
 // one of them added meanwhile is not written again (reported as there).
-// With report_only (a dictionary loaded as a fragment) nothing is written:
-// presence or absence is only reported. Returns 1.
+// With report_only DICT_FRAGMENT_ONLY (a dictionary loaded as a fragment)
+// nothing is written: presence or absence in the fragment is only reported.
+// With DICT_READ_ONLY nothing is written either: a word it holds is
+// reported as in any dictionary, a new one gets the notice that the
+// dictionary is read-only (once a session, as a file's other failures).
+// Returns 1.
 int dictionarist__add_one_word_to_dict(const MESK_CONFIG& c, const WORD_ENCYPH& w, const ALPHABET& a, dict_buffer& text,
                                        const std::string& path, int report_only);
 // The same for a word given by its text and its two signs. With

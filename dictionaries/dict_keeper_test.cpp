@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -462,11 +463,52 @@ TEST_F(KeeperTest, ReadOnlyDictionaryIsStillLookedUpIn) {
     mesk_c0.words_input_source_flag = 2;
     EXPECT_EQ(dictionarist__preload_dict(&mesk_c0, "kept", dict_buf[2], path, &cut), dict_preload::loaded);
     EXPECT_EQ(dict_buf[2], "(i.1|s.1)--'a'\n");
-    EXPECT_EQ(cut, DICT_CUT_2);
+    EXPECT_EQ(cut, DICT_READ_ONLY_2) << "read-only, not a fragment";
     EXPECT_EQ(mesk_c0.words_input_source_flag, 2) << "the source stays";
     const std::string shown = flat(plain());
     EXPECT_NE(shown.find("нет прав доступа на создание и запись словаря"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("слова потока будут только сверяться с этим словарём"), std::string::npos) << shown;
+    ::chmod(p.c_str(), 0644);
+}
+
+// A read-only dictionary is no fragment: a word it holds is "already in
+// dictionary", a new one is told once a stream that the dictionary is
+// read-only, and nothing is written or taken into its text.
+TEST_F(KeeperTest, ReadOnlyDictionarySpeaksOfItselfAsSuch) {
+    mesk_c0.menu_lang_flag = 1;
+    const WORD_ENCYPH house = symbolised("house", 2);
+    std::string text;
+    dict_append_entry_line(text, english_modern_alphabet(), house.instantial_sign, house.stantial_sign, "house");
+    text += "\n";
+    std::string p = write("kept", text);
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+    dict_buf[1] = text;
+    {
+        dict_adding_session session;
+        for (const char* word : {"house", "qwertyx", "zebrula", "house"}) {
+            const WORD_ENCYPH w = symbolised(word, 2);
+            dictionarist__add_word_entry(english_modern_alphabet(), word, w.instantial_sign, w.stantial_sign,
+                                         dict_buf[1], p, DICT_READ_ONLY, false);
+        }
+    }
+    const std::string shown = without_breaks(plain());
+    EXPECT_EQ(count_of(shown, without_breaks("'house' is already in dictionary")), 2u) << shown;
+    EXPECT_EQ(count_of(shown, without_breaks("is read-only: 'qwertyx' was not added.\nnew words of this stream are "
+                                             "not added to it.")),
+              1u)
+        << shown;
+    EXPECT_EQ(shown.find("zebrula"), std::string::npos) << "told once a stream: " << shown;
+    EXPECT_EQ(shown.find("fragment"), std::string::npos) << shown;
+    EXPECT_EQ(read_file(p), text);
+    EXPECT_EQ(dict_buf[1], text);
+    // a new stream tells it again, in the interface language
+    mesk_c0.menu_lang_flag = 0;
+    {
+        dict_adding_session session;
+        const WORD_ENCYPH w = symbolised("qwertyx", 2);
+        dictionarist__add_word_entry(english_modern_alphabet(), w.word, w.instantial_sign, w.stantial_sign, dict_buf[1],
+                                     p, DICT_READ_ONLY, false);
+    }
+    EXPECT_TRUE(holds_unbroken(plain(), "только для чтения: 'qwertyx' не добавлено.")) << shown;
     ::chmod(p.c_str(), 0644);
 }
 

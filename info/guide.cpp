@@ -5,6 +5,7 @@
 
 #include "core/config.h"
 #include "core/data.h"
+#include "core/notices.h"
 #include "core/printer.h"
 #include "core/signs.h"
 #include "core/terminal.h"
@@ -114,35 +115,12 @@ pr_args guide_args(int less, int first, int next) {
 }
 
 // A quoted example ("sw 3", "del 1: 1 3") is never broken over two lines:
-// it moves to the next line whole, as a word does. Its blanks are laid out
-// as this sign, which the printer takes for a letter, and become blanks
-// again on their way to the terminal.
-constexpr char KEPT_BLANK = '\x1f';
-
-std::string quotes_kept_whole(std::string_view text) {
-    std::string out(text);
-    bool quoted = false;
-    for (char& ch : out) {
-        if (ch == '"') quoted = !quoted;
-        if (quoted && ch == ' ') ch = KEPT_BLANK;
-    }
-    return out;
-}
-
-// Lays the text out with the printer, then shows it paced as the printer
-// does, the kept blanks blanks again.
+// it moves to the next line whole, as a word does (quotes_kept_whole).
 template <class... A>
 void guide_print(fmt_lit fmt, const pr_args& a, const A&... texts) {
     std::string laid;
-    mesk_fine_printer(&laid, fmt, a, quotes_kept_whole(texts)...);
-    const long pause_us = static_cast<long>(3000 * a.delay);
-    for (size_t i = 0; i < laid.size();) {
-        const sign_run r = run_at(laid, i);
-        if (laid[i] == KEPT_BLANK) laid[i] = ' ';
-        pace(pause_us);
-        term_write(std::string_view(laid).substr(i, r.bytes));
-        i += r.bytes;
-    }
+    mesk_fine_printer(&laid, fmt, a, quotes_kept_whole(texts, a.width)...);
+    show_laid_out(laid, a.delay);
 }
 
 // The fewest columns an item's text may be left beside its name.

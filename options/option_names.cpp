@@ -1,7 +1,8 @@
 #include "options/option_names.h"
 
-#include <algorithm>
 #include <initializer_list>
+
+#include "core/text.h"
 
 namespace mesk {
 
@@ -12,11 +13,11 @@ const std::initializer_list<std::string_view> keywords[] = {
     {"mesk", "ьуыл", "меск", "vtcr"},  // menu_language
     {"sw", "ыц", "ши", "ib"},          // screen_width
     {"mod", "ьщв", "мод", "vjl"},      // work_modes
-    {"log", "лог", "дщп", "kju"},      // logger
+    {"log", "дщп", "лог", "kju"},      // logger
     {"vid", "мшв", "вид", "dbl"},      // overall_view
-    {"стр", "cnh", "ppl", "ззд"},      // planes
-    {"чрт", "xhn", "psd", "зыв"},      // plane_sides
-    {"ssn", "иви", "ыыт", "bdb"},      // portrait_dicts
+    {"ppl", "ззд", "стр", "cnh"},      // planes
+    {"psd", "зыв", "чрт", "xhn"},      // plane_sides
+    {"ssn", "ыыт", "иви", "bdb"},      // portrait_dicts
     {"wxm", "цчь", "спв", "cgd"},      // extraction_method
     {"wn", "цт", "пч", "gx"},          // extraction_number
     {"trn", "ект", "трн", "nhy"},      // trines
@@ -31,22 +32,22 @@ const std::initializer_list<std::string_view> keywords[] = {
     {"vi", "мш", "ви", "db"},          // words_view
     {"nis", "тшы", "ипи", "bgb"},      // words_source
     {"dic", "вшс", "пиш", "gbi"},      // dictionarist
-    {"бу1", ",e1", "lt1", "де1"},      // no_1_letters
-    {"бу2", ",e2", "lt2", "де2"},      // no_2_letters
-    {"сзг", "cpu", "cpl", "сзд"},      // capitals
+    {"lt1", "де1", "бу1", ",e1"},      // no_1_letters
+    {"lt2", "де2", "бу2", ",e2"},      // no_2_letters
+    {"cpl", "сзд", "сзг", "cpu"},      // capitals
     {"dt1", "ве1", "сл1", "ck1"},      // writable_dict_1
     {"dt2", "ве2", "сл2", "ck2"},      // writable_dict_2
     {"bk1", "ил1", "чт1", "xn1"},      // readonly_dict_1
     {"bk2", "ил2", "чт2", "xn2"},      // readonly_dict_2
-    // "цые" is "wst" typed on the Russian layout, accepted beside "цыь"
-    {"wst", "цыь", "ток", "njr", "цые"},  // stream_file
+    // "цыь" is accepted beside "цые", "wst" typed on the Russian layout
+    {"wst", "цые", "ток", "njr", "цыь"},  // stream_file
     {"wfi", "цаш", "най", "yfq"},         // found_file
     {"pts", "зеы", "коб", "rj,"},         // portraits_file
     {"ctq", "сей", "ктк", "rnr"},         // cartotheque
     {"ppm", "ззь", "зап", "pfg"},         // writing_style
     {"wdd", "цвв", "зис", "pbc"},         // initial_dicts
-    {"rbs", "зау", "киы", "pfe"},         // reload_base
-    {"rcs", "зан", "ксы", "pfy"},         // reload_user
+    {"rbs", "киы", "зау", "pfe"},         // reload_base
+    {"rcs", "ксы", "зан", "pfy"},         // reload_user
 };
 static_assert(std::size(keywords) == OPTIONS_COUNT);
 
@@ -57,20 +58,20 @@ std::span<const std::string_view> option_keywords(option_name option) {
     return {row.begin(), row.size()};
 }
 
-bool is_keyword(std::span<const std::string_view> keywords, std::string_view line) {
-    return std::find(keywords.begin(), keywords.end(), line) != keywords.end();
+std::string_view option_keyword(option_name option, spelling which) {
+    return option_keywords(option)[static_cast<size_t>(which)];
 }
 
-size_t keyword_prefix(std::span<const std::string_view> keywords, std::string_view line) {
-    for (std::string_view keyword : keywords)
-        if (!keyword.empty() && line.starts_with(keyword)) return keyword.size();
-    return 0;
+std::string_view option_key(option_name option, bool english) {
+    return option_keyword(option, english ? spelling::latin : spelling::cyrillic);
 }
 
-bool is_option_keyword(std::string_view line, option_name option) { return is_keyword(option_keywords(option), line); }
+bool is_option_keyword(std::string_view line, option_name option) {
+    return in_x_match(line, option_keywords(option)) != 0;
+}
 
 size_t option_keyword_prefix(std::string_view line, option_name option) {
-    return keyword_prefix(option_keywords(option), line);
+    return static_cast<size_t>(in_x_match_len2(line, option_keywords(option)));
 }
 
 }  // namespace mesk

@@ -41,5 +41,55 @@ TEST(OptionNames, ShortcutSetsBesideTheirRows) {
     }
 }
 
+// The keys of the two keyboard layouts, place by place: the Latin layout's
+// and the Russian one's (each Cyrillic letter two bytes).
+constexpr std::string_view LATIN_KEYS = "qwertyuiop[]asdfghjkl;'zxcvbnm,.`";
+constexpr std::string_view RUSSIAN_KEYS = "йцукенгшщзхъфывапролджэячсмитьбюё";
+
+// A keyword typed with the keys of the other layout; a sign on no letter key
+// (a digit) stays.
+std::string typed_on_russian(std::string_view latin) {
+    std::string out;
+    for (char ch : latin) {
+        const size_t at = LATIN_KEYS.find(ch);
+        out += at == std::string_view::npos ? std::string(1, ch) : std::string(RUSSIAN_KEYS.substr(2 * at, 2));
+    }
+    return out;
+}
+std::string typed_on_latin(std::string_view cyrillic) {
+    std::string out;
+    for (size_t i = 0; i < cyrillic.size();) {
+        const bool two = static_cast<unsigned char>(cyrillic[i]) >= 0x80;
+        const std::string_view sign = cyrillic.substr(i, two ? 2 : 1);
+        size_t at = 0;
+        while (at < LATIN_KEYS.size() && RUSSIAN_KEYS.substr(2 * at, 2) != sign) ++at;
+        out += at < LATIN_KEYS.size() ? std::string(1, LATIN_KEYS[at]) : std::string(sign);
+        i += sign.size();
+    }
+    return out;
+}
+
+// Every row holds its spellings in their places, so that a screen showing an
+// option's key in either language takes it from the row.
+TEST(OptionNames, EveryRowHoldsItsSpellingsInTheirPlaces) {
+    EXPECT_EQ(typed_on_russian("wst"), "цые");
+    EXPECT_EQ(typed_on_latin("бу1"), ",e1");
+    for (size_t i = 0; i < OPTIONS_COUNT; ++i) {
+        const option_name option = static_cast<option_name>(i);
+        ASSERT_GE(option_keywords(option).size(), 4u) << i;
+        const std::string_view latin = option_keyword(option, spelling::latin),
+                               cyrillic = option_keyword(option, spelling::cyrillic);
+        EXPECT_EQ(latin.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"), std::string_view::npos) << latin;
+        EXPECT_GE(static_cast<unsigned char>(cyrillic[0]), 0xD0u) << cyrillic;
+        EXPECT_EQ(option_keyword(option, spelling::latin_typed_ru), typed_on_russian(latin)) << latin;
+        EXPECT_EQ(option_keyword(option, spelling::cyrillic_typed_en), typed_on_latin(cyrillic)) << cyrillic;
+        EXPECT_EQ(option_key(option, true), latin);
+        EXPECT_EQ(option_key(option, false), cyrillic);
+    }
+    EXPECT_EQ(option_keyword(option_name::readonly_dict_1, spelling::latin_typed_ru), "ил1");
+    EXPECT_EQ(option_key(option_name::planes, true), "ppl");
+    EXPECT_EQ(option_key(option_name::planes, false), "стр");
+}
+
 }  // namespace
 }  // namespace mesk

@@ -96,11 +96,12 @@ bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*)) {
     return row && row->run == setter;
 }
 
-bool open_option_among(std::string_view line, std::initializer_list<void (*)(MESK_CONFIG*)> setters, MESK_CONFIG* c) {
+const OPTION_ROW* open_option_among(std::string_view line, std::initializer_list<void (*)(MESK_CONFIG*)> setters,
+                                    MESK_CONFIG* c) {
     const OPTION_ROW* row = option_row_of(line);
-    if (!row || std::find(setters.begin(), setters.end(), row->run) == setters.end()) return false;
+    if (!row || std::find(setters.begin(), setters.end(), row->run) == setters.end()) return nullptr;
     row->run(c);
-    return true;
+    return row;
 }
 
 option_route options_command_router(MESK_CONFIG* c) {

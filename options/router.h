@@ -21,12 +21,14 @@ struct OPTION_ROW {
 std::span<const OPTION_ROW> option_table();
 // The row with the line as one of its keywords, or null.
 const OPTION_ROW* option_row_of(std::string_view line);
-// True when the line is a keyword of the row that runs this setter: the
-// prompts of other commands offer options this way.
+// True when the line is a keyword of the row that runs this setter.
 bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*));
 // Opens the option the line names when its row runs one of these setters:
-// true when it opened one.
-bool open_option_among(std::string_view line, std::initializer_list<void (*)(MESK_CONFIG*)> setters, MESK_CONFIG* c);
+// the row it opened, null when it opened none. Every prompt that offers
+// options opens them here; one that does more after an option (the
+// portrait dictionaries reloaded after theirs) tells by the row which ran.
+const OPTION_ROW* open_option_among(std::string_view line, std::initializer_list<void (*)(MESK_CONFIG*)> setters,
+                                    MESK_CONFIG* c);
 
 // The setters of the rows that other prompts open by name.
 void opt__switch_zi_sign(MESK_CONFIG* c);

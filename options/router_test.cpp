@@ -150,6 +150,28 @@ TEST_F(OptionsRouter, DatesListLeftWithBackChangesNothing) {
     EXPECT_EQ(count_of(shown, "> turning back <"), 1u) << "only the final 0 turns back";
 }
 
+// A prompt opens an option among those it offers and learns which it
+// opened; a line naming an option it does not offer opens nothing.
+TEST_F(OptionsRouter, OpeningAnOptionAmongSomeTellsWhichRowRan) {
+    const auto offered = {opt__portrait_overall_view, opt__filename__dates_cartotheque, opt__switch_zi_sign};
+    const std::pair<const char*, const OPTION_ROW*> cases[] = {
+        {"ctq", &option_table()[static_cast<size_t>(option_name::cartotheque)]},
+        {"ктк", &option_table()[static_cast<size_t>(option_name::cartotheque)]},
+        {"zi", &option_table()[static_cast<size_t>(option_name::zero_sign)]},
+        {"sw", nullptr},  // a row, but not offered here
+        {"ctq ", nullptr},
+        {"nothing", nullptr},
+    };
+    for (const auto& [line, row] : cases) {
+        mesk_c0.zi_flag = 0;
+        captured_output cap;
+        fed_input in("b\n");  // the dates-list option is left at once
+        EXPECT_EQ(open_option_among(line, offered, &mesk_c0), row) << line;
+        EXPECT_EQ(cap.text().empty(), row == nullptr) << line << ": only an opened option shows anything";
+        EXPECT_EQ(mesk_c0.zi_flag, row && row->option == option_name::zero_sign ? 1 : 0) << line;
+    }
+}
+
 TEST_F(OptionsRouter, SwitchRowsToggleTheirFields) {
     mesk_c0.w_stream_filter__no_2_letters = 0;
     mesk_c0.dict_flag = 1;

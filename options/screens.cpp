@@ -7,6 +7,7 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "options/option_kit.h"
+#include "options/option_names.h"
 #include "symbols/alphabets.h"
 #include "symbols/calendars.h"
 
@@ -267,18 +268,20 @@ void display_all_options(MESK_CONFIG* c) {
 
 void display_opt__show_setup_vals_cmd_55_77(MESK_CONFIG* c) {
     const std::string i = lay(c).cmd_indent.str();
-    auto row = [&](const char* ru, const char* e, const std::string& value) {
-        term_write(i + tr(c, ru, e) + value + "\n");
+    // the lead, the option's key in quotes, then its name and value
+    auto row = [&](const char* lead, option_name key, const char* ru, const char* e, const std::string& value) {
+        term_write(i + lead + "'" + std::string(option_key(key, yaz(c) == 1)) + "'" + tr(c, ru, e) + value + "\n");
     };
-    row(": 'вид' вид просмотра     : ", ": 'vid' overall view    : ", c->view_name.str());
-    row(": 'стр' стороны облеченья : ", ": 'ppl' portrait planes : ", c->portrait_planes.str());
-    row(": 'чрт' черты сторон      ", ": 'psd' plane sides     ", "");
+    row(": ", option_name::overall_view, " вид просмотра     : ", " overall view    : ", c->view_name.str());
+    row(": ", option_name::planes, " стороны облеченья : ", " portrait planes : ", c->portrait_planes.str());
+    row(": ", option_name::plane_sides, " черты сторон      ", " plane sides     ", "");
     display_opt__all_options__portrait_sides_finer2(c, "cmd-55-cmd-77");
-    row(": 'иви' источники имён    ", ": 'ssn' names sources   ", "");
+    row(": ", option_name::portrait_dicts, " источники имён    ", " names sources   ", "");
     display_opt__all_options__portrait_dicts(c, "cmd-55-cmd-77");
-    row(": 'спв' способ взятия     : ", ": 'wxm' extraction way  : ", c->portrait_dict_meth_name.str());
+    row(": ", option_name::extraction_method,
+        " способ взятия     : ", " extraction way  : ", c->portrait_dict_meth_name.str());
     if (c->portrait_dict_meth_flag == 1)
-        row(":  '--> 'пч' по числу    : «", ":  '--> 'wn' word number : «",
+        row(":  '--> ", option_name::extraction_number, " по числу    : «", " word number : «",
             std::to_string(c->portrait_dict_extract_noumer) + "»");
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/notices.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "options/localisation.h"
 #include "options/option_kit.h"
 #include "options/option_names.h"
@@ -74,9 +75,11 @@ void command_shortcut_taken() { term_write("\033[0m\n\n\n"); }
 
 }  // namespace
 
-size_t OPTION_SHORTCUT::prefix_of(std::string_view line) const { return keyword_prefix(aliases, line); }
+size_t OPTION_SHORTCUT::prefix_of(std::string_view line) const {
+    return static_cast<size_t>(in_x_match_len2(line, aliases));
+}
 
-bool OPTION_SHORTCUT::is_exact(std::string_view line) const { return is_keyword(aliases, line); }
+bool OPTION_SHORTCUT::is_exact(std::string_view line) const { return in_x_match(line, aliases) != 0; }
 
 char first_allowed_digit(std::string_view line, std::string_view allowed) {
     for (char d : allowed)

@@ -15,8 +15,8 @@
 #include "core/dates.h"
 #include "core/terminal.h"
 #include "pdf/pdf_layout.h"
+#include "tests/support/core_support.h"
 #include "tests/support/pdf_tools.h"
-#include "tests/support/test_support.h"
 
 namespace mesk {
 namespace {
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 class PdfDocuments : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset_config(0, 2);
+        reset_core_config(0, 2);
         std::tm day{};
         day.tm_mday = 15;
         day.tm_mon = 2;
@@ -349,6 +349,7 @@ TEST_F(PdfDocuments, TextDocumentHasContentsAndEnglishInformation) {
 TEST_F(PdfDocuments, NamesFoundDocumentNamesQueryAndDictionary) {
     if (!have_tool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
     const std::string out = path("found-1.pdf");
+    mesk_c0.filename_dict_2 = "mesk-latin-mod-dict";  // the name the alphabets give a dictionary 2
     ASSERT_TRUE(pdf__make_pdf_of_words_found("по запросу 4 | 5", 2, "латинский алфавит", "найдено\n", &mesk_c0, out));
     const std::string info = run("pdfinfo '" + out + "'");
     EXPECT_EQ(info_field(info, "Title"), "МЕСК : наиск имён по запросу 4 | 5");

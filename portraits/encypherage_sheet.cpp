@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "portraits/encypherage.h"
 #include "portraits/portrait_output.h"
 
@@ -372,16 +373,17 @@ std::string decyph_one_date__encyphrage__prep_path(const DATE_ENCYPHRAGE* e, con
     // trailing point)
     const std::string extension = planes_switch_sheet(c) ? ".txt" : "";
     if (c->writing_style == 3) {
-        const std::string stem = e->day.str() + "-" + e->month.str() + "-" + e->year.str() + "-" +
-                                 format_namestring_to_suit_path(e->p_name.str(), 256);
-        std::string path = create_path({c->exec_path.str(), folder, stem + extension});
+        const std::string head = e->day.str() + "-" + e->month.str() + "-" + e->year.str() + "-";
+        const std::string name = format_namestring_to_suit_path(e->p_name.str(), 256);
+        std::string path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, extension)});
         for (int k = 1; !path.empty() && is_regular_file(path); ++k) {
             fine_notify_no_nl(
                 "\033[0;31m> файл '\033[0m%s\033[0;31m' уже существует\n\033[0;32mимя нового файла будет означено "
                 "числом\n",
                 "\033[0;31m> file '\033[0m%s\033[0;31m' already exists\n\033[0;32mnew file name will be indexed\n",
-                path);
-            path = create_path({c->exec_path.str(), folder, stem + "-(" + std::to_string(k) + ")" + extension});
+                shown_safely(path));
+            const std::string ending = "-(" + std::to_string(k) + ")" + extension;
+            path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, ending)});
         }
         return path;
     }
@@ -409,11 +411,11 @@ int decyph_one_date__output_encyphrage(const DATE_ENCYPHRAGE* e, MESK_CONFIG* c)
     if (!shown_whole || !c->write_to_file) return 1;
     const std::string path = decyph_one_date__encyphrage__prep_path(e, c);
     if (path.empty() || !append_to_file(path, text)) {
-        file_stat_notify(nullptr, path, "time encyphrage output");
+        file_stat_notify(nullptr, shown_safely(path), "time encyphrage output");
         return 1;
     }
     fine_notify_no_nl("\033[0;32m> '\033[0;33m%s\033[0;32m'\nфайл успешно записан\n",
-                      "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", path);
+                      "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", shown_safely(path));
     return 1;
 }
 

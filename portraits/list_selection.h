@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "portraits/date_lists.h"
+
 namespace mesk {
 
 constexpr int SELECTION_QUERIES_MAX = 50;

@@ -6,36 +6,10 @@
 #include <vector>
 
 #include "portraits/date_lists.h"
+#include "tests/support/list_rows.h"
 
 namespace mesk {
 namespace {
-
-// A row as the cases write it: a list and its entries, none for the whole list.
-struct row_case {
-    int list;
-    std::vector<int> entries;
-};
-
-bool operator==(const row_case& a, const row_case& b) { return a.list == b.list && a.entries == b.entries; }
-void PrintTo(const row_case& r, std::ostream* os) {
-    *os << r.list << ":";
-    for (int k : r.entries) *os << " " << k;
-}
-
-std::vector<int> from_to(int a, int b) {
-    std::vector<int> v;
-    for (int k = a; k <= b; ++k) v.push_back(k);
-    return v;
-}
-
-std::vector<row_case> rows_of(const LIST_SELECTION& sel) {
-    std::vector<row_case> out;
-    for (const LEXEM_ROW& r : sel.rows) {
-        const bool whole = r.ranged && r.entries == from_to(1, LIST_ENTRIES_MAX);
-        out.push_back({r.list, whole ? std::vector<int>{} : r.entries});
-    }
-    return out;
-}
 
 TEST(ListSelection, TheFourFormsOfAQuery) {
     struct Case {

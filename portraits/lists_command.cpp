@@ -7,9 +7,11 @@
 
 #include "core/dates.h"
 #include "core/notices.h"
+#include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "options/option_kit.h"
+#include "options/option_names.h"
 #include "options/portrait_setters.h"
 #include "options/router.h"
 #include "options/screens.h"
@@ -196,37 +198,25 @@ void no_such_list(const std::string& asked, int count, bool working_file) {
 void show_settings(MESK_CONFIG* c) {
     const std::string rule = indent(c) + "\033[0;32m" + std::string(scm(c) == 1 ? 43 : 82, '-') + "\033[0m\n";
     term_write("\n" + rule);
-    term_write(indent(c) +
-               tr(c, "\033[0;33m'ктк'\033[0;34m картотека        : \033[0;35m",
-                  "\033[0;33m'ctq'\033[0;34m cartotheque     : \033[0;35m") +
+    term_write(indent(c) + "\033[0;33m'" + std::string(option_key(option_name::cartotheque, yaz(c) == 1)) +
+               "'\033[0;34m" + tr(c, " картотека        : ", " cartotheque     : ") + "\033[0;35m" +
                c->filename_list.str() + "\033[0m\n");
     display_opt__show_setup_vals_cmd_55_77(c);
     term_write(rule + "\n");
 }
 
-// The option screens the prompt opens, by their rows of the option table:
-// true when the line named one.
+// The option screens the prompt opens: true when the line named one. A
+// change of the portrait dictionaries loads them anew.
 bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
-    struct entry {
-        void (*setter)(MESK_CONFIG*);
-        bool reload_dicts;
-    };
-    static const entry table[] = {
-        {opt__portrait_overall_view, false},
-        {opt__portrait_planes, false},
-        {opt__portrait_plane_sides, false},
-        {opt__portrait_words_extraction__method, false},
-        {opt__portrait_words_extraction__number, false},
-        {opt__portrait_dicts, true},
-    };
-    for (const entry& e : table) {
-        if (!option_named_by(line, e.setter)) continue;
-        e.setter(c);
-        if (e.reload_dicts) upload_portrait_dicts(c);
-        opt__fine_cmd77menu_optsuccess(c);
-        return true;
-    }
-    return false;
+    const OPTION_ROW* opened = open_option_among(
+        line,
+        {opt__portrait_overall_view, opt__portrait_planes, opt__portrait_plane_sides,
+         opt__portrait_words_extraction__method, opt__portrait_words_extraction__number, opt__portrait_dicts},
+        c);
+    if (!opened) return false;
+    if (opened->option == option_name::portrait_dicts) upload_portrait_dicts(c);
+    opt__fine_cmd77menu_optsuccess(c);
+    return true;
 }
 
 // The list number of a line: its digits, none or 0 meaning 1.
@@ -281,8 +271,7 @@ lists_result decyph_lists_command_input_processing(CARTOTHEQUE& lists, LISTS_MAR
         show_settings(c);
     } else if (option_subcommand(line, c)) {
     } else if (lists_view(line, lists, c)) {
-    } else if (option_named_by(line, opt__filename__dates_cartotheque)) {
-        opt__filename__dates_cartotheque(c);
+    } else if (open_option_among(line, {opt__filename__dates_cartotheque}, c)) {
     } else if (line == "++") {
         decyph_all_lists_subcmd(lists, c);
     } else if (FILL_LIST.starts(line)) {
@@ -478,9 +467,14 @@ bool entry_from_typed_line(std::string_view typed, std::string* entry, const MES
             continue;
         }
         // a single digit: the first three signs of the line show what was typed
-        const char a = line[0], b = line.size() > 1 ? line[1] : ' ', d = line.size() > 2 ? line[2] : ' ';
-        const std::string after = shown_safely(std::string{b, d});  // control signs made visible
-        if (std::string_view("-.'/").find(b) != std::string_view::npos)
+        // (whole signs: "1 Анна" is quoted '1 А..'), control signs made visible
+        const char a = line[0];
+        const size_t b_end = line.size() > 1 ? 1 + sign_at(line, 1).bytes : 1;
+        const size_t d_end = line.size() > b_end ? b_end + sign_at(line, b_end).bytes : b_end;
+        const std::string b = b_end > 1 ? line.substr(1, b_end - 1) : " ";
+        const std::string d = d_end > b_end ? line.substr(b_end, d_end - b_end) : " ";
+        const std::string after = shown_safely(b + d);
+        if (b.size() == 1 && std::string_view("-.'/").find(b[0]) != std::string_view::npos)
             fine_notify_no_nl(
                 "\033[0;31m\n   > каша! что ты хотел этим сказать? '\033[1;31m%c\033[0;32m%s..\033[0;31m' \n\n",
                 "\033[0;31m\n   > dirty input! what did you mean by that? '\033[1;31m%c\033[0;32m%s..\033[0;31m' "

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "core/dates.h"
+#include "dictionaries/dict_keeper.h"
+#include "tests/support/list_rows.h"
 #include "tests/support/test_support.h"
 
 namespace mesk {
@@ -30,17 +32,6 @@ size_t portraits_in(const std::string& text) {
 
 // ---- the selection as the prompts read it: its rows and its notices ---------------------------
 
-struct row_case {
-    int list;
-    std::vector<int> entries;  // empty: the whole list
-};
-
-std::vector<int> from_to(int a, int b) {
-    std::vector<int> v;
-    for (int k = a; k <= b; ++k) v.push_back(k);
-    return v;
-}
-
 class Selection : public temp_folder_test {
 protected:
     void SetUp() override { reset_config_here(0, 2); }
@@ -49,21 +40,10 @@ protected:
         LEXEMS sel;
         const bool parsed = parse_all_lexems(sel, text);
         if (ok) *ok = parsed;
-        std::vector<row_case> out;
-        for (const LEXEM_ROW& r : sel) {
-            const bool whole = r.ranged && r.entries == from_to(1, LIST_ENTRIES_MAX);
-            out.push_back({r.list, whole ? std::vector<int>{} : r.entries});
-        }
-        return out;
+        return rows_of(sel);
     }
     captured_output out_;
 };
-
-bool operator==(const row_case& a, const row_case& b) { return a.list == b.list && a.entries == b.entries; }
-void PrintTo(const row_case& r, std::ostream* os) {
-    *os << r.list << ":";
-    for (int k : r.entries) *os << " " << k;
-}
 
 TEST_F(Selection, ListsPastNinetyAreRefused) {
     bool ok = true;
@@ -132,6 +112,11 @@ TEST_F(Selection, TypedEntries) {
         {"21/06/1980 Ольга", "21 : /06/1980 Ольга", nullptr},
         {"5 06 1980 Ольга", nullptr, "грязь, смешались буквы и цифры '5 0..'"},
         {"21 5.06", nullptr, "каша! что ты хотел этим сказать? '5.0..'"},
+        // the quote is of signs, not bytes
+        {"1 Анна", nullptr, "грязь, смешались буквы и цифры '1 А..'"},
+        {"1Ёж", nullptr, "грязь, смешались буквы и цифры '1Ёж..'"},
+        {"1.я", nullptr, "каша! что ты хотел этим сказать? '1.я..'"},
+        {"1", nullptr, "грязь, смешались буквы и цифры '1  ..'"},
         {"10 11 12 13 14 15 16 17 18", nullptr, "слишком много ремов в метке; не более 8."},
         {"12345678901234567890123 x", nullptr, "слишком длинное значение поля."},
         {"Ольга", nullptr, "эта запись испортит список, отмена"},
@@ -349,6 +334,20 @@ TEST_F(ListsCommand, SettingsAndOptionScreensFromThePrompt) {
     EXPECT_EQ(mesk_c0.portrait_dict_extract_noumer, 7);
     // the closing rule of an option set inside the command, after each of the two
     EXPECT_EQ(count_of(shown, " " + std::string(69, '_') + " \n"), 2u);
+}
+
+// A change of the portrait dictionaries at the prompt reads them at once,
+// before the option's closing rule.
+TEST_F(ListsCommand, ChangingTheDictionariesReadsThemAtOnce) {
+    const std::string dicts = dir_ + "/" + mesk_c0.folders[FOLDER_DICTS].str();
+    ASSERT_TRUE(dictionarist__write_stamped_dict(dicts + "/d2", 1, 1, ""));
+    const std::string shown = without_breaks(run("ssn\n1:>d2\nb\nb\n"));
+    EXPECT_EQ(mesk_c0.filename_portrait_dict_1, "d2");
+    EXPECT_EQ(mesk_c0.portrait_dict_status[1], 1);
+    // dictionary 2 is missing: told when the command starts and after the change
+    const std::string missing = without_breaks(mesk_c0.filename_portrait_dict_2.str() + "' словарь не загружен");
+    EXPECT_EQ(count_of(shown, missing), 2u) << shown;
+    EXPECT_LT(shown.rfind(missing), shown.rfind(std::string(69, '_'))) << shown;
 }
 
 }  // namespace

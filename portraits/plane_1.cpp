@@ -243,7 +243,7 @@ void prtrt_constr___inns__name_tablets(const INNS& inns, int names_per_side, int
             const std::string left = fit(name_at(a, ma, r), left_cell);
             const std::string front = sf("\033[0;34m%s  : \033[0;36m%s\033[0;34m%.*s: \033[0;36m", L.c_str(),
                                          left.c_str(), std::max(0, W - signs(left) - 14), blanks(W).c_str());
-            t += front + fit_in_place(front, name_at(b, mb, r)) + "\033[0;34m\n";
+            t += fitted_between(front, name_at(b, mb, r), "\033[0;34m\n");
         }
         t += sf("%s  * ---------------%.*s* ---------------\n", L.c_str(), W - 29, blanks(W).c_str());
         t += "\n";

@@ -85,7 +85,7 @@ void twine_tablet(const INN& inn, int mark, int zero_sign) {
                "\033[0m\033[0;34m«\033[0m ",
                inn.p_sign);
         const std::string rest = sf(" \033[0;34m» \033[0;31m: \033[0m%s \033[0;35m`%s", power.c_str(), count.c_str());
-        t += front + fit_in_place(front, inn.twines[0].root_inn_words[0], rest) + rest + "\n";
+        t += fitted_between(front, inn.twines[0].root_inn_words[0], rest) + "\n";
         t += "\033[0;34m` —.'.—'" + repeat("—", 23) + "-—-—-—-.\n\n";
         for (int i = 0; i < 5; ++i) {
             const TWINE& tw = inn.twines[static_cast<size_t>(i)];
@@ -347,7 +347,7 @@ void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
         const std::string head = sf("\033[0;34m %.*s\033[0;33m%s \033[0m'\033[0;35m%s\033[0m' \033[0;34m-- \033[0;32m",
                                     P + 8, blanks(P + 8).c_str(), cap, label.c_str());
         t += sf("\033[0;34m %.*s     .''''''''''''''''''''''''''''''''''''''''''''''''''''' -\n", P, blanks(P).c_str());
-        t += head + fit_in_place(head, inn.chosen_words[0]) + "\n";
+        t += fitted_between(head, inn.chosen_words[0], "\n");
         t += "\033[0;34m" + blanks(P) + rule;
     }
     for (int p = 0; p < 10; ++p) {
@@ -361,7 +361,7 @@ void overload_tablet(const std::array<INN, 10>& inns, int q, int zero_sign) {
                           blanks(P).c_str(), colour, strip.c_str(), value)
                      : sf("%.*s \033[0;31m|\033[0;32m %s%s \033[0;31m:  \033[0;36m| \033[0;34m%2d` \033[0;36m", lead,
                           blanks(P).c_str(), colour, strip.c_str(), value);
-        t += head + fit_in_place(head, row.chosen_words[0]) + "\n";
+        t += fitted_between(head, row.chosen_words[0], "\n");
     }
     const int overcharge = inn.inn_n_all_twines_pwr - inn.pwr;
     const int charged = inn.inn_n_all_twines_pwr;

@@ -77,7 +77,7 @@ std::string card_key_line(const TRINE& t, int i, int zi, const std::string& fron
     // a key pair is two signs; a missing one shows as "-", never as a NUL byte
     const std::string pair = b.key_pair.str() + "--";
     const std::string head = zero_signed(b.order_text.str(), zi) + " :: " + key_pair_text(pair[0], pair[1]) + " '";
-    return head + fit_in_place(front + head, b.chosen_words[0], "'") + "'";
+    return fitted_between(head, b.chosen_words[0], "'", front);
 }
 
 // The widest name of a card row in the wide layout: the key lines stand in
@@ -349,7 +349,7 @@ std::string prtrt_constr___trine__SOME_qualts_view_1(int first, int last, const 
                lead.c_str(), i + 1, k1.c_str(), x.subjective_key, k2.c_str(), x.isomeric_sequences[0][0][0],
                digit_label(x.base_sequence[0], zi).c_str(), digit_label(x.base_sequence[1], zi).c_str(),
                digit_label(x.base_sequence[2], zi).c_str(), x.final_intensity);
-        s += head + "\033[0;36m" + fit_in_place(head, picked(x.key_words[0]), "\033[0m'") + "\033[0m'\n";
+        s += fitted_between(head + "\033[0;36m", picked(x.key_words[0]), "\033[0m'\n");
     }
     s += lead + VIEW_1_RULE + "\n\033[0;35m" + view_1_captions(lead) + "\n\n";
     return s + constr___trines__footer(0);

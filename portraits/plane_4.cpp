@@ -52,7 +52,7 @@ std::string lower_word_panel(int layer, int k, const std::string& whole) {
                "\n";
     }
     const std::string front = indent(3 * layer) + "  \033[0;35m" + repeat("|     ", k) + ":\033[0;36m";
-    return front + fit_in_place(front, whole, "\033[0;35m`") + "\033[0;35m`\n";
+    return fitted_between(front, whole, "\033[0;35m`\n");
 }
 
 // A joining line: `dashes` marks "-" then `bars` marks "|", six columns apart.
@@ -72,7 +72,7 @@ std::string pair_line(int column, const std::string& left_word, const std::strin
     const std::string left = fit(left_word, column);
     const std::string front = indent(column - signs(left)) + "\033[1;32m'\033[0;36m" + left + "\033[1;32m'\033[0;35m." +
                               repeat("       |", inner) + "       .\033[1;32m'\033[0;36m";
-    return front + fit_in_place(front, right_word, "\033[1;32m'") + "\033[1;32m'\033[0m\n";
+    return fitted_between(front, right_word, "\033[1;32m'") + "\033[0m\n";
 }
 
 // A word centred over its column.
@@ -181,7 +181,7 @@ std::string prtrt_constr___kronal_signs__do_layer_2(int layer, int count, const 
         s += cell_text(sign_of(p, layer, k)) + "\033[0m";
     }
     s += "\033[0;35m --- \033[1;32m'\033[0;36m";
-    s += fit_in_place(s, w_emp2(word_of(p, layer, count - 1)), "\033[1;32m'") + "\033[1;32m'\033[0;35m\n";
+    s = fitted_between(s, w_emp2(word_of(p, layer, count - 1)), "\033[1;32m'") + "\033[0;35m\n";
     s += blanks(9) + blanks(d) + repeat(count == 1 ? "=       " : "-       ", count);
     return s + "\033[0m";
 }

@@ -42,8 +42,8 @@ std::string names_block(int lead, const char* title, char s, int o, const std::s
     const std::string in = blanks(lead) + "\033[0;35m` ";
     const std::string front =
         in + "\033[0;32m" + sf("(%s.%c|%s.%d)-'", key_name_1().c_str(), s, key_name_2().c_str(), o);
-    return in + "\033[0;36m" + title + "\n" + in + "\033[0;34m—————————\n" + front + fit_in_place(front, word, "'") +
-           "'\033[0m\n";
+    return in + "\033[0;36m" + title + "\n" + in + "\033[0;34m—————————\n" + fitted_between(front, word, "'") +
+           "\033[0m\n";
 }
 
 std::string time_names(const TIME_PORTRAIT* p, const MESK_CONFIG* c) {
@@ -233,8 +233,7 @@ std::string prtrt_constr___vremen__telo(const VREMEN& v, int zero_sign) {
                    v.row_signs[static_cast<size_t>(i)]);
         // the row's word closes the wide line
         if (!narrow) {
-            line += "  : '\033[0;36m";
-            line += fit_in_place(line, v.row_words[static_cast<size_t>(i)][0], "\033[0;35m' ") + "\033[0;35m' ";
+            line = fitted_between(line + "  : '\033[0;36m", v.row_words[static_cast<size_t>(i)][0], "\033[0;35m' ");
         }
         s += line + "\033[0m\n";
     }
@@ -272,11 +271,11 @@ std::string prtrt_constr___vremen__vremia_page(const VREMEN& v, int zero_sign) {
     s += krone_triangles(v, zero_sign, 20, "     :");
     const std::string in = blanks(10);
     const std::string front = in + "\033[0;35m :`-'";
-    s += "\n" + front + fit_in_place(front, v.krone_subj_word, "'\033[0;31m---") + "'\033[0;31m---\n";
+    s += "\n" + fitted_between(front, v.krone_subj_word, "'\033[0;31m---\n");
     s += in + "\033[0;36m ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
     s += in + "\033[0;33m " + tr("явный потвор вещей времени", "instantial symbol of time-name stances") +
          "\033[0;31m : \n\n";
-    s += front + fit_in_place(front, v.krone_obj_word, "'\033[0;31m---") + "'\033[0;31m---\n";
+    s += fitted_between(front, v.krone_obj_word, "'\033[0;31m---\n");
     s += in + "\033[0;36m ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
     s += in + "\033[0;33m " + tr("вещный потвор явей времени", "stantial symbol of time-name instances") +
          "\033[0;31m : \033[0m\n";
@@ -416,7 +415,7 @@ std::string prtrt_constr___vremen__instantive_symbol_name_chains__vertical(const
             // the first word fills its column of 18 signs, the second takes the rest
             const std::string a = fit(v.row_words[i][static_cast<size_t>(n - 1)], 18);
             const std::string front = in + "\033[0;32m   * '" + a + "'" + blanks(18 - signs(a)) + "* '\033[1;32m";
-            s += front + fit_in_place(front, v.row_words[i][static_cast<size_t>(n)], "\033[0;32m'") + "\033[0;32m'\n";
+            s += fitted_between(front, v.row_words[i][static_cast<size_t>(n)], "\033[0;32m'\n");
             if (i + 1 < v.row_signs.size())
                 s += in + "\033[0;31m      `⁄" + blanks(19) + "`⁄\n";
             else

@@ -16,6 +16,7 @@ inline int frame_columns() { return narrow_layout() ? 51 : 89; }
 
 using plane_text::fit;
 using plane_text::fit_in_place;
+using plane_text::fitted_between;
 using plane_text::line_limit;
 using plane_text::placed_word;
 using plane_text::sf;

@@ -56,6 +56,14 @@ std::string fit_in_place(std::string_view before, std::string_view word, std::st
     return longest_kept(word, [&](const std::string& w) { return printer_keeps(before, w, after); });
 }
 
+std::string fitted_between(std::string_view front, std::string_view word, std::string_view closing,
+                           std::string_view laid) {
+    std::string line(front);
+    line += fit_in_place(std::string(laid) + line, word, closing);
+    line += closing;
+    return line;
+}
+
 std::string inn_label(char sign, bool zero_sign) {
     if (sign == '0' && zero_sign) return ZERO_SIGN;
     return std::string(1, sign);

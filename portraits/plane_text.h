@@ -38,6 +38,12 @@ int printer_room();
 // line split); else its longest start that the printer shows so, ended
 // with "…".
 std::string fit_in_place(std::string_view before, std::string_view word, std::string_view after = {});
+// The front of a line, the word fitted in its place after it (as
+// fit_in_place) and the closing text behind it, laid together: the closing
+// text is written once, for the fitting and in the line. `laid` is what
+// stands on the line before the front, which the caller lays itself.
+std::string fitted_between(std::string_view front, std::string_view word, std::string_view closing,
+                           std::string_view laid = {});
 // Whether the portrait printer shows the line of the word so.
 bool printer_keeps(std::string_view before, std::string_view word, std::string_view after = {});
 // The word, or else its longest cut (its first signs ended with "…"), that

@@ -330,7 +330,7 @@ void preconstr__potvori_vremeni(const TIME_PORTRAIT* p) {
     // wide layout
     const std::string beside = narrow() ? "" : blanks(RHEMS_WIDE_WIDTH);
     auto quoted = [&](const std::string& head, const std::string& word) {
-        return head + "\033[0;32m'" + fit_in_place(beside + head + "\033[0;32m'", word, "'") + "'\n";
+        return fitted_between(head + "\033[0;32m'", word, "'\n", beside);
     };
     const std::string rule = "\033[0;36m" + lead + repeat("- ", narrow() ? 23 : 16) + "\n";
     std::string t = narrow() ? sf(" \033[0;33m        : %s : \n", caps[0]) : sf("   \033[0;33m: %s : \n", caps[0]);

@@ -15,6 +15,7 @@
 #include "dictionaries/dict_format.h"
 #include "options/express_checks.h"
 #include "options/option_kit.h"
+#include "options/option_names.h"
 #include "options/portrait_setters.h"
 #include "options/router.h"
 #include "options/screens.h"
@@ -97,37 +98,26 @@ void option_done(MESK_CONFIG* c) { opt__fine_cmd55menu_optsuccess(c); }
 void show_settings(MESK_CONFIG* c) {
     const std::string rule = indent(c) + "\033[0;32m" + std::string(scm(c) == 1 ? 43 : 82, '-') + "\033[0m\n";
     term_write("\n" + rule);
-    term_write(indent(c) + tr(c, "\033[0;33m'орд'\033[0;34m формат времени", "\033[0;33m'ord'\033[0;34m date format") +
-               " : \033[0;35m" + c->clndr_name_order_fmt_name.str() + "\033[0m\n");
+    term_write(indent(c) + "\033[0;33m'" + std::string(option_key(option_name::units_order, yaz(c) == 1)) +
+               "'\033[0;34m" + tr(c, " формат времени", " date format") + " : \033[0;35m" +
+               c->clndr_name_order_fmt_name.str() + "\033[0m\n");
     display_opt__show_setup_vals_cmd_55_77(c);
     term_write(rule + "\n");
 }
 
-// The option sub-commands, by their rows of the option table: true when the
-// line named one.
+// The option sub-commands: true when the line named one. A change of the
+// portrait dictionaries loads them anew.
 bool option_subcommand(std::string_view line, MESK_CONFIG* c) {
-    struct entry {
-        void (*setter)(MESK_CONFIG*);
-        bool reload;
-    };
-    static const entry table[] = {
-        {opt__calendaric_name_order, false},
-        {opt__portrait_overall_view, false},
-        {opt__portrait_planes, false},
-        {opt__portrait_plane_sides, false},
-        {opt__portrait_dicts, true},
-        {opt__portrait_words_extraction__method, false},
-        {opt__portrait_words_extraction__number, false},
-        {opt__switch_zi_sign, false},
-    };
-    for (const entry& e : table) {
-        if (!option_named_by(line, e.setter)) continue;
-        e.setter(c);
-        option_done(c);
-        if (e.reload) upload_portrait_dicts(c);
-        return true;
-    }
-    return false;
+    const OPTION_ROW* opened =
+        open_option_among(line,
+                          {opt__calendaric_name_order, opt__portrait_overall_view, opt__portrait_planes,
+                           opt__portrait_plane_sides, opt__portrait_dicts, opt__portrait_words_extraction__method,
+                           opt__portrait_words_extraction__number, opt__switch_zi_sign},
+                          c);
+    if (!opened) return false;
+    option_done(c);
+    if (opened->option == option_name::portrait_dicts) upload_portrait_dicts(c);
+    return true;
 }
 
 void before_repeating(const MESK_CONFIG* c) {

@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/frames.h"
 #include "core/notices.h"
+#include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "portraits/kronal_names.h"
@@ -318,18 +319,24 @@ void decyph_one_date__portrait__linear_combined(const TIME_PORTRAIT* p) {
     portrait_append(t);
 }
 
+std::string separate_style_file_name(std::string_view head, std::string_view name, std::string_view ending) {
+    const size_t room = FILE_NAME_MAX > head.size() + ending.size() ? FILE_NAME_MAX - head.size() - ending.size() : 0;
+    return std::string(head) + std::string(name.substr(0, utf8_fit(name, room))) + std::string(ending);
+}
+
 std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c) {
     if (!c->write_to_file) return {};
     const std::string folder = c->folders[FOLDER_PORTRAITS].str();
     if (c->writing_style == 3) {
         const CLNDR_NAME& n = p->cndrc_name;
-        const std::string stem = n.day.str() + "-" + n.month.str() + "-" + n.year.str() + "-" +
-                                 format_namestring_to_suit_path(p->initials.name.str(), 256);
-        std::string path = create_path({c->exec_path.str(), folder, stem + ".txt"});
+        const std::string head = n.day.str() + "-" + n.month.str() + "-" + n.year.str() + "-";
+        const std::string name = format_namestring_to_suit_path(p->initials.name.str(), 256);
+        std::string path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, ".txt")});
         for (int k = 1; !path.empty() && is_regular_file(path); ++k) {
             fine_notify("> '%s' файл уже существует\nимя нового файла будет означено числом",
-                        "> '%s' file already exists\nnew file name will be indexed", path);
-            path = create_path({c->exec_path.str(), folder, stem + "-(" + std::to_string(k) + ").txt"});
+                        "> '%s' file already exists\nnew file name will be indexed", shown_safely(path));
+            const std::string ending = "-(" + std::to_string(k) + ").txt";
+            path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, ending)});
         }
         return path;
     }
@@ -361,10 +368,11 @@ int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     if (!shown_whole || !c->write_to_file) return 1;
     const std::string path = decyph_one_date__portrait__prep_path(p, c);
     if (path.empty() || !append_to_file(path, text)) {
-        file_stat_notify(nullptr, path, "time portrait output");
+        file_stat_notify(nullptr, shown_safely(path), "time portrait output");
         return 1;
     }
-    fine_notify("\033[0;32m> '%s' файл успешно записан", "\033[0;32m> '%s' file is written successfully", path);
+    fine_notify("\033[0;32m> '%s' файл успешно записан", "\033[0;32m> '%s' file is written successfully",
+                shown_safely(path));
     return 1;
 }
 

@@ -44,6 +44,12 @@ void decyph_one_date__portrait__linear_combined(const TIME_PORTRAIT* p);
 void short_initials(const TIME_PORTRAIT* p, const MESK_CONFIG* c);
 void prtrt_constr___SHORT_INITIALS(const TIME_PORTRAIT* p, const MESK_CONFIG* c);
 void create_pdf_page_binding(uint16_t* slot);
+// The bytes a file system takes for one file name (NAME_MAX).
+constexpr size_t FILE_NAME_MAX = 255;
+// The name of a portrait's own file (writing style "separately"): the head
+// (its date), the person's name made fit for a path, and the ending, the
+// name shortened between signs so that the whole name fits FILE_NAME_MAX.
+std::string separate_style_file_name(std::string_view head, std::string_view name, std::string_view ending);
 // The output file path; empty when no file is asked for or the path is refused.
 std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c);
 

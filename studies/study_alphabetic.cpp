@@ -9,6 +9,7 @@
 #include "core/signs.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/option_names.h"
 #include "options/router.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
@@ -78,7 +79,7 @@ void algo_alphabetic__display_menu(MESK_CONFIG* c) {
         "\033[0;35m  ряд от одной буквы   \033[0;33m'двиклм.'\n"
         "\033[0;36m  предел букв последнего сочетания - 18,\n"
         "  предел количества сочетаний - \n  '9223372036854775807'\n"
-        "\033[0;32m  'ал1' | %s\n"
+        "\033[0;32m  '%s' | %s\n"
         "\033[0;32m  твой ввод: \033[0m",
         "\n\033[0;35m  row of conjunctions  \033[0;33m'light-night'\n"
         "\033[0;35m  only name            \033[0;33m'forest'\n"
@@ -86,9 +87,9 @@ void algo_alphabetic__display_menu(MESK_CONFIG* c) {
         "\033[0;35m  row from one letter  \033[0;33m'dcikpv.'\n"
         "\033[0;36m  letters limit for last conjunction - 18,\n"
         "  conjunctions quantity limit - \n  '9223372036854775807'\n"
-        "\033[0;32m  'al1' | %s\n"
+        "\033[0;32m  '%s' | %s\n"
         "\033[0;32m  your input: \033[0m",
-        name);
+        option_key(option_name::alphabet_1, yaz(c) == 1), name);
 }
 
 int distance_between_words_ok(const WORD_ENCYPH& first, const WORD_ENCYPH& last) {

@@ -7,6 +7,7 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/option_names.h"
 #include "options/router.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
@@ -153,6 +154,7 @@ void algo_calendaric__display_descr_once() {
 }
 
 void algo_calendaric__display_menu(MESK_CONFIG* c) {
+    const auto key = [c](option_name option) { return option_key(option, yaz(c) == 1); };
     // the long range beside its label would pass the narrow panel: there it
     // stands whole on the line under the label
     if (scm(c) == 1)
@@ -168,7 +170,7 @@ void algo_calendaric__display_menu(MESK_CONFIG* c) {
         "\033[0;35m  ряд от первой       \033[0;33m'40:06/22.07.2024.'\n"
         "\033[0;36m  последние допустимые метки '999999, 12.999999, .., .., 60.60.60.60.24.31.12.999999'\n"
         "  предел количества - 115706764293120000 мельчайших мер (кварт)\n"
-        "\033[0;32m  'орд' | %s\n  'срг' | %s\n  'гдв' | %s\n"
+        "\033[0;32m  '%s' | %s\n  '%s' | %s\n  '%s' | %s\n"
         "\033[0;32m  твой ввод: \033[0m",
         "\033[0;33m                      '22.07.2022--22.07.2024'\n"
         "\033[0;35m  only a mark         \033[0;33m'40:06/22.07.0000'\n"
@@ -176,9 +178,10 @@ void algo_calendaric__display_menu(MESK_CONFIG* c) {
         "\033[0;35m  sequence from first \033[0;33m'40:06/22.07.2024.'\n"
         "\033[0;36m  last allowed marks '999999, 12.999999, .., .., 60.60.60.60.24.31.12.999999'\n"
         "  quantity limit - 115706764293120000 smallest measures (quarts)\n"
-        "\033[0;32m  'ord' | %s\n  'cns' | %s\n  'cdr' | %s\n"
+        "\033[0;32m  '%s' | %s\n  '%s' | %s\n  '%s' | %s\n"
         "\033[0;32m  your input: \033[0m",
-        c->clndr_name_order_fmt_name, c->calendaric_name_type_name, c->calendar_name);
+        key(option_name::units_order), c->clndr_name_order_fmt_name, key(option_name::name_type),
+        c->calendaric_name_type_name, key(option_name::calendar), c->calendar_name);
 }
 
 int is_last_cldr_name_greater_than_first(const CLNDR_NAME& last, const CLNDR_NAME& first) {

@@ -21,6 +21,15 @@ constexpr int64_t NUMBER_LIMIT = 9'223'372'036'854'775'807LL;
 
 bool described = false;
 
+// A number is read from at most the first 19 signs of its text: a letter of
+// two bytes is one sign, never cut in half.
+constexpr int NUMBER_SIGNS = 19;
+std::string number_text(std::string_view text) {
+    std::string head;
+    print_x_signs_from_mbyte_s(&head, NUMBER_SIGNS, text);
+    return head;
+}
+
 }  // namespace
 
 void algo_numeric__display_descr_once() {
@@ -66,7 +75,7 @@ numeric_range algo_numeric__parse_range(const std::string& line) {
     size_t point = line.find('.');
     if (minus != std::string::npos) {
         r.first = sfr_ustr_to_long_int(line.substr(0, minus));
-        r.last = sfr_ustr_to_long_int(line.substr(minus + 1, 19));
+        r.last = sfr_ustr_to_long_int(number_text(line.substr(minus + 1)));
     } else if (plus != std::string::npos) {
         r.first = sfr_ustr_to_long_int(line.substr(0, plus));
         r.last = NUMBER_LIMIT;
@@ -74,7 +83,7 @@ numeric_range algo_numeric__parse_range(const std::string& line) {
         r.first = 1;
         r.last = sfr_ustr_to_long_int(line.substr(0, point));
     } else {
-        r.first = sfr_ustr_to_long_int(line.substr(0, 19));
+        r.first = sfr_ustr_to_long_int(number_text(line));
         r.last = r.first;
     }
     return r;

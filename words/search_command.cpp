@@ -5,6 +5,7 @@
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "options/option_names.h"
 #include "options/router.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
@@ -227,13 +228,18 @@ void search_in_dict__display_menu(MESK_CONFIG* c) {
     std::string t(1, '\n');
     t += ornament(c);
     t += "\033[0;34m .———————————————————————————————————————————————.\n";
-    const char* keys[2][4] = {{"сл1", "сл2", "ил1", "ил2"}, {"dt1", "dt2", "bk1", "bk2"}};
+    const option_name dicts[] = {option_name::writable_dict_1, option_name::writable_dict_2,
+                                 option_name::readonly_dict_1, option_name::readonly_dict_2};
+    // in Russian the read-only dictionaries show their Latin keys typed on the Russian layout
+    const spelling russian_key[] = {spelling::cyrillic, spelling::cyrillic, spelling::latin_typed_ru,
+                                    spelling::latin_typed_ru};
     const btext<384>* files[] = {&c->filename_dict_1, &c->filename_dict_2, &c->filename_readonly_dict_1,
                                  &c->filename_readonly_dict_2};
     for (int k = 0; k < 4; ++k) {
         t += "\033[0;34m | \033[1;33m" + std::to_string(k + 1) + ".";
         t += dict_is_searched(c, k + 1) ? " \033[1;32m+ " : " \033[0;31m- ";
-        t += "\033[0;34m'\033[0;32m" + std::string(keys[en][k]) + "\033[0;34m' \033[0m" + files[k]->str() + "\n";
+        t += "\033[0;34m'\033[0;32m" + std::string(option_keyword(dicts[k], en ? spelling::latin : russian_key[k])) +
+             "\033[0;34m' \033[0m" + files[k]->str() + "\n";
     }
     t += "\033[0;34m '———————————————————————————————————————————————'\n";
     if (c->words_counter_flag)
@@ -241,8 +247,8 @@ void search_in_dict__display_menu(MESK_CONFIG* c) {
     else
         t += en ? "\033[0;31m  no count /" : "\033[0;31m  без счёта /";
     t += en ? " \033[0;35m'\033[0;32mcnt\033[0;35m'\n" : " \033[0;35m'\033[0;32mсч\033[0;35m'\n";
-    t += en ? "\033[0;35m'\033[0;32mvi\033[0;35m'\033[0;36m w-view: "
-            : "\033[0;35m'\033[0;32mви\033[0;35m'\033[0;36m в виде: ";
+    t += "\033[0;35m'\033[0;32m" + std::string(option_key(option_name::words_view, en)) + "\033[0;35m'\033[0;36m" +
+         (en ? " w-view: " : " в виде: ");
     t += "'\033[0;35m" + c->words_output_view_name.str() + "\033[0;36m'\n";
     t += en ? "\033[0;36m  '\033[0;33msg\033[0;36m' guide    \033[0;36m'\033[0;33mfm\033[0;36m' forms    "
               "\033[0;36m'\033[0;33mb\033[0;36m' back\n"

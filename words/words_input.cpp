@@ -13,6 +13,7 @@
 #include "options/express_checks.h"
 #include "options/localisation.h"
 #include "options/option_kit.h"
+#include "options/option_names.h"
 #include "options/router.h"
 #include "options/setters.h"
 #include "options/shortcuts.h"
@@ -436,9 +437,9 @@ void decyph_words__display_menu(MESK_CONFIG* c) {
     t += "/ / / / / / / / / / / / / / / / \n";
     if (rec) {
         t += "\033[1;32m   — ——————————————————————————————————————————.  \n\033[0;34m :   \033[0;34m'\033[0;32m";
-        t += en ? "dt1" : "сл1";
+        t += option_key(option_name::writable_dict_1, en);
         t += "\033[0;34m' — '\033[0m" + c->filename_dict_1.str() + "\033[0;34m'\n\033[0;34m :   \033[0;34m'\033[0;32m";
-        t += en ? "dt2" : "сл2";
+        t += option_key(option_name::writable_dict_2, en);
         t += "\033[0;34m' — '\033[0m" + c->filename_dict_2.str() +
              "\033[0;34m'\n\033[1;32m   — ——————————————————————————————————————————'  \n";
     } else {
@@ -447,18 +448,19 @@ void decyph_words__display_menu(MESK_CONFIG* c) {
     const char* kept = "\033[0;32m+\033[0;34m";
     const char* dropped = "\033[0;31m-\033[0;34m";
     t += "\033[0;32m | \033[0;34m'\033[0;33m";
-    t += en ? "al1" : "ал1";
+    t += option_key(option_name::alphabet_1, en);
     t += "\033[0;34m' \033[0;32m| \033[0;34m" + short_alphabet_name(c, c->alphabet_for_dict_1) +
          "\n\033[0;32m | \033[0;34m'\033[0;33m";
-    t += en ? "al2" : "ал2";
+    t += option_key(option_name::alphabet_2, en);
     t += "\033[0;34m' \033[0;32m| \033[0;34m" + short_alphabet_name(c, c->alphabet_for_dict_2) +
          "\n\033[0;34m : \033[1;32m—————                           ";
     t += c->w_stream_filter__no_1_letters ? dropped : kept;
     t += "'\033[0;33m1\033[0;34m' | ";
     t += c->w_stream_filter__no_2_letters ? dropped : kept;
     t += "'\033[0;33m2\033[0;34m'  \033[0;34m: \n";
+    const std::string view_key(option_key(option_name::words_view, en));
     if (en)
-        t += "\033[0;34m :  \033[0;35m'\033[0;32mvi\033[0;35m'\033[0;36m w-view: '\033[0;35m" +
+        t += "\033[0;34m :  \033[0;35m'\033[0;32m" + view_key + "\033[0;35m'\033[0;36m w-view: '\033[0;35m" +
              c->words_output_view_name.str() +
              "\033[0;36m'                    \033[0;34m  \n\033[0;34m :                                              : "
              "\n\033[0;34m :  \033[0;36m'\033[0;33mb\033[0;36m' back     \033[0;36m'\033[0;33md\033[0;36m' dump      "
@@ -466,7 +468,7 @@ void decyph_words__display_menu(MESK_CONFIG* c) {
              "----------------------------------- "
              "\033[0;35m,\033[0m* \033[0;34m''''  \n\033[0;34m  ` ————— . word_1 word_2 word_x ...      \n";
     else
-        t += "\033[0;34m :  \033[0;32m'\033[0;35mви\033[0;32m'\033[0;36m в виде: '\033[0;32m" +
+        t += "\033[0;34m :  \033[0;32m'\033[0;35m" + view_key + "\033[0;32m'\033[0;36m в виде: '\033[0;32m" +
              c->words_output_view_name.str() +
              "\033[0;36m'                    \033[0;34m  \n\033[0;34m :                                              : "
              "\n\033[0;34m :  \033[0;36m'\033[0;33mи\033[0;36m' назад    \033[0;36m'\033[0;33mо\033[0;36m' свалка    "

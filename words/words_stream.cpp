@@ -1049,8 +1049,11 @@ int decyphrate_one_words_stream(MESK_CONFIG* c, std::string& text) {
     dict_adding_session adding;
     // the sheets of a long stream take their room at once
     global_buf.reserve_whole();
-    const int report_only1 = (cut_flags & DICT_CUT_1) ? 1 : 0;
-    const int report_only2 = (cut_flags & DICT_CUT_2) ? 1 : 0;
+    const auto report_only = [&](int16_t cut, int16_t read_only) {
+        return (cut_flags & cut) ? DICT_FRAGMENT_ONLY : (cut_flags & read_only) ? DICT_READ_ONLY : DICT_ADDING;
+    };
+    const int report_only1 = report_only(DICT_CUT_1, DICT_READ_ONLY_1);
+    const int report_only2 = report_only(DICT_CUT_2, DICT_READ_ONLY_2);
 
     text.push_back(' ');
     filter_out__active_dicts_keys(text, *a1, *a2);

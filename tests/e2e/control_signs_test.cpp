@@ -1,13 +1,15 @@
-// Whole-program scenarios of control signs: text of the user's files and
-// text typed at a prompt never bring their control signs to the terminal,
-// and typed names, entries and file names that hold control signs or broken
-// UTF-8 never reach the files.
+// Whole-program scenarios of control signs: text of the user's files, the
+// names of files and folders and text typed at a prompt never bring their
+// control signs to the terminal; typed names, entries and file names that
+// hold control signs or broken UTF-8 never reach the files; and typed text
+// is cut between signs, never inside one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/signs.h"
 #include "options/option_names.h"
 #include "options/router.h"
 #include "tests/e2e/harness.h"
@@ -102,6 +104,58 @@ TEST_F(ControlSigns, TypedNamesEntriesAndFileNamesWithControlSignsAreRefused) {
     }
 }
 
+// ---- cuts between signs ----------------------------------------------------------------
+
+// Whether every sign of the text is whole (no byte of a sign cut off).
+bool whole_signs(const std::string& text) {
+    for (size_t i = 0; i < text.size(); i += mesk::sign_at(text, i).bytes)
+        if (mesk::sign_at(text, i).cp < 0) return false;
+    return true;
+}
+
+std::string times(const std::string& sign, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += sign;
+    return s;
+}
+
+class SignCuts : public program_scenario {};
+
+// A number of study 21 is read from the first 19 signs of its line, a
+// portrait's file gets as much of a long name as a file name holds (255
+// bytes with its ending), and the filling loop of 77 quotes the first three
+// signs of a line it refuses: each cut falls between two letters.
+TEST_F(SignCuts, TypedTextIsCutBetweenSigns) {
+    start(EN_FIRST_START);
+    const std::string portrait_head = "15-05-1990-";
+    struct cut_case {
+        std::string name;
+        std::string script;
+        std::string shown;      // what the output must hold, breaks aside
+        std::string file_name;  // a portrait file it must write, or ""
+    };
+    const cut_case cases[] = {
+        {"numbers_21", "21\n" + times("я", 20) + "\nb\n",
+         "conversion error: string '" + times("я", 19) + "' contains non-number sings", ""},
+        {"lists_77", "77\nad 2\n1 Анна\nb\nb\n", "don't mix letters and digits '1 А..'", ""},
+        {"portrait_file", "55+\n15.05.1990 " + times("Я", 300) + "\nb\n", "file is written successfully",
+         portrait_head + times("Я", 120) + ".txt"},
+        // the same again: the indexed name is shortened for its longer ending
+        {"portrait_file_again", "55+\n15.05.1990 " + times("Я", 300) + "\nb\n", "file is written successfully",
+         portrait_head + times("Я", 118) + "-(1).txt"},
+    };
+    for (const cut_case& c : cases) {
+        const run_result r = again(c.script + "0\n");
+        EXPECT_TRUE(whole_signs(r.output)) << c.name;
+        EXPECT_TRUE(mesk::holds_unbroken(r.output, c.shown)) << c.name << "\n" << r.output;
+        EXPECT_EQ(r.output.find("forbidden path"), std::string::npos) << c.name;
+        if (!c.file_name.empty()) {
+            EXPECT_EQ(c.file_name.size(), 255u) << "the longest name a file system takes";
+            EXPECT_TRUE(fs::is_regular_file(path("mesk-time-portraits/" + c.file_name))) << c.name;
+        }
+    }
+}
+
 // ---- typed text shown back -------------------------------------------------------------
 
 // A line with escape sequences that would send the cursor home and clear the
@@ -109,6 +163,24 @@ TEST_F(ControlSigns, TypedNamesEntriesAndFileNamesWithControlSignsAreRefused) {
 // make it a value at some prompts); and how it is shown back.
 const std::string TYPED = "\x1b[H\x1b[J\x07\xc2\x9b\x08";
 const std::string SHOWN = "^[[H^[[J^G\xEF\xBF\xBD^H";
+
+// Names of files and of a folder, laid in every folder a file tree shows
+// (the dictionaries, the date lists, the program folder of the words file):
+// one would set the terminal's title and ring its bell, one clear the
+// screen, one break the tree's line; and how the trees show them.
+const std::vector<std::string> HOSTILE_FILES = {"\x1b]0;owned\x07x", "\x1b[2Jy"};
+const std::string HOSTILE_FOLDER = "d\x07ir", HOSTILE_INNER_FILE = "new\nline";
+const std::vector<std::string> TREE_SHOWN = {"^[]0;owned^Gx", "^[[2Jy", "d^Gir/", "new^Jline"};
+const char* const TREE_FOLDERS[] = {"mesk-dicts", "mesk-cartotheques", "."};
+
+void lay_hostile_names(const std::string& program_folder) {
+    for (const char* folder : TREE_FOLDERS) {
+        const std::string at = program_folder + "/" + folder + "/";
+        for (const std::string& name : HOSTILE_FILES) write_file(at + name, "x\n");
+        fs::create_directory(at + HOSTILE_FOLDER);
+        write_file(at + HOSTILE_FOLDER + "/" + HOSTILE_INNER_FILE, "x\n");
+    }
+}
 
 struct typed_at_prompt {
     std::string name;
@@ -145,6 +217,11 @@ std::vector<typed_at_prompt> typed_at_every_prompt() {
         {"digit_rows_33", "33\n" + typed() + typed("1") + "b\n", {}},
         {"information_7", "7\n" + typed() + typed("1") + "s8\n" + typed() + "b\nb\n", {}},
         {"dictionaries_initializer", "11\nwdd\n" + typed() + typed("tk ") + typed("im 1 ") + "b\nb\n", {}},
+        // the file trees of the options and of the commands' own option screens
+        {"file_trees_11", "11\ndt1\nb\ndt2\nb\nbk1\nb\nbk2\nb\nssn\nb\nctq\nb\nnis\nb\nb\n", TREE_SHOWN},
+        {"file_trees_44", "44\ndt1\nb\ndt2\nb\nfile\nb\nb\n", TREE_SHOWN},
+        {"file_trees_55", "55\nssn\nb\nb\n", TREE_SHOWN},
+        {"file_trees_77", "77\nctq\nb\nssn\nb\nb\n", TREE_SHOWN},
     };
     // every option screen, by the first keyword of its row
     int n = 0;
@@ -158,13 +235,15 @@ std::vector<typed_at_prompt> typed_at_every_prompt() {
 }
 
 // Both programs: the plain one shows no escape sign and no other control
-// sign; the colour one none but its own colour sequences.
+// sign; the colour one none but its own colour sequences. The folders the
+// file trees show hold hostile names.
 class TypedControlSigns : public ::testing::TestWithParam<const char*> {
 protected:
     // One program folder after its first start; each run works on a copy.
     void SetUp() override {
         const run_result r = run_program(GetParam(), template_.path(), EN_FIRST_START);
         ASSERT_EQ(r.status, 0) << r.output;
+        lay_hostile_names(template_.path());
     }
     run_result run(const std::string& script) {
         temp_folder dir;

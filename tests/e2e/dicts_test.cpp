@@ -131,3 +131,29 @@ TEST(Dictionaries, WrittenConcordancesCarryTheRussianGlosses) {
     EXPECT_NE(greek.find("——: |объяснение| Аарон"), std::string::npos);
     EXPECT_NE(hebrew.find("——: |объяснение| отец"), std::string::npos);
 }
+
+// A first start that skips the writing leaves no dictionary: 44 adds no word
+// and says its dictionaries cannot be opened, 55 draws without names, and
+// "wdd" in the options brings the offer to write them later.
+TEST(Dictionaries, SkippedWritingIsMadeUpForByTheOptions) {
+    temp_folder dir;
+    ASSERT_EQ(run_program("mesk-plain", dir.path(), "2\n-\n0\n").status, 0);
+    // the offer comes back at the next start: "-" again
+    run_result r = run_program("mesk-plain", dir.path(), "-\n\n44\ncat\nb\n55\n15.05.1990 Anna\nb\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string shown = mesk::without_breaks(r.output);
+    EXPECT_NE(shown.find(mesk::without_breaks("can't be opened.")), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("is added to dictionary"), std::string::npos) << r.output;
+    EXPECT_NE(shown.find(mesk::without_breaks("dicts by chosen names were not found")), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[ portrait is created ]"), std::string::npos) << r.output;
+    r = run_program("mesk-plain", dir.path(), "-\n\n11\nwdd\ntk 3 1\n+\nb\nb\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(read_file(dir.path() + "/mesk-dicts/english-nouns").find(EN_STAMP_LINE_3), std::string::npos);
+    // written, they are in use, and the offer is gone
+    r = run_program("mesk-plain", dir.path(), "\n44\nzebrula\nb\n0\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("setting starting words"), std::string::npos);
+    EXPECT_NE(mesk::without_breaks(r.output).find(mesk::without_breaks("--'zebrula' is added to dictionary")),
+              std::string::npos)
+        << r.output;
+}

@@ -9,13 +9,17 @@
 // one after another, at the section's prompt) and every quoted text holding
 // a digit in a section's note and items and in a chapter's outline (each
 // typed alone). Quoted texts without a digit name signs and keywords ("+",
-// "b", "sw"), not lines to type.
+// "b", "sw"), not lines to type. The examples of the common short controls
+// are typed at every prompt their section names. An example that sets an
+// option with its value ("sw 3", "cns 8") must leave that value in the
+// settings the program saves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,6 +41,45 @@ const std::map<std::string, std::string> prompt_ways = {
     {"44", "44\n"}, {"45", "45\n"}, {"55", "55\n"}, {"77", "77\n"}, {"33", "33\n"},
     {"21", "21\n"}, {"22", "22\n"}, {"23", "23\n"}, {"11", "11\n"}, {"7", "7\n"},
 };
+
+// The prompts where the common short controls work besides the main menu,
+// as the note of their section says (21 reads its line up to the first
+// blank: its own section gives its examples).
+const std::vector<std::string> common_control_prompts = {"44", "45", "55", "77", "33", "22", "23"};
+const std::string COMMON_CONTROLS = "common throwlets";
+
+// What an option set with its value leaves in the saved settings: the
+// keywords, the key of the settings file, the digits the line may give
+// (the first of them, in this order, that the line holds is taken) and what
+// is stored for a digit d: d less the offset.
+struct option_effect {
+    std::vector<std::string> keywords;
+    std::string key;
+    std::string digits;
+    int offset = 0;
+};
+const std::vector<option_effect> option_effects = {
+    {{"sw", "ши"}, "screen_mode", "123"},
+    {{"mesk", "меск"}, "menu_lang_flag", "12", 1},
+    {{"cns", "срг"}, "calendaric_name_type_flag", "78"},
+    {{"cdr", "гдв"}, "calendar_flag", "1234"},
+    {{"ord", "орд"}, "clndr_name_order_fmt_flag", "123"},
+    {{"vi", "ви"}, "words_output_view_flag", "1234"},
+};
+
+// The key and the value a typed line sets through its option, when it is
+// such a line: the keyword, then a blank or a digit, and one of the digits.
+std::optional<std::pair<std::string, std::string>> effect_of(const std::string& line) {
+    for (const option_effect& e : option_effects)
+        for (const std::string& k : e.keywords) {
+            if (!line.starts_with(k) || line.size() == k.size()) continue;
+            const char after = line[k.size()];
+            if (after != ' ' && (after < '0' || after > '9')) continue;
+            for (char d : e.digits)
+                if (line.find(d, k.size()) != std::string::npos) return {{e.key, std::to_string(d - '0' - e.offset)}};
+        }
+    return std::nullopt;
+}
 
 // Examples that the text gives for a prompt below its section's: the notes
 // of the core-word tables are asked for at the menu of information section 8.
@@ -212,11 +255,15 @@ std::vector<example_run> guide_examples(int lang) {
                 add_single(ch.name[1] + " outline", outline_way, ex);
         for (const mesk::USEBOOK_SECTION& s : ch.sections) {
             const std::string where = ch.name[1] + " / " + s.title[1];
-            const std::string way = way_of(s);
-            if (!s.lines[lang].empty()) runs.push_back({where, way, s.lines[lang]});
-            for (const std::string& ex : quoted_examples(s.note[lang])) add_single(where, way, ex);
-            for (const mesk::USEBOOK_ITEM& item : s.items[lang])
-                for (const std::string& ex : quoted_examples(item.text[lang])) add_single(where, way, ex);
+            std::vector<std::string> ways = {way_of(s)};
+            if (s.title[1] == COMMON_CONTROLS)
+                for (const std::string& command : common_control_prompts) ways.push_back(prompt_ways.at(command));
+            for (const std::string& way : ways) {
+                if (!s.lines[lang].empty()) runs.push_back({where, way, s.lines[lang]});
+                for (const std::string& ex : quoted_examples(s.note[lang])) add_single(where, way, ex);
+                for (const mesk::USEBOOK_ITEM& item : s.items[lang])
+                    for (const std::string& ex : quoted_examples(item.text[lang])) add_single(where, way, ex);
+            }
         }
     }
     return runs;
@@ -292,12 +339,19 @@ protected:
             run_program("mesk-plain", template_.path(), GetParam() == 1 ? EN_FIRST_START : RU_FIRST_START);
         ASSERT_EQ(r.status, 0) << r.output;
     }
-    run_result run(const std::string& script) {
+    // A run on a copy of the program folder; *settings becomes the user
+    // settings it saved (in the folder of the language it ended in).
+    run_result run(const std::string& script, std::string* settings = nullptr) {
         temp_folder dir;
         std::filesystem::copy(template_.path(), dir.path(),
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
         // an Enter first: the press-ENTER of the start-up
-        return run_program("mesk-plain", dir.path(), "\n" + script);
+        run_result r = run_program("mesk-plain", dir.path(), "\n" + script);
+        if (settings) {
+            *settings = read_file(dir.path() + "/" + RU_CONFIG);
+            if (settings->empty()) *settings = read_file(dir.path() + "/" + EN_CONFIG);
+        }
+        return r;
     }
     // Types each run's lines at its prompt, then the prompt's probe: no
     // notice of refusal may come that the way and the probe alone do not
@@ -310,7 +364,8 @@ protected:
             const std::string& baseline = baselines_[e.way];
             std::vector<std::string> lines = e.typed;
             lines.insert(lines.end(), probe.begin(), probe.end());
-            const run_result r = run(script_of(e.way, lines));
+            std::string settings;
+            const run_result r = run(script_of(e.way, lines), &settings);
             std::string typed;
             for (const std::string& t : e.typed) typed += " [" + t + "]";
             if (!probe.empty()) typed += ", then [" + probe[0] + "]";
@@ -322,6 +377,13 @@ protected:
                     << r.output.substr(std::min(r.output.size(), baseline.size()) > 2000
                                            ? std::min(r.output.size(), baseline.size()) - 2000
                                            : 0);
+            // an option set with its value keeps the value the last such line gave
+            std::map<std::string, std::string> set;
+            for (const std::string& line : e.typed)
+                if (const auto effect = effect_of(line)) set[effect->first] = effect->second;
+            for (const auto& [key, value] : set)
+                EXPECT_EQ(conf_value(settings, key), value)
+                    << e.where << typed << " (at \"" << e.way << "\") leaves " << key << " unchanged";
             if (e.way == prompt_ways.at("45"))
                 for (const std::string& line : searches_finding_nothing(r.output, e.typed))
                     ADD_FAILURE() << e.where << ": the search [" << line << "] finds nothing";
@@ -341,6 +403,20 @@ TEST_P(GuideExamples, EveryExampleIsTakenAtItsPrompt) {
     const std::vector<example_run> runs = guide_examples(GetParam());
     ASSERT_GT(runs.size(), 30u);
     type_examples(runs);
+}
+
+// The note of the common short controls names the prompts they are typed at.
+TEST(GuideExamplesText, TheCommonControlsNameTheirPrompts) {
+    int found = 0;
+    for (const mesk::USEBOOK_CHAPTER& ch : mesk::mesk_usebook().chapters)
+        for (const mesk::USEBOOK_SECTION& s : ch.sections) {
+            if (s.title[1] != COMMON_CONTROLS) continue;
+            ++found;
+            for (int lang : {0, 1})
+                for (const std::string& command : common_control_prompts)
+                    EXPECT_NE(s.note[lang].find(command), std::string::npos) << command;
+        }
+    EXPECT_EQ(found, 1);
 }
 
 // The README's examples, each with the prompt it is typed at and the
@@ -371,6 +447,10 @@ const std::vector<readme_example> readme_examples = {
     {"55\n", {"ord 2", "12.04.1961 09:07 Юрий Гагарин"}},
     {"55\n", {"ord 3", "1961.04.12 09:07 Юрий Гагарин", "ord 1"}},
     {"55\n", {"cns 8", "cdr 1", "psd 12", "стр 12"}},
+    {"55\n", {"cns 8", "cdr 1", "cns 7", "cdr 2"}},
+    {"21\n", {"sw3"}},
+    {"11\n", {"wdd"}, 1},
+    {"11\n", {"зис"}, 0},
     {"77\n", {"lh", "alc", "ad 2", "07 09 12 04 1961 Юрий Гагарин"}},
     {"77\n", {"del 1: 1 3", "nl: name", "1: 3-7, 2", "++", "h"}},
     {"", {"sw 3", "mod 54", "? 55", "? 11", "mesk 2"}},

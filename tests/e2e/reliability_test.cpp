@@ -295,6 +295,28 @@ TEST_F(Reliability, ReadOnlyDictionaryKeepsTheTypedLine) {
     ::chmod(dict.c_str(), 0644);
 }
 
+// 12a. A read-only dictionary is spoken of as such, never as a fragment: a
+// word it holds is "already in dictionary", a new word is told once a line
+// that the dictionary is read-only and nothing was added.
+TEST_F(Reliability, ReadOnlyDictionaryIsCalledReadOnly) {
+    start("2\ntk 3 1\n+\nb\n0\n");
+    const std::string dict = path("mesk-dicts/english-nouns");
+    const std::string before = read_file(dict);
+    ASSERT_EQ(::chmod(dict.c_str(), 0444), 0);
+    run_result r = again("44\nhouse qwertyx zebrula\nhouse\nzebrula\nb\n0\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string shown = mesk::without_breaks(r.output);
+    auto times = [&](const std::string& piece) { return count_of(shown, mesk::without_breaks(piece)); };
+    EXPECT_EQ(times("--'house' is already in dictionary"), 2u) << r.output;
+    const std::string told = "/mesk-dicts/english-nouns' is read-only: '";
+    EXPECT_EQ(times(told), 2u) << r.output;  // once for each line with a new word
+    EXPECT_EQ(times(told + "qwertyx' was not added.\nnew words of this stream are not added to it."), 1u) << r.output;
+    EXPECT_EQ(times(told + "zebrula' was not added."), 1u) << r.output;
+    EXPECT_EQ(r.output.find("fragment"), std::string::npos) << r.output;
+    EXPECT_EQ(read_file(dict), before);
+    ::chmod(dict.c_str(), 0644);
+}
+
 // 13. A folder in place of a sample file is reported; start-up goes on.
 TEST_F(Reliability, FolderInPlaceOfASampleIsPassed) {
     fs::create_directory(path("меск_читает"));

@@ -196,7 +196,12 @@ TEST(Startup, RefusedFolderRenameIsToldOnce) {
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string shown = mesk::flat(r.output);
     EXPECT_EQ(count_of(shown, "переименование отменено."), 1u) << shown;
-    EXPECT_EQ(count_of(shown, "ошибка: " + std::string(std::strerror(ENOTEMPTY))), 1u) << shown;
+    // renaming onto a folder that is not empty fails with ENOTEMPTY, or with
+    // EEXIST on some file systems
+    EXPECT_EQ(count_of(shown, "ошибка: " + std::string(std::strerror(ENOTEMPTY))) +
+                  count_of(shown, "ошибка: " + std::string(std::strerror(EEXIST))),
+              1u)
+        << shown;
     EXPECT_TRUE(file_exists(dir.path() + "/mesk-logs/kept"));
 }
 
