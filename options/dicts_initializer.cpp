@@ -180,19 +180,24 @@ std::string free_neighbour(const std::string& path) {
 }
 
 // Decides how set n goes to the file that stands at the path, held locked
-// through fd (-1: no regular file stands there); the path may become "-(k)"
-// beside a file that is not a dictionary of the set's alphabet. shared: an
-// earlier set of the scroll went to the same file.
+// and read through fd (-1: no file that could be locked); the path may
+// become "-(k)" beside a file that is not a dictionary of the set's
+// alphabet. shared: an earlier set of the scroll went to the same file.
 write_kind decide(std::string& path, int fd, const DICT_SET& set, int n, bool shared, write_kind asked) {
     struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size == 0) {
+    const bool regular = (fd >= 0 ? ::fstat(fd, &st) : ::stat(path.c_str(), &st)) == 0 && S_ISREG(st.st_mode);
+    if (regular && st.st_size == 0) {
         fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nфайл пуст\n\n",
                     "\033[0;31m> '\033[0m%s\033[0;31m'\nfile is empty\n\n", path);
         return write_kind::clean;
     }
     bool stamped = false, has_words = false;
-    if (fd >= 0) {
-        upload_a_dictionary(dict_buf[0], fd, path, DICT_BUF_SIZE, mesk_c0);
+    if (regular) {
+        // (a file that cannot be read gets its notice here)
+        if (fd >= 0)
+            upload_a_dictionary(dict_buf[0], fd, path, DICT_BUF_SIZE, mesk_c0);
+        else
+            upload_a_dictionary(dict_buf[0], path, DICT_BUF_SIZE, mesk_c0);
         const ALPHABET* a = alphabet_by_number(set.language_id);
         stamped = a && dict_text_has_stamp_of(dict_buf[0], *a, set.language_id);
         has_words = dict_has_words(dict_buf[0]);
@@ -255,7 +260,8 @@ int append_entries(const std::string& path, int fd, const std::vector<std::strin
     std::string loaded;
     int64_t got = load_file_to_buf(fd, path, loaded, DICT_BUF_SIZE);
     dict_buf[0].replace(std::move(loaded), path);
-    if (got <= 0) {
+    const bool writable = fd >= 0 && (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
+    if (got <= 0 || !writable) {
         fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана",
                     "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished", path);
         ok = got > 0;
@@ -358,6 +364,9 @@ bool write_set_to_its_file(std::string& path, const DICT_SET& set, int n, bool s
         file_lock lock;
         if (path_exists(path) && !lock.lock(path, true)) {
             if (!path_exists(path)) continue;  // removed meanwhile
+            // a file this user may not write is still read under its lock;
+            // its writes then fail as they would
+            if (!is_lock_failure(lock.error()) && lock.error() != NOT_REGULAR_FILE) lock.lock(path, false);
             if (is_lock_failure(lock.error())) {
                 lock_refused_notice(path, lock.error());
                 return false;
