@@ -485,10 +485,7 @@ file_lock::~file_lock() { release(); }
 
 void file_lock::release() {
     if (fd_ < 0) return;
-    lock_hold hold;
-    struct stat st {};
-    if (::fstat(fd_, &st) == 0) hold = {st.st_dev, st.st_ino, nested_};
-    let_go_lock(fd_, hold);
+    let_go_lock(fd_, {static_cast<dev_t>(dev_), static_cast<ino_t>(ino_), nested_});
     ::close(fd_);
     fd_ = -1;
 }
@@ -521,6 +518,8 @@ bool file_lock::lock(const std::string& path, bool for_writing) {
         if (file_stands_at(fd, path)) {
             fd_ = fd;
             nested_ = hold.nested;
+            dev_ = hold.dev;
+            ino_ = hold.ino;
             return true;
         }
         let_go_lock(fd, hold);
@@ -831,14 +830,13 @@ append_lock::append_lock(int fd) : fd_(fd) {
     error_ = fd < 0 ? EBADF : take_lock(fd, hold);
     held_ = error_ == 0;
     nested_ = hold.nested;
+    dev_ = hold.dev;
+    ino_ = hold.ino;
 }
 
+// (the descriptor is still open: a lock is let go before its descriptor is closed)
 append_lock::~append_lock() {
-    if (!held_) return;
-    lock_hold hold;
-    struct stat st {};
-    if (::fstat(fd_, &st) == 0) hold = {st.st_dev, st.st_ino, nested_};
-    let_go_lock(fd_, hold);
+    if (held_) let_go_lock(fd_, {static_cast<dev_t>(dev_), static_cast<ino_t>(ino_), nested_});
 }
 
 namespace {

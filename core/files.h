@@ -152,6 +152,7 @@ private:
     bool held_ = false;
     bool nested_ = false;
     int error_ = 0;
+    uint64_t dev_ = 0, ino_ = 0;  // the file locked
 };
 // Appends the bytes at the end of the file open for appending, under its
 // append_lock, whole or not at all: a short write (a full disk) is taken
@@ -204,6 +205,7 @@ private:
     int fd_ = -1;
     int error_ = 0;
     bool nested_ = false;
+    uint64_t dev_ = 0, ino_ = 0;  // the file locked
 };
 
 bool is_regular_file(const std::string& path);

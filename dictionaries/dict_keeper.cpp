@@ -597,12 +597,10 @@ entry_write append_entry_to_file(const std::string& path, const std::string& ent
             continue;
         }
         auto it = session_fds.find(path);
-        if (it == session_fds.end()) {
-            session_file f;
-            if (!open_session_file(path, &f, err)) return entry_write::failed;
-            it = session_fds.emplace(path, f).first;
-        }
+        if (it == session_fds.end()) it = session_fds.emplace(path, session_file{}).first;
         session_file& f = it->second;
+        // (opened at the first addition, or again after a commit found another file at the path)
+        if (f.fd < 0 && !open_session_file(path, &f, err)) return entry_write::failed;
         if (gathering) {
             f.pending += entry;
             f.pending += '\n';
@@ -615,10 +613,6 @@ entry_write append_entry_to_file(const std::string& path, const std::string& ent
         // gathered for the old one are written there
         ::close(f.fd);
         f.fd = -1;
-        if (!open_session_file(path, &f, err)) {
-            session_fds.erase(it);
-            return entry_write::failed;
-        }
     }
     *err = ESTALE;
     return entry_write::failed;
@@ -655,7 +649,8 @@ dict_adding_session::~dict_adding_session() {
     dict_adding_commit();
     gathering = false;
     stumbled = false;
-    for (auto& [path, f] : session_fds) ::close(f.fd);
+    for (auto& [path, f] : session_fds)
+        if (f.fd >= 0) ::close(f.fd);
     session_fds.clear();
     session_failures.clear();
     session_open = false;
@@ -691,22 +686,33 @@ std::vector<std::unique_ptr<append_lock>> lock_files_of_commit() {
 enum class commit_end { whole, failed, replaced };
 
 // One try of a commit, under the locks of all its files.
+commit_end write_blocks();
+
+// A file written whole by another instance meanwhile: the files found so
+// are opened again (their locks let go first), and the commit is tried
+// again under the new files' locks.
 commit_end commit_once() {
-    const auto locks = lock_files_of_commit();
-    for (const auto& lock : locks)
-        if (!lock->held()) return commit_end::failed;
-    // a file written whole by another instance meanwhile: its new file is
-    // opened, and the commit tried again under the new file's lock
-    bool replaced = false;
+    std::vector<session_file*> replaced;
+    {
+        const auto locks = lock_files_of_commit();
+        for (const auto& lock : locks)
+            if (!lock->held()) return commit_end::failed;
+        for (auto& [path, f] : session_fds)
+            if (!f.pending.empty() && !file_stands_at(f.fd, path)) replaced.push_back(&f);
+        if (replaced.empty()) return write_blocks();
+    }
     for (auto& [path, f] : session_fds) {
-        if (f.pending.empty() || file_stands_at(f.fd, path)) continue;
-        replaced = true;
+        if (std::find(replaced.begin(), replaced.end(), &f) == replaced.end()) continue;
         int err = 0;
         ::close(f.fd);
         f.fd = -1;
         if (!open_session_file(path, &f, &err)) return commit_end::failed;
     }
-    if (replaced) return commit_end::replaced;
+    return commit_end::replaced;
+}
+
+// Writes the pending blocks, their files locked and standing at their paths.
+commit_end write_blocks() {
     struct written_block {
         const std::string* path;
         session_file* file;
