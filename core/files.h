@@ -128,8 +128,9 @@ bool take_back_append(int fd, int64_t old_size, size_t added);
 // at once when one of the signals that end the program comes
 // (signal_ends_wait): the lock is then not had, with the reason EINTR. A
 // lock that cannot be had for another reason (a file system without locks)
-// is not had either: the caller refuses its change and says so; nothing is
-// ever written to a shared file without its lock. A file this process holds
+// is not had either: the caller refuses its change and says so; no change
+// decided on a shared file, and no append, is written without its lock. A
+// file this process holds
 // locked already (through another descriptor) counts as locked: the inner
 // lock neither waits for the outer one nor lets it go.
 //
