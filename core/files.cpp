@@ -323,36 +323,27 @@ void let_go_lock(int fd, const lock_hold& hold) {
     if (!hold.nested) ::flock(fd, LOCK_UN);
 }
 
-// The lock of a folder (flock on the folder itself), held by the steps that
-// must not interleave with another instance's in the same folder: a folder
-// test making and removing its test folder (another instance testing the
-// same name would take that test folder for a real one, or remove it under
-// this one), and a temporary file being made and locked against the
-// clean-up of leftovers (which would take a temporary made but not yet
-// locked). A folder whose lock cannot be had gives no lock (held() is
-// false): the clean-up then leaves the folder alone, the other steps go on.
-class folder_lock {
-public:
-    explicit folder_lock(const std::string& folder) {
-        fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0) return;
-        held_ = take_lock(fd_, hold_) == 0;
-    }
-    ~folder_lock() {
-        if (held_) let_go_lock(fd_, hold_);
-        if (fd_ >= 0) ::close(fd_);
-    }
-    folder_lock(const folder_lock&) = delete;
-    folder_lock& operator=(const folder_lock&) = delete;
-    bool held() const { return held_; }
-
-private:
-    int fd_ = -1;
-    bool held_ = false;
-    lock_hold hold_;
-};
-
 }  // namespace
+
+folder_lock::folder_lock(const std::string& folder) {
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
+    }
+    lock_hold hold;
+    const int err = take_lock(fd_, hold);
+    held_ = err == 0;
+    if (!held_) error_ = lock_failure(err);
+    nested_ = hold.nested;
+    dev_ = hold.dev;
+    ino_ = hold.ino;
+}
+
+folder_lock::~folder_lock() {
+    if (held_) let_go_lock(fd_, {static_cast<dev_t>(dev_), static_cast<ino_t>(ino_), nested_});
+    if (fd_ >= 0) ::close(fd_);
+}
 
 int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
     std::string path = create_path({c->exec_path.str(), name});

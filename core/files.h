@@ -209,6 +209,34 @@ private:
     uint64_t dev_ = 0, ino_ = 0;  // the file locked
 };
 
+// The lock of a folder (flock on the folder itself), held by the steps that
+// must not interleave with another instance's in the same folder: a folder
+// test making and removing its test folder (another instance testing the
+// same name would take that test folder for a real one, or remove it under
+// this one), a temporary file being made and locked against the clean-up of
+// leftovers (which would take a temporary made but not yet locked), and the
+// choice of a free numbered output file with its writing (another instance
+// choosing meanwhile would take the same number). A folder whose lock cannot
+// be had gives no lock (held() is false, error() a lock_failure); nor does a
+// folder that cannot be opened (error() the errno of the open): the
+// clean-up then leaves the folder alone, the folder steps go on.
+class folder_lock {
+public:
+    explicit folder_lock(const std::string& folder);
+    ~folder_lock();
+    folder_lock(const folder_lock&) = delete;
+    folder_lock& operator=(const folder_lock&) = delete;
+    bool held() const { return held_; }
+    int error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+    bool nested_ = false;
+    int error_ = 0;
+    uint64_t dev_ = 0, ino_ = 0;  // the folder locked
+};
+
 bool is_regular_file(const std::string& path);
 // Whether the file open on the descriptor is the one that stands at the path
 // (not removed, nor replaced by another file, since it was opened).

@@ -390,9 +390,9 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, text_buffer& sheets, cons
     if (!parts.list.empty()) text = spelt_whole(text, parts);
 
     const bool pdf = c->write_fmt == "pdf";
-    int err = ENAMETOOLONG;
-    const std::string path =
-        numbered_output_path(c, FOLDER_STREAMS, c->filename_words_stream.str(), pdf ? ".pdf" : ".txt", &err);
+    numbered_output out(c, FOLDER_STREAMS, c->filename_words_stream.str(), pdf ? ".pdf" : ".txt");
+    const std::string& path = out.path;
+    int& err = out.err;
     const bool free_index = !path.empty();
     if (pdf) {
         pdf_written_notice(free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path), path);
@@ -422,12 +422,29 @@ void ensure_output_folder(MESK_CONFIG* c, int folder) {
     make_dir_in_exec_folder(name, c);
 }
 
-std::string numbered_output_path(const MESK_CONFIG* c, int folder, std::string_view file_name,
-                                 std::string_view extension, int* err) {
-    const std::string stem = create_path({c->exec_path.str(), c->folders[folder].str(), file_name});
+namespace {
+
+// The folder of a path (the program folder's own files have "." as theirs).
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+numbered_output::numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name,
+                                 std::string_view extension)
+    : stem_(create_path({c->exec_path.str(), c->folders[folder].str(), file_name})),
+      claim_(stem_.empty() ? std::string() : folder_of(stem_)) {
+    err = ENAMETOOLONG;
+    // a folder that cannot be opened lets the write tell its own reason
+    if (!claim_.held() && is_lock_failure(claim_.error())) {
+        err = claim_.error();
+        return;
+    }
     btext<8> index = "-1";
-    if (stem.empty() || !fill_file_index(index, stem, extension, 1, err)) return {};
-    return stem + index.str() + std::string(extension);
+    if (stem_.empty() || !fill_file_index(index, stem_, extension, 1, &err)) return;
+    path = stem_ + index.str() + std::string(extension);
 }
 
 bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style, int* err) {

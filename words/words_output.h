@@ -12,6 +12,7 @@
 
 #include "core/bounded_text.h"
 #include "core/config.h"
+#include "core/files.h"
 
 namespace mesk {
 
@@ -81,10 +82,21 @@ bool print_laid_out(std::string_view text, std::string_view prefix, int width);
 // Makes an output folder of the program folder (FOLDER_STREAMS, ...) when it
 // is missing.
 void ensure_output_folder(MESK_CONFIG* c, int folder);
-// The path of the first free numbered file "<name>-N<extension>" of an
-// output folder; empty when no index is free (the reason in *err).
-std::string numbered_output_path(const MESK_CONFIG* c, int folder, std::string_view file_name,
-                                 std::string_view extension, int* err = nullptr);
+// The first free numbered file "<name>-N<extension>" of an output folder,
+// chosen under the lock of the folder the file goes to, which stays held
+// while this lives: the caller writes the file meanwhile, so that another
+// instance writing the same output waits for it and takes the next number,
+// never this one's file. path is empty when no index is free or the lock
+// could not be had (the reason in err).
+struct numbered_output {
+    numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name, std::string_view extension);
+    std::string path;
+    int err = 0;
+
+private:
+    std::string stem_;
+    folder_lock claim_;
+};
 
 // Sets index to the first of "-1", "-2", ... (style 1) or "-(1)", "-(2)", ...
 // (style 2) for which stem + index + extension names no file. The search is
