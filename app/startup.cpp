@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "core/config_files.h"
 #include "core/data.h"
@@ -197,10 +198,12 @@ void init_mesk_folders(MESK_CONFIG* c) {
     // folder too) and of the folders below them, where file names of the
     // settings may lead
     remove_stale_temporaries(c->exec_path.empty() ? std::string(".") : c->exec_path.str());
+    std::vector<std::string> working;
     for (int i = FOLDER_LOGS; i <= FOLDER_TEXTS; ++i) {
         const std::string folder = create_path({c->exec_path.str(), c->folders[i].str()});
-        if (!folder.empty()) remove_stale_temporaries_below(folder);
+        if (!folder.empty()) working.push_back(folder);
     }
+    remove_stale_temporaries_below(working);
 }
 
 void init_mesk_output_files(MESK_CONFIG* c) {

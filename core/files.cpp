@@ -135,17 +135,13 @@ int64_t file_size(std::FILE* f) {
     return size;
 }
 
-namespace {
-
-// Opens a regular file for reading (-1 when the path holds none).
 int open_for_reading(const std::string& path) {
     if (!is_regular_file(path)) return -1;
     return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
-// Reads from the descriptor at the offset into text until it holds
-// max_bytes or the file ends (or a read fails); the bytes read.
-int64_t read_from(int fd, off_t offset, size_t max_bytes, size_t size_hint, std::string& text) {
+int64_t read_from(int fd, int64_t offset, size_t max_bytes, size_t size_hint, std::string& text, int* err) {
+    if (err) *err = 0;
     // sized by the file when it can be told, grown by doubling when not
     text.resize(std::min(max_bytes, size_hint > 0 ? size_hint + 1 : size_t{4096}));
     size_t got = 0;
@@ -154,8 +150,9 @@ int64_t read_from(int fd, off_t offset, size_t max_bytes, size_t size_hint, std:
             if (text.size() >= max_bytes) break;
             text.resize(std::min(max_bytes, text.size() * 2));
         }
-        const ssize_t n = ::pread(fd, text.data() + got, text.size() - got, offset + static_cast<off_t>(got));
+        const ssize_t n = ::pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && err) *err = errno;
         if (n <= 0) break;  // the end, or a failed read: what was read stays
         got += static_cast<size_t>(n);
     }
@@ -163,7 +160,22 @@ int64_t read_from(int fd, off_t offset, size_t max_bytes, size_t size_hint, std:
     return static_cast<int64_t>(got);
 }
 
-}  // namespace
+bool newline_if_unended(int fd, int64_t size, std::string& bytes, int* err) {
+    if (size <= 0) return true;
+    char last = '\n';
+    const ssize_t n = ::pread(fd, &last, 1, static_cast<off_t>(size - 1));
+    if (n != 1) {
+        *err = n < 0 ? errno : EIO;
+        return false;
+    }
+    if (last != '\n') bytes += '\n';
+    return true;
+}
+
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
 
 int64_t load_file_to_buf(const std::string& path, std::string& buf, int64_t limit) {
     buf.clear();
@@ -265,19 +277,14 @@ namespace {
 // The files this process holds locked, by identity, and how many locks of
 // the process stand on each: a second lock of a file held already is had
 // at once (a flock through another descriptor would wait for the first).
-struct lock_hold {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    bool nested = false;
-};
 struct held_file {
-    dev_t dev;
-    ino_t ino;
+    uint64_t dev;
+    uint64_t ino;
     int count;
 };
 std::vector<held_file> held_files;
 
-held_file* held_entry(dev_t dev, ino_t ino) {
+held_file* held_entry(uint64_t dev, uint64_t ino) {
     for (held_file& h : held_files)
         if (h.dev == dev && h.ino == ino) return &h;
     return nullptr;
@@ -301,17 +308,17 @@ int wait_for_lock(int fd) {
 
 // Takes the lock of the descriptor's file for the process: 0 when had
 // (hold tells whether the process held it already), else why not.
-int take_lock(int fd, lock_hold& hold) {
+int take_lock(int fd, lock_hold& hold, lock_wait wait = lock_wait::wait) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return errno;
-    hold = {st.st_dev, st.st_ino, false};
-    if (held_file* h = held_entry(st.st_dev, st.st_ino)) {
+    hold = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), false};
+    if (held_file* h = held_entry(hold.dev, hold.ino)) {
         ++h->count;
         hold.nested = true;
         return 0;
     }
-    const int err = wait_for_lock(fd);
-    if (err == 0) held_files.push_back({st.st_dev, st.st_ino, 1});
+    const int err = wait == lock_wait::wait ? wait_for_lock(fd) : ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    if (err == 0) held_files.push_back({hold.dev, hold.ino, 1});
     return err;
 }
 
@@ -325,23 +332,19 @@ void let_go_lock(int fd, const lock_hold& hold) {
 
 }  // namespace
 
-folder_lock::folder_lock(const std::string& folder) {
+folder_lock::folder_lock(const std::string& folder, lock_wait wait) {
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) {
         error_ = errno;
         return;
     }
-    lock_hold hold;
-    const int err = take_lock(fd_, hold);
+    const int err = take_lock(fd_, hold_, wait);
     held_ = err == 0;
     if (!held_) error_ = lock_failure(err);
-    nested_ = hold.nested;
-    dev_ = hold.dev;
-    ino_ = hold.ino;
 }
 
 folder_lock::~folder_lock() {
-    if (held_) let_go_lock(fd_, {static_cast<dev_t>(dev_), static_cast<ino_t>(ino_), nested_});
+    if (held_) let_go_lock(fd_, hold_);
     if (fd_ >= 0) ::close(fd_);
 }
 
@@ -476,7 +479,7 @@ file_lock::~file_lock() { release(); }
 
 void file_lock::release() {
     if (fd_ < 0) return;
-    let_go_lock(fd_, {static_cast<dev_t>(dev_), static_cast<ino_t>(ino_), nested_});
+    let_go_lock(fd_, hold_);
     ::close(fd_);
     fd_ = -1;
 }
@@ -508,9 +511,7 @@ bool file_lock::lock(const std::string& path, bool for_writing) {
         // the holder before may have replaced the file: the lock must be on the one at the path now
         if (file_stands_at(fd, path)) {
             fd_ = fd;
-            nested_ = hold.nested;
-            dev_ = hold.dev;
-            ino_ = hold.ino;
+            hold_ = hold;
             return true;
         }
         let_go_lock(fd, hold);
@@ -556,6 +557,10 @@ std::string failure_reason(int err) {
     return std::strerror(err);
 }
 
+void lock_failure_reason_notice(int err) {
+    if (is_lock_failure(err)) fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
+}
+
 void lock_refused_notice(const std::string& path, int err) {
     fine_notify(
         "\033[0;31m> замок файла не взят: %s; файл не изменён\n'\033[0m%s\033[0;31m'",
@@ -577,15 +582,33 @@ bool temporary_name(std::string_view name) {
     return std::all_of(tail.begin(), tail.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); });
 }
 
-// Removes the leftover temporaries of one folder; the folders found in it
-// go to *below (when given).
-int remove_in_folder(const std::string& folder_path, std::vector<std::string>* below) {
+// The folders a clean-up has cleaned, by identity, so that each is
+// cleaned once however many ways lead to it.
+using cleaned_folders = std::set<std::pair<uint64_t, uint64_t>>;
+
+bool first_visit(const std::string& folder_path, cleaned_folders* cleaned) {
+    struct stat st {};
+    if (!cleaned || ::stat(folder_path.c_str(), &st) != 0) return true;
+    return cleaned->emplace(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)).second;
+}
+
+// What a clean-up of one folder hands on: the folders found in it, and the
+// folders of the targets of its links to regular files.
+struct folders_met {
+    std::vector<std::string> below;
+    std::vector<std::string> linked;
+};
+
+// Removes the leftover temporaries of one folder; the folders met there go
+// to *met (when given).
+int remove_in_folder(const std::string& folder_path, folders_met* met) {
     int removed = 0;
     if (folder_path.empty()) return 0;
     // a temporary of a write is made and locked under this lock: none seen
-    // here is one that its writer has yet to lock. A folder whose lock
-    // cannot be had is left as it is.
-    const folder_lock guard(folder_path);
+    // here is one that its writer has yet to lock. A folder whose lock is
+    // not had at once is left as it is: another instance is busy in it (a
+    // numbered output holds it while its file is built and written)
+    const folder_lock guard(folder_path, lock_wait::try_once);
     if (!guard.held()) return 0;
     DIR* d = ::opendir(folder_path.c_str());
     if (!d) return 0;
@@ -596,7 +619,14 @@ int remove_in_folder(const std::string& folder_path, std::vector<std::string>* b
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
-            if (below) below->push_back(path);
+            if (met) met->below.push_back(path);
+            continue;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            // a whole-file write through the link makes its temporary there
+            if (!met) continue;
+            const std::string target = write_target(path);
+            if (is_regular_file(target)) met->linked.push_back(folder_of(target));
             continue;
         }
         if (!S_ISREG(st.st_mode) || !temporary_name(name)) continue;
@@ -617,15 +647,20 @@ int remove_in_folder(const std::string& folder_path, std::vector<std::string>* b
 
 int remove_stale_temporaries(const std::string& folder_path) { return remove_in_folder(folder_path, nullptr); }
 
-int remove_stale_temporaries_below(const std::string& folder_path) {
+int remove_stale_temporaries_below(const std::vector<std::string>& roots) {
     int removed = 0;
-    std::vector<std::string> folders{folder_path};
-    // one folder at a time, its lock let go before the next is taken
-    while (!folders.empty()) {
-        const std::string folder = std::move(folders.back());
-        folders.pop_back();
-        removed += remove_in_folder(folder, &folders);
+    cleaned_folders cleaned;
+    folders_met met;
+    met.below.assign(roots.rbegin(), roots.rend());
+    // one folder at a time, its lock let go before the next is taken; the
+    // folders of link targets after the walk, each alone
+    while (!met.below.empty()) {
+        const std::string folder = std::move(met.below.back());
+        met.below.pop_back();
+        if (first_visit(folder, &cleaned)) removed += remove_in_folder(folder, &met);
     }
+    for (const std::string& folder : met.linked)
+        if (first_visit(folder, &cleaned)) removed += remove_in_folder(folder, nullptr);
     return removed;
 }
 
@@ -636,8 +671,7 @@ namespace {
 // under the folder's lock, which the clean-up of leftovers holds too, so that
 // no clean-up of an instance starting meanwhile ever finds it unlocked.
 int locked_temporary(const std::string& target, std::string& tmp) {
-    const size_t slash = target.rfind('/');
-    const folder_lock guard(slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1));
+    const folder_lock guard(folder_of(target));
     tmp = target + std::string(TEMP_MARK) + "XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: nothing else holds it
@@ -817,17 +851,13 @@ bool take_back_append(int fd, int64_t old_size, size_t added) {
 }
 
 append_lock::append_lock(int fd) : fd_(fd) {
-    lock_hold hold;
-    error_ = fd < 0 ? EBADF : take_lock(fd, hold);
+    error_ = fd < 0 ? EBADF : take_lock(fd, hold_);
     held_ = error_ == 0;
-    nested_ = hold.nested;
-    dev_ = hold.dev;
-    ino_ = hold.ino;
 }
 
 // (the descriptor is still open: a lock is let go before its descriptor is closed)
 append_lock::~append_lock() {
-    if (held_) let_go_lock(fd_, {static_cast<dev_t>(dev_), static_cast<ino_t>(ino_), nested_});
+    if (held_) let_go_lock(fd_, hold_);
 }
 
 namespace {
@@ -840,15 +870,9 @@ bool append_locked(int fd, std::string_view bytes, int* err, bool own_line) {
         return false;
     }
     std::string after_newline;
-    if (own_line && st.st_size > 0) {
-        char last = '\n';
-        if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
-            *err = errno;
-            return false;
-        }
-        if (last != '\n') {
-            after_newline.reserve(bytes.size() + 1);
-            after_newline += '\n';
+    if (own_line) {
+        if (!newline_if_unended(fd, st.st_size, after_newline, err)) return false;
+        if (!after_newline.empty()) {
             after_newline += bytes;
             bytes = after_newline;
         }
@@ -860,11 +884,6 @@ bool empty_file(int fd) {
     struct stat st {};
     return ::fstat(fd, &st) == 0 && st.st_size == 0;
 }
-
-// How many times an append opens its file again when it finds it removed or
-// replaced under its lock, before it gives up (another instance replacing
-// the file again and again).
-constexpr int APPEND_REOPENS = 20;
 
 }  // namespace
 
@@ -912,7 +931,7 @@ bool append_to_file_at_path(const std::string& path, std::string_view content, i
             ok = false;
         }
         if (!moved) return ok;
-        if (attempt + 1 >= APPEND_REOPENS) {
+        if (attempt + 1 >= REOPENS_MAX) {
             *err = ESTALE;
             return false;
         }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/config.h"
 
@@ -53,6 +54,23 @@ bool read_file_head(const std::string& path, size_t max_bytes, std::string& text
 // The same from the start of a file open for reading, through its
 // descriptor (which stays open).
 bool read_file_head(int fd, size_t max_bytes, std::string& text);
+// Opens a regular file for reading, without ever waiting on a named pipe:
+// a descriptor, or -1 when the path holds no regular file or it cannot be
+// opened.
+int open_for_reading(const std::string& path);
+// Reads from the descriptor at the offset into text until it holds
+// max_bytes or the file ends; size_hint (the file's length when known, else
+// 0) sizes the first reading. The bytes read: what came before a failed read
+// stays, and the failure's reason goes to *err (when given; 0 at the end of
+// the file).
+int64_t read_from(int fd, int64_t offset, size_t max_bytes, size_t size_hint, std::string& text, int* err = nullptr);
+// Appends a newline to bytes when the file open on fd, of the given length,
+// holds something and does not end with a newline, so that what is written
+// after bytes begins a line of its own. False, with the reason in *err, when
+// the file's last byte cannot be read.
+bool newline_if_unended(int fd, int64_t size, std::string& bytes, int* err);
+// The folder of a path, with its closing "/" ("." for a bare name).
+std::string folder_of(const std::string& path);
 int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label);
 
 void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c);
@@ -122,6 +140,13 @@ bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, in
 // `added` bytes: only while the file ends with that append, so bytes another
 // writer put after it are never cut. False when it was not cut back.
 bool take_back_append(int fd, int64_t old_size, size_t added);
+// What a lock of this process stands on: the file (or folder) locked, and
+// whether the process held its lock already (the inner lock then neither
+// waits for the outer one nor lets it go).
+struct lock_hold {
+    uint64_t dev = 0, ino = 0;
+    bool nested = false;
+};
 // The locks of the program's files are advisory locks (flock) that every
 // instance takes before it reads a shared file to change it, or measures it
 // to append to it. A wait for one ends when another instance lets it go, or
@@ -151,9 +176,8 @@ public:
 private:
     int fd_ = -1;
     bool held_ = false;
-    bool nested_ = false;
     int error_ = 0;
-    uint64_t dev_ = 0, ino_ = 0;  // the file locked
+    lock_hold hold_;
 };
 // Appends the bytes at the end of the file open for appending, under its
 // append_lock, whole or not at all: a short write (a full disk) is taken
@@ -163,6 +187,11 @@ private:
 // in *err, when they could not be written (a lock_failure when the lock was
 // not had: nothing is written then).
 bool append_whole_or_nothing(int fd, std::string_view bytes, int* err, bool own_line = false);
+// How many times a write opens the file at its path again when it finds,
+// under the lock, that another file stands there now (another instance
+// wrote it whole, or removed and made it, meanwhile), before it gives up
+// (ESTALE): the file is replaced again and again.
+constexpr int REOPENS_MAX = 20;
 // The reason code of a path that exists but is no regular file.
 constexpr int NOT_REGULAR_FILE = -1;
 // The reason code of a lock that could not be had, holding the system's
@@ -177,6 +206,9 @@ std::string failure_reason(int err);
 // The notice of a change refused because the lock of its file could not be
 // had: the file and the system's reason; the file is as it was.
 void lock_refused_notice(const std::string& path, int err);
+// The reason line ("> reason: ...") under the notice of a file that was not
+// written, when the reason is a lock that could not be had.
+void lock_failure_reason_notice(int err);
 
 // The lock of a file held while it is read, changed and written whole, so
 // that another instance changing the same file waits for this one and then
@@ -205,8 +237,7 @@ public:
 private:
     int fd_ = -1;
     int error_ = 0;
-    bool nested_ = false;
-    uint64_t dev_ = 0, ino_ = 0;  // the file locked
+    lock_hold hold_;
 };
 
 // The lock of a folder (flock on the folder itself), held by the steps that
@@ -219,10 +250,13 @@ private:
 // choosing meanwhile would take the same number). A folder whose lock cannot
 // be had gives no lock (held() is false, error() a lock_failure); nor does a
 // folder that cannot be opened (error() the errno of the open): the
-// clean-up then leaves the folder alone, the folder steps go on.
+// clean-up then leaves the folder alone, the folder steps go on. With
+// lock_wait::try_once a lock another instance holds is not waited for: it
+// is not had (a lock_failure of EWOULDBLOCK).
+enum class lock_wait { wait, try_once };
 class folder_lock {
 public:
-    explicit folder_lock(const std::string& folder);
+    explicit folder_lock(const std::string& folder, lock_wait wait = lock_wait::wait);
     ~folder_lock();
     folder_lock(const folder_lock&) = delete;
     folder_lock& operator=(const folder_lock&) = delete;
@@ -232,9 +266,26 @@ public:
 private:
     int fd_ = -1;
     bool held_ = false;
-    bool nested_ = false;
     int error_ = 0;
-    uint64_t dev_ = 0, ino_ = 0;  // the folder locked
+    lock_hold hold_;
+};
+
+// The claim of a new output file (a numbered words stream, a portrait in a
+// file of its own): the lock of the file's folder, held while a free name is
+// chosen and the file written, so that another instance choosing a name in
+// the same folder meanwhile waits, then finds this one's file and takes the
+// next name; neither appends to nor replaces the other's file. A lock that
+// cannot be had fails the claim (error() the lock_failure): nothing is to
+// be written. A folder that cannot be opened gives a claim without a lock,
+// so that the write tells its own reason.
+class output_claim {
+public:
+    explicit output_claim(const std::string& folder) : lock_(folder) {}
+    bool failed() const { return is_lock_failure(lock_.error()); }
+    int error() const { return lock_.error(); }
+
+private:
+    folder_lock lock_;
 };
 
 bool is_regular_file(const std::string& path);
@@ -257,10 +308,14 @@ inline constexpr std::string_view TEMP_MARK = ".mesk-tmp-";
 // was killed during a save are removed; the count removed. A temporary that
 // a running write holds locked (another instance saving in the same folder)
 // is left to it, as is one whose lock cannot be tried, and every file in a
-// folder that cannot be locked.
+// folder whose lock cannot be had at once (another instance busy in it, a
+// file system without locks): a later start cleans it.
 int remove_stale_temporaries(const std::string& folder_path);
-// The same in the folder and every folder below it (symbolic links are not
-// followed).
-int remove_stale_temporaries_below(const std::string& folder_path);
+// The same in each of the folders and every folder below them (links to
+// folders are not followed), each folder once. A whole-file write through a
+// symbolic link makes its temporary beside the link's target: the folder of
+// the target of every link to a regular file met there is cleaned too (that
+// folder alone, not the folders below it).
+int remove_stale_temporaries_below(const std::vector<std::string>& folders);
 
 }  // namespace mesk

@@ -563,11 +563,56 @@ TEST_F(FilesTest, StaleTemporariesBelowAFolderAreRemoved) {
     write("lists/sub/mylist.tmp-v2copy", "the user's");
     write("elsewhere/y" + mark + "000000", "not below the folder");
     fs::create_directory_symlink(dir_ + "/elsewhere", dir_ + "/lists/link");
-    EXPECT_EQ(remove_stale_temporaries_below(dir_ + "/lists"), 2);
+    EXPECT_EQ(remove_stale_temporaries_below({dir_ + "/lists"}), 2);
     EXPECT_FALSE(fs::exists(dir_ + "/lists/sub/mylist" + mark + "Qw12Er"));
     EXPECT_FALSE(fs::exists(dir_ + "/lists/sub/deeper/x" + mark + "000000"));
     EXPECT_TRUE(fs::exists(dir_ + "/lists/sub/mylist.tmp-v2copy"));
     EXPECT_TRUE(fs::exists(dir_ + "/elsewhere/y" + mark + "000000"));
+}
+
+// A whole-file write through a symbolic link makes its temporary beside the
+// link's target, which may lie outside the working folders: the clean-up
+// of a working folder cleans the folder of each link's target too, that
+// folder alone, once, and only the program's own temporaries there.
+TEST_F(FilesTest, StaleTemporariesBesideALinkedFileAreRemoved) {
+    const std::string mark(TEMP_MARK);
+    fs::create_directories(dir_ + "/work/sub");
+    fs::create_directories(dir_ + "/outside/deeper");
+    write("outside/mylist", "the list");
+    write("outside/mylist" + mark + "Qw12Er", "left by a kill during a save through the link");
+    write("outside/mylist.tmp-backup", "the user's");
+    write("outside/deeper/x" + mark + "000000", "below the target's folder");
+    fs::create_symlink(dir_ + "/outside/mylist", dir_ + "/work/mylist");
+    fs::create_symlink("../../outside/mylist", dir_ + "/work/sub/again");
+    fs::create_symlink(dir_ + "/nowhere/file", dir_ + "/work/dangling");
+    EXPECT_EQ(remove_stale_temporaries_below({dir_ + "/work"}), 1);
+    EXPECT_FALSE(fs::exists(dir_ + "/outside/mylist" + mark + "Qw12Er"));
+    EXPECT_EQ(read_file(dir_ + "/outside/mylist"), "the list");
+    EXPECT_TRUE(fs::exists(dir_ + "/outside/mylist.tmp-backup"));
+    EXPECT_TRUE(fs::exists(dir_ + "/outside/deeper/x" + mark + "000000"));
+}
+
+// A folder whose lock another instance holds (a numbered output being built
+// and written there) is not waited for: the clean-up leaves it for a later
+// start, which finds it free.
+TEST_F(FilesTest, ABusyFolderIsLeftForALaterStart) {
+    const std::string leftover = dir_ + "/streams/s-1.txt" + std::string(TEMP_MARK) + "Ab12Cd";
+    fs::create_directories(dir_ + "/streams");
+    write("streams/s-1.txt" + std::string(TEMP_MARK) + "Ab12Cd", "left by a kill");
+    const int folder = ::open((dir_ + "/streams").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    const pid_t starting = ::fork();
+    if (starting == 0) {
+        ::alarm(20);  // a clean-up that waits for the folder ends here
+        const int removed = remove_stale_temporaries_below({dir_});
+        ::_exit(removed == 0 && fs::exists(leftover) ? 0 : 1);
+    }
+    ASSERT_GT(starting, 0);
+    EXPECT_TRUE(ended_well(starting)) << "the start-up clean-up waits for a busy folder";
+    ::close(folder);
+    EXPECT_EQ(remove_stale_temporaries_below({dir_}), 1);
+    EXPECT_FALSE(fs::exists(leftover));
 }
 
 TEST_F(FilesTest, TemporaryOfAWriteInProgressIsLeftToIt) {

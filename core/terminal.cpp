@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/bounded_text.h"
 
@@ -105,8 +107,10 @@ void emit(std::string_view bytes) {
     if (out_buffer.size() >= OUT_BUFFER_BYTES) term_flush();
 }
 
-// The output held back, and where output went before the hold.
+// The output held back, the pauses of its pacing (at their places in it),
+// and where output went before the hold.
 std::string held;
+std::vector<std::pair<size_t, long>> held_pauses;
 std::string* sink_before_hold = nullptr;
 bool holding = false;
 
@@ -193,19 +197,27 @@ void term_appended() {
     if (!capture_sink && out_buffer.size() >= OUT_BUFFER_BYTES) term_flush();
 }
 
-void term_hold() {
-    if (holding) return;
+bool term_hold() {
+    if (holding) return false;
     sink_before_hold = capture_sink;
     capture_sink = &held;
     holding = true;
+    return true;
 }
 
 void term_hold_release() {
     if (!holding) return;
     capture_sink = sink_before_hold;
     holding = false;
-    if (!held.empty()) emit(held);
+    size_t from = 0;
+    for (const auto& [at, microseconds] : held_pauses) {
+        if (at > from) emit(std::string_view(held).substr(from, at - from));
+        from = at;
+        pace(microseconds);
+    }
+    if (held.size() > from) emit(std::string_view(held).substr(from));
     held.clear();
+    held_pauses.clear();
 }
 
 void term_hold_drop() {
@@ -213,6 +225,7 @@ void term_hold_drop() {
     capture_sink = sink_before_hold;
     holding = false;
     held.clear();
+    held_pauses.clear();
 }
 
 size_t term_held_bytes() { return held.size(); }
@@ -227,6 +240,10 @@ void pace(long microseconds) {
     // a zero pause neither flushes nor sleeps: unpaced output stays buffered;
     // nor is output paced that nobody can see
     if (!pacing_on || microseconds <= 0 || output_closed) return;
+    if (holding) {
+        held_pauses.emplace_back(held.size(), microseconds);
+        return;
+    }
     term_flush();
     if (microseconds > 0) ::usleep(static_cast<useconds_t>(microseconds));
 }

@@ -49,12 +49,30 @@ void term_flush();
 std::string* term_append_target();
 void term_appended();
 // Holding back: while a hold is on, what is written to the terminal is kept
-// aside instead of going out. Released, it goes out as if written then;
-// dropped, it is lost (a caller that will write it again). Holds do not nest.
-void term_hold();
+// aside instead of going out, and its pacing with it. Released, it goes out
+// as if written then, paced as it was written; dropped, it is lost (a caller
+// that will write it again). Holds do not nest: term_hold tells whether it
+// began one (false while one is on already).
+bool term_hold();
 void term_hold_release();
 void term_hold_drop();
 size_t term_held_bytes();
+// The output written while it lives is held back and goes out, as written
+// and paced, when it ends (a step that must not wait on the terminal, such
+// as one that holds a lock another instance may be waiting for). Within a
+// hold already on, it leaves that hold to its holder.
+class output_held_back {
+public:
+    output_held_back() : mine_(term_hold()) {}
+    ~output_held_back() {
+        if (mine_) term_hold_release();
+    }
+    output_held_back(const output_held_back&) = delete;
+    output_held_back& operator=(const output_held_back&) = delete;
+
+private:
+    bool mine_;
+};
 // The pacing of the printers and menus: flushes and sleeps, or does nothing
 // at all when pacing is off (MESK_NO_PACING=1).
 void pace(long microseconds);

@@ -286,21 +286,16 @@ bool search_in_dict__output_found_words(std::string_view heading, int dict_digit
     const bool pdf = c->write_fmt == "pdf";
     numbered_output out(c, FOLDER_FOUNDS, c->filename_words_found.str(), pdf ? ".pdf" : ".txt");
     const std::string& path = out.path;
-    // a lock that could not be had is said with its reason
-    auto tell_lock_failure = [&out] {
-        if (is_lock_failure(out.err))
-            fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(out.err));
-    };
     if (pdf) {
         const std::string alphabet = dict_alphabet_name(c, dict_digit);
         pdf_written_notice(!path.empty() && pdf__make_pdf_of_words_found(heading, dict_digit, alphabet, text, c, path),
                            path);
-        tell_lock_failure();
+        lock_failure_reason_notice(out.err);
         return whole;
     }
     if (path.empty() || !append_to_file(path, strip_colour_sequences(text), &out.err)) {
         file_stat_notify(nullptr, path, "search words output stream");
-        tell_lock_failure();
+        lock_failure_reason_notice(out.err);
         return whole;
     }
     pdf_written_notice(true, path);

@@ -422,23 +422,11 @@ void ensure_output_folder(MESK_CONFIG* c, int folder) {
     make_dir_in_exec_folder(name, c);
 }
 
-namespace {
-
-// The folder of a path (the program folder's own files have "." as theirs).
-std::string folder_of(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
-}  // namespace
-
 numbered_output::numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name,
                                  std::string_view extension)
-    : stem_(create_path({c->exec_path.str(), c->folders[folder].str(), file_name})),
-      claim_(stem_.empty() ? std::string() : folder_of(stem_)) {
+    : stem_(create_path({c->exec_path.str(), c->folders[folder].str(), file_name})), claim_(folder_of(stem_)) {
     err = ENAMETOOLONG;
-    // a folder that cannot be opened lets the write tell its own reason
-    if (!claim_.held() && is_lock_failure(claim_.error())) {
+    if (claim_.failed()) {
         err = claim_.error();
         return;
     }

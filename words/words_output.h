@@ -83,11 +83,11 @@ bool print_laid_out(std::string_view text, std::string_view prefix, int width);
 // is missing.
 void ensure_output_folder(MESK_CONFIG* c, int folder);
 // The first free numbered file "<name>-N<extension>" of an output folder,
-// chosen under the lock of the folder the file goes to, which stays held
-// while this lives: the caller writes the file meanwhile, so that another
-// instance writing the same output waits for it and takes the next number,
-// never this one's file. path is empty when no index is free or the lock
-// could not be had (the reason in err).
+// chosen under the claim of the folder the file goes to (output_claim),
+// which stays held while this lives: the caller writes the file meanwhile,
+// so that another instance writing the same output waits for it and takes
+// the next number, never this one's file. path is empty when no index is
+// free or the claim failed (the reason in err).
 struct numbered_output {
     numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name, std::string_view extension);
     std::string path;
@@ -95,7 +95,7 @@ struct numbered_output {
 
 private:
     std::string stem_;
-    folder_lock claim_;
+    output_claim claim_;
 };
 
 // Sets index to the first of "-1", "-2", ... (style 1) or "-(1)", "-(2)", ...
