@@ -131,6 +131,10 @@ int16_t dictionarist__find_any_header_in_dict(std::string_view text, std::string
 
 bool dict_has_words(std::string_view text) { return text.find(DICT_ENTRY_MARK) != std::string_view::npos; }
 
+void dict_text_trim_end(std::string& text) {
+    while (!text.empty() && (text.back() == '\0' || text.back() == '\n' || text.back() == '\xFF')) text.pop_back();
+}
+
 namespace {
 
 void append_search_key(std::string& k, const ALPHABET& a, char instantial, char stantial) {

@@ -44,6 +44,10 @@ int16_t dict_text_stamp_alphabet(std::string_view text, const MESK_CONFIG& c);
 
 // Whether the text holds at least one entry (")--'" anywhere).
 bool dict_has_words(std::string_view text);
+// Drops what a dictionary file's bytes end with that is no part of its
+// text as loaded: newlines, NUL bytes and 0xFF bytes (the loaded text then
+// takes one newline of its own).
+void dict_text_trim_end(std::string& text);
 
 // The search key of a key pair: "(%s.%c|%s.%c)--'" with the alphabet's
 // instance and stance key letters and the two digits ('1'..'9').

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -130,7 +131,7 @@ void report_fragment(const std::string& text, const std::string& path) {
 
 // ---- loading ---------------------------------------------------------------------
 int16_t upload_a_dictionary(dict_buffer& into, const std::string& path, int64_t limit, const MESK_CONFIG& c) {
-    const int fd = is_regular_file(path) ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const int fd = open_for_reading(path);
     const int16_t code = upload_a_dictionary(into, fd, path, limit, c);
     if (fd >= 0) ::close(fd);
     return code;
@@ -168,7 +169,7 @@ int16_t upload_a_dictionary(dict_buffer& into, int fd, const std::string& path, 
         report_fragment(buf, path);
         code = DICT_LOAD_FRAGMENT;
     }
-    while (!buf.empty() && (buf.back() == '\0' || buf.back() == '\n' || buf.back() == '\xFF')) buf.pop_back();
+    dict_text_trim_end(buf);
     buf += '\n';
     into.replace(std::move(buf), path);
     if (code == DICT_LOAD_WHOLE) into.set_seen(seen);
@@ -228,10 +229,11 @@ dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_na
 
 // ---- clean stamped files ------------------------------------------------------------
 int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet_number, int rewrite) {
-    return dictionarist__write_stamped_dict(path, alphabet_number, rewrite, {});
+    return dictionarist__write_stamped_dict(path, alphabet_number, rewrite, {}) == stamped_write::written ? 1 : 0;
 }
 
-int dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite, std::string_view body) {
+stamped_write dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite,
+                                               std::string_view body) {
     const ALPHABET* a =
         (alphabet_number >= 1 && alphabet_number <= ALPHABETS_COUNT && mesk_c0.alphabets[alphabet_number])
             ? mesk_c0.alphabets[alphabet_number]
@@ -246,7 +248,7 @@ int dictionarist__write_stamped_dict(const std::string& path, int alphabet_numbe
     if (exists && !rewrite) {
         fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nперезапись файла не была выбрана",
                     "\033[0;34m> '\033[0m%s\033[0;34m'\nrewriting of file was not chosen", path);
-        return 0;
+        return stamped_write::file_there;
     }
     std::string stamp;
     if (a) dictionarist__dict_header(static_cast<int16_t>(yaz()), stamp, *a, static_cast<int16_t>(alphabet_number));
@@ -256,14 +258,12 @@ int dictionarist__write_stamped_dict(const std::string& path, int alphabet_numbe
     if (!written && a && !rewrite && errno == EEXIST) {
         fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nперезапись файла не была выбрана",
                     "\033[0;34m> '\033[0m%s\033[0;34m'\nrewriting of file was not chosen", path);
-        errno = EEXIST;
-        return 0;
+        return stamped_write::file_there;
     }
     if (!written) {
         fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nчистый файл не разрешено создать",
                     "\033[0;31m> '\033[0m%s\033[0;31m'\nclean file creation is not allowed", path);
-        errno = 0;
-        return 0;
+        return stamped_write::failed;
     }
     fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nсоздан чистый файл",
                 "\033[0;32m> '\033[0m%s\033[0;32m'\nclean file is created", path);
@@ -273,19 +273,10 @@ int dictionarist__write_stamped_dict(const std::string& path, int alphabet_numbe
     // a slot loaded from this file no longer follows it
     for (dict_buffer& b : dict_buf)
         if (b.origin() == path) b.untie();
-    return 1;
+    return stamped_write::written;
 }
 
 // ---- adding entries ----------------------------------------------------------------
-std::FILE* dictionarist__open_for_adding(const std::string& path) {
-    if (path.empty() || (file_exist({path, ""}) && !is_regular_file(path))) return nullptr;
-    return std::fopen(path.c_str(), "a+b");
-}
-
-int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std::string_view entry, int show) {
-    return dictionarist__write_dd__new_w_entry(f && std::fflush(f) == 0 ? ::fileno(f) : -1, text, entry, show);
-}
-
 int16_t dictionarist__write_dd__new_w_entry(int fd, dict_buffer& text, std::string_view entry, int show) {
     if (!fits(text, entry)) {
         report_capacity(entry);
@@ -301,7 +292,7 @@ int16_t dictionarist__write_dd__new_w_entry(int fd, dict_buffer& text, std::stri
     if (fd < 0 || !append_line(fd, entry)) {
         fine_notify("\033[0;31m> запись «\033[0m%s\033[0;31m» нельзя добавить",
                     "\033[0;31m> entry «\033[0m%s\033[0;31m» can't be added", entry);
-        return -1;
+        return -2;
     }
     if (show)
         direct("\033[0;35m\n%s> \033[0;34m%s'\033[0;32m%s\033[0;34m' добавлено  ••• \033[1;32m∆\n",
@@ -385,10 +376,6 @@ size_t pending_bytes = 0;
 std::map<std::string, session_file> session_fds;
 std::map<std::string, int> session_failures;
 
-// How many times a write opens its dictionary file again when it finds
-// another file at the path under the lock (written whole meanwhile).
-constexpr int REOPENS = 20;
-
 bool open_session_file(const std::string& path, session_file* out, int* err) {
     if (!is_regular_file(path)) {
         *err = path_present(path) ? NOT_REGULAR_FILE : ENOENT;
@@ -430,21 +417,6 @@ std::vector<dict_buffer*> texts_of(const std::string& path, dict_buffer* also) {
     return texts;
 }
 
-bool read_at(int fd, uint64_t from, uint64_t to, std::string& bytes, int* err) {
-    bytes.resize(static_cast<size_t>(to - from));
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(from + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            *err = n < 0 ? errno : EIO;
-            return false;
-        }
-        got += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Reads what each text of the file (that knows what it took in) lacks of
 // the file as it is now; false, with the reason, when it cannot be read.
 bool read_news(int fd, const std::vector<dict_buffer*>& texts, const struct stat& now, std::vector<text_news>& news,
@@ -463,7 +435,15 @@ bool read_news(int fd, const std::vector<dict_buffer*>& texts, const struct stat
             *err = EFBIG;  // a file that no text could take in whole
             return false;
         }
-        if (from < size && !read_at(fd, from, size, n.bytes, err)) return false;
+        if (from < size) {
+            // the bytes up to the length measured under the lock, all of them
+            const size_t wanted = static_cast<size_t>(size - from);
+            if (read_from(fd, static_cast<int64_t>(from), wanted, wanted, n.bytes, err) !=
+                static_cast<int64_t>(wanted)) {
+                if (*err == 0) *err = EIO;
+                return false;
+            }
+        }
         news.push_back(std::move(n));
     }
     return true;
@@ -510,8 +490,7 @@ void take_in(const std::string& path, const std::vector<dict_buffer*>& texts, st
         const bool knows = n != news.end();
         if (knows && n->whole) {
             std::string text = std::move(n->bytes);
-            while (!text.empty() && (text.back() == '\0' || text.back() == '\n' || text.back() == '\xFF'))
-                text.pop_back();
+            dict_text_trim_end(text);
             if (!text.empty()) text += '\n';
             t->replace(std::move(text), path);
             each_line(kept, [t](std::string_view l) { t->append_line(l); });
@@ -534,12 +513,6 @@ void take_in(const std::string& path, const std::vector<dict_buffer*>& texts, st
 dict_file_seen seen_after(const struct stat& now, size_t written) {
     return {true, static_cast<uint64_t>(now.st_dev), static_cast<uint64_t>(now.st_ino),
             static_cast<uint64_t>(now.st_size) + written};
-}
-
-// Whether the file (of the length in now) lacks a final newline.
-bool lacks_final_newline(int fd, const struct stat& now) {
-    char last = '\n';
-    return now.st_size > 0 && ::pread(fd, &last, 1, now.st_size - 1) == 1 && last != '\n';
 }
 
 enum class entry_write { written, present, failed, replaced };
@@ -569,7 +542,7 @@ entry_write write_entry_locked(int fd, const std::string& path, const std::strin
     std::string bytes;
     if (!kept.empty()) {
         bytes.reserve(kept.size() + 1);
-        if (lacks_final_newline(fd, now)) bytes += '\n';
+        if (!newline_if_unended(fd, now.st_size, bytes, err)) return entry_write::failed;
         bytes += kept;
         if (!write_whole_or_nothing(fd, bytes, now.st_size, err)) return entry_write::failed;
     }
@@ -584,7 +557,7 @@ bool closed(int fd) { return ::close(fd) == 0; }
 // descriptor when a session lives (into its pending block while gathering),
 // else opened, written and closed here.
 entry_write append_entry_to_file(const std::string& path, const std::string& entry, dict_buffer& text, int* err) {
-    for (int attempt = 0; attempt < REOPENS; ++attempt) {
+    for (int attempt = 0; attempt < REOPENS_MAX; ++attempt) {
         if (!session_open) {
             session_file f;
             if (!open_session_file(path, &f, err)) return entry_write::failed;
@@ -733,7 +706,10 @@ commit_end write_blocks() {
             break;
         }
         b.kept = lines_not_in(f.pending, b.news);
-        if (!b.kept.empty() && lacks_final_newline(f.fd, b.before)) b.bytes += '\n';
+        if (!b.kept.empty() && !newline_if_unended(f.fd, b.before.st_size, b.bytes, &err)) {
+            whole = false;
+            break;
+        }
         b.bytes += b.kept;
         if (!write_whole_or_nothing(f.fd, b.bytes, b.before.st_size, &err)) {
             whole = false;
@@ -759,7 +735,7 @@ bool dict_adding_commit() {
     stumbled = false;
     if (pending_bytes == 0) return true;
     commit_end end = commit_end::replaced;
-    for (int attempt = 0; attempt < REOPENS && end == commit_end::replaced; ++attempt) end = commit_once();
+    for (int attempt = 0; attempt < REOPENS_MAX && end == commit_end::replaced; ++attempt) end = commit_once();
     dict_adding_discard();
     return end == commit_end::whole;
 }

@@ -8,7 +8,6 @@
 // buffer's own (dictionaries/dict_buffer.h).
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -78,24 +77,26 @@ enum class dict_preload {
 dict_preload dictionarist__preload_dict(MESK_CONFIG* c, std::string_view file_name, dict_buffer& buf, std::string& path,
                                         int16_t* cut_flags);
 
-// Writes a clean file holding only the stamp of the alphabet in the interface
-// language (through a temporary file renamed into place). An existing file
-// is left alone unless rewrite is set, also one that another instance makes
-// while this one writes (0 then, with errno EEXIST). 1 when written, else 0.
+// What writing a clean stamped file came to: written; a file stands at the
+// path that the write may not replace (there when it looked, or made by
+// another instance while it wrote), left as it is; or it failed (with its
+// notice).
+enum class stamped_write { written, file_there, failed };
+// Writes a clean file holding the stamp of the alphabet in the interface
+// language and then the body, in one write (through a temporary file renamed
+// into place). An existing file is left alone unless rewrite is set, also
+// one that another instance makes while this one writes.
+stamped_write dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite,
+                                               std::string_view body);
+// The same with no body: 1 when written, else 0.
 int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet_number, int rewrite);
-// The same with the body written after the stamp, in the same one write.
-int dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite, std::string_view body);
 
-// Opens a dictionary file for dictionarist__write_dd__new_w_entry (appending;
-// nullptr when it cannot be). The caller closes it.
-std::FILE* dictionarist__open_for_adding(const std::string& path);
 // Adds one entry line (without its newline; a multi-line entry is one line
-// here) to the open file and to the loaded text, when the text does not hold
-// it: 1 added, 0 already present, -1 the text would pass its capacity. With
+// here) to the file open on fd for reading and appending (a file the caller
+// holds locked through it) and to the loaded text, when the text does not
+// hold it: 1 added, 0 already present, -1 the text would pass its capacity,
+// -2 the file refused the write (nothing of the entry stays in it). With
 // show set, each entry is reported.
-int16_t dictionarist__write_dd__new_w_entry(std::FILE* f, dict_buffer& text, std::string_view entry, int show);
-// The same through a descriptor open for reading and appending (a file the
-// caller holds locked through it).
 int16_t dictionarist__write_dd__new_w_entry(int fd, dict_buffer& text, std::string_view entry, int show);
 
 // Adds a symbolised word under its two signs to the dictionary file at path

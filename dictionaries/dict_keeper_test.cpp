@@ -38,6 +38,24 @@ protected:
     captured_output out;
 };
 
+// A dictionary file open for reading and appending, as the initial
+// dictionaries writer holds one while it adds a set's entries.
+class adding_file {
+public:
+    explicit adding_file(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << path;
+    }
+    ~adding_file() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    adding_file(const adding_file&) = delete;
+    adding_file& operator=(const adding_file&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 // ---- loading ---------------------------------------------------------------------------------------
 TEST_F(KeeperTest, LoadCodesAndTheTextTheyLeave) {
     struct Case {
@@ -177,6 +195,30 @@ TEST_F(KeeperTest, CleanStampedFileOnlyWhenAllowed) {
     // a folder that does not exist: refused, nothing left behind
     EXPECT_EQ(dictionarist__write_empty_stamped_dict(dir_ + "/no/such", 2, 1), 0);
     EXPECT_NE(plain().find("clean file creation is not allowed"), std::string::npos);
+}
+
+// What a clean stamped write came to is its result, whatever errno holds
+// after it: a file at the path that it may not replace is told apart from a
+// failure, so that the initial dictionaries writer decides on that file
+// anew instead of dropping its set.
+TEST_F(KeeperTest, StampedWriteTellsAFileThereFromAFailure) {
+    write("there", "another instance's words\n");
+    struct Case {
+        std::string path;
+        int rewrite;
+        stamped_write result;
+    } cases[] = {
+        {path("new"), 0, stamped_write::written},
+        {path("there"), 0, stamped_write::file_there},
+        {dir_ + "/no/such", 0, stamped_write::failed},
+        {dir_ + "/no/such", 1, stamped_write::failed},
+    };
+    for (const Case& c : cases) {
+        errno = 0;
+        EXPECT_EQ(dictionarist__write_stamped_dict(c.path, 1, c.rewrite, "(я.1|в.1)--'сон'\n"), c.result) << c.path;
+    }
+    EXPECT_EQ(read_file(path("there")), "another instance's words\n");
+    EXPECT_EQ(count_of(read_file(path("new")), "(я.1|в.1)--'сон'\n"), 1u);
 }
 
 // ---- adding words -----------------------------------------------------------------------------------------
@@ -442,13 +484,11 @@ TEST_F(KeeperTest, SetEntryOnAFullDiskIsNotCut) {
     const std::string start = "(i.1|s.1)--'a'\n";
     std::string p = write("set", start);
     dict_buf[0] = start;
-    std::FILE* f = dictionarist__open_for_adding(p);
-    ASSERT_NE(f, nullptr);
     {
+        const adding_file f(p);
         file_size_limit full(start.size() + 4);
-        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[0], "(i.2|s.3)--'longer entry'", 0), -1);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f.fd(), dict_buf[0], "(i.2|s.3)--'longer entry'", 0), -2);
     }
-    std::fclose(f);
     EXPECT_EQ(read_file(p), start);
     EXPECT_EQ(dict_buf[0], start);
 }
@@ -528,19 +568,14 @@ TEST_F(KeeperTest, CapacityIsNeverPassed) {
     const std::string entry = "(i.1|s.1)--'abcdef'";  // 19 bytes
     dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 21), 'x') + "\n";
     mesk_c0.menu_lang_flag = 1;
-    std::FILE* f = dictionarist__open_for_adding(p);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], entry, 1), -1);
-    std::fclose(f);
+    EXPECT_EQ(dictionarist__write_dd__new_w_entry(adding_file(p).fd(), dict_buf[1], entry, 1), -1);
     EXPECT_EQ(read_file(p), "");
     EXPECT_EQ(dict_buf[1].size(), static_cast<size_t>(DICT_BUF_SIZE - 20));
     const std::string shown = plain();
     EXPECT_NE(shown.find("> entry «(i.1|s.1)--'abcdef'» can't be added"), std::string::npos) << shown;
     EXPECT_NE(shown.find("dict size is exceeded"), std::string::npos);
     dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 21), 'x');
-    f = dictionarist__open_for_adding(p);
-    EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], entry, 0), 1);
-    std::fclose(f);
+    EXPECT_EQ(dictionarist__write_dd__new_w_entry(adding_file(p).fd(), dict_buf[1], entry, 0), 1);
     EXPECT_EQ(read_file(p), entry + "\n");
     // a word symbolised by the words command meets the same limit
     dict_buf[1] = std::string(static_cast<size_t>(DICT_BUF_SIZE - 5), 'x');
@@ -559,10 +594,9 @@ TEST_F(KeeperTest, SetEntryWithAnnotationIsAddedWholeAndOnce) {
     const std::string e2 = "(ε.1|π.1)--'αγαθος'-«< (G19)-«x»-[y] >»-";
     plain();
     for (int round = 0; round < 2; ++round) {
-        std::FILE* f = dictionarist__open_for_adding(p);
-        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[0], e1, 1), round == 0 ? 1 : 0);
-        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[0], e2, 0), round == 0 ? 1 : 0);
-        std::fclose(f);
+        const adding_file f(p);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f.fd(), dict_buf[0], e1, 1), round == 0 ? 1 : 0);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f.fd(), dict_buf[0], e2, 0), round == 0 ? 1 : 0);
     }
     const std::string file = read_file(p);
     EXPECT_EQ(count_of(file, e1 + "\n"), 1u);
@@ -685,11 +719,9 @@ TEST_F(KeeperTest, TextChangedInTheMiddleAtTheSameLengthIsAnsweredFromTheNewText
     write("changed", after);
     ASSERT_EQ(upload_a_dictionary(dict_buf[1], p, DICT_BUF_SIZE, mesk_c0), DICT_LOAD_WHOLE);
     for (int round = 0; round < 2; ++round) {
-        std::FILE* f = dictionarist__open_for_adding(p);
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], new_entry, 0), 0);
-        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f, dict_buf[1], old_entry, 0), round == 0 ? 1 : 0);
-        std::fclose(f);
+        const adding_file f(p);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f.fd(), dict_buf[1], new_entry, 0), 0);
+        EXPECT_EQ(dictionarist__write_dd__new_w_entry(f.fd(), dict_buf[1], old_entry, 0), round == 0 ? 1 : 0);
     }
     const std::string file = read_file(p);
     EXPECT_EQ(count_of(file, new_entry + "\n"), 1u);

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -252,7 +251,10 @@ std::vector<std::string_view> concordance_entries(std::string_view text) {
 }
 
 // Adds the entries one by one to the file, held locked through fd (open
-// for reading and appending), and to its text in slot 0.
+// for reading and appending), and to its text in slot 0. ok is false when
+// the file could not be written: it cannot be read or written, or it
+// refused a write (a dictionary that fills up stops the writing, and what
+// went in counts as written).
 int append_entries(const std::string& path, int fd, const std::vector<std::string>& keyed, std::string_view concordance,
                    const DICT_SET& set, const DICTS_INIT_SETTINGS& st, bool& ok) {
     ok = true;
@@ -264,11 +266,12 @@ int append_entries(const std::string& path, int fd, const std::vector<std::strin
     if (got <= 0 || !writable) {
         fine_notify("\033[0;31m> '\033[0m%s\033[0;31m'\nзапись прервана",
                     "\033[0;31m> '\033[0m%s\033[0;31m'\nwriting was stopped unfinished", path);
-        ok = got > 0;
+        ok = false;
         return 0;
     }
     auto add = [&](std::string_view entry) {
         int16_t r = dictionarist__write_dd__new_w_entry(fd, dict_buf[0], entry, st.show);
+        if (r == -2) ok = false;
         if (r < 0) return false;
         added += r;
         return true;
@@ -289,13 +292,14 @@ int append_entries(const std::string& path, int fd, const std::vector<std::strin
 
 // A fresh stamped file followed by "\n" and the whole text; over the file
 // at the path only with rewrite.
-int full_write(const std::string& path, std::string_view text, int alphabet_number, int rewrite) {
+stamped_write full_write(const std::string& path, std::string_view text, int alphabet_number, int rewrite) {
     std::string body = "\n";
     body += text;
-    if (!dictionarist__write_stamped_dict(path, alphabet_number, rewrite, body)) return 0;
-    fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nслова записаны", "\033[0;32m> '\033[0m%s\033[0;32m'\nwords written",
-                path);
-    return 1;
+    const stamped_write done = dictionarist__write_stamped_dict(path, alphabet_number, rewrite, body);
+    if (done == stamped_write::written)
+        fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nслова записаны",
+                    "\033[0;32m> '\033[0m%s\033[0;32m'\nwords written", path);
+    return done;
 }
 
 // What writing one set came to.
@@ -309,9 +313,11 @@ set_write write_set(const std::string& path, int fd, const DICT_SET& set, int16_
                     const DICTS_INIT_SETTINGS& st, bool clean, int rewrite) {
     int count = 0;
     bool ok = true;
+    stamped_write clean_write = stamped_write::written;
     if (set.kind == DICT_SET_CONCORDANCE) {
         if (clean) {
-            ok = full_write(path, set.text, language_id, rewrite) == 1;
+            clean_write = full_write(path, set.text, language_id, rewrite);
+            ok = clean_write == stamped_write::written;
             count = ok ? set.entry_count : 0;
         } else {
             count = append_entries(path, fd, {}, set.text, set, st, ok);
@@ -333,7 +339,8 @@ set_write write_set(const std::string& path, int fd, const DICT_SET& set, int16_
                 body += "\n\n\n";
                 count += static_cast<int>(entries.size());
             }
-            ok = dictionarist__write_stamped_dict(path, language_id, rewrite, body) == 1;
+            clean_write = dictionarist__write_stamped_dict(path, language_id, rewrite, body);
+            ok = clean_write == stamped_write::written;
             if (!ok) count = 0;
         } else {
             std::vector<std::string> all;
@@ -342,9 +349,10 @@ set_write write_set(const std::string& path, int fd, const DICT_SET& set, int16_
             count = append_entries(path, fd, all, {}, set, st, ok);
         }
     }
-    const bool made_meanwhile = !ok && clean && !rewrite && errno == EEXIST;
     dict_buf[0].clear();
-    if (made_meanwhile) return set_write::made_meanwhile;
+    // (a file there is one made after the decision: one that stood there
+    // then was locked and is written over, with rewrite)
+    if (clean_write == stamped_write::file_there) return set_write::made_meanwhile;
     say("\033[0;34m> '\033[0m%s\033[0;34m'\n%d слов записано\n\n",
         "\033[0;34m> '\033[0m%s\033[0;34m'\n%d words were written\n\n", path, count);
     return ok ? set_write::written : set_write::failed;
@@ -353,32 +361,39 @@ set_write write_set(const std::string& path, int fd, const DICT_SET& set, int16_
 // Writes set n to its file, deciding how under the file's lock: what the
 // file holds is read, and the set written clean over it or added to it,
 // while the lock is held, so that another instance deciding on the same
-// file meanwhile waits and then finds this one's words. A file that is
-// absent is written as a new one; one that another instance makes
-// meanwhile is decided on anew. False when the set was not written (a lock
-// that cannot be had is told, the file is as it was).
+// file meanwhile waits and then finds this one's words. What the writing
+// shows goes out once the lock is let go, so that the other never waits on
+// this one's terminal. A file that is absent is written as a new one; one
+// that another instance makes meanwhile is never written over: the set is
+// added to what it holds, as with "+". False when the set was not written
+// (a lock that cannot be had is told, the file is as it was).
 bool write_set_to_its_file(std::string& path, const DICT_SET& set, int n, bool shared, write_kind asked,
                            const DICTS_INIT_SETTINGS& st) {
-    constexpr int TRIES = 20;  // another instance making and removing the file again and again
-    for (int attempt = 0; attempt < TRIES; ++attempt) {
-        file_lock lock;
-        if (path_exists(path) && !lock.lock(path, true)) {
-            if (!path_exists(path)) continue;  // removed meanwhile
-            // a file this user may not write is still read under its lock;
-            // its writes then fail as they would
-            if (!is_lock_failure(lock.error()) && lock.error() != NOT_REGULAR_FILE) lock.lock(path, false);
-            if (is_lock_failure(lock.error())) {
-                lock_refused_notice(path, lock.error());
-                return false;
+    // another instance making and removing the file again and again
+    for (int attempt = 0; attempt < REOPENS_MAX; ++attempt) {
+        set_write done;
+        {
+            const output_held_back shown_after_the_lock;
+            file_lock lock;
+            // a file the user may not write (made read-only) is still read
+            // under its lock; its writes then fail as they would
+            if (path_exists(path) && !lock.lock(path, !is_read_only_file(path))) {
+                if (!path_exists(path)) continue;  // removed meanwhile
+                if (!is_lock_failure(lock.error()) && lock.error() != NOT_REGULAR_FILE) lock.lock(path, false);
+                if (is_lock_failure(lock.error())) {
+                    lock_refused_notice(path, lock.error());
+                    return false;
+                }
             }
+            // a file that is no dictionary of the set sends it beside it, as a new file
+            const std::string decided_on = path;
+            const write_kind how =
+                path_exists(path) ? decide(path, lock.fd(), set, n, shared, asked) : write_kind::clean;
+            if (path != decided_on) lock.release();
+            done = write_set(path, lock.fd(), set, set.language_id, st, how == write_kind::clean, lock.held() ? 1 : 0);
         }
-        // a file that is no dictionary of the set sends it beside it, as a new file
-        const std::string decided_on = path;
-        const write_kind how = path_exists(path) ? decide(path, lock.fd(), set, n, shared, asked) : write_kind::clean;
-        if (path != decided_on) lock.release();
-        const set_write done =
-            write_set(path, lock.fd(), set, set.language_id, st, how == write_kind::clean, lock.held() ? 1 : 0);
         if (done != set_write::made_meanwhile) return done == set_write::written;
+        asked = write_kind::append;
     }
     return false;
 }
@@ -599,22 +614,7 @@ int switch_all_active_dicts_to_chosen(const std::array<DICT_LANG, DICT_LANGS>&, 
     return 1;
 }
 
-// ---- writing one set ------------------------------------------------------------------------------
-int dictionarist__def_dict__full_write(const std::string& path, std::string_view text, int alphabet_number) {
-    return full_write(path, text, alphabet_number, 1);
-}
-
-int dictionarist__write_dd(const std::string& path, const DICT_SET& set, int16_t language_id,
-                           const DICTS_INIT_SETTINGS& st, int clean) {
-    // a clean write replaces the file; an addition goes through the file's lock
-    file_lock lock;
-    if (!clean && !lock.lock(path, true) && is_lock_failure(lock.error())) {
-        lock_refused_notice(path, lock.error());
-        return 0;
-    }
-    return write_set(path, lock.fd(), set, language_id, st, clean != 0, 1) == set_write::written ? 1 : 0;
-}
-
+// ---- collecting entries ------------------------------------------------------------------------------
 int w_extractor__from_dictbuf_x_w_by_keys(int n, std::string_view text, int alphabet_number, int instantial,
                                           int stantial, std::vector<std::string>& out, extract_mode mode) {
     out.clear();

@@ -52,15 +52,6 @@ void mesktool__dicts_initializer__display_menu(const std::array<DICT_LANG, DICT_
 // written sets stay as they were. Returns 1.
 int switch_all_active_dicts_to_chosen(const std::array<DICT_LANG, DICT_LANGS>& langs, const DICTS_INIT_SETTINGS& st);
 
-// Writes one set to the file at path: clean (a fresh stamped file with the
-// set's entries in blocks, or a concordance set whole), or added entry by
-// entry to what the file holds. 1 when the file was written, 0 when it
-// could not be.
-int dictionarist__write_dd(const std::string& path, const DICT_SET& set, int16_t language_id,
-                           const DICTS_INIT_SETTINGS& st, int clean);
-// A fresh stamped file followed by "\n" and the whole text.
-int dictionarist__def_dict__full_write(const std::string& path, std::string_view text, int alphabet_number);
-
 enum class extract_mode { full_entry, only_word };
 // The lines of the text that hold the search key of a key pair, in order, at
 // most n: whole (full_entry) or only their word (only_word). Returns how many.

@@ -1,6 +1,7 @@
 #include "options/dicts_initializer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -268,6 +269,24 @@ TEST_F(WriterTest, EmptyOrStampOnlyFileIsWrittenClean) {
     EXPECT_NE(shown.find("файл имеет печать словаря, но слов нет"), std::string::npos);
     EXPECT_EQ(read_file(path("чист-русск-существ")), stamp_of(1, 0) + clean_body(1));
     EXPECT_EQ(read_file(path("англ-существ")), stamp_of(2, 0) + clean_body(3));
+}
+
+// A dictionary the user made read-only (so for root too) is not added to
+// by "+": its failure is told, and the set counts as not written, so it
+// does not become a dictionary in use.
+TEST_F(WriterTest, ADictionaryThatCannotBeWrittenIsNoWrittenSet) {
+    const std::string words = stamp_of(2, 0) + "(i.1|s.1)--'word'\n";
+    write("англ-существ", words);
+    ASSERT_EQ(::chmod(path("англ-существ").c_str(), 0444), 0);
+    mesk_c0.filename_dict_1 = "мой-словарь";
+    const std::string shown = type({"вз 3", "+"});
+    EXPECT_NE(shown.find("в словаре есть слова"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("запись прервана"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" 0 слов записано"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("набор 3 записан"), std::string::npos) << shown;
+    EXPECT_EQ(read_file(path("англ-существ")), words);
+    EXPECT_TRUE(st.written[3].empty());
+    EXPECT_EQ(mesk_c0.filename_dict_1.str(), "мой-словарь");
 }
 
 TEST_F(WriterTest, WrittenSetsBecomeTheDictionariesInUse) {

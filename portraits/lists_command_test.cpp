@@ -340,7 +340,7 @@ TEST_F(ListsCommand, SettingsAndOptionScreensFromThePrompt) {
 // before the option's closing rule.
 TEST_F(ListsCommand, ChangingTheDictionariesReadsThemAtOnce) {
     const std::string dicts = dir_ + "/" + mesk_c0.folders[FOLDER_DICTS].str();
-    ASSERT_TRUE(dictionarist__write_stamped_dict(dicts + "/d2", 1, 1, ""));
+    ASSERT_EQ(dictionarist__write_stamped_dict(dicts + "/d2", 1, 1, ""), stamped_write::written);
     const std::string shown = without_breaks(run("ssn\n1:>d2\nb\nb\n"));
     EXPECT_EQ(mesk_c0.filename_portrait_dict_1, "d2");
     EXPECT_EQ(mesk_c0.portrait_dict_status[1], 1);

@@ -174,8 +174,9 @@ TEST_F(PortraitCommand, TheSettingsLine) {
 TEST_F(PortraitCommand, DictionariesAreReadWithTheirStamps) {
     mesk_c0.portrait_dicts = "1234";
     mesk_c0.filename_portrait_dict_3 = "d3";
-    ASSERT_TRUE(dictionarist__write_stamped_dict(dict_path("d1"), 2, 1,
-                                                 dict_entry_line(english_modern_alphabet(), '1', '1', "word") + "\n"));
+    ASSERT_EQ(dictionarist__write_stamped_dict(dict_path("d1"), 2, 1,
+                                               dict_entry_line(english_modern_alphabet(), '1', '1', "word") + "\n"),
+              stamped_write::written);
     std::ofstream(dict_path("d2")) << "(a.1|b.1)--'unstamped'\n";
     std::ofstream(dict_path("d3"));  // empty
     out_.take();
@@ -199,7 +200,7 @@ TEST_F(PortraitCommand, DictionariesAreReadWithTheirStamps) {
 }
 
 TEST_F(PortraitCommand, ChangingTheDictionariesReadsThemAtOnce) {
-    ASSERT_TRUE(dictionarist__write_stamped_dict(dict_path("d2"), 1, 1, ""));
+    ASSERT_EQ(dictionarist__write_stamped_dict(dict_path("d2"), 1, 1, ""), stamped_write::written);
     const std::string shown = run("ssn\n1:>d2\nb\nb\n");
     EXPECT_EQ(mesk_c0.filename_portrait_dict_1, "d2");
     // first read before the date (d1 missing), then at once after the change

@@ -120,6 +120,32 @@ TEST_F(TwoInstances, FirstStartsTogetherKeepTheWordsOfEach) {
         EXPECT_EQ(e.path().filename().string().find(mesk::TEMP_MARK), std::string::npos) << e.path();
 }
 
+// The same with "+!" (write clean): the file B wrote after A had decided to
+// write a new one is not written over by A's clean write either; A adds its
+// set to what the file holds now, as with "+", and B's word stays.
+TEST_F(TwoInstances, ACleanWriteNeverReplacesAFileWrittenAfterItsDecision) {
+    const rename_pause pause("clean-russian-nouns");
+    live_program a("mesk-plain", dir_.path(), false, pause.options());
+    a.send("2\ntk 1 3\n+!\n-\n0\n");
+    ASSERT_TRUE(pause.reached_by(a)) << a.output();
+    const run_result b = run_program("mesk-plain", dir_.path(), "tk 1 3\n+!\n-\n\n44\nпроверкаслово\nb\n0\n");
+    EXPECT_EQ(b.status, 0) << b.output;
+    EXPECT_NE(b.output.find("--'проверкаслово' is added to dictionary"), std::string::npos) << b.output;
+    pause.let_go();
+    EXPECT_EQ(a.wait_exit(), 0) << a.output();
+    EXPECT_NE(mesk::flat(a.output()).find("file has words"), std::string::npos) << a.output();
+    const std::string russian = read_file(path("mesk-dicts/clean-russian-nouns"));
+    EXPECT_EQ(count_of(russian, "--'проверкаслово'\n"), 1u) << "the word added by B is lost";
+    EXPECT_EQ(count_of(russian, "DICTIONARY STAMP"), 1u);
+    for (const std::string& line : mesk::lines_of(russian)) {
+        if (line.find(")--'") != std::string::npos) {
+            EXPECT_EQ(count_of(russian, "\n" + line + "\n"), 1u) << line;
+        }
+    }
+    for (const auto& e : fs::directory_iterator(path("mesk-dicts")))
+        EXPECT_EQ(e.path().filename().string().find(mesk::TEMP_MARK), std::string::npos) << e.path();
+}
+
 // A sample that another instance wrote while this one was writing its own
 // (and that its user may have changed already) is not written over.
 TEST_F(TwoInstances, ASampleWrittenMeanwhileIsNotWrittenOver) {
@@ -158,6 +184,35 @@ TEST_F(TwoInstances, TheSameWordAddedByBothIsOneLine) {
         EXPECT_EQ(p->wait_exit(), 0) << p->output();
     }
     EXPECT_EQ(count_of(read_file(dict), "--'qwertyzx'\n"), 1u) << read_file(dict).substr(read_file(dict).size() - 200);
+}
+
+// The initial dictionaries writer adds a set entry by entry and shows each
+// word ("see" is on): it shows them once the dictionary's lock is let go,
+// so that another instance never waits on this one's terminal. Here nobody
+// reads what it shows: it stays blocked at its output, and the file is
+// written whole and free meanwhile.
+TEST_F(TwoInstances, TheWriterShowsItsWordsWithoutHoldingTheLock) {
+    start(EN_FIRST_START);
+    ASSERT_EQ(run_program("mesk-plain", dir_.path(), "\n11\nwdd\ntk 5\n+\nb\nb\n0\n").status, 0);
+    const std::string dict = path("mesk-dicts/greek-concordance-new-testament");
+    const std::string whole = read_file(dict);
+    const size_t entries = count_of(whole, ")--'");
+    ASSERT_GT(entries, 5000u);
+    // the stamp and the first entry are left
+    write_file(dict, whole.substr(0, whole.find("\n(", whole.find(")--'")) + 1));
+    live_program p("mesk-plain", dir_.path());
+    p.send("\n11\nwdd\ntk 5\n+\n");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (count_of(read_file(dict), ")--'") < entries && std::chrono::steady_clock::now() < deadline) ::usleep(20'000);
+    EXPECT_EQ(count_of(read_file(dict), ")--'"), entries) << "the writing waits on the terminal";
+    const int fd = ::open(dict.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is held while the words are shown";
+    ::close(fd);
+    p.send("-\nb\nb\n0\n");
+    EXPECT_EQ(p.wait_exit(), 0) << p.output();
+    EXPECT_EQ(count_of(p.output(), "' is added   ••• ∆"), entries - 1);
+    EXPECT_NE(mesk::flat(p.output()).find("set 5 was written"), std::string::npos);
 }
 
 // Every lock fails, as on a file system without locks: a change of the
