@@ -1,5 +1,6 @@
 #include "options/setters.h"
 
+#include <cerrno>
 #include <climits>
 
 #include "core/file_tree.h"
@@ -398,8 +399,39 @@ void opt__words_capital_letters_managing(MESK_CONFIG* c) {
 
 namespace {
 
+// What a dictionary file chosen as a dictionary holds: a stamp (whose
+// alphabet is taken), nothing yet (it is to be stamped), or something else:
+// it is refused (with its notice).
+enum class chosen_dict { stamped, empty, refused };
+
+chosen_dict look_into_chosen_dict(const std::string& path, int* alphabet, MESK_CONFIG* c) {
+    const int16_t loaded = upload_a_dictionary(dict_buf[0], path, DICT_BUF_SIZE, *c);
+    if (loaded == DICT_LOAD_NO_FILE || loaded == DICT_LOAD_EMPTY) {
+        dict_buf[0].clear();
+        return loaded == DICT_LOAD_EMPTY ? chosen_dict::empty : chosen_dict::refused;
+    }
+    const int16_t found = dict_text_stamp_alphabet(dict_buf[0], *c);
+    dict_buf[0].clear();
+    if (!found) {
+        fine_notify(
+            "\033[0;33m> файл не пуст, но не имеет печати словаря, \n  даже если в нём есть слова, он "
+            "не годен для\n  точного использования; отмена установки\n\n",
+            "\033[0;33m> file is not empty, but has no dict stamp,\n  even if it has words, it can't "
+            "be taken\n  for precise use; therefore, setting canceled\n\n");
+        return chosen_dict::refused;
+    }
+    *alphabet = found;
+    const ALPHABET* a = alphabet_by_number(found);
+    fine_notify("\033[0;33m> алфавит переключён в соответствие найденному \n  оттиску файла: '%s'\n\n",
+                "\033[0;33m> alphabet switched based on the estamp '%s'\n  found in file\n\n",
+                a ? (yaz(c) == 1 ? a->name_en.str() : a->name_ru.str()) : "");
+    return chosen_dict::stamped;
+}
+
 // Stamps a new or empty dictionary with the alphabet the user picks; false
-// when the stamp could not be written.
+// when the stamp could not be written (told with its reason). A file that
+// another instance has written meanwhile is taken as any file chosen that
+// holds something: by its stamp.
 bool stamp_new_dict(const std::string& path, std::string_view name, int dict_number, int* alphabet, MESK_CONFIG* c) {
     enlist_all_alphabets(c);
     const ALPHABET* cur = alphabet_by_number(*alphabet);
@@ -432,13 +464,19 @@ bool stamp_new_dict(const std::string& path, std::string_view name, int dict_num
     std::string stamp;
     dictionarist__dict_header(static_cast<int16_t>(yaz(c)), stamp, *a, static_cast<int16_t>(n));
     // stamped under the file's lock, only while it is still empty
-    if (!append_to_empty_file(path, stamp)) {
-        fine_notify("\033[0;31m> словарь '%s' не записать: печать не поставлена, установка отменена\n",
-                    "\033[0;31m> dict '%s' can't be written: no estamp added, setting canceled\n", path);
-        return false;
+    int err = 0;
+    if (append_to_empty_file(path, stamp, &err)) {
+        *alphabet = n;
+        return true;
     }
-    *alphabet = n;
-    return true;
+    if (err == EEXIST) {
+        const chosen_dict now = look_into_chosen_dict(path, alphabet, c);
+        if (now != chosen_dict::empty) return now == chosen_dict::stamped;
+    }
+    fine_notify("\033[0;31m> словарь '%s' не записать: печать не поставлена, установка отменена\n",
+                "\033[0;31m> dict '%s' can't be written: no estamp added, setting canceled\n", path);
+    fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
+    return false;
 }
 
 }  // namespace
@@ -476,36 +514,9 @@ void opt__set_name_of_a_dict(std::string_view kind, int dict_number, MESK_CONFIG
         return;
     }
     const std::string path = folder + "/" + name;
-    const bool exists = is_regular_file(path);
-    bool stamp = !exists;
-    if (exists) {
-        const int16_t loaded = upload_a_dictionary(dict_buf[0], path, DICT_BUF_SIZE, *c);
-        if (loaded == DICT_LOAD_NO_FILE) {
-            dict_buf[0].clear();
-            return;
-        }
-        if (loaded == DICT_LOAD_EMPTY) {
-            stamp = true;
-        } else {
-            const int16_t found = dict_text_stamp_alphabet(dict_buf[0], *c);
-            dict_buf[0].clear();
-            if (!found) {
-                fine_notify(
-                    "\033[0;33m> файл не пуст, но не имеет печати словаря, \n  даже если в нём есть слова, он "
-                    "не годен для\n  точного использования; отмена установки\n\n",
-                    "\033[0;33m> file is not empty, but has no dict stamp,\n  even if it has words, it can't "
-                    "be taken\n  for precise use; therefore, setting canceled\n\n");
-                return;
-            }
-            *alphabet = found;
-            const ALPHABET* a = alphabet_by_number(found);
-            fine_notify("\033[0;33m> алфавит переключён в соответствие найденному \n  оттиску файла: '%s'\n\n",
-                        "\033[0;33m> alphabet switched based on the estamp '%s'\n  found in file\n\n",
-                        a ? (yaz(c) == 1 ? a->name_en.str() : a->name_ru.str()) : "");
-        }
-    }
-    dict_buf[0].clear();
-    if (stamp) {
+    const chosen_dict held = is_regular_file(path) ? look_into_chosen_dict(path, alphabet, c) : chosen_dict::empty;
+    if (held == chosen_dict::refused) return;
+    if (held == chosen_dict::empty) {
         // only a writable dictionary is created and stamped; a dictionary for
         // reading must hold words already
         if (!writable) {

@@ -409,11 +409,9 @@ int decyph_one_date__output_encyphrage(const DATE_ENCYPHRAGE* e, MESK_CONFIG* c)
     const std::string text = shown_whole && c->write_to_file ? strip_colour_sequences(global_buf) : "";
     glb_reset();
     if (!shown_whole || !c->write_to_file) return 1;
-    const std::string path = decyph_one_date__encyphrage__prep_path(e, c);
-    if (path.empty() || !append_to_file(path, text)) {
-        file_stat_notify(nullptr, shown_safely(path), "time encyphrage output");
-        return 1;
-    }
+    const std::string path = write_portrait_file(
+        c, [e, c] { return decyph_one_date__encyphrage__prep_path(e, c); }, text, "time encyphrage output");
+    if (path.empty()) return 1;
     fine_notify_no_nl("\033[0;32m> '\033[0;33m%s\033[0;32m'\nфайл успешно записан\n",
                       "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", shown_safely(path));
     return 1;

@@ -345,6 +345,20 @@ std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CO
 
 bool portrait_print_stopped() { return print_stopped; }
 
+std::string write_portrait_file(const MESK_CONFIG* c, const std::function<std::string()>& choose, std::string_view text,
+                                std::string_view label) {
+    const output_claim claim(create_path({c->exec_path.str(), c->folders[FOLDER_PORTRAITS].str()}));
+    // (without the claim nothing is written; the notice names the file all the same)
+    const std::string path = choose();
+    int err = claim.error();
+    if (path.empty() || claim.failed() || !append_to_file(path, text, &err)) {
+        file_stat_notify(nullptr, shown_safely(path), label);
+        lock_failure_reason_notice(err);
+        return {};
+    }
+    return path;
+}
+
 int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     portrait_output_begin();
     if (c->view_flag == 1)
@@ -366,11 +380,9 @@ int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     const std::string text = strip_colour_sequences(global_buf);
     glb_reset();
     if (!shown_whole || !c->write_to_file) return 1;
-    const std::string path = decyph_one_date__portrait__prep_path(p, c);
-    if (path.empty() || !append_to_file(path, text)) {
-        file_stat_notify(nullptr, shown_safely(path), "time portrait output");
-        return 1;
-    }
+    const std::string path = write_portrait_file(
+        c, [p, c] { return decyph_one_date__portrait__prep_path(p, c); }, text, "time portrait output");
+    if (path.empty()) return 1;
     fine_notify("\033[0;32m> '%s' файл успешно записан", "\033[0;32m> '%s' file is written successfully",
                 shown_safely(path));
     return 1;

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,14 @@ constexpr size_t FILE_NAME_MAX = 255;
 std::string separate_style_file_name(std::string_view head, std::string_view name, std::string_view ending);
 // The output file path; empty when no file is asked for or the path is refused.
 std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c);
+// Writes the text of a portrait or sheet to its file, the path that choose
+// gives (a file of its own is named there), chosen and written under the
+// claim of the portraits folder (output_claim): another instance naming a
+// file of its own meanwhile waits, and then names another. The path
+// written, or empty after the notice of a file not written (label names the
+// output; a claim or lock that could not be had is told with its reason).
+std::string write_portrait_file(const MESK_CONFIG* c, const std::function<std::string()>& choose, std::string_view text,
+                                std::string_view label);
 
 // The keyword of a side (Russian, English) as the sides text names it.
 struct PORTRAIT_SIDE {

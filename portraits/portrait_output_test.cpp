@@ -1,12 +1,19 @@
 #include "portraits/portrait_output.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "core/files.h"
 #include "core/terminal.h"
 #include "dictionaries/dict_buffer.h"
+#include "portraits/encypherage.h"
 #include "portraits/portrait_command.h"
 #include "portraits/speech_names.h"
 #include "tests/support/test_support.h"
@@ -215,6 +222,49 @@ TEST_F(PortraitOutput, FileNamesOfTheSeparateStyle) {
 
     mesk_c0.write_to_file = 0;
     EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0), "");
+}
+
+// A portrait or an encypherage sheet in a file of its own names its file
+// under the claim of the portraits folder: another instance that named the
+// same file and holds the claim while it writes it keeps its file, and this
+// one, waiting meanwhile, takes the next name.
+TEST_F(PortraitOutput, AFileOfItsOwnNamedByAnotherInstanceMeanwhileIsKept) {
+    mesk_c0.write_to_file = 1;
+    mesk_c0.writing_style = 3;
+    mesk_c0.view_flag = 1;
+    const std::string folder = dir_.string() + "/" + mesk_c0.folders[FOLDER_PORTRAITS].str();
+    CLNDR_NAME rec;
+    ASSERT_GT(parse_calendaric_name("15.05.1990 Анна", &rec, &mesk_c0), 0);
+    struct output_case {
+        const char* name;
+        const char* planes;
+        std::function<void()> write;
+    } cases[] = {
+        {"portrait", "1", [this] { decyph_one_date__output_portrait(portrait_of("15.05.1990 Анна").get(), &mesk_c0); }},
+        {"encypherage sheet", "e", [&rec] { decyph_one_date__encyphrage(&mesk_c0, rec); }},
+    };
+    for (const output_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
+        mesk_c0.portrait_planes = c.planes;
+        const int claim = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(claim, 0);
+        ASSERT_EQ(::flock(claim, LOCK_EX), 0);
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            ::close(claim);  // the claim stays the test's
+            captured_output cap;
+            c.write();
+            ::_exit(holds_unbroken(cap.text(), "успешно записан") ? 0 : 1);
+        }
+        // given time to name its file, it names it only after the test's file stands
+        for (int i = 0; i < 50 && ::waitpid(writer, nullptr, WNOHANG) == 0; ++i) ::usleep(4000);
+        ASSERT_TRUE(append_to_file(folder + "/15-05-1990-Анна.txt", "the other instance's\n"));
+        ::close(claim);
+        EXPECT_TRUE(ended_well(writer));
+        EXPECT_EQ(read_file(folder + "/15-05-1990-Анна.txt"), "the other instance's\n");
+        EXPECT_NE(read_file(folder + "/15-05-1990-Анна-(1).txt"), "");
+    }
 }
 
 TEST_F(PortraitOutput, TheTogetherStyleFollowsTheMenuLine) {

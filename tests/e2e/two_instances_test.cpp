@@ -241,6 +241,60 @@ TEST_F(TwoInstances, ALockThatCannotBeHadRefusesTheChange) {
     EXPECT_NE(read_file(lists).find("[testlist]:"), std::string::npos);
 }
 
+// Every lock fails: a new file that could not be written for it (a new
+// dictionary's stamp, a portrait or an encypherage sheet of its own) is told
+// with its notice as before and then the lock and the system's reason.
+TEST_F(TwoInstances, ANewFileNotWrittenForItsLockToldWithTheReason) {
+    start(RU_FIRST_START);
+    const run_options no_locks = with_shim({"MESK_SHIM_FLOCK_ERRNO=" + std::to_string(ENOLCK)});
+    const std::string reason = "> причина: замок файла не взят: " + std::string(std::strerror(ENOLCK));
+    const std::string own_file = " '" + path("меск-облики-времени/15-05-1990-Анна.txt") + "'";
+    struct failure_case {
+        const char* name;
+        const char* planes;
+        std::string script;
+        std::string notice;
+    } cases[] = {
+        {"a new dictionary", "1", "\n11\ndt1\n> fresh-dict\n4\nb\n0\n",
+         "не записать: печать не поставлена, установка отменена"},
+        {"a portrait", "1", "\n55+\n15.05.1990 Анна\nb\n0\n",
+         "> time portrait output: сбой открытия или создания файла: недопустимый путь или нет прав доступа" + own_file},
+        {"an encypherage sheet", "E A", "\n55+\n15.05.1990 Анна\nb\n0\n",
+         "> time encyphrage output: сбой открытия или создания файла: недопустимый путь или нет прав доступа" +
+             own_file},
+    };
+    for (const failure_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_option(RU_CONFIG, "portrait_planes", c.planes);
+        const run_result r = run_program("mesk-plain", dir_.path(), c.script, no_locks);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(mesk::flat(r.output).find(mesk::flat(c.notice) + " " + reason), std::string::npos) << r.output;
+        EXPECT_FALSE(file_exists(path("меск-облики-времени/15-05-1990-Анна.txt")));
+    }
+    EXPECT_EQ(conf_value(read_file(path(RU_CONFIG)), "filename_dict_1"), "чист-русск-существ");
+}
+
+// A new dictionary chosen in the options that another instance stamped
+// while this one asked for its stamp is taken as it is: by the stamp found.
+TEST_F(TwoInstances, ANewDictionaryStampedMeanwhileIsTakenByItsStamp) {
+    start(RU_FIRST_START);
+    live_program p("mesk-plain", dir_.path());
+    p.send("\n11\ndt1\n> fresh-dict\n");
+    ASSERT_TRUE(p.wait_for("какую печать поставить")) << p.output();
+    const std::string stamped = read_file(path("меск-словари/англ-существ"));
+    write_file(path("меск-словари/fresh-dict"), stamped);
+    p.send("4\nb\n0\n");
+    EXPECT_EQ(p.wait_exit(), 0) << p.output();
+    EXPECT_EQ(read_file(path("меск-словари/fresh-dict")), stamped);
+    const std::string shown = mesk::flat(p.output());
+    EXPECT_NE(shown.find("алфавит переключён в соответствие найденному оттиску файла: 'латинский"), std::string::npos)
+        << p.output();
+    EXPECT_NE(shown.find("'1' словарь выбран"), std::string::npos) << p.output();
+    const std::string config = read_file(path(RU_CONFIG));
+    EXPECT_EQ(conf_value(config, "filename_dict_1"), "fresh-dict");
+    EXPECT_EQ(conf_value(config, "alphabet_for_dict_1"), "2");
+}
+
 // A word typed at 44 waits for the lock of its dictionary, which another
 // process holds; a signal that asks the program to end ends the wait, and
 // the program ends in order as at a prompt: the dictionary as it was, the
