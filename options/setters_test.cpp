@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -316,6 +318,22 @@ TEST_F(Setters, WritableDictionaryIsCreatedWithTheChosenStamp) {
     const std::string text = read(dicts() + "/fresh-dict");
     EXPECT_TRUE(dict_text_has_stamp_of(text, *alphabet_by_number(3), 3));
     EXPECT_NE(shown.find("'1' dict is chosen"), std::string::npos);
+}
+
+// A stamp that cannot be written (a full disk) cancels the setting with
+// the system's reason, and leaves no file behind.
+TEST_F(Setters, AStampNotWrittenIsToldWithItsReason) {
+    fs::create_directories(root_ + "/" + dicts());
+    const std::string before = mesk_c0.filename_dict_1.str();
+    std::string shown;
+    {
+        file_size_limit full(16);
+        shown = run([](MESK_CONFIG* c) { opt__set_name_of_a_dict("writable", 1, c); }, "> fresh-dict\n3\n");
+    }
+    EXPECT_TRUE(holds_unbroken(shown, "can't be written: no estamp added, setting canceled")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, std::string("> reason: ") + std::strerror(EFBIG))) << shown;
+    EXPECT_EQ(mesk_c0.filename_dict_1.str(), before);
+    EXPECT_FALSE(fs::exists(root_ + "/" + dicts() + "/fresh-dict"));
 }
 
 TEST_F(Setters, ReadOnlyDictionaryMustExistAndHoldAStamp) {
