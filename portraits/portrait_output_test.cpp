@@ -1,10 +1,6 @@
 #include "portraits/portrait_output.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -247,21 +243,8 @@ TEST_F(PortraitOutput, AFileOfItsOwnNamedByAnotherInstanceMeanwhileIsKept) {
         SCOPED_TRACE(c.name);
         for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
         mesk_c0.portrait_planes = c.planes;
-        const int claim = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_GE(claim, 0);
-        ASSERT_EQ(::flock(claim, LOCK_EX), 0);
-        const pid_t writer = ::fork();
-        if (writer == 0) {
-            ::close(claim);  // the claim stays the test's
-            captured_output cap;
-            c.write();
-            ::_exit(holds_unbroken(cap.text(), "успешно записан") ? 0 : 1);
-        }
-        // given time to name its file, it names it only after the test's file stands
-        for (int i = 0; i < 50 && ::waitpid(writer, nullptr, WNOHANG) == 0; ++i) ::usleep(4000);
-        ASSERT_TRUE(append_to_file(folder + "/15-05-1990-Анна.txt", "the other instance's\n"));
-        ::close(claim);
-        EXPECT_TRUE(ended_well(writer));
+        EXPECT_TRUE(written_while_another_claims(folder, c.write, folder + "/15-05-1990-Анна.txt",
+                                                 "the other instance's\n", "успешно записан"));
         EXPECT_EQ(read_file(folder + "/15-05-1990-Анна.txt"), "the other instance's\n");
         EXPECT_NE(read_file(folder + "/15-05-1990-Анна-(1).txt"), "");
     }

@@ -1,10 +1,6 @@
 #include "words/words_output.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -281,23 +277,13 @@ TEST_F(StreamFiles, AnotherInstanceWritingMeanwhileKeepsItsNumberedFile) {
     mesk_c0.write_to_file = 1;
     fs::create_directory(streams());
     const std::string stem = streams() + "/" + mesk_c0.filename_words_stream.str();
-    const int folder = ::open(streams().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(folder, 0);
-    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
-    const pid_t writer = ::fork();
-    if (writer == 0) {
-        ::close(folder);  // the lock stays the test's
-        captured_output cap;
-        glb_append("this instance's stream\n");
-        decyph_words__output_words_stream(&mesk_c0);
-        ::_exit(cap.text().find("is written successfully") == std::string::npos ? 1 : 0);
-    }
-    // given time to choose its number, it chooses only after the test's
-    // file stands
-    for (int i = 0; i < 50 && ::waitpid(writer, nullptr, WNOHANG) == 0; ++i) ::usleep(4000);
-    ASSERT_TRUE(append_to_file(stem + "-1.txt", "the other instance's stream\n"));
-    ::close(folder);
-    EXPECT_TRUE(ended_well(writer));
+    EXPECT_TRUE(written_while_another_claims(
+        streams(),
+        [] {
+            glb_append("this instance's stream\n");
+            decyph_words__output_words_stream(&mesk_c0);
+        },
+        stem + "-1.txt", "the other instance's stream\n", "is written successfully"));
     EXPECT_EQ(read_file(stem + "-1.txt"), "the other instance's stream\n");
     EXPECT_EQ(read_file(stem + "-2.txt"), "this instance's stream\n");
 }

@@ -94,56 +94,39 @@ class TwoInstances : public program_scenario {};
 // in place; meanwhile B starts, takes the same offer, writes the same sets
 // and adds a word to that dictionary. A's write, going on, finds the file B
 // wrote and adds to it what it lacks (nothing) instead of replacing it: the
-// word B added stays, and no entry is there twice.
-TEST_F(TwoInstances, FirstStartsTogetherKeepTheWordsOfEach) {
-    const rename_pause pause("clean-russian-nouns");
-    live_program a("mesk-plain", dir_.path(), false, pause.options());
-    a.send("2\ntk 1 3\n+\n-\n0\n");
-    ASSERT_TRUE(pause.reached_by(a)) << a.output();
-    const run_result b = run_program("mesk-plain", dir_.path(), "tk 1 3\n+\n-\n\n44\nпроверкаслово\nb\n0\n");
-    EXPECT_EQ(b.status, 0) << b.output;
-    EXPECT_NE(b.output.find("--'проверкаслово' is added to dictionary"), std::string::npos) << b.output;
-    pause.let_go();
-    EXPECT_EQ(a.wait_exit(), 0) << a.output();
-    const std::string russian = read_file(path("mesk-dicts/clean-russian-nouns"));
-    EXPECT_EQ(count_of(russian, "--'проверкаслово'\n"), 1u) << "the word added by B is lost";
-    EXPECT_EQ(count_of(russian, "DICTIONARY STAMP"), 1u);
-    // every entry of the set once
-    for (const std::string& line : mesk::lines_of(russian)) {
-        if (line.find(")--'") != std::string::npos) {
-            EXPECT_EQ(count_of(russian, "\n" + line + "\n"), 1u) << line;
+// word B added stays, and no entry is there twice. So also with "+!"
+// (write clean): no clean write replaces a file written after its
+// decision; A adds its set to what the file holds now, as with "+".
+TEST(TwoFirstStarts, KeepTheWordsOfEach) {
+    for (const std::string command : {"+", "+!"}) {
+        SCOPED_TRACE(command);
+        const temp_folder dir;
+        auto path = [&dir](const std::string& rest) { return dir.path() + "/" + rest; };
+        const rename_pause pause("clean-russian-nouns");
+        live_program a("mesk-plain", dir.path(), false, pause.options());
+        a.send("2\ntk 1 3\n" + command + "\n-\n0\n");
+        ASSERT_TRUE(pause.reached_by(a)) << a.output();
+        const run_result b =
+            run_program("mesk-plain", dir.path(), "tk 1 3\n" + command + "\n-\n\n44\nпроверкаслово\nb\n0\n");
+        EXPECT_EQ(b.status, 0) << b.output;
+        EXPECT_NE(b.output.find("--'проверкаслово' is added to dictionary"), std::string::npos) << b.output;
+        pause.let_go();
+        EXPECT_EQ(a.wait_exit(), 0) << a.output();
+        EXPECT_NE(mesk::flat(a.output()).find("file has words"), std::string::npos) << a.output();
+        const std::string russian = read_file(path("mesk-dicts/clean-russian-nouns"));
+        EXPECT_EQ(count_of(russian, "--'проверкаслово'\n"), 1u) << "the word added by B is lost";
+        EXPECT_EQ(count_of(russian, "DICTIONARY STAMP"), 1u);
+        // every entry of the set once
+        for (const std::string& line : mesk::lines_of(russian)) {
+            if (line.find(")--'") != std::string::npos) {
+                EXPECT_EQ(count_of(russian, "\n" + line + "\n"), 1u) << line;
+            }
         }
+        const std::string english = read_file(path("mesk-dicts/english-nouns"));
+        EXPECT_EQ(count_of(english, "DICTIONARY STAMP"), 1u);
+        for (const auto& e : fs::directory_iterator(path("mesk-dicts")))
+            EXPECT_EQ(e.path().filename().string().find(mesk::TEMP_MARK), std::string::npos) << e.path();
     }
-    const std::string english = read_file(path("mesk-dicts/english-nouns"));
-    EXPECT_EQ(count_of(english, "DICTIONARY STAMP"), 1u);
-    for (const auto& e : fs::directory_iterator(path("mesk-dicts")))
-        EXPECT_EQ(e.path().filename().string().find(mesk::TEMP_MARK), std::string::npos) << e.path();
-}
-
-// The same with "+!" (write clean): the file B wrote after A had decided to
-// write a new one is not written over by A's clean write either; A adds its
-// set to what the file holds now, as with "+", and B's word stays.
-TEST_F(TwoInstances, ACleanWriteNeverReplacesAFileWrittenAfterItsDecision) {
-    const rename_pause pause("clean-russian-nouns");
-    live_program a("mesk-plain", dir_.path(), false, pause.options());
-    a.send("2\ntk 1 3\n+!\n-\n0\n");
-    ASSERT_TRUE(pause.reached_by(a)) << a.output();
-    const run_result b = run_program("mesk-plain", dir_.path(), "tk 1 3\n+!\n-\n\n44\nпроверкаслово\nb\n0\n");
-    EXPECT_EQ(b.status, 0) << b.output;
-    EXPECT_NE(b.output.find("--'проверкаслово' is added to dictionary"), std::string::npos) << b.output;
-    pause.let_go();
-    EXPECT_EQ(a.wait_exit(), 0) << a.output();
-    EXPECT_NE(mesk::flat(a.output()).find("file has words"), std::string::npos) << a.output();
-    const std::string russian = read_file(path("mesk-dicts/clean-russian-nouns"));
-    EXPECT_EQ(count_of(russian, "--'проверкаслово'\n"), 1u) << "the word added by B is lost";
-    EXPECT_EQ(count_of(russian, "DICTIONARY STAMP"), 1u);
-    for (const std::string& line : mesk::lines_of(russian)) {
-        if (line.find(")--'") != std::string::npos) {
-            EXPECT_EQ(count_of(russian, "\n" + line + "\n"), 1u) << line;
-        }
-    }
-    for (const auto& e : fs::directory_iterator(path("mesk-dicts")))
-        EXPECT_EQ(e.path().filename().string().find(mesk::TEMP_MARK), std::string::npos) << e.path();
 }
 
 // A sample that another instance wrote while this one was writing its own

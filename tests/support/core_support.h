@@ -4,9 +4,11 @@
 // shown. It includes only core/; the tests above core/ include
 // tests/support/test_support.h, which adds the defaults of the layers above.
 #pragma once
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -197,6 +200,33 @@ inline pid_t append_lines_elsewhere(const std::string& path, int count, const st
 inline bool ended_well(pid_t pid) {
     int status = 0;
     return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// An output file written while another instance writes one of its own in
+// the same folder: the test, as the other instance, holds the folder's
+// claim (its lock) and runs write in a child process, as this instance;
+// given time to choose its file, the child may choose it only after the
+// test has written its own (other_file, made now with other_content) and
+// let the claim go. Whether the child ended showing `written`.
+inline bool written_while_another_claims(const std::string& folder, const std::function<void()>& write,
+                                         const std::string& other_file, const std::string& other_content,
+                                         std::string_view written) {
+    const int claim = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (claim < 0 || ::flock(claim, LOCK_EX) != 0) {
+        ADD_FAILURE() << "the claim of " << folder << " is not had";
+        return false;
+    }
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(claim);  // the claim stays the test's
+        captured_output cap;
+        write();
+        ::_exit(holds_unbroken(cap.text(), written) ? 0 : 1);
+    }
+    for (int i = 0; i < 50 && ::waitpid(writer, nullptr, WNOHANG) == 0; ++i) ::usleep(4000);
+    EXPECT_TRUE(append_to_file(other_file, other_content));
+    ::close(claim);
+    return ended_well(writer);
 }
 
 // What the notices show, with colours removed and every run of white space
