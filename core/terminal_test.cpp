@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/core_support.h"
@@ -61,6 +62,29 @@ TEST(Terminal, LargePiecesAndHeldOutputKeepTheOrderOfTheWrites) {
     for (int i = 0; i < 3; ++i) want += medium;
     want += "d";
     EXPECT_EQ(read_file(path), want);
+}
+
+// Output held back is paced as it was written, once it goes out: a pause
+// of the printers taken while it was held comes at its place then, not
+// while it is held (nothing is shown then).
+TEST(Terminal, HeldOutputIsPacedWhenItGoesOut) {
+    temp_folder tmp;
+    const std::string path = tmp.path() + "/out";
+    ::unsetenv("MESK_NO_PACING");
+    terminal_init(false);
+    {
+        stdout_in_file out(path);
+        term_hold();
+        term_write("a");
+        pace(1);
+        term_write("b");
+        EXPECT_EQ(read_file(path), "");
+        term_hold_release();
+        EXPECT_EQ(read_file(path), "a") << "the pause (which shows what came before it) comes between a and b";
+    }
+    ::setenv("MESK_NO_PACING", "1", 1);
+    terminal_init(false);
+    EXPECT_EQ(read_file(path), "ab");
 }
 
 // A hold set while output is captured gives the held part back to the

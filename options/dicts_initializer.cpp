@@ -350,8 +350,9 @@ set_write write_set(const std::string& path, int fd, const DICT_SET& set, int16_
         }
     }
     dict_buf[0].clear();
-    // (a file there is one made after the decision: one that stood there
-    // then was locked and is written over, with rewrite)
+    // a file that a clean write without rewrite found at the path was made
+    // after the decision (one there at the decision is locked and written
+    // over with rewrite): it is decided on anew
     if (clean_write == stamped_write::file_there) return set_write::made_meanwhile;
     say("\033[0;34m> '\033[0m%s\033[0;34m'\n%d слов записано\n\n",
         "\033[0;34m> '\033[0m%s\033[0;34m'\n%d words were written\n\n", path, count);
