@@ -666,7 +666,7 @@ int remove_stale_temporaries_below(const std::vector<std::string>& roots) {
 
 namespace {
 
-// A new temporary file beside the target ("<target>.tmp-XXXXXX", its name
+// A new temporary file beside the target ("<target>.mesk-tmp-XXXXXX", its name
 // in tmp), locked until its last descriptor is closed. It is made and locked
 // under the folder's lock, which the clean-up of leftovers holds too, so that
 // no clean-up of an instance starting meanwhile ever finds it unlocked.

@@ -155,9 +155,7 @@ struct lock_hold {
 // lock that cannot be had for another reason (a file system without locks)
 // is not had either: the caller refuses its change and says so; no change
 // decided on a shared file, and no append, is written without its lock. A
-// file this process holds
-// locked already (through another descriptor) counts as locked: the inner
-// lock neither waits for the outer one nor lets it go.
+// file this process holds locked already counts as locked (lock_hold).
 //
 // The lock that every append of the program holds on its file (on the
 // descriptor it appends through) from the measure of the file's length to
