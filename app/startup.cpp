@@ -10,6 +10,7 @@
 #include "core/decorations.h"
 #include "core/files.h"
 #include "core/info_viewer.h"
+#include "core/leftovers.h"
 #include "core/notices.h"
 #include "core/printer.h"
 #include "core/prompts.h"

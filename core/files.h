@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/locks.h"
 
 namespace mesk {
 
@@ -140,43 +141,6 @@ bool write_whole_or_nothing(int fd, std::string_view bytes, int64_t old_size, in
 // `added` bytes: only while the file ends with that append, so bytes another
 // writer put after it are never cut. False when it was not cut back.
 bool take_back_append(int fd, int64_t old_size, size_t added);
-// What a lock of this process stands on: the file (or folder) locked, and
-// whether the process held its lock already (the inner lock then neither
-// waits for the outer one nor lets it go).
-struct lock_hold {
-    uint64_t dev = 0, ino = 0;
-    bool nested = false;
-};
-// The locks of the program's files are advisory locks (flock) that every
-// instance takes before it reads a shared file to change it, or measures it
-// to append to it. A wait for one ends when another instance lets it go, or
-// at once when one of the signals that end the program comes
-// (signal_ends_wait): the lock is then not had, with the reason EINTR. A
-// lock that cannot be had for another reason (a file system without locks)
-// is not had either: the caller refuses its change and says so; no change
-// decided on a shared file, and no append, is written without its lock. A
-// file this process holds locked already counts as locked (lock_hold).
-//
-// The lock that every append of the program holds on its file (on the
-// descriptor it appends through) from the measure of the file's length to
-// the write and, when the write fails, its take-back: another instance
-// appending to the same file waits, so a take-back never removes its lines.
-class append_lock {
-public:
-    explicit append_lock(int fd);
-    ~append_lock();
-    append_lock(const append_lock&) = delete;
-    append_lock& operator=(const append_lock&) = delete;
-    bool held() const { return held_; }
-    // Why the lock is not had: an errno value (EINTR: a signal ended the wait).
-    int error() const { return error_; }
-
-private:
-    int fd_ = -1;
-    bool held_ = false;
-    int error_ = 0;
-    lock_hold hold_;
-};
 // Appends the bytes at the end of the file open for appending, under its
 // append_lock, whole or not at all: a short write (a full disk) is taken
 // back to the length the file had. With own_line (a descriptor open for
@@ -190,106 +154,8 @@ bool append_whole_or_nothing(int fd, std::string_view bytes, int* err, bool own_
 // wrote it whole, or removed and made it, meanwhile), before it gives up
 // (ESTALE): the file is replaced again and again.
 constexpr int REOPENS_MAX = 20;
-// The reason code of a path that exists but is no regular file.
-constexpr int NOT_REGULAR_FILE = -1;
-// The reason code of a lock that could not be had, holding the system's
-// reason; and whether a code is one, and the system's reason inside it.
-int lock_failure(int err);
-bool is_lock_failure(int code);
-int system_error_of(int code);
-// The reason of a failure, in the interface language for NOT_REGULAR_FILE
-// and a lock failure (followed by the system's reason), the system's own
-// text otherwise.
-std::string failure_reason(int err);
-// The notice of a change refused because the lock of its file could not be
-// had: the file and the system's reason; the file is as it was.
-void lock_refused_notice(const std::string& path, int err);
-// The reason line ("> reason: ...") under the notice of a file that was not
-// written, when the reason is a lock that could not be had.
-void lock_failure_reason_notice(int err);
-
-// The lock of a file held while it is read, changed and written whole, so
-// that another instance changing the same file waits for this one and then
-// reads its change. The wait is taken on the file that stands at the path:
-// a file replaced by a rename while the lock was awaited is locked again.
-// A path that holds no regular file gives no lock (error() NOT_REGULAR_FILE,
-// or the errno of the open), as does a lock that cannot be had (error() a
-// lock_failure).
-class file_lock {
-public:
-    file_lock() = default;
-    ~file_lock();
-    file_lock(const file_lock&) = delete;
-    file_lock& operator=(const file_lock&) = delete;
-    // Waits for the lock of the file at the path (a lock held before is let
-    // go); with for_writing, the descriptor is open for reading and
-    // appending, so that the file is read and appended to through it.
-    bool lock(const std::string& path, bool for_writing = false);
-    void release();
-    bool held() const { return fd_ >= 0; }
-    // The descriptor the lock is held through (-1 when none): the file is
-    // read through it, never through a descriptor opened and closed anew.
-    int fd() const { return fd_; }
-    int error() const { return error_; }
-
-private:
-    int fd_ = -1;
-    int error_ = 0;
-    lock_hold hold_;
-};
-
-// The lock of a folder (flock on the folder itself), held by the steps that
-// must not interleave with another instance's in the same folder: a folder
-// test making and removing its test folder (another instance testing the
-// same name would take that test folder for a real one, or remove it under
-// this one), a temporary file being made and locked against the clean-up of
-// leftovers (which would take a temporary made but not yet locked), and the
-// choice of a free numbered output file with its writing (another instance
-// choosing meanwhile would take the same number). A folder whose lock cannot
-// be had gives no lock (held() is false, error() a lock_failure); nor does a
-// folder that cannot be opened (error() the errno of the open): the
-// clean-up then leaves the folder alone, the folder steps go on. With
-// lock_wait::try_once a lock another instance holds is not waited for: it
-// is not had (a lock_failure of EWOULDBLOCK).
-enum class lock_wait { wait, try_once };
-class folder_lock {
-public:
-    explicit folder_lock(const std::string& folder, lock_wait wait = lock_wait::wait);
-    ~folder_lock();
-    folder_lock(const folder_lock&) = delete;
-    folder_lock& operator=(const folder_lock&) = delete;
-    bool held() const { return held_; }
-    int error() const { return error_; }
-
-private:
-    int fd_ = -1;
-    bool held_ = false;
-    int error_ = 0;
-    lock_hold hold_;
-};
-
-// The claim of a new output file (a numbered words stream, a portrait in a
-// file of its own): the lock of the file's folder, held while a free name is
-// chosen and the file written, so that another instance choosing a name in
-// the same folder meanwhile waits, then finds this one's file and takes the
-// next name; neither appends to nor replaces the other's file. A lock that
-// cannot be had fails the claim (error() the lock_failure): nothing is to
-// be written. A folder that cannot be opened gives a claim without a lock,
-// so that the write tells its own reason.
-class output_claim {
-public:
-    explicit output_claim(const std::string& folder) : lock_(folder) {}
-    bool failed() const { return is_lock_failure(lock_.error()); }
-    int error() const { return lock_.error(); }
-
-private:
-    folder_lock lock_;
-};
 
 bool is_regular_file(const std::string& path);
-// Whether the file open on the descriptor is the one that stands at the path
-// (not removed, nor replaced by another file, since it was opened).
-bool file_stands_at(int fd, const std::string& path);
 // Something (a file, a folder, a link, a pipe) stands at the path.
 bool path_present(const std::string& path);
 // A file the user may not or did not want written: no write right, or no
@@ -298,22 +164,13 @@ bool is_read_only_file(const std::string& path);
 // A name typed or stored for a file of a working folder: relative, below
 // that folder (no absolute path, no ".." part), not empty.
 bool file_name_stays_below(std::string_view name);
+// The file a whole-file write goes to: the path itself, or the target of a
+// symbolic link (so that the link stays a link). Empty when a link leads
+// nowhere.
+std::string write_target(const std::string& path);
 // The mark in the name of the temporary file of a whole-file write:
 // "<name>.mesk-tmp-XXXXXX" (the six signs of mkstemp). No other file of the
 // folders is ever taken for one.
 inline constexpr std::string_view TEMP_MARK = ".mesk-tmp-";
-// The temporary files of whole-file writes left in the folder by a run that
-// was killed during a save are removed; the count removed. A temporary that
-// a running write holds locked (another instance saving in the same folder)
-// is left to it, as is one whose lock cannot be tried, and every file in a
-// folder whose lock cannot be had at once (another instance busy in it, a
-// file system without locks): a later start cleans it.
-int remove_stale_temporaries(const std::string& folder_path);
-// The same in each of the folders and every folder below them (links to
-// folders are not followed), each folder once. A whole-file write through a
-// symbolic link makes its temporary beside the link's target: the folder of
-// the target of every link to a regular file met there is cleaned too (that
-// folder alone, not the folders below it).
-int remove_stale_temporaries_below(const std::vector<std::string>& folders);
 
 }  // namespace mesk

@@ -3,14 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -348,42 +346,6 @@ TEST_F(FilesTest, ReadOnlyFileIsNotRewrittenEvenByRoot) {
     EXPECT_FALSE(is_read_only_file(dir_ + "/absent"));
 }
 
-// Whether another open of the file could take its lock now.
-bool lock_is_free(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
-}
-
-TEST_F(FilesTest, FileLockHoldsTheFileAtThePathUntilLetGo) {
-    const std::string path = dir_ + "/lists";
-    write("lists", "one");
-    {
-        file_lock lock;
-        ASSERT_TRUE(lock.lock(path));
-        EXPECT_TRUE(lock.held());
-        EXPECT_FALSE(lock_is_free(path));
-        // the file replaced through a rename: locked again, the new file is held
-        ASSERT_TRUE(write_file_whole(path, "two"));
-        EXPECT_TRUE(lock_is_free(path));
-        ASSERT_TRUE(lock.lock(path));
-        EXPECT_FALSE(lock_is_free(path));
-    }
-    EXPECT_TRUE(lock_is_free(path));
-}
-
-TEST_F(FilesTest, FileLockOfNoRegularFileIsNotTakenAndNeverWaits) {
-    ASSERT_EQ(::mkfifo((dir_ + "/pipe").c_str(), 0600), 0);
-    fs::create_directory(dir_ + "/folder");
-    for (const char* name : {"absent", "pipe", "folder"}) {
-        file_lock lock;
-        EXPECT_FALSE(lock.lock(dir_ + "/" + name)) << name;
-        EXPECT_FALSE(lock.held());
-    }
-}
-
 // The number of descriptors the process has open.
 size_t open_descriptors() {
     return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
@@ -457,180 +419,6 @@ TEST_F(FilesTest, AppendGoesIntoTheFileThatStandsAtThePath) {
     EXPECT_EQ(read_file(dir_ + "/log-kept"), "old\n");
 }
 
-// A file this process holds locked already is locked again at once, through
-// another descriptor, and the inner lock does not let the outer one go.
-TEST_F(FilesTest, ALockHeldAlreadyByThisProcessIsHadAtOnce) {
-    const std::string path = dir_ + "/dict";
-    write("dict", "a\n");
-    file_lock outer;
-    ASSERT_TRUE(outer.lock(path, true));
-    const int other = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
-    int err = 0;
-    EXPECT_TRUE(append_whole_or_nothing(other, "b\n", &err));
-    ::close(other);
-    EXPECT_TRUE(append_to_file(path, "c\n"));
-    EXPECT_EQ(read_file(path), "a\nb\nc\n");
-    EXPECT_FALSE(lock_is_free(path));
-    std::string text;
-    ASSERT_TRUE(read_file_head(outer.fd(), 100, text));
-    EXPECT_EQ(text, "a\nb\nc\n");
-    outer.release();
-    EXPECT_TRUE(lock_is_free(path));
-}
-
-// A wait for a lock that another process holds ends when a signal asks the
-// program to end (Ctrl+C, SIGTERM, SIGHUP): the lock is not had, with the
-// reason EINTR, and nothing is written.
-TEST_F(FilesTest, AWaitForALockEndsOnASignal) {
-    const std::string path = dir_ + "/lists";
-    write("lists", "kept\n");
-    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
-        for (const bool append : {false, true}) {
-            SCOPED_TRACE(std::to_string(sig) + (append ? " append" : " change"));
-            const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            ASSERT_EQ(::flock(held, LOCK_EX), 0);
-            int ready[2];
-            ASSERT_EQ(::pipe(ready), 0);
-            const pid_t waiter = ::fork();
-            if (waiter == 0) {
-                ::close(held);
-                take_over_signals();
-                (void)!::write(ready[1], "r", 1);
-                int err = 0;
-                if (append) {
-                    const bool ended = !append_to_file(path, "x\n", &err) && is_lock_failure(err);
-                    ::_exit(ended && system_error_of(err) == EINTR ? 0 : 1);
-                }
-                file_lock lock;
-                const bool ended = !lock.lock(path) && is_lock_failure(lock.error());
-                ::_exit(ended && system_error_of(lock.error()) == EINTR ? 0 : 1);
-            }
-            ASSERT_GT(waiter, 0);
-            char c;
-            ASSERT_EQ(::read(ready[0], &c, 1), 1);
-            ::kill(waiter, sig);
-            int status = -1;
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (::waitpid(waiter, &status, WNOHANG) != waiter) {
-                if (std::chrono::steady_clock::now() > deadline) {
-                    ADD_FAILURE() << "the wait for the lock did not end";
-                    ::kill(waiter, SIGKILL);
-                    ::waitpid(waiter, &status, 0);
-                    break;
-                }
-                ::usleep(1000);
-            }
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            ::close(held);
-            ::close(ready[0]);
-            ::close(ready[1]);
-            EXPECT_EQ(read_file(path), "kept\n");
-        }
-    }
-}
-
-// Only the temporaries of the program's own whole-file writes go: a user's
-// file whose name merely looks like one (the form the program once used,
-// "<name>.tmp-" and six letters or digits, among them) stays.
-TEST_F(FilesTest, StaleTemporariesOfWholeWritesAreRemoved) {
-    const std::string mark(TEMP_MARK);
-    write("меск-устой", "kept");
-    write("меск-устой" + mark + "Ab3xY9", "left by a kill");
-    write("словарь" + mark + "000000", "left by a kill");
-    const std::vector<std::string> users = {
-        "notes" + mark + "12345",   "notes" + mark + "1234567", mark + "abcdef",         "notes" + mark + "ab_def",
-        "english-nouns.tmp-backup", "notes.tmp-v2copy",         "меск-устой.tmp-Ab3xY9",
-    };
-    for (const std::string& name : users) write(name, "the user's");
-    fs::create_directory(dir_ + "/d" + mark + "ABCDEF");
-    EXPECT_EQ(remove_stale_temporaries(dir_), 2);
-    EXPECT_FALSE(fs::exists(dir_ + "/меск-устой" + mark + "Ab3xY9"));
-    EXPECT_FALSE(fs::exists(dir_ + "/словарь" + mark + "000000"));
-    for (const std::string& kept : users) EXPECT_TRUE(fs::exists(dir_ + "/" + kept)) << kept;
-    EXPECT_TRUE(fs::exists(dir_ + "/меск-устой"));
-    EXPECT_TRUE(fs::is_directory(dir_ + "/d" + mark + "ABCDEF"));
-    EXPECT_EQ(remove_stale_temporaries(dir_ + "/absent"), 0);
-}
-
-// The folders below a working folder (where the file names of the settings
-// may lead) are cleared too; a linked folder is not followed.
-TEST_F(FilesTest, StaleTemporariesBelowAFolderAreRemoved) {
-    const std::string mark(TEMP_MARK);
-    fs::create_directories(dir_ + "/lists/sub/deeper");
-    fs::create_directories(dir_ + "/elsewhere");
-    write("lists/sub/mylist" + mark + "Qw12Er", "left by a kill");
-    write("lists/sub/deeper/x" + mark + "000000", "left by a kill");
-    write("lists/sub/mylist.tmp-v2copy", "the user's");
-    write("elsewhere/y" + mark + "000000", "not below the folder");
-    fs::create_directory_symlink(dir_ + "/elsewhere", dir_ + "/lists/link");
-    EXPECT_EQ(remove_stale_temporaries_below({dir_ + "/lists"}), 2);
-    EXPECT_FALSE(fs::exists(dir_ + "/lists/sub/mylist" + mark + "Qw12Er"));
-    EXPECT_FALSE(fs::exists(dir_ + "/lists/sub/deeper/x" + mark + "000000"));
-    EXPECT_TRUE(fs::exists(dir_ + "/lists/sub/mylist.tmp-v2copy"));
-    EXPECT_TRUE(fs::exists(dir_ + "/elsewhere/y" + mark + "000000"));
-}
-
-// A whole-file write through a symbolic link makes its temporary beside the
-// link's target, which may lie outside the working folders: the clean-up
-// of a working folder cleans the folder of each link's target too, that
-// folder alone, once, and only the program's own temporaries there.
-TEST_F(FilesTest, StaleTemporariesBesideALinkedFileAreRemoved) {
-    const std::string mark(TEMP_MARK);
-    fs::create_directories(dir_ + "/work/sub");
-    fs::create_directories(dir_ + "/outside/deeper");
-    write("outside/mylist", "the list");
-    write("outside/mylist" + mark + "Qw12Er", "left by a kill during a save through the link");
-    write("outside/mylist.tmp-backup", "the user's");
-    write("outside/deeper/x" + mark + "000000", "below the target's folder");
-    fs::create_symlink(dir_ + "/outside/mylist", dir_ + "/work/mylist");
-    fs::create_symlink("../../outside/mylist", dir_ + "/work/sub/again");
-    fs::create_symlink(dir_ + "/nowhere/file", dir_ + "/work/dangling");
-    EXPECT_EQ(remove_stale_temporaries_below({dir_ + "/work"}), 1);
-    EXPECT_FALSE(fs::exists(dir_ + "/outside/mylist" + mark + "Qw12Er"));
-    EXPECT_EQ(read_file(dir_ + "/outside/mylist"), "the list");
-    EXPECT_TRUE(fs::exists(dir_ + "/outside/mylist.tmp-backup"));
-    EXPECT_TRUE(fs::exists(dir_ + "/outside/deeper/x" + mark + "000000"));
-}
-
-// A folder whose lock another instance holds (a numbered output being built
-// and written there) is not waited for: the clean-up leaves it for a later
-// start, which finds it free.
-TEST_F(FilesTest, ABusyFolderIsLeftForALaterStart) {
-    const std::string leftover = dir_ + "/streams/s-1.txt" + std::string(TEMP_MARK) + "Ab12Cd";
-    fs::create_directories(dir_ + "/streams");
-    write("streams/s-1.txt" + std::string(TEMP_MARK) + "Ab12Cd", "left by a kill");
-    const int folder = ::open((dir_ + "/streams").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(folder, 0);
-    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
-    const pid_t starting = ::fork();
-    if (starting == 0) {
-        ::alarm(20);  // a clean-up that waits for the folder ends here
-        const int removed = remove_stale_temporaries_below({dir_});
-        ::_exit(removed == 0 && fs::exists(leftover) ? 0 : 1);
-    }
-    ASSERT_GT(starting, 0);
-    EXPECT_TRUE(ended_well(starting)) << "the start-up clean-up waits for a busy folder";
-    ::close(folder);
-    EXPECT_EQ(remove_stale_temporaries_below({dir_}), 1);
-    EXPECT_FALSE(fs::exists(leftover));
-}
-
-TEST_F(FilesTest, TemporaryOfAWriteInProgressIsLeftToIt) {
-    // a second instance starting in the same folder while the first saves
-    // must not take the first one's temporary from under it
-    write("меск-настрой", "old");
-    const std::string path = dir_ + "/меск-настрой";
-    bool saw_temporary = false;
-    EXPECT_TRUE(write_file_whole_by(path, [&](int fd, int* err) {
-        EXPECT_EQ(remove_stale_temporaries(dir_), 0);
-        for (const auto& e : fs::directory_iterator(dir_))
-            if (e.path().filename().string().find(TEMP_MARK) != std::string::npos) saw_temporary = true;
-        return write_whole_or_nothing(fd, "new", 0, err);
-    }));
-    EXPECT_TRUE(saw_temporary);
-    EXPECT_EQ(slurp(path), "new");
-}
-
 // Two writers append to one file: one only whole lines, the other long
 // entries that a file-size limit cuts short every time, each then taken
 // back. A take-back must remove only the bytes its own write put in, never
@@ -666,34 +454,6 @@ TEST_F(FilesTest, TakenBackAppendKeepsTheOtherWritersLines) {
     for (int i = 0; i < LINES; ++i) expected += "whole line " + std::to_string(i) + "\n";
     EXPECT_EQ(text.size(), expected.size());
     EXPECT_TRUE(text == expected) << "lines of the other writer are lost or cut";
-}
-
-// A second instance starting while the first saves a file clears the folder
-// of temporaries left by kills, over and over: every save of the first
-// still goes in whole.
-TEST_F(FilesTest, SavesGoInWhileAnotherInstanceClearsTheFolder) {
-    const std::string path = dir_ + "/меск-настрой";
-    write("меск-настрой", "old");
-    // the cleaner runs until the test stops it, or until the test is gone
-    const pid_t test = ::getpid();
-    const pid_t cleaner = ::fork();
-    if (cleaner == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        while (::getppid() == test) remove_stale_temporaries(dir_);
-        ::_exit(0);
-    }
-    ASSERT_GT(cleaner, 0);
-    int failed = 0;
-    std::string reason;
-    for (int i = 0; i < 2000; ++i) {
-        if (write_file_whole(path, "save " + std::to_string(i))) continue;
-        ++failed;
-        reason = std::strerror(errno);
-    }
-    ::kill(cleaner, SIGKILL);
-    ::waitpid(cleaner, nullptr, 0);
-    EXPECT_EQ(failed, 0) << reason;
-    EXPECT_EQ(read_file(path), "save 1999");
 }
 
 TEST(Paths, FileNamesStayBelowTheirFolder) {

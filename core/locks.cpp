@@ -1,0 +1,181 @@
+#include "core/locks.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "core/notices.h"
+#include "core/terminal.h"
+
+namespace mesk {
+
+namespace {
+
+// The files this process holds locked, by identity, and how many locks of
+// the process stand on each: a second lock of a file held already is had
+// at once (a flock through another descriptor would wait for the first).
+struct held_file {
+    uint64_t dev;
+    uint64_t ino;
+    int count;
+};
+std::vector<held_file> held_files;
+
+held_file* held_entry(uint64_t dev, uint64_t ino) {
+    for (held_file& h : held_files)
+        if (h.dev == dev && h.ino == ino) return &h;
+    return nullptr;
+}
+
+// Waits for the exclusive lock of the descriptor, trying it in steps that
+// grow from a tenth of a millisecond to five (a blocking flock could not
+// hear a signal that came just before it began): 0 when it is had, EINTR
+// when a signal that ends the program came, or the system's reason why it
+// cannot be had.
+int wait_for_lock(int fd) {
+    long step = 100;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        const int err = errno;
+        if (err != EWOULDBLOCK && err != EINTR) return err;
+        if (signal_ends_wait(step)) return EINTR;
+        step = std::min(step * 2, 5'000L);
+    }
+}
+
+// Takes the lock of the descriptor's file for the process: 0 when had
+// (hold tells whether the process held it already), else why not.
+int take_lock(int fd, lock_hold& hold, lock_wait wait = lock_wait::wait) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    hold = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), false};
+    if (held_file* h = held_entry(hold.dev, hold.ino)) {
+        ++h->count;
+        hold.nested = true;
+        return 0;
+    }
+    const int err = wait == lock_wait::wait ? wait_for_lock(fd) : ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    if (err == 0) held_files.push_back({hold.dev, hold.ino, 1});
+    return err;
+}
+
+// Lets go of a lock taken by take_lock; the outermost one is let go on its
+// descriptor (which the caller may then close).
+void let_go_lock(int fd, const lock_hold& hold) {
+    held_file* h = held_entry(hold.dev, hold.ino);
+    if (h && --h->count == 0) held_files.erase(held_files.begin() + (h - held_files.data()));
+    if (!hold.nested) ::flock(fd, LOCK_UN);
+}
+
+}  // namespace
+
+folder_lock::folder_lock(const std::string& folder, lock_wait wait) {
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
+    }
+    const int err = take_lock(fd_, hold_, wait);
+    held_ = err == 0;
+    if (!held_) error_ = lock_failure(err);
+}
+
+folder_lock::~folder_lock() {
+    if (held_) let_go_lock(fd_, hold_);
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool file_stands_at(int fd, const std::string& path) {
+    struct stat open_file {
+    }, at_path{};
+    return ::fstat(fd, &open_file) == 0 && ::stat(path.c_str(), &at_path) == 0 && open_file.st_dev == at_path.st_dev &&
+           open_file.st_ino == at_path.st_ino;
+}
+
+file_lock::~file_lock() { release(); }
+
+void file_lock::release() {
+    if (fd_ < 0) return;
+    let_go_lock(fd_, hold_);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+bool file_lock::lock(const std::string& path, bool for_writing) {
+    release();
+    error_ = 0;
+    for (;;) {
+        // O_NONBLOCK: a named pipe at the path is never waited on
+        const int flags = (for_writing ? O_RDWR | O_APPEND : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+        const int fd = path.empty() ? -1 : ::open(path.c_str(), flags);
+        if (fd < 0) {
+            error_ = path.empty() ? ENOENT : errno == ENXIO || errno == EISDIR ? NOT_REGULAR_FILE : errno;
+            return false;
+        }
+        struct stat locked {};
+        if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+            ::close(fd);
+            error_ = NOT_REGULAR_FILE;
+            return false;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        lock_hold hold;
+        if (const int err = take_lock(fd, hold); err != 0) {
+            ::close(fd);
+            error_ = lock_failure(err);
+            return false;
+        }
+        // the holder before may have replaced the file: the lock must be on the one at the path now
+        if (file_stands_at(fd, path)) {
+            fd_ = fd;
+            hold_ = hold;
+            return true;
+        }
+        let_go_lock(fd, hold);
+        ::close(fd);
+    }
+}
+
+// Lock failures are coded below every errno and NOT_REGULAR_FILE.
+constexpr int LOCK_FAILURE_BASE = -1000;
+
+int lock_failure(int err) { return LOCK_FAILURE_BASE - err; }
+bool is_lock_failure(int code) { return code <= LOCK_FAILURE_BASE; }
+int system_error_of(int code) { return is_lock_failure(code) ? LOCK_FAILURE_BASE - code : code; }
+
+std::string failure_reason(int err) {
+    if (err == NOT_REGULAR_FILE) return yaz() == 1 ? "not a regular file" : "не обычный файл";
+    if (is_lock_failure(err))
+        return std::string(yaz() == 1 ? "the lock of the file could not be taken: " : "замок файла не взят: ") +
+               std::strerror(system_error_of(err));
+    return std::strerror(err);
+}
+
+void lock_failure_reason_notice(int err) {
+    if (is_lock_failure(err)) fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
+}
+
+void lock_refused_notice(const std::string& path, int err) {
+    fine_notify(
+        "\033[0;31m> замок файла не взят: %s; файл не изменён\n'\033[0m%s\033[0;31m'",
+        "\033[0;31m> the lock of the file could not be taken: %s; the file is not changed\n'\033[0m%s\033[0;31m'",
+        std::strerror(system_error_of(err)), path);
+}
+
+append_lock::append_lock(int fd) : fd_(fd) {
+    error_ = fd < 0 ? EBADF : take_lock(fd, hold_);
+    held_ = error_ == 0;
+}
+
+// (the descriptor is still open: a lock is let go before its descriptor is closed)
+append_lock::~append_lock() {
+    if (held_) let_go_lock(fd_, hold_);
+}
+
+}  // namespace mesk

@@ -1,0 +1,148 @@
+// The advisory locks that instances sharing a program folder take on its
+// files and folders, and the reason codes of a file that could not be
+// locked or written.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace mesk {
+
+// The reason code of a path that exists but is no regular file.
+constexpr int NOT_REGULAR_FILE = -1;
+// The reason code of a lock that could not be had, holding the system's
+// reason; and whether a code is one, and the system's reason inside it.
+int lock_failure(int err);
+bool is_lock_failure(int code);
+int system_error_of(int code);
+// The reason of a failure, in the interface language for NOT_REGULAR_FILE
+// and a lock failure (followed by the system's reason), the system's own
+// text otherwise.
+std::string failure_reason(int err);
+// The notice of a change refused because the lock of its file could not be
+// had: the file and the system's reason; the file is as it was.
+void lock_refused_notice(const std::string& path, int err);
+// The reason line ("> reason: ...") under the notice of a file that was not
+// written, when the reason is a lock that could not be had.
+void lock_failure_reason_notice(int err);
+
+// Whether the file open on the descriptor is the one that stands at the path
+// (not removed, nor replaced by another file, since it was opened).
+bool file_stands_at(int fd, const std::string& path);
+
+// What a lock of this process stands on: the file (or folder) locked, and
+// whether the process held its lock already (the inner lock then neither
+// waits for the outer one nor lets it go).
+struct lock_hold {
+    uint64_t dev = 0, ino = 0;
+    bool nested = false;
+};
+// The locks of the program's files are advisory locks (flock) that every
+// instance takes before it reads a shared file to change it, or measures it
+// to append to it. A wait for one ends when another instance lets it go, or
+// at once when one of the signals that end the program comes
+// (signal_ends_wait): the lock is then not had, with the reason EINTR. A
+// lock that cannot be had for another reason (a file system without locks)
+// is not had either: the caller refuses its change and says so; no change
+// decided on a shared file, and no append, is written without its lock. A
+// file this process holds locked already counts as locked (lock_hold).
+//
+// The lock that every append of the program holds on its file (on the
+// descriptor it appends through) from the measure of the file's length to
+// the write and, when the write fails, its take-back: another instance
+// appending to the same file waits, so a take-back never removes its lines.
+class append_lock {
+public:
+    explicit append_lock(int fd);
+    ~append_lock();
+    append_lock(const append_lock&) = delete;
+    append_lock& operator=(const append_lock&) = delete;
+    bool held() const { return held_; }
+    // Why the lock is not had: an errno value (EINTR: a signal ended the wait).
+    int error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+    int error_ = 0;
+    lock_hold hold_;
+};
+
+// The lock of a file held while it is read, changed and written whole, so
+// that another instance changing the same file waits for this one and then
+// reads its change. The wait is taken on the file that stands at the path:
+// a file replaced by a rename while the lock was awaited is locked again.
+// A path that holds no regular file gives no lock (error() NOT_REGULAR_FILE,
+// or the errno of the open), as does a lock that cannot be had (error() a
+// lock_failure).
+class file_lock {
+public:
+    file_lock() = default;
+    ~file_lock();
+    file_lock(const file_lock&) = delete;
+    file_lock& operator=(const file_lock&) = delete;
+    // Waits for the lock of the file at the path (a lock held before is let
+    // go); with for_writing, the descriptor is open for reading and
+    // appending, so that the file is read and appended to through it.
+    bool lock(const std::string& path, bool for_writing = false);
+    void release();
+    bool held() const { return fd_ >= 0; }
+    // The descriptor the lock is held through (-1 when none): the file is
+    // read through it, never through a descriptor opened and closed anew.
+    int fd() const { return fd_; }
+    int error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+    lock_hold hold_;
+};
+
+// The lock of a folder (flock on the folder itself), held by the steps that
+// must not interleave with another instance's in the same folder: a folder
+// test making and removing its test folder (another instance testing the
+// same name would take that test folder for a real one, or remove it under
+// this one), a temporary file being made and locked against the clean-up of
+// leftovers (which would take a temporary made but not yet locked), and the
+// choice of a free numbered output file with its writing (another instance
+// choosing meanwhile would take the same number). A folder whose lock cannot
+// be had gives no lock (held() is false, error() a lock_failure); nor does a
+// folder that cannot be opened (error() the errno of the open): the
+// clean-up then leaves the folder alone, the folder steps go on. With
+// lock_wait::try_once a lock another instance holds is not waited for: it
+// is not had (a lock_failure of EWOULDBLOCK).
+enum class lock_wait { wait, try_once };
+class folder_lock {
+public:
+    explicit folder_lock(const std::string& folder, lock_wait wait = lock_wait::wait);
+    ~folder_lock();
+    folder_lock(const folder_lock&) = delete;
+    folder_lock& operator=(const folder_lock&) = delete;
+    bool held() const { return held_; }
+    int error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+    int error_ = 0;
+    lock_hold hold_;
+};
+
+// The claim of a new output file (a numbered words stream, a portrait in a
+// file of its own): the lock of the file's folder, held while a free name is
+// chosen and the file written, so that another instance choosing a name in
+// the same folder meanwhile waits, then finds this one's file and takes the
+// next name; neither appends to nor replaces the other's file. A lock that
+// cannot be had fails the claim (error() the lock_failure): nothing is to
+// be written. A folder that cannot be opened gives a claim without a lock,
+// so that the write tells its own reason.
+class output_claim {
+public:
+    explicit output_claim(const std::string& folder) : lock_(folder) {}
+    bool failed() const { return is_lock_failure(lock_.error()); }
+    int error() const { return lock_.error(); }
+
+private:
+    folder_lock lock_;
+};
+
+}  // namespace mesk

@@ -1,0 +1,140 @@
+// The locks of files and folders: held on the file at the path, taken
+// again at once by the process that holds them, and a wait that ends on a
+// signal.
+#include "core/locks.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+
+#include "core/files.h"
+#include "tests/support/core_support.h"
+
+namespace mesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocksTest : public core_folder_test {
+protected:
+    void SetUp() override { reset_config_here(1, 2); }
+    void write(const std::string& rel, const std::string& content) { write_file(dir_ + "/" + rel, content); }
+};
+
+// Whether another open of the file could take its lock now.
+bool lock_is_free(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+TEST_F(LocksTest, FileLockHoldsTheFileAtThePathUntilLetGo) {
+    const std::string path = dir_ + "/lists";
+    write("lists", "one");
+    {
+        file_lock lock;
+        ASSERT_TRUE(lock.lock(path));
+        EXPECT_TRUE(lock.held());
+        EXPECT_FALSE(lock_is_free(path));
+        // the file replaced through a rename: locked again, the new file is held
+        ASSERT_TRUE(write_file_whole(path, "two"));
+        EXPECT_TRUE(lock_is_free(path));
+        ASSERT_TRUE(lock.lock(path));
+        EXPECT_FALSE(lock_is_free(path));
+    }
+    EXPECT_TRUE(lock_is_free(path));
+}
+
+TEST_F(LocksTest, FileLockOfNoRegularFileIsNotTakenAndNeverWaits) {
+    ASSERT_EQ(::mkfifo((dir_ + "/pipe").c_str(), 0600), 0);
+    fs::create_directory(dir_ + "/folder");
+    for (const char* name : {"absent", "pipe", "folder"}) {
+        file_lock lock;
+        EXPECT_FALSE(lock.lock(dir_ + "/" + name)) << name;
+        EXPECT_FALSE(lock.held());
+    }
+}
+
+// A file this process holds locked already is locked again at once, through
+// another descriptor, and the inner lock does not let the outer one go.
+TEST_F(LocksTest, ALockHeldAlreadyByThisProcessIsHadAtOnce) {
+    const std::string path = dir_ + "/dict";
+    write("dict", "a\n");
+    file_lock outer;
+    ASSERT_TRUE(outer.lock(path, true));
+    const int other = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    int err = 0;
+    EXPECT_TRUE(append_whole_or_nothing(other, "b\n", &err));
+    ::close(other);
+    EXPECT_TRUE(append_to_file(path, "c\n"));
+    EXPECT_EQ(read_file(path), "a\nb\nc\n");
+    EXPECT_FALSE(lock_is_free(path));
+    std::string text;
+    ASSERT_TRUE(read_file_head(outer.fd(), 100, text));
+    EXPECT_EQ(text, "a\nb\nc\n");
+    outer.release();
+    EXPECT_TRUE(lock_is_free(path));
+}
+
+// A wait for a lock that another process holds ends when a signal asks the
+// program to end (Ctrl+C, SIGTERM, SIGHUP): the lock is not had, with the
+// reason EINTR, and nothing is written.
+TEST_F(LocksTest, AWaitForALockEndsOnASignal) {
+    const std::string path = dir_ + "/lists";
+    write("lists", "kept\n");
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const bool append : {false, true}) {
+            SCOPED_TRACE(std::to_string(sig) + (append ? " append" : " change"));
+            const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+            int ready[2];
+            ASSERT_EQ(::pipe(ready), 0);
+            const pid_t waiter = ::fork();
+            if (waiter == 0) {
+                ::close(held);
+                take_over_signals();
+                (void)!::write(ready[1], "r", 1);
+                int err = 0;
+                if (append) {
+                    const bool ended = !append_to_file(path, "x\n", &err) && is_lock_failure(err);
+                    ::_exit(ended && system_error_of(err) == EINTR ? 0 : 1);
+                }
+                file_lock lock;
+                const bool ended = !lock.lock(path) && is_lock_failure(lock.error());
+                ::_exit(ended && system_error_of(lock.error()) == EINTR ? 0 : 1);
+            }
+            ASSERT_GT(waiter, 0);
+            char c;
+            ASSERT_EQ(::read(ready[0], &c, 1), 1);
+            ::kill(waiter, sig);
+            int status = -1;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (::waitpid(waiter, &status, WNOHANG) != waiter) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    ADD_FAILURE() << "the wait for the lock did not end";
+                    ::kill(waiter, SIGKILL);
+                    ::waitpid(waiter, &status, 0);
+                    break;
+                }
+                ::usleep(1000);
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ::close(held);
+            ::close(ready[0]);
+            ::close(ready[1]);
+            EXPECT_EQ(read_file(path), "kept\n");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mesk
