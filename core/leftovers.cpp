@@ -78,12 +78,15 @@ int remove_in_folder(const std::string& folder_path, folders_met* met) {
             continue;
         }
         if (!S_ISREG(st.st_mode) || !temporary_name(name)) continue;
-        // a write in progress holds its temporary locked: another instance
-        // of the program is saving it, so it is no leftover of a kill; a
-        // lock that cannot be tried counts as held
-        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // a write in progress holds its temporary locked (exclusive):
+        // another instance of the program is saving it, so it is no
+        // leftover of a kill. A shared lock tells it, and is had through a
+        // descriptor open for reading on every file system (an exclusive
+        // one would need one open for writing on NFS); a lock that cannot
+        // be tried counts as held
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
         if (free && ::unlink(path.c_str()) == 0) ++removed;
         ::close(fd);
     }

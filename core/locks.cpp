@@ -33,15 +33,15 @@ held_file* held_entry(uint64_t dev, uint64_t ino) {
     return nullptr;
 }
 
-// Waits for the exclusive lock of the descriptor, trying it in steps that
-// grow from a tenth of a millisecond to five (a blocking flock could not
-// hear a signal that came just before it began): 0 when it is had, EINTR
-// when a signal that ends the program came, or the system's reason why it
-// cannot be had.
-int wait_for_lock(int fd) {
+// Waits for the lock of the descriptor (operation LOCK_EX or LOCK_SH),
+// trying it in steps that grow from a tenth of a millisecond to five (a
+// blocking flock could not hear a signal that came just before it began): 0
+// when it is had, EINTR when a signal that ends the program came, or the
+// system's reason why it cannot be had.
+int wait_for_lock(int fd, int operation) {
     long step = 100;
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (::flock(fd, operation | LOCK_NB) == 0) return 0;
         const int err = errno;
         if (err != EWOULDBLOCK && err != EINTR) return err;
         if (signal_ends_wait(step)) return EINTR;
@@ -50,8 +50,11 @@ int wait_for_lock(int fd) {
 }
 
 // Takes the lock of the descriptor's file for the process: 0 when had
-// (hold tells whether the process held it already), else why not.
-int take_lock(int fd, lock_hold& hold, lock_wait wait = lock_wait::wait) {
+// (hold tells whether the process held it already), else why not. An
+// exclusive lock goes through a descriptor open for writing, a shared one
+// through one open for reading: a network file system (NFS) carries a lock
+// out as a lock of the file's bytes and refuses any other.
+int take_lock(int fd, lock_hold& hold, lock_wait wait = lock_wait::wait, int operation = LOCK_EX) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return errno;
     hold = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), false};
@@ -60,7 +63,9 @@ int take_lock(int fd, lock_hold& hold, lock_wait wait = lock_wait::wait) {
         hold.nested = true;
         return 0;
     }
-    const int err = wait == lock_wait::wait ? wait_for_lock(fd) : ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    const int err = wait == lock_wait::wait                 ? wait_for_lock(fd, operation)
+                    : ::flock(fd, operation | LOCK_NB) == 0 ? 0
+                                                            : errno;
     if (err == 0) held_files.push_back({hold.dev, hold.ino, 1});
     return err;
 }
@@ -107,13 +112,33 @@ void file_lock::release() {
     fd_ = -1;
 }
 
-bool file_lock::lock(const std::string& path, bool for_writing) {
+namespace {
+
+// Opens the file at the path to lock it as the use asks, and tells the lock
+// to take (*operation). A change is locked exclusive, through a descriptor
+// open for reading and writing, unless this process may not open the file
+// for writing: such a file is read under a shared lock, and its change is
+// refused as read-only when it is written. O_NONBLOCK: a named pipe at the
+// path is never waited on.
+int open_to_lock(const std::string& path, lock_for use, int& operation) {
+    constexpr int flags = O_NONBLOCK | O_CLOEXEC;
+    operation = use == lock_for::reading ? LOCK_SH : LOCK_EX;
+    if (use == lock_for::reading) return ::open(path.c_str(), O_RDONLY | flags);
+    if (use == lock_for::appending) return ::open(path.c_str(), O_RDWR | O_APPEND | flags);
+    const int fd = ::open(path.c_str(), O_RDWR | flags);
+    if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS)) return fd;
+    operation = LOCK_SH;
+    return ::open(path.c_str(), O_RDONLY | flags);
+}
+
+}  // namespace
+
+bool file_lock::lock(const std::string& path, lock_for use) {
     release();
     error_ = 0;
     for (;;) {
-        // O_NONBLOCK: a named pipe at the path is never waited on
-        const int flags = (for_writing ? O_RDWR | O_APPEND : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
-        const int fd = path.empty() ? -1 : ::open(path.c_str(), flags);
+        int operation = LOCK_EX;
+        const int fd = path.empty() ? -1 : open_to_lock(path, use, operation);
         if (fd < 0) {
             error_ = path.empty() ? ENOENT : errno == ENXIO || errno == EISDIR ? NOT_REGULAR_FILE : errno;
             return false;
@@ -126,7 +151,7 @@ bool file_lock::lock(const std::string& path, bool for_writing) {
         }
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         lock_hold hold;
-        if (const int err = take_lock(fd, hold); err != 0) {
+        if (const int err = take_lock(fd, hold, lock_wait::wait, operation); err != 0) {
             ::close(fd);
             error_ = lock_failure(err);
             return false;

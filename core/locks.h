@@ -74,6 +74,20 @@ private:
 // A path that holds no regular file gives no lock (error() NOT_REGULAR_FILE,
 // or the errno of the open), as does a lock that cannot be had (error() a
 // lock_failure).
+// What a file is locked for, and so the descriptor the lock is held
+// through. An exclusive lock is taken through a descriptor open for
+// writing, a shared one through a descriptor open for reading: a network
+// file system (NFS) grants a lock through no other.
+// - change: a file read and then written whole (through a temporary): the
+//   descriptor is open for reading and writing, the lock exclusive; a file
+//   this process may not open for writing is read under a shared lock (its
+//   change is then refused as read-only when it is written);
+// - appending: a file read and appended to through the descriptor, open
+//   for reading and appending; the lock exclusive;
+// - reading: a file only read (one made read-only): the descriptor open for
+//   reading alone, so that nothing is ever written through it, even by
+//   root; the lock shared.
+enum class lock_for { change, appending, reading };
 class file_lock {
 public:
     file_lock() = default;
@@ -81,9 +95,8 @@ public:
     file_lock(const file_lock&) = delete;
     file_lock& operator=(const file_lock&) = delete;
     // Waits for the lock of the file at the path (a lock held before is let
-    // go); with for_writing, the descriptor is open for reading and
-    // appending, so that the file is read and appended to through it.
-    bool lock(const std::string& path, bool for_writing = false);
+    // go), as the use asks (lock_for).
+    bool lock(const std::string& path, lock_for use = lock_for::change);
     void release();
     bool held() const { return fd_ >= 0; }
     // The descriptor the lock is held through (-1 when none): the file is

@@ -70,7 +70,7 @@ TEST_F(LocksTest, ALockHeldAlreadyByThisProcessIsHadAtOnce) {
     const std::string path = dir_ + "/dict";
     write("dict", "a\n");
     file_lock outer;
-    ASSERT_TRUE(outer.lock(path, true));
+    ASSERT_TRUE(outer.lock(path, lock_for::appending));
     const int other = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
     int err = 0;
     EXPECT_TRUE(append_whole_or_nothing(other, "b\n", &err));

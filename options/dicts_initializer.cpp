@@ -377,10 +377,12 @@ bool write_set_to_its_file(std::string& path, const DICT_SET& set, int n, bool s
             const output_held_back shown_after_the_lock;
             file_lock lock;
             // a file the user may not write (made read-only) is still read
-            // under its lock; its writes then fail as they would
-            if (path_exists(path) && !lock.lock(path, !is_read_only_file(path))) {
+            // under its (shared) lock; its writes then fail as they would
+            const lock_for use = is_read_only_file(path) ? lock_for::reading : lock_for::appending;
+            if (path_exists(path) && !lock.lock(path, use)) {
                 if (!path_exists(path)) continue;  // removed meanwhile
-                if (!is_lock_failure(lock.error()) && lock.error() != NOT_REGULAR_FILE) lock.lock(path, false);
+                if (!is_lock_failure(lock.error()) && lock.error() != NOT_REGULAR_FILE)
+                    lock.lock(path, lock_for::reading);
                 if (is_lock_failure(lock.error())) {
                     lock_refused_notice(path, lock.error());
                     return false;

@@ -4,6 +4,14 @@
 // - MESK_SHIM_FLOCK_ERRNO=<n>: every flock fails with that errno, as on a
 //   file system without locks (strace -e inject=flock:error=ENOLCK does the
 //   same by hand);
+// - MESK_SHIM_NFS_LOCKS=1: the locks of regular files follow the rule of a
+//   network file system (NFS), which carries a flock out as a lock of the
+//   file's bytes: an exclusive lock through a descriptor not open for
+//   writing, or a shared one through a descriptor not open for reading, is
+//   refused with EBADF (flock(2), "NFS details");
+// - MESK_SHIM_BUSY_FLAG=<path>: a lock tried and found held by another
+//   (EWOULDBLOCK) makes that file, so that a test knows the program waits
+//   for a lock it holds;
 // - MESK_SHIM_PAUSE_NAME=<file name> with MESK_SHIM_PAUSE_FLAG=<path>: the
 //   first rename (or link) of a file to that name waits, before it is made,
 //   until the test has removed the flag file that the pause makes. The test
@@ -15,6 +23,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -43,6 +52,23 @@ void pause_before(const char* target) {
     while (::access(flag, F_OK) == 0) ::nanosleep(&step, nullptr);
 }
 
+// Whether NFS refuses the lock: a regular file locked through a descriptor
+// not open for the lock's kind of access.
+bool refused_by_nfs(int fd, int operation) {
+    if (!::getenv("MESK_SHIM_NFS_LOCKS") || (operation & (LOCK_EX | LOCK_SH)) == 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int access = ::fcntl(fd, F_GETFL) & O_ACCMODE;
+    return (operation & LOCK_EX) ? access == O_RDONLY : access == O_WRONLY;
+}
+
+void tell_busy() {
+    const char* flag = ::getenv("MESK_SHIM_BUSY_FLAG");
+    if (!flag) return;
+    const int fd = ::open(flag, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+}
+
 }  // namespace
 
 extern "C" int flock(int fd, int operation) {
@@ -51,7 +77,17 @@ extern "C" int flock(int fd, int operation) {
         errno = ::atoi(err);
         return -1;
     }
-    return real(fd, operation);
+    if (refused_by_nfs(fd, operation)) {
+        errno = EBADF;
+        return -1;
+    }
+    const int done = real(fd, operation);
+    if (done != 0 && errno == EWOULDBLOCK) {
+        const int err = errno;
+        tell_busy();
+        errno = err;
+    }
+    return done;
 }
 
 extern "C" int rename(const char* from, const char* to) {
