@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -222,6 +223,45 @@ TEST_F(TwoInstances, ALockThatCannotBeHadRefusesTheChange) {
     const run_result again_with_locks = run_program("mesk-plain", dir_.path(), "\n77\nnl: testlist\nb\n0\n");
     EXPECT_EQ(again_with_locks.status, 0);
     EXPECT_NE(read_file(lists).find("[testlist]:"), std::string::npos);
+}
+
+// On a network file system (NFS) a lock of a regular file is a lock of its
+// bytes: an exclusive one is granted only through a descriptor open for
+// writing, a shared one only through one open for reading (the fault shim
+// applies that rule). Under it a first start writes its dictionaries, 77
+// appends a list, 44 adds a word, 55+ writes a portrait of its own, and a
+// start removes the temporaries that killed saves left; no lock is refused.
+TEST_F(TwoInstances, EveryChangeGoesInUnderTheLocksOfANetworkFileSystem) {
+    const run_options nfs = with_shim({"MESK_SHIM_NFS_LOCKS=1"});
+    const run_result first = run_program("mesk-plain", dir_.path(), RU_FIRST_START, nfs);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string dict = path("меск-словари/англ-существ");
+    EXPECT_EQ(count_of(read_file(dict), "ПЕЧАТЬ СЛОВАРЯ"), 1u);
+    EXPECT_GT(count_of(read_file(dict), ")--'"), 900u);
+    const std::string left[] = {path("меск-настройки/меск-настрой") + std::string(mesk::TEMP_MARK) + "Ab12Cd",
+                                dict + std::string(mesk::TEMP_MARK) + "Zz99Yy"};
+    for (const std::string& temporary : left) write_file(temporary, "left by a kill");
+    const run_result r = run_program("mesk-plain", dir_.path(),
+                                     "\n77\nnl: testlist\nb\n44\nqwertyzx\nb\n55+\n15.05.1990 Анна\nb\n0\n", nfs);
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const std::string& temporary : left) EXPECT_FALSE(file_exists(temporary)) << temporary;
+    const std::string shown = mesk::flat(r.output);
+    EXPECT_EQ(shown.find("замок файла не взят"), std::string::npos) << r.output;
+    EXPECT_NE(shown.find("с именем 'testlist' добавлен"), std::string::npos) << r.output;
+    EXPECT_NE(read_file(path("меск-картотеки/меск-образец-картотеки")).find("[testlist]:"), std::string::npos);
+    EXPECT_EQ(count_of(read_file(dict), "--'qwertyzx'\n"), 1u);
+    EXPECT_NE(read_file(path("меск-облики-времени/15-05-1990-Анна.txt")).find("15.05.1990"), std::string::npos)
+        << r.output;
+    // a lists file made read-only is refused as read-only, not for its lock
+    const std::string lists = path("меск-картотеки/меск-образец-картотеки");
+    ASSERT_EQ(::chmod(lists.c_str(), 0444), 0);
+    const std::string before = read_file(lists);
+    const run_result read_only = run_program("mesk-plain", dir_.path(), "\n77\nnl: other\nb\n0\n", nfs);
+    EXPECT_EQ(read_only.status, 0) << read_only.output;
+    EXPECT_EQ(read_file(lists), before);
+    const std::string refused = mesk::flat(read_only.output);
+    EXPECT_NE(refused.find("не могу создать или открыть файл списков"), std::string::npos) << read_only.output;
+    EXPECT_EQ(refused.find("замок файла не взят"), std::string::npos) << read_only.output;
 }
 
 // Every lock fails: a new file that could not be written for it (a new
