@@ -253,11 +253,19 @@ void error_details(int err) {
 void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
     std::string path = create_path({c->exec_path.str(), name});
     if (path.empty()) return;
-    if (::mkdir(path.c_str(), 0777) == 0) {
+    int err = 0;
+    {
+        // under the program folder's lock, which the folder test holds while
+        // its test folder of the same name stands: another instance's test
+        // folder is never taken for this working folder, nor is this one
+        // removed as a test folder
+        const folder_lock lock(c->exec_path.str());
+        if (::mkdir(path.c_str(), 0777) != 0) err = errno;
+    }
+    if (err == 0) {
         fine_servcz("\033[0;32m> '%s' .. создана ", "\033[0;32m> '%s' .. created ", name);
         return;
     }
-    int err = errno;
     if (err == EEXIST) {
         fine_servcz("\033[0;34m> '%s' .. есть ", "\033[0;34m> '%s' .. exists ", name);
     } else if (err == EACCES) {

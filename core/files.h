@@ -74,11 +74,15 @@ bool newline_if_unended(int fd, int64_t size, std::string& bytes, int* err);
 std::string folder_of(const std::string& path);
 int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label);
 
+// Makes the working folder of the name in the program folder, telling
+// whether it was made or stood there already. Made under the program
+// folder's lock, as folder tests are made (is_dir_exist_in_path).
 void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c);
 // 1 when the program folder holds the name, 0 when it does not, found by
 // making a test folder of that name and removing it again (a name that can be
-// neither made nor found ends the program). Instances testing in one folder
-// at once take turns, so none sees or removes another's test folder.
+// neither made nor found ends the program). Instances testing or making
+// folders in one folder at once take turns, so none sees or removes another's
+// test folder, nor takes it for a working folder.
 int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c);
 void create_empty_file(std::string_view program_folder, std::string_view folder, std::string_view name);
 // kind "file": the file old_name of the folder becomes new_name there; kind

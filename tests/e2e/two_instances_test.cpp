@@ -62,30 +62,61 @@ run_options with_shim(std::vector<std::string> environment) {
     return options;
 }
 
-// The shim's pause at the rename of a file of the name: the flag file it
-// makes (outside the program folder) tells the test that the program is
-// held there; removing it lets the program go on.
-class rename_pause {
+// A flag file the shim makes (outside the program folder) to tell the test
+// that the program got where the test waits for it.
+class shim_flag {
 public:
-    explicit rename_pause(const std::string& name) : flag_(flags_.path() + "/paused"), name_(name) {}
-    run_options options() const {
-        return with_shim({"MESK_SHIM_PAUSE_NAME=" + name_, "MESK_SHIM_PAUSE_FLAG=" + flag_});
-    }
-    // Whether the program reached the pause (its output read meanwhile).
-    bool reached_by(live_program& p) const {
+    explicit shim_flag(const std::string& name) : path_(flags_.path() + "/" + name) {}
+    const std::string& path() const { return path_; }
+    bool raised() const { return fs::exists(path_); }
+    // Whether the flag was raised within 30 s (the program's output read meanwhile).
+    bool raised_by(live_program& p) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!fs::exists(flag_)) {
+        while (!raised()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             p.wait_for(NOTHING, 20);
         }
         return true;
     }
-    void let_go() const { fs::remove(flag_); }
+    void lower() const { fs::remove(path_); }
 
 private:
     temp_folder flags_;
-    std::string flag_;
-    std::string name_;
+    std::string path_;
+};
+
+// The shim's pause at the rename of a file of the name (or at another call
+// on it, such as "mkdir:2", its second making as a folder): the flag it
+// raises tells the test that the program is held there; lowering it lets
+// the program go on.
+class shim_pause {
+public:
+    explicit shim_pause(const std::string& name, const std::string& call = "rename") : flag_("paused") {
+        environment_ = {"MESK_SHIM_PAUSE_NAME=" + name, "MESK_SHIM_PAUSE_FLAG=" + flag_.path(),
+                        "MESK_SHIM_PAUSE_CALL=" + call};
+    }
+    const std::vector<std::string>& environment() const { return environment_; }
+    run_options options() const { return with_shim(environment_); }
+    bool reached() const { return flag_.raised(); }
+    bool reached_by(live_program& p) const { return flag_.raised_by(p); }
+    void let_go() const { flag_.lower(); }
+
+private:
+    shim_flag flag_;
+    std::vector<std::string> environment_;
+};
+
+// The shim's word that the program tried a lock and found it held: it
+// waits for the lock from then on.
+class lock_found_held {
+public:
+    lock_found_held() : flag_("busy") {}
+    std::string variable() const { return "MESK_SHIM_BUSY_FLAG=" + flag_.path(); }
+    bool told() const { return flag_.raised(); }
+    bool told_by(live_program& p) const { return flag_.raised_by(p); }
+
+private:
+    shim_flag flag_;
 };
 
 class TwoInstances : public program_scenario {};
@@ -103,7 +134,7 @@ TEST(TwoFirstStarts, KeepTheWordsOfEach) {
         SCOPED_TRACE(command);
         const temp_folder dir;
         auto path = [&dir](const std::string& rest) { return dir.path() + "/" + rest; };
-        const rename_pause pause("clean-russian-nouns");
+        const shim_pause pause("clean-russian-nouns");
         live_program a("mesk-plain", dir.path(), false, pause.options());
         a.send("2\ntk 1 3\n" + command + "\n-\n0\n");
         ASSERT_TRUE(pause.reached_by(a)) << a.output();
@@ -130,10 +161,45 @@ TEST(TwoFirstStarts, KeepTheWordsOfEach) {
     }
 }
 
+// Two first starts in one folder: B makes its settings folder while A tests
+// whether that folder stands, by making and removing a test folder of its
+// name. The making waits for the test, as two tests wait for each other: B
+// is held at the making (inside the program folder's lock), A's test finds
+// that lock held and waits; then B makes the folder, and A's test finds it.
+// Neither takes the other's folder for its own or removes it; both end well.
+TEST(TwoFirstStarts, MakeAndTestTheirFoldersInTurn) {
+    const temp_folder dir;
+    const shim_pause making("меск-настройки", "mkdir:2");
+    live_program b("mesk-plain", dir.path(), false, making.options());
+    b.send("1\n-\n0\n");
+    ASSERT_TRUE(making.reached_by(b)) << b.output();
+    const shim_pause removing("меск-настройки", "rmdir");
+    const lock_found_held waiting;
+    std::vector<std::string> environment = removing.environment();
+    environment.push_back(waiting.variable());
+    live_program a("mesk-plain", dir.path(), false, with_shim(environment));
+    a.send("1\n-\n0\n");
+    // A is held at the removal of its test folder, or waits for B's lock
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!removing.reached() && !waiting.told() && std::chrono::steady_clock::now() < deadline)
+        a.wait_for(NOTHING, 20);
+    making.let_go();
+    EXPECT_TRUE(b.wait_for("'меск-настройки' .. ")) << b.output();
+    removing.let_go();
+    EXPECT_EQ(b.wait_exit(), 0) << b.output();
+    EXPECT_EQ(a.wait_exit(), 0) << a.output();
+    EXPECT_TRUE(waiting.told()) << "A did not wait for the making of B's folder";
+    EXPECT_NE(b.output().find("'меск-настройки' .. создана"), std::string::npos) << b.output();
+    EXPECT_NE(a.output().find("'меск-настройки' .. есть"), std::string::npos) << a.output();
+    for (const char* folder : {"меск-логи", "меск-настройки", "меск-словари", "меск-картотеки", "меск-облики-времени",
+                               "меск-потоки-имён", "меск-наиски-имён"})
+        EXPECT_TRUE(fs::is_directory(dir.path() + "/" + folder)) << folder;
+}
+
 // A sample that another instance wrote while this one was writing its own
 // (and that its user may have changed already) is not written over.
 TEST_F(TwoInstances, ASampleWrittenMeanwhileIsNotWrittenOver) {
-    const rename_pause pause("меск-образец-картотеки");
+    const shim_pause pause("меск-образец-картотеки");
     live_program a("mesk-plain", dir_.path(), false, pause.options());
     a.send("1\n-\n0\n");
     ASSERT_TRUE(pause.reached_by(a)) << a.output();

@@ -16,9 +16,15 @@
 //   first rename (or link) of a file to that name waits, before it is made,
 //   until the test has removed the flag file that the pause makes. The test
 //   holds the program there while another instance works in the folder.
+//   With MESK_SHIM_PAUSE_CALL=mkdir or rmdir (and ":<n>", the n-th such call
+//   on that name, the first by default) that call waits in its place;
+// - MESK_SHIM_KILL_AT_WRITE=<file name>: the first write to a file whose
+//   name begins with that name kills the program (SIGKILL) before anything
+//   is written, as a kill in the middle of an output would.
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -39,17 +45,39 @@ const char* last_part(const char* path) {
     return slash ? slash + 1 : path;
 }
 
-// Waits at the armed rename until the test lets it go.
-void pause_before(const char* target) {
-    static bool paused = false;
+// Whether the call (rename, mkdir or rmdir) on the name is the armed one.
+bool armed_call(const char* call, const char* target) {
+    static int seen = 0;
     const char* name = ::getenv("MESK_SHIM_PAUSE_NAME");
+    if (!name || ::strcmp(last_part(target), name) != 0) return false;
+    const char* armed = ::getenv("MESK_SHIM_PAUSE_CALL");
+    if (!armed) armed = "rename";
+    const size_t length = ::strcspn(armed, ":");
+    if (::strlen(call) != length || ::strncmp(armed, call, length) != 0) return false;
+    const int nth = armed[length] == ':' ? ::atoi(armed + length + 1) : 1;
+    return ++seen == nth;
+}
+
+// Waits at the armed call until the test lets it go.
+void pause_before(const char* call, const char* target) {
     const char* flag = ::getenv("MESK_SHIM_PAUSE_FLAG");
-    if (paused || !name || !flag || ::strcmp(last_part(target), name) != 0) return;
-    paused = true;
+    if (!flag || !armed_call(call, target)) return;
     const int fd = ::open(flag, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd >= 0) ::close(fd);
     const timespec step{0, 10'000'000};
     while (::access(flag, F_OK) == 0) ::nanosleep(&step, nullptr);
+}
+
+// Kills the program at its first write to the armed file.
+void kill_at_write(int fd) {
+    const char* name = ::getenv("MESK_SHIM_KILL_AT_WRITE");
+    if (!name) return;
+    char link[64], path[4096];
+    ::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, path, sizeof path - 1);
+    if (n <= 0) return;
+    path[n] = '\0';
+    if (::strncmp(last_part(path), name, ::strlen(name)) == 0) ::raise(SIGKILL);
 }
 
 // Whether NFS refuses the lock: a regular file locked through a descriptor
@@ -92,18 +120,36 @@ extern "C" int flock(int fd, int operation) {
 
 extern "C" int rename(const char* from, const char* to) {
     static const auto real = next_definition<int (*)(const char*, const char*)>("rename");
-    pause_before(to);
+    pause_before("rename", to);
     return real(from, to);
 }
 
 extern "C" int renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned int flags) {
     static const auto real = next_definition<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-    pause_before(to);
+    pause_before("rename", to);
     return real(from_dir, from, to_dir, to, flags);
 }
 
 extern "C" int link(const char* from, const char* to) {
     static const auto real = next_definition<int (*)(const char*, const char*)>("link");
-    pause_before(to);
+    pause_before("rename", to);
     return real(from, to);
+}
+
+extern "C" int mkdir(const char* path, mode_t mode) {
+    static const auto real = next_definition<int (*)(const char*, mode_t)>("mkdir");
+    pause_before("mkdir", path);
+    return real(path, mode);
+}
+
+extern "C" int rmdir(const char* path) {
+    static const auto real = next_definition<int (*)(const char*)>("rmdir");
+    pause_before("rmdir", path);
+    return real(path);
+}
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t count) {
+    static const auto real = next_definition<ssize_t (*)(int, const void*, size_t)>("write");
+    kill_at_write(fd);
+    return real(fd, bytes, count);
 }
