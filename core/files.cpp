@@ -416,13 +416,26 @@ bool file_name_stays_below(std::string_view name) {
 
 namespace {
 
-// A new temporary file beside the target ("<target>.mesk-tmp-XXXXXX", its name
-// in tmp), locked until its last descriptor is closed. It is made and locked
-// under the folder's lock, which the clean-up of leftovers holds too, so that
-// no clean-up of an instance starting meanwhile ever finds it unlocked.
+// The name of the temporary beside the target, "<target>.mesk-tmp-XXXXXX":
+// the target's own name is cut between signs where the whole would pass the
+// longest name a file system takes (NAME_MAX), so that a file of a name that
+// long is written too.
+std::string temporary_template(const std::string& target) {
+    constexpr size_t tail = TEMP_MARK.size() + 6;  // the XXXXXX of mkstemp
+    const size_t slash = target.rfind('/');
+    const size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+    std::string_view name = std::string_view(target).substr(name_at);
+    if (name.size() + tail > NAME_MAX) name = name.substr(0, utf8_fit(name, NAME_MAX - tail));
+    return target.substr(0, name_at) + std::string(name) + std::string(TEMP_MARK) + "XXXXXX";
+}
+
+// A new temporary file beside the target (its name in tmp), locked until its
+// last descriptor is closed. It is made and locked under the folder's lock,
+// which the clean-up of leftovers holds too, so that no clean-up of an
+// instance starting meanwhile ever finds it unlocked.
 int locked_temporary(const std::string& target, std::string& tmp) {
     const folder_lock guard(folder_of(target));
-    tmp = target + std::string(TEMP_MARK) + "XXXXXX";
+    tmp = temporary_template(target);
     const int fd = ::mkstemp(tmp.data());
     if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: nothing else holds it
     return fd;

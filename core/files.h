@@ -173,7 +173,8 @@ bool file_name_stays_below(std::string_view name);
 // nowhere.
 std::string write_target(const std::string& path);
 // The mark in the name of the temporary file of a whole-file write:
-// "<name>.mesk-tmp-XXXXXX" (the six signs of mkstemp). No other file of the
+// "<name>.mesk-tmp-XXXXXX" (the six signs of mkstemp; a name too long for the
+// whole to fit a file name is cut between signs). No other file of the
 // folders is ever taken for one.
 inline constexpr std::string_view TEMP_MARK = ".mesk-tmp-";
 

@@ -384,6 +384,39 @@ TEST_F(FilesTest, NewFileWholeNeverReplacesAFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
+// A file of the longest name a file system takes (255 bytes, here of
+// two-byte letters) is written whole too: its temporary's name is cut
+// between signs to fit, and the clean-up takes that temporary for one.
+TEST_F(FilesTest, WholeWriteOfTheLongestNameGoesIn) {
+    const std::string name = std::string(127, 'a') + [] {
+        std::string letters;
+        for (int i = 0; i < 64; ++i) letters += "Я";
+        return letters;
+    }();
+    ASSERT_EQ(name.size(), 255u);
+    const std::string path = dir_ + "/" + name;
+    EXPECT_TRUE(write_new_file_whole(path, "new")) << std::strerror(errno);
+    EXPECT_TRUE(write_file_whole(path, "whole")) << std::strerror(errno);
+    EXPECT_EQ(read_file(path), "whole");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    // the temporary a kill would leave: the name cut between signs, the mark
+    bool seen = false;
+    EXPECT_TRUE(write_file_whole_by(path, [&](int fd, int* err) {
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            const std::string n = e.path().filename().string();
+            if (n == name) continue;
+            seen = true;
+            EXPECT_LE(n.size(), 255u);
+            EXPECT_EQ(n.find(TEMP_MARK), n.size() - TEMP_MARK.size() - 6) << n;
+            const std::string head = n.substr(0, n.find(TEMP_MARK));
+            EXPECT_EQ(utf8_fit(head, head.size()), head.size()) << "a letter cut in two: " << n;
+            EXPECT_EQ(name.rfind(head, 0), 0u) << n;
+        }
+        return write_whole_or_nothing(fd, "again", 0, err);
+    }));
+    EXPECT_TRUE(seen);
+}
+
 // Whether the process holds a descriptor open on the file at the path.
 bool holds_open(pid_t pid, const std::string& path) {
     std::error_code ec;

@@ -12,6 +12,7 @@
 
 #include "core/notices.h"
 #include "core/terminal.h"
+#include "core/text.h"
 
 namespace mesk {
 
@@ -184,6 +185,12 @@ std::string failure_reason(int err) {
 
 void lock_failure_reason_notice(int err) {
     if (is_lock_failure(err)) fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
+}
+
+void output_lock_refused_notice(std::string_view label, const std::string& where, int err) {
+    fine_notify("\033[0;31m> %s: файл не записан: замок не взят: %s\n'\033[0m%s\033[0;31m'",
+                "\033[0;31m> %s: the file is not written: the lock could not be taken: %s\n'\033[0m%s\033[0;31m'",
+                label, std::strerror(system_error_of(err)), shown_safely(where));
 }
 
 void lock_refused_notice(const std::string& path, int err) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mesk {
 
@@ -24,6 +25,10 @@ void lock_refused_notice(const std::string& path, int err);
 // The reason line ("> reason: ...") under the notice of a file that was not
 // written, when the reason is a lock that could not be had.
 void lock_failure_reason_notice(int err);
+// The notice of an output (label) not written because a lock could not be
+// had (the lock_failure err): the file it would have written, or the folder
+// it would have gone to when no file was named yet, and the system's reason.
+void output_lock_refused_notice(std::string_view label, const std::string& where, int err);
 
 // Whether the file open on the descriptor is the one that stands at the path
 // (not removed, nor replaced by another file, since it was opened).

@@ -351,12 +351,20 @@ std::string write_portrait_file(const MESK_CONFIG* c, const std::function<std::s
     // (without the claim nothing is written; the notice names the file all the same)
     const std::string path = choose();
     int err = claim.error();
-    if (path.empty() || claim.failed() || !append_to_file(path, text, &err)) {
-        file_stat_notify(nullptr, shown_safely(path), label);
-        lock_failure_reason_notice(err);
-        return {};
+    if (!claim.failed() && !path.empty()) {
+        // a file of its own (writing style "separately") is written whole
+        // through a temporary and put in place only when done, so that a
+        // kill never leaves it cut or empty; the common file of several
+        // portraits is appended to
+        const bool own_file = c->writing_style == 3;
+        if (own_file ? write_new_file_whole(path, text) : append_to_file(path, text, &err)) return path;
+        if (own_file) err = errno;
     }
-    return path;
+    if (is_lock_failure(err))
+        output_lock_refused_notice(label, path, err);
+    else
+        file_stat_notify(nullptr, shown_safely(path), label);
+    return {};
 }
 
 int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {

@@ -56,9 +56,12 @@ std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CO
 // Writes the text of a portrait or sheet to its file, the path that choose
 // gives (a file of its own is named there), chosen and written under the
 // claim of the portraits folder (output_claim): another instance naming a
-// file of its own meanwhile waits, and then names another. The path
-// written, or empty after the notice of a file not written (label names the
-// output; a claim or lock that could not be had is told with its reason).
+// file of its own meanwhile waits, and then names another. A file of its
+// own is whole or absent, even after a kill (a leftover temporary at most,
+// which the next start removes); the common file of a writing style
+// "together" is appended to. The path written, or empty after the notice of
+// a file not written (label names the output; a claim or lock that could
+// not be had is told with the file and the system's reason).
 std::string write_portrait_file(const MESK_CONFIG* c, const std::function<std::string()>& choose, std::string_view text,
                                 std::string_view label);
 

@@ -286,16 +286,18 @@ bool search_in_dict__output_found_words(std::string_view heading, int dict_digit
     const bool pdf = c->write_fmt == "pdf";
     numbered_output out(c, FOLDER_FOUNDS, c->filename_words_found.str(), pdf ? ".pdf" : ".txt");
     const std::string& path = out.path;
+    if (out.claim_failed()) {
+        output_lock_refused_notice("search words output stream", out.folder_path, out.err);
+        return whole;
+    }
     if (pdf) {
         const std::string alphabet = dict_alphabet_name(c, dict_digit);
         pdf_written_notice(!path.empty() && pdf__make_pdf_of_words_found(heading, dict_digit, alphabet, text, c, path),
                            path);
-        lock_failure_reason_notice(out.err);
         return whole;
     }
-    if (path.empty() || !append_to_file(path, strip_colour_sequences(text), &out.err)) {
+    if (path.empty() || !out.write(strip_colour_sequences(text))) {
         file_stat_notify(nullptr, path, "search words output stream");
-        lock_failure_reason_notice(out.err);
         return whole;
     }
     pdf_written_notice(true, path);

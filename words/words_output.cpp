@@ -393,13 +393,17 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, text_buffer& sheets, cons
     numbered_output out(c, FOLDER_STREAMS, c->filename_words_stream.str(), pdf ? ".pdf" : ".txt");
     const std::string& path = out.path;
     int& err = out.err;
+    if (out.claim_failed()) {
+        output_lock_refused_notice("words output stream", out.folder_path, err);
+        return;
+    }
     const bool free_index = !path.empty();
     if (pdf) {
         pdf_written_notice(free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path), path);
         if (!free_index) fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
         return;
     }
-    if (!free_index || !append_to_file(path, strip_colour_sequences(text), &err)) {
+    if (!free_index || !out.write(strip_colour_sequences(text))) {
         file_stat_notify(nullptr, path, "words output stream");
         fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
         return;
@@ -425,6 +429,7 @@ void ensure_output_folder(MESK_CONFIG* c, int folder) {
 numbered_output::numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name,
                                  std::string_view extension)
     : stem_(create_path({c->exec_path.str(), c->folders[folder].str(), file_name})), claim_(folder_of(stem_)) {
+    folder_path = folder_of(stem_);
     err = ENAMETOOLONG;
     if (claim_.failed()) {
         err = claim_.error();
@@ -433,6 +438,13 @@ numbered_output::numbered_output(const MESK_CONFIG* c, int folder, std::string_v
     btext<8> index = "-1";
     if (stem_.empty() || !fill_file_index(index, stem_, extension, 1, &err)) return;
     path = stem_ + index.str() + std::string(extension);
+}
+
+bool numbered_output::write(std::string_view text) {
+    if (path.empty()) return false;
+    if (write_new_file_whole(path, text)) return true;
+    err = errno;
+    return false;
 }
 
 bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style, int* err) {

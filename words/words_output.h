@@ -90,8 +90,18 @@ void ensure_output_folder(MESK_CONFIG* c, int folder);
 // free or the claim failed (the reason in err).
 struct numbered_output {
     numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name, std::string_view extension);
+    // Whether the claim failed: a lock that could not be had (err).
+    bool claim_failed() const { return claim_.failed(); }
+    // Writes the text as the new file at path, whole or not at all: through
+    // a temporary put in place only when done, never over a file, so that a
+    // kill leaves no empty or cut file under the name (a temporary at most,
+    // which the next start removes). False, with the reason in err, when it
+    // was not written.
+    bool write(std::string_view text);
     std::string path;
     int err = 0;
+    // the folder of the output, named when no file could be
+    std::string folder_path;
 
 private:
     std::string stem_;

@@ -495,3 +495,40 @@ TEST_F(ReliabilityOfPdf, KillWhileTheDocumentIsWrittenLeavesNoTemporary) {
     EXPECT_TRUE(leftovers(prog_).empty()) << leftovers(prog_).front();
     for (const auto& e : fs::directory_iterator(streams())) EXPECT_EQ(e.path().extension(), ".pdf") << e.path();
 }
+
+// 16. A kill at the first write of a new output file (a portrait in a file
+// of its own, a numbered words stream or search result) leaves nothing under
+// the file's name: no empty file that would stay for good and push the next
+// output to "-(1)" or "-2". Only a temporary stays, which the next start
+// removes; the next output then takes the name. The fault shim kills the
+// program at that write.
+TEST_F(Reliability, KillAtTheFirstWriteOfANewOutputLeavesNoFileUnderItsName) {
+    start();
+    set_option("меск-настрой", "writing_style", "3");
+    const struct {
+        const char* script;
+        const char* folder;
+        const char* file;
+        const char* next;  // the name an output takes when the file stands
+    } outputs[] = {
+        {"55+\n15.05.1990 Анна\nb\n0\n", "меск-облики-времени", "15-05-1990-Анна.txt", "15-05-1990-Анна-(1).txt"},
+        {"44+\nalpha beta\nb\n0\n", "меск-потоки-имён", "меск-поток-имён-1.txt", "меск-поток-имён-2.txt"},
+        {"45+\n4-5\nb\n0\n", "меск-наиски-имён", "меск-наиск-имён-1.txt", "меск-наиск-имён-2.txt"},
+    };
+    for (const auto& output : outputs) {
+        SCOPED_TRACE(output.file);
+        run_options kill;
+        kill.preload = MESK_FAULT_SHIM;
+        kill.environment = {std::string("MESK_SHIM_KILL_AT_WRITE=") + output.file};
+        const run_result killed = again(output.script, kill);
+        EXPECT_NE(killed.status, 0) << "the program was not killed\n" << killed.output;
+        const std::string folder = path(output.folder);
+        EXPECT_FALSE(fs::exists(folder + "/" + output.file));
+        EXPECT_EQ(leftovers(folder).size(), 1u);
+        const run_result next = again(output.script);
+        EXPECT_EQ(next.status, 0) << next.output;
+        EXPECT_TRUE(leftovers(folder).empty()) << leftovers(folder).front();
+        EXPECT_GT(fs::file_size(folder + "/" + output.file), 100u) << next.output;
+        EXPECT_FALSE(fs::exists(folder + "/" + output.next));
+    }
+}

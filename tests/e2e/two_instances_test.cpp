@@ -330,35 +330,49 @@ TEST_F(TwoInstances, EveryChangeGoesInUnderTheLocksOfANetworkFileSystem) {
     EXPECT_EQ(refused.find("замок файла не взят"), std::string::npos) << read_only.output;
 }
 
-// Every lock fails: a new file that could not be written for it (a new
-// dictionary's stamp, a portrait or an encypherage sheet of its own) is told
-// with its notice as before and then the lock and the system's reason.
+// Every lock fails: a new file that could not be written for it is told
+// with the file it would have written (a numbered output, whose number is
+// chosen under the lock, with its folder) and the lock with the system's
+// reason, never as a forbidden path or missing rights; a new dictionary's
+// stamp is told with its notice as before and then the lock and the reason.
 TEST_F(TwoInstances, ANewFileNotWrittenForItsLockToldWithTheReason) {
     start(RU_FIRST_START);
     const run_options no_locks = with_shim({"MESK_SHIM_FLOCK_ERRNO=" + std::to_string(ENOLCK)});
-    const std::string reason = "> причина: замок файла не взят: " + std::string(std::strerror(ENOLCK));
-    const std::string own_file = " '" + path("меск-облики-времени/15-05-1990-Анна.txt") + "'";
+    const std::string lock = std::string("замок не взят: ") + std::strerror(ENOLCK);
+    const std::string portrait = path("меск-облики-времени/15-05-1990-Анна.txt");
     struct failure_case {
         const char* name;
         const char* planes;
         std::string script;
         std::string notice;
+        std::string output;  // the output file not written
     } cases[] = {
         {"a new dictionary", "1", "\n11\ndt1\n> fresh-dict\n4\nb\n0\n",
-         "не записать: печать не поставлена, установка отменена"},
+         "не записать: печать не поставлена, установка отменена > причина: замок файла не взят: " +
+             std::string(std::strerror(ENOLCK)),
+         ""},
         {"a portrait", "1", "\n55+\n15.05.1990 Анна\nb\n0\n",
-         "> time portrait output: сбой открытия или создания файла: недопустимый путь или нет прав доступа" + own_file},
+         "> time portrait output: файл не записан: " + lock + "\n'" + portrait + "'", portrait},
         {"an encypherage sheet", "E A", "\n55+\n15.05.1990 Анна\nb\n0\n",
-         "> time encyphrage output: сбой открытия или создания файла: недопустимый путь или нет прав доступа" +
-             own_file},
+         "> time encyphrage output: файл не записан: " + lock + "\n'" + portrait + "'", portrait},
+        {"a words stream", "1", "\n44+\nalpha beta\nb\n0\n",
+         "> words output stream: файл не записан: " + lock + "\n'" + path("меск-потоки-имён/") + "'",
+         path("меск-потоки-имён/меск-поток-имён-1.txt")},
+        {"a search result", "1", "\n45+\n4-5\nb\n0\n",
+         "> search words output stream: файл не записан: " + lock + "\n'" + path("меск-наиски-имён/") + "'",
+         path("меск-наиски-имён/меск-наиск-имён-1.txt")},
     };
     for (const failure_case& c : cases) {
         SCOPED_TRACE(c.name);
         set_option(RU_CONFIG, "portrait_planes", c.planes);
         const run_result r = run_program("mesk-plain", dir_.path(), c.script, no_locks);
         EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_NE(mesk::flat(r.output).find(mesk::flat(c.notice) + " " + reason), std::string::npos) << r.output;
-        EXPECT_FALSE(file_exists(path("меск-облики-времени/15-05-1990-Анна.txt")));
+        // compared without blanks and line breaks: a long path is broken where the line is full
+        EXPECT_TRUE(mesk::holds_unbroken(r.output, c.notice)) << r.output;
+        EXPECT_FALSE(mesk::holds_unbroken(r.output, "недопустимый путь или нет прав доступа")) << r.output;
+        if (!c.output.empty()) {
+            EXPECT_FALSE(file_exists(c.output));
+        }
     }
     EXPECT_EQ(conf_value(read_file(path(RU_CONFIG)), "filename_dict_1"), "чист-русск-существ");
 }
