@@ -200,6 +200,59 @@ bool read_for_change(std::string& path, std::string& text, file_lock& lock, cons
     return true;
 }
 
+// Deletes the requested entries from the text the walk read (repeats
+// ignored, a number naming no entry skipped with a notice unless quiet):
+// what was deleted.
+std::vector<DELETED_ENTRY> cut_entries(std::string& text, const lists_walk& w,
+                                       const std::vector<LIST_DELETION>& requests) {
+    std::vector<DELETED_ENTRY> deleted;
+    std::vector<ENTRY_MARKS> segments;
+    std::set<std::pair<int, int>> chosen;
+    for (const LIST_DELETION& r : requests) {
+        const DATE_LIST* list = w.lists.list(r.list);
+        for (int k : r.entries) {
+            if (!list || k < 1 || k > static_cast<int>(list->entries.size())) {
+                if (!r.quiet_missing)
+                    fine_notify("\033[0;31m> в списке %d нет записи %d; пропускаю",
+                                "\033[0;31m> list %d has no entry %d; skipped", r.list, k);
+                continue;
+            }
+            if (!chosen.insert({r.list, k}).second) continue;
+            deleted.push_back({r.list, list->name, k, list->entries[k - 1]});
+            segments.push_back(w.markers.lists[r.list - 1].entries[k - 1]);
+        }
+    }
+    // from the end of the text back, so that every position still holds
+    std::sort(segments.begin(), segments.end(),
+              [](const ENTRY_MARKS& a, const ENTRY_MARKS& b) { return a.dash > b.dash; });
+    for (const ENTRY_MARKS& s : segments)
+        delete_data_segment(text, static_cast<size_t>(s.dash), static_cast<size_t>(s.line_end));
+    return deleted;
+}
+
+// Whether a list reads the same in two readings (null: no such list).
+bool same_list(const DATE_LIST* a, const DATE_LIST* b) {
+    if (!a || !b) return a == b;
+    return a->name == b->name && a->entries == b->entries;
+}
+
+void list_changed_notice(int n, bool still_there) {
+    if (still_there)
+        fine_notify(
+            "\033[0;31m> список %d изменён с тех пор, как был прочитан (другим запуском в этой папке); ничего не "
+            "удалено, вот он теперь",
+            "\033[0;31m> list %d was changed since it was read (by another instance in this folder); nothing was "
+            "deleted, here it is now",
+            n);
+    else
+        fine_notify(
+            "\033[0;31m> списка %d больше нет: его убрали после прочтения (другим запуском в этой папке); ничего не "
+            "удалено",
+            "\033[0;31m> list %d is gone since it was read (by another instance in this folder); nothing was "
+            "deleted",
+            n);
+}
+
 }  // namespace
 
 const DATE_LIST* CARTOTHEQUE::list(int n) const { return n >= 1 && n <= count() ? &lists[n - 1] : nullptr; }
@@ -417,32 +470,30 @@ std::vector<DELETED_ENTRY> delete_list_entries(const std::vector<LIST_DELETION>&
     std::string path, text;
     file_lock lock;
     if (!read_for_change(path, text, lock, c)) return {};
-    const lists_walk w = walk_lists(text);
-    std::vector<DELETED_ENTRY> deleted;
-    std::vector<ENTRY_MARKS> segments;
-    std::set<std::pair<int, int>> chosen;
-    for (const LIST_DELETION& r : requests) {
-        const DATE_LIST* list = w.lists.list(r.list);
-        for (int k : r.entries) {
-            if (!list || k < 1 || k > static_cast<int>(list->entries.size())) {
-                if (!r.quiet_missing)
-                    fine_notify("\033[0;31m> в списке %d нет записи %d; пропускаю",
-                                "\033[0;31m> list %d has no entry %d; skipped", r.list, k);
-                continue;
-            }
-            if (!chosen.insert({r.list, k}).second) continue;
-            deleted.push_back({r.list, list->name, k, list->entries[k - 1]});
-            segments.push_back(w.markers.lists[r.list - 1].entries[k - 1]);
-        }
-    }
-    if (deleted.empty()) return {};
-    // from the end of the text back, so that every position still holds
-    std::sort(segments.begin(), segments.end(),
-              [](const ENTRY_MARKS& a, const ENTRY_MARKS& b) { return a.dash > b.dash; });
-    for (const ENTRY_MARKS& s : segments)
-        delete_data_segment(text, static_cast<size_t>(s.dash), static_cast<size_t>(s.line_end));
-    if (!write_buf_to_file(text, path)) return {};
+    std::vector<DELETED_ENTRY> deleted = cut_entries(text, walk_lists(text), requests);
+    if (deleted.empty() || !write_buf_to_file(text, path)) return {};
     return deleted;
+}
+
+READ_DELETION delete_entries_as_read(const CARTOTHEQUE& read, const std::vector<LIST_DELETION>& requests,
+                                     MESK_CONFIG* c) {
+    READ_DELETION done;
+    std::string path, text;
+    file_lock lock;
+    if (!read_for_change(path, text, lock, c)) return done;
+    const lists_walk w = walk_lists(text);
+    for (const LIST_DELETION& r : requests) {
+        const DATE_LIST* now = w.lists.list(r.list);
+        if (same_list(read.list(r.list), now) ||
+            std::find(done.changed_lists.begin(), done.changed_lists.end(), r.list) != done.changed_lists.end())
+            continue;
+        done.changed_lists.push_back(r.list);
+        list_changed_notice(r.list, now != nullptr);
+    }
+    if (!done.changed_lists.empty()) return done;
+    std::vector<DELETED_ENTRY> deleted = cut_entries(text, w, requests);
+    if (!deleted.empty() && write_buf_to_file(text, path)) done.deleted = std::move(deleted);
+    return done;
 }
 
 bool backup_lists_file(MESK_CONFIG* c) {

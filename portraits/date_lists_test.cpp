@@ -265,6 +265,85 @@ TEST_F(DateLists, NumbersThatNameNoEntryAreSkipped) {
     EXPECT_EQ(text(), "* dates schedule --- [a]:\n~ ~ ~ ~ ~ ~ ~ \n---- ---- ----\n:::: :::: ::::\n\n");
 }
 
+// A deletion by the numbers of an earlier reading, when another instance
+// changed the file between that reading and the deletion: a changed list of
+// the request deletes nothing at all, and the file stays as the other left it.
+TEST_F(DateLists, ADeletionDeletesNothingWhenAListAskedChangedSinceItWasRead) {
+    const std::string a3 = list_text("a", 3), b1 = list_text("b", 1);
+    std::string a_first_gone = a3;
+    a_first_gone.erase(a_first_gone.find("- 12.01.01.1001"), std::string("- 12.01.01.1001 : n1 \n").size());
+    const char* const changed =
+        "> список %d изменён с тех пор, как был прочитан (другим запуском в этой папке); "
+        "ничего не удалено, вот он теперь";
+    const char* const gone =
+        "> списка %d больше нет: его убрали после прочтения (другим запуском в этой папке); ничего не удалено";
+    struct change_case {
+        const char* what;
+        std::string read, now;
+        std::vector<LIST_DELETION> requests;
+        int list;            // the changed list
+        const char* notice;  // its notice
+    };
+    const change_case cases[] = {
+        {"its first entry deleted", a3 + b1, a_first_gone + b1, {{1, {2}, false}}, 1, changed},
+        {"an entry added", a3 + b1, list_text("a", 4) + b1, {{1, {2}, false}}, 1, changed},
+        {"renamed", a3 + b1, list_text("z", 3) + b1, {{1, {2}, false}}, 1, changed},
+        {"the whole list asked, an entry added", a3, list_text("a", 4), {{1, {1, 2, 3, 4}, true}}, 1, changed},
+        {"gone", a3 + b1, a3, {{2, {1}, false}}, 2, gone},
+        {"not there when read", a3, a3 + b1, {{2, {1}, false}}, 2, changed},
+        // one changed list of two refuses the deletion from the other too
+        {"one of two lists",
+         a3 + b1,
+         a3 + list_text("b", 2),
+         {{1, {1}, false}, {2, {1}, false}, {2, {2}, false}},
+         2,
+         changed},
+    };
+    for (const change_case& k : cases) {
+        SCOPED_TRACE(k.what);
+        put(k.read);
+        const CARTOTHEQUE read = load();
+        put(k.now);
+        out_.take();
+        const READ_DELETION done = delete_entries_as_read(read, k.requests, &mesk_c0);
+        EXPECT_TRUE(done.deleted.empty());
+        EXPECT_EQ(done.changed_lists, std::vector<int>{k.list});
+        EXPECT_EQ(text(), k.now);
+        std::string notice = k.notice;
+        notice.replace(notice.find("%d"), 2, std::to_string(k.list));
+        EXPECT_EQ(count_of(flat(out_.text()), flat(notice)), 1u) << out_.text();
+        EXPECT_FALSE(shows(out_, "нет записи")) << out_.text();
+    }
+}
+
+TEST_F(DateLists, ADeletionByAnUnchangedReadingDeletesAsWithoutIt) {
+    const std::string a3 = list_text("a", 3), b1 = list_text("b", 1);
+    // a list the request does not name may have changed meanwhile
+    for (const std::string& now : {a3 + b1, a3 + list_text("b", 2)}) {
+        put(a3 + b1);
+        const CARTOTHEQUE read = load();
+        put(now);
+        out_.take();
+        const READ_DELETION done = delete_entries_as_read(read, {{1, {2, 7}, false}}, &mesk_c0);
+        const std::string shown = out_.take();
+        EXPECT_TRUE(done.changed_lists.empty());
+        const std::string after = text();
+
+        put(now);
+        const std::vector<DELETED_ENTRY> plain = delete_list_entries({{1, {2, 7}, false}}, &mesk_c0);
+        EXPECT_EQ(after, text());
+        EXPECT_EQ(out_.take(), shown);
+        ASSERT_EQ(done.deleted.size(), 1u);
+        ASSERT_EQ(plain.size(), 1u);
+        EXPECT_EQ(done.deleted[0].text, " 12.01.01.1002 : n2 ");
+        EXPECT_EQ(done.deleted[0].text, plain[0].text);
+        std::string expected = now;
+        expected.erase(expected.find("- 12.01.01.1002"), std::string("- 12.01.01.1002 : n2 \n").size());
+        EXPECT_EQ(after, expected);
+        EXPECT_NE(flat(shown).find("в списке 1 нет записи 7; пропускаю"), std::string::npos) << shown;
+    }
+}
+
 TEST_F(DateLists, AppendingAListAndItsRefusals) {
     put("text without a final newline");
     EXPECT_TRUE(append_new_list("новый", &mesk_c0));

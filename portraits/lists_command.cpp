@@ -558,7 +558,9 @@ void delete_from_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MA
     std::vector<LIST_DELETION> requests;
     for (const LEXEM_ROW& row : selection) requests.push_back({row.list, row.entries, row.ranged});
     if (requests.empty() || !backup_lists_file(c)) return;
-    for (const DELETED_ENTRY& d : delete_list_entries(requests, c)) {
+    // the numbers are those of the lists as this pass read and showed them
+    const READ_DELETION done = delete_entries_as_read(lists, requests, c);
+    for (const DELETED_ENTRY& d : done.deleted) {
         const std::string number = std::to_string(d.number), list = std::to_string(d.list);
         std::string entry = d.text;
         trim(entry);
@@ -568,6 +570,9 @@ void delete_from_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MA
                    tr(c, "удалена", "was deleted") + "\n\n\033[0m");
     }
     load_all_lists_from_file(lists, markers, c);
+    // a list changed meanwhile is shown as it stands now
+    for (int n : done.changed_lists)
+        if (!show_one_list(n, lists, c)) return;
 }
 
 bool add_new_list_to_file_subcmd(std::string_view line, MESK_CONFIG* c) {

@@ -141,4 +141,67 @@ TEST_F(DateListsCommand, TwoInstancesFillingOneListLoseNothing) {
     EXPECT_EQ(file.compare(file.find('\n', last + 1), 16, "\n---- ---- ----\n"), 0) << file.substr(last);
 }
 
+// Instance A shows list 1 of the sample; instance B then deletes its first
+// entry. A's "del 1: 2" meant the second entry A saw: it deletes nothing,
+// says why and shows the list as it stands now; it never deletes the entry
+// that took that number meanwhile.
+TEST_F(DateListsCommand, DeletingAfterAnotherInstanceChangedTheListDoesNothing) {
+    struct language_case {
+        const char *name, *first_start, *menu_prompt, *lists_prompt, *file, *gagarin, *tereshkova, *leonov, *list_head,
+            *notice, *deleted;
+    };
+    const language_case cases[] = {
+        {"ru", RU_FIRST_START, "Выбирай :", "читаю запрос", "меск-картотеки/меск-образец-картотеки",
+         "- 07.09.12.04.1961 : Юрий Гагарин \n", "- 30.12.16.06.1963 : Валентина Терешкова \n",
+         "- 34.11.18.03.1965 : Алексей Леонов \n", "список н.1 :: \"первые в космосе\"",
+         "> список 1 изменён с тех пор, как был прочитан (другим запуском в этой папке); ничего не удалено, вот он "
+         "теперь",
+         "--- удалена"},
+        {"en", EN_FIRST_START, "Choose :", "your queries", "mesk-cartotheques/mesk-examplary-cartotheque",
+         "- 07.09.12.04.1961 : Yuri Gagarin \n", "- 30.12.16.06.1963 : Valentina Tereshkova \n",
+         "- 34.11.18.03.1965 : Alexei Leonov \n", "list No.1 :: \"first in space\"",
+         "> list 1 was changed since it was read (by another instance in this folder); nothing was deleted, here it "
+         "is now",
+         "--- was deleted"},
+    };
+    for (const language_case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string folder = path(k.name);  // a program folder of each language's own
+        fs::create_directories(folder);
+        ASSERT_EQ(run_program("mesk-plain", folder, k.first_start).status, 0);
+        live_program a("mesk-plain", folder);
+        a.send("\n");
+        ASSERT_TRUE(a.wait_for(k.menu_prompt));
+        a.send("77\n");
+        ASSERT_TRUE(a.wait_for(k.lists_prompt));
+        a.mark_output();
+        a.send("lc 1\n");
+        ASSERT_TRUE(a.wait_for(k.lists_prompt)) << a.output();
+
+        const run_result b = run_program("mesk-plain", folder, "\n77\ndel 1: 1\nb\n0\n");
+        ASSERT_EQ(b.status, 0) << b.output;
+        ASSERT_NE(b.output.find(k.deleted), std::string::npos) << b.output;
+        const std::string file = folder + "/" + k.file;
+        ASSERT_EQ(read_file(file).find(k.gagarin), std::string::npos);
+
+        const size_t asked = a.output().size();
+        a.send("del 1: 2\nb\n0\n");
+        EXPECT_EQ(a.wait_exit(), 0);
+        const std::string after = a.output().substr(asked);
+        const std::string shown = mesk::flat(after);
+        EXPECT_EQ(after.find(k.deleted), std::string::npos) << after;
+        const size_t notice = shown.find(mesk::flat(k.notice));
+        ASSERT_NE(notice, std::string::npos) << after;
+        // the list again, as B left it, after the notice
+        const size_t head = shown.find(k.list_head, notice);
+        ASSERT_NE(head, std::string::npos) << after;
+        const std::string two = std::string(k.tereshkova).substr(2), three = std::string(k.leonov).substr(2);
+        EXPECT_NE(shown.find("1 -- " + two.substr(0, two.size() - 1), head), std::string::npos) << after;
+        EXPECT_NE(shown.find("2 -- " + three.substr(0, three.size() - 1), head), std::string::npos) << after;
+        const std::string text = read_file(file);
+        EXPECT_NE(text.find(std::string("~ ~ ~ ~ ~ ~ ~ \n") + k.tereshkova + k.leonov + "---- ----"), std::string::npos)
+            << text;
+    }
+}
+
 }  // namespace
