@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(insert_entry_to_list(1, "1990 : fuzz", &mesk_c0));
     load_all_lists_from_file(lists, markers, &mesk_c0);
     check(lists.entry(1, count + 1) == " 1990 : fuzz ");
-    check(delete_list_entries({{1, {count + 1}, false}}, &mesk_c0).size() == 1);
+    check(delete_list_entries(lists, {{1, {count + 1}, false}}, &mesk_c0).deleted.size() == 1);
     check(read_file(lists_file_path(&mesk_c0)) == text);
     return 0;
 }

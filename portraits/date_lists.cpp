@@ -466,17 +466,7 @@ bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c) {
     return write_buf_to_file(text, path);
 }
 
-std::vector<DELETED_ENTRY> delete_list_entries(const std::vector<LIST_DELETION>& requests, MESK_CONFIG* c) {
-    std::string path, text;
-    file_lock lock;
-    if (!read_for_change(path, text, lock, c)) return {};
-    std::vector<DELETED_ENTRY> deleted = cut_entries(text, walk_lists(text), requests);
-    if (deleted.empty() || !write_buf_to_file(text, path)) return {};
-    return deleted;
-}
-
-READ_DELETION delete_entries_as_read(const CARTOTHEQUE& read, const std::vector<LIST_DELETION>& requests,
-                                     MESK_CONFIG* c) {
+READ_DELETION delete_list_entries(const CARTOTHEQUE& read, const std::vector<LIST_DELETION>& requests, MESK_CONFIG* c) {
     READ_DELETION done;
     std::string path, text;
     file_lock lock;

@@ -132,26 +132,23 @@ struct DELETED_ENTRY {
     int number = 0;
     std::string text;
 };
-// Deletes the entries (repeats ignored; a number that names no entry is
-// skipped with a notice unless quiet) and writes the file once. Returns what
-// was deleted; empty when nothing was, or when the file was not written.
-std::vector<DELETED_ENTRY> delete_list_entries(const std::vector<LIST_DELETION>& requests, MESK_CONFIG* c);
-
-// What a deletion by the numbers of an earlier reading came to.
+// What a deletion came to.
 struct READ_DELETION {
     std::vector<DELETED_ENTRY> deleted;
     // The lists of the request that stand otherwise in the file than in the
     // reading, in the order asked: nothing is deleted when there is one.
     std::vector<int> changed_lists;
 };
-// As delete_list_entries, the numbers naming the entries of `read`, the
-// lists as this instance last read and showed them. Under the file's lock
-// each list of the request is compared with the file: when one changed
-// since (its name or entries differ, it is gone, or it was not there), no
-// entry is deleted and nothing is written, with a notice for each such
-// list; so a number never deletes an entry the user did not see at it.
-READ_DELETION delete_entries_as_read(const CARTOTHEQUE& read, const std::vector<LIST_DELETION>& requests,
-                                     MESK_CONFIG* c);
+// Deletes the entries (repeats ignored; a number that names no entry is
+// skipped with a notice unless quiet) and writes the file once. The numbers
+// name the entries of `read`, the lists as this instance last read and
+// showed them. Under the file's lock each list of the request is compared
+// with the file: when one changed since (its name or entries differ, it is
+// gone, or it was not there), no entry is deleted and nothing is written,
+// with a notice for each such list; so a number never deletes an entry the
+// user did not see at it. `deleted` is empty when nothing was deleted, or
+// when the file was not written.
+READ_DELETION delete_list_entries(const CARTOTHEQUE& read, const std::vector<LIST_DELETION>& requests, MESK_CONFIG* c);
 
 // Copies the lists file to "<name>-(bkup)" beside it; false, with a notice,
 // when the copy failed.

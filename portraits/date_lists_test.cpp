@@ -231,7 +231,7 @@ TEST_F(DateLists, DeletingKeepsEverythingElseAndCountsNumbersFromBefore) {
     const std::string t = "head\n" + list_text("a", 6) + "middle\n" + list_text("b", 2) + "tail";
     for (const std::vector<int>& order : {std::vector<int>{5, 4}, std::vector<int>{4, 5}, std::vector<int>{4, 5, 4}}) {
         put(t);
-        const std::vector<DELETED_ENTRY> gone = delete_list_entries({{1, order, false}}, &mesk_c0);
+        const std::vector<DELETED_ENTRY> gone = delete_list_entries(load(), {{1, order, false}}, &mesk_c0).deleted;
         ASSERT_EQ(gone.size(), 2u);
         EXPECT_EQ(gone[0].number, order[0]);
         EXPECT_EQ(gone[0].list_name, "a");
@@ -252,7 +252,7 @@ TEST_F(DateLists, NumbersThatNameNoEntryAreSkipped) {
     const std::string t = list_text("a", 2);
     put(t);
     out_.take();
-    EXPECT_TRUE(delete_list_entries({{1, {3, 7}, false}, {2, {1}, false}}, &mesk_c0).empty());
+    EXPECT_TRUE(delete_list_entries(load(), {{1, {3, 7}, false}, {2, {1}, false}}, &mesk_c0).deleted.empty());
     EXPECT_EQ(text(), t);
     EXPECT_TRUE(shows(out_, "в списке 1 нет записи 3; пропускаю"));
     EXPECT_TRUE(shows(out_, "в списке 2 нет записи 1; пропускаю"));
@@ -260,7 +260,7 @@ TEST_F(DateLists, NumbersThatNameNoEntryAreSkipped) {
     out_.take();
     std::vector<int> all;
     for (int k = 1; k <= LIST_ENTRIES_MAX; ++k) all.push_back(k);
-    EXPECT_EQ(delete_list_entries({{1, all, true}}, &mesk_c0).size(), 2u);
+    EXPECT_EQ(delete_list_entries(load(), {{1, all, true}}, &mesk_c0).deleted.size(), 2u);
     EXPECT_FALSE(shows(out_, "нет записи"));
     EXPECT_EQ(text(), "* dates schedule --- [a]:\n~ ~ ~ ~ ~ ~ ~ \n---- ---- ----\n:::: :::: ::::\n\n");
 }
@@ -305,7 +305,7 @@ TEST_F(DateLists, ADeletionDeletesNothingWhenAListAskedChangedSinceItWasRead) {
         const CARTOTHEQUE read = load();
         put(k.now);
         out_.take();
-        const READ_DELETION done = delete_entries_as_read(read, k.requests, &mesk_c0);
+        const READ_DELETION done = delete_list_entries(read, k.requests, &mesk_c0);
         EXPECT_TRUE(done.deleted.empty());
         EXPECT_EQ(done.changed_lists, std::vector<int>{k.list});
         EXPECT_EQ(text(), k.now);
@@ -316,7 +316,7 @@ TEST_F(DateLists, ADeletionDeletesNothingWhenAListAskedChangedSinceItWasRead) {
     }
 }
 
-TEST_F(DateLists, ADeletionByAnUnchangedReadingDeletesAsWithoutIt) {
+TEST_F(DateLists, ADeletionByAnUnchangedListDeletesTheEntriesSeen) {
     const std::string a3 = list_text("a", 3), b1 = list_text("b", 1);
     // a list the request does not name may have changed meanwhile
     for (const std::string& now : {a3 + b1, a3 + list_text("b", 2)}) {
@@ -324,19 +324,12 @@ TEST_F(DateLists, ADeletionByAnUnchangedReadingDeletesAsWithoutIt) {
         const CARTOTHEQUE read = load();
         put(now);
         out_.take();
-        const READ_DELETION done = delete_entries_as_read(read, {{1, {2, 7}, false}}, &mesk_c0);
+        const READ_DELETION done = delete_list_entries(read, {{1, {2, 7}, false}}, &mesk_c0);
         const std::string shown = out_.take();
         EXPECT_TRUE(done.changed_lists.empty());
         const std::string after = text();
-
-        put(now);
-        const std::vector<DELETED_ENTRY> plain = delete_list_entries({{1, {2, 7}, false}}, &mesk_c0);
-        EXPECT_EQ(after, text());
-        EXPECT_EQ(out_.take(), shown);
         ASSERT_EQ(done.deleted.size(), 1u);
-        ASSERT_EQ(plain.size(), 1u);
         EXPECT_EQ(done.deleted[0].text, " 12.01.01.1002 : n2 ");
-        EXPECT_EQ(done.deleted[0].text, plain[0].text);
         std::string expected = now;
         expected.erase(expected.find("- 12.01.01.1002"), std::string("- 12.01.01.1002 : n2 \n").size());
         EXPECT_EQ(after, expected);
@@ -423,7 +416,7 @@ TEST_F(DateLists, AFileReadOnlyInPartIsNeverChanged) {
     out_.take();
     EXPECT_FALSE(insert_entry_to_list(1, "1990 : x", &mesk_c0));
     EXPECT_FALSE(append_new_list("b", &mesk_c0));
-    EXPECT_TRUE(delete_list_entries({{1, {1}, false}}, &mesk_c0).empty());
+    EXPECT_TRUE(delete_list_entries(load(), {{1, {1}, false}}, &mesk_c0).deleted.empty());
     EXPECT_TRUE(shows(out_, "файл списков прочитан не весь; менять его не буду"));
     EXPECT_EQ(fs::file_size(file()), t.size());
     EXPECT_EQ(text(), t);
@@ -445,7 +438,7 @@ TEST_F(DateLists, AFailedWriteLeavesTheOldFileWhole) {
     {
         file_size_limit limit(10);
         EXPECT_FALSE(backup_lists_file(&mesk_c0));
-        EXPECT_TRUE(delete_list_entries({{1, {1}, false}}, &mesk_c0).empty());
+        EXPECT_TRUE(delete_list_entries(load(), {{1, {1}, false}}, &mesk_c0).deleted.empty());
     }
     EXPECT_TRUE(shows(out_, "сбой дублирования"));
     EXPECT_EQ(text(), TWO_LISTS);

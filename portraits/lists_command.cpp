@@ -559,7 +559,7 @@ void delete_from_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MA
     for (const LEXEM_ROW& row : selection) requests.push_back({row.list, row.entries, row.ranged});
     if (requests.empty() || !backup_lists_file(c)) return;
     // the numbers are those of the lists as this pass read and showed them
-    const READ_DELETION done = delete_entries_as_read(lists, requests, c);
+    const READ_DELETION done = delete_list_entries(lists, requests, c);
     for (const DELETED_ENTRY& d : done.deleted) {
         const std::string number = std::to_string(d.number), list = std::to_string(d.list);
         std::string entry = d.text;
