@@ -108,20 +108,6 @@ void take_scroll(DICTS_INIT_SETTINGS& st, std::string_view rest) {
     st.scroll = s;
 }
 
-// A dictionary file name stays inside the dictionaries folder.
-bool safe_file_name(std::string_view name) {
-    if (name.empty() || name[0] == '/') return false;
-    size_t at = 0;
-    while (at <= name.size()) {
-        size_t slash = name.find('/', at);
-        std::string_view part = name.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
-        if (part == "..") return false;
-        if (slash == std::string_view::npos) break;
-        at = slash + 1;
-    }
-    return true;
-}
-
 // "им 1 имя": the number is the first group of digits of the rest, the name
 // is what follows it, trimmed (so a name may hold digits of its own); an
 // empty name gives the set its own file name back.
@@ -142,7 +128,7 @@ void take_file_name(DICTS_INIT_SETTINGS& st, std::string_view rest) {
         st.file_names[number] = own_file_name(*set);
         return;
     }
-    if (!safe_file_name(name)) {
+    if (!file_name_stays_below(name)) {
         fine_notify("\033[0;31m> имя словаря не может вести вне ветки словарей: '%s'",
                     "\033[0;31m> a dictionary name may not lead out of the dictionaries folder: '%s'", name);
         return;

@@ -91,11 +91,6 @@ const OPTION_ROW* option_row_of(std::string_view line) {
     return nullptr;
 }
 
-bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*)) {
-    const OPTION_ROW* row = option_row_of(line);
-    return row && row->run == setter;
-}
-
 const OPTION_ROW* open_option_among(std::string_view line, std::initializer_list<void (*)(MESK_CONFIG*)> setters,
                                     MESK_CONFIG* c) {
     const OPTION_ROW* row = option_row_of(line);

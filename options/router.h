@@ -21,8 +21,6 @@ struct OPTION_ROW {
 std::span<const OPTION_ROW> option_table();
 // The row with the line as one of its keywords, or null.
 const OPTION_ROW* option_row_of(std::string_view line);
-// True when the line is a keyword of the row that runs this setter.
-bool option_named_by(std::string_view line, void (*setter)(MESK_CONFIG*));
 // Opens the option the line names when its row runs one of these setters:
 // the row it opened, null when it opened none. Every prompt that offers
 // options opens them here; one that does more after an option (the

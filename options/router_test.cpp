@@ -65,6 +65,11 @@ TEST(OptionTable, PromptsFindTheirOptionsBySetter) {
         {opt__filename__dates_cartotheque, {"ctq", "сей", "ктк", "rnr"}},
         {opt__filename__words_stream, {"wst", "цыь", "ток", "njr", "цые"}},
     };
+    // whether the line is a keyword of the row that runs the setter
+    const auto option_named_by = [](std::string_view line, void (*setter)(MESK_CONFIG*)) {
+        const OPTION_ROW* row = option_row_of(line);
+        return row && row->run == setter;
+    };
     for (const auto& o : offered) {
         for (std::string_view alias : o.aliases) {
             EXPECT_TRUE(option_named_by(alias, o.setter)) << alias;
