@@ -189,9 +189,9 @@ TEST_F(FilesTest, RenameFileAndFolder) {
     EXPECT_TRUE(holds_unbroken(cap.text(), "can't be renamed")) << cap.text();
     // tried again, it fails again and is not told again; another refusal is
     EXPECT_EQ(rename_dir_or_file("dir", "b", "absent", "", &mesk_c0), 0);
-    EXPECT_EQ(count_of(cap.text(), "can't be renamed"), 1u) << cap.text();
+    EXPECT_EQ(count_unbroken(cap.text(), "can't be renamed"), 1u) << cap.text();
     EXPECT_EQ(rename_dir_or_file("dir", "c", "absent", "", &mesk_c0), 0);
-    EXPECT_EQ(count_of(cap.text(), "can't be renamed"), 2u) << cap.text();
+    EXPECT_EQ(count_unbroken(cap.text(), "can't be renamed"), 2u) << cap.text();
 }
 
 TEST_F(FilesTest, BackupCopiesTheFile) {

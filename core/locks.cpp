@@ -39,12 +39,18 @@ held_file* held_entry(uint64_t dev, uint64_t ino) {
 // blocking flock could not hear a signal that came just before it began): 0
 // when it is had, EINTR when a signal that ends the program came, or the
 // system's reason why it cannot be had.
+void (*found_held_observer)() = nullptr;
+
 int wait_for_lock(int fd, int operation) {
     long step = 100;
-    for (;;) {
+    for (bool told = false;;) {
         if (::flock(fd, operation | LOCK_NB) == 0) return 0;
         const int err = errno;
         if (err != EWOULDBLOCK && err != EINTR) return err;
+        if (err == EWOULDBLOCK && !told && found_held_observer) {
+            found_held_observer();
+            told = true;
+        }
         if (signal_ends_wait(step)) return EINTR;
         step = std::min(step * 2, 5'000L);
     }
@@ -80,6 +86,8 @@ void let_go_lock(int fd, const lock_hold& hold) {
 }
 
 }  // namespace
+
+void observe_lock_found_held(void (*observer)()) { found_held_observer = observer; }
 
 folder_lock::folder_lock(const std::string& folder, lock_wait wait) {
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -34,6 +34,10 @@ void output_lock_refused_notice(std::string_view label, const std::string& where
 // (not removed, nor replaced by another file, since it was opened).
 bool file_stands_at(int fd, const std::string& path);
 
+// Lets a test know when a wait for a lock begins: the observer is called
+// each time a lock is tried and found held by another (null: no observer).
+void observe_lock_found_held(void (*observer)());
+
 // What a lock of this process stands on: the file (or folder) locked, and
 // whether the process held its lock already (the inner lock then neither
 // waits for the outer one nor lets it go).

@@ -438,7 +438,11 @@ TEST_F(KeeperTest, TwoInstancesAddingAtOnceWriteEachWordOnceOnItsOwnLine) {
                 (void)!::write(ready[1], "r", 1);
                 dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
             }
-            ::_exit(dict_buf[1] == read_file(p) ? 0 : 2);  // the loaded text follows the file
+            // the loaded text as it stands after this instance's write, for
+            // the test to compare with the file once both have ended (the
+            // other may still be writing now)
+            write_file(p + "-seen-" + std::to_string(i), dict_buf[1].str());
+            ::_exit(0);
         }
         char c;
         for (int i = 0; i < 2; ++i) ASSERT_EQ(::read(ready[0], &c, 1), 1);
@@ -447,6 +451,17 @@ TEST_F(KeeperTest, TwoInstancesAddingAtOnceWriteEachWordOnceOnItsOwnLine) {
         ::close(ready[0]);
         ::close(ready[1]);
         const std::string text = read_file(p);
+        // the loaded text follows the file: each instance's is what the file
+        // held after its write, which the other could only append to, and
+        // the last to write holds the file whole
+        bool one_whole = false;
+        for (int i = 0; i < 2; ++i) {
+            const std::string seen = read_file(p + "-seen-" + std::to_string(i));
+            EXPECT_EQ(text.compare(0, seen.size(), seen), 0) << "instance " << i << " saw\n" << seen;
+            one_whole = one_whole || seen == text;
+            std::filesystem::remove(p + "-seen-" + std::to_string(i));
+        }
+        EXPECT_TRUE(one_whole) << text;
         for (const char* word : k.words) EXPECT_EQ(count_of(text, "--'" + std::string(word) + "'\n"), 1u) << text;
         EXPECT_EQ(text.find("\n\n"), std::string::npos) << text;
         EXPECT_EQ(text.rfind("(i.1|s.1)--'a'\n(i.", 0), 0u) << text;

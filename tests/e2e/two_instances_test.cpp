@@ -106,14 +106,30 @@ private:
     std::vector<std::string> environment_;
 };
 
-// The shim's word that the program tried a lock and found it held: it
-// waits for the lock from then on.
+// The shim's word that the program tried the lock of a file (or folder)
+// and found it held: it waits for that lock from then on.
 class lock_found_held {
 public:
     lock_found_held() : flag_("busy") {}
     std::string variable() const { return "MESK_SHIM_BUSY_FLAG=" + flag_.path(); }
-    bool told() const { return flag_.raised(); }
-    bool told_by(live_program& p) const { return flag_.raised_by(p); }
+    run_options options() const { return with_shim({variable()}); }
+    // Whether the program found the lock of the path held.
+    bool told_of(const std::string& path) const {
+        std::error_code ec;
+        const std::string locked = fs::canonical(path, ec).string();
+        for (const std::string& line : mesk::lines_of(read_file(flag_.path())))
+            if (line == locked) return true;
+        return false;
+    }
+    // Whether it did so within 30 s (the program's output read meanwhile).
+    bool told_by(live_program& p, const std::string& path) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!told_of(path)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            p.wait_for(NOTHING, 20);
+        }
+        return true;
+    }
 
 private:
     shim_flag flag_;
@@ -181,14 +197,14 @@ TEST(TwoFirstStarts, MakeAndTestTheirFoldersInTurn) {
     a.send("1\n-\n0\n");
     // A is held at the removal of its test folder, or waits for B's lock
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!removing.reached() && !waiting.told() && std::chrono::steady_clock::now() < deadline)
+    while (!removing.reached() && !waiting.told_of(dir.path()) && std::chrono::steady_clock::now() < deadline)
         a.wait_for(NOTHING, 20);
     making.let_go();
     EXPECT_TRUE(b.wait_for("'меск-настройки' .. ")) << b.output();
     removing.let_go();
     EXPECT_EQ(b.wait_exit(), 0) << b.output();
     EXPECT_EQ(a.wait_exit(), 0) << a.output();
-    EXPECT_TRUE(waiting.told()) << "A did not wait for the making of B's folder";
+    EXPECT_TRUE(waiting.told_of(dir.path())) << "A did not wait for the making of B's folder";
     EXPECT_NE(b.output().find("'меск-настройки' .. создана"), std::string::npos) << b.output();
     EXPECT_NE(a.output().find("'меск-настройки' .. есть"), std::string::npos) << a.output();
     for (const char* folder : {"меск-логи", "меск-настройки", "меск-словари", "меск-картотеки", "меск-облики-времени",
@@ -218,16 +234,18 @@ TEST_F(TwoInstances, TheSameWordAddedByBothIsOneLine) {
     start(RU_FIRST_START);
     const std::string dict = path("меск-словари/англ-существ");
     held_lock other(dict);
+    const lock_found_held waiting[2];
     std::unique_ptr<live_program> programs[2];
-    for (auto& p : programs) {
-        p = std::make_unique<live_program>("mesk-plain", dir_.path());
+    for (int i = 0; i < 2; ++i) {
+        auto& p = programs[i];
+        p = std::make_unique<live_program>("mesk-plain", dir_.path(), false, waiting[i].options());
         p->send("\n44\n");
         ASSERT_TRUE(p->wait_for("слово_1 слово_2 слово_3"));
         p->mark_output();
         p->send("qwertyzx\n");
     }
     // both have read the dictionary and wait for its lock
-    for (auto& p : programs) p->wait_for(NOTHING, 700);
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(waiting[i].told_by(*programs[i], dict)) << programs[i]->output();
     other.let_go();
     for (auto& p : programs) {
         p->send("b\n0\n");
@@ -409,11 +427,12 @@ TEST_F(TwoInstances, AWaitForALockEndsOnASignal) {
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(sig);
         held_lock other(dict);
-        live_program p("mesk-plain", dir_.path());
+        const lock_found_held waiting;
+        live_program p("mesk-plain", dir_.path(), false, waiting.options());
         p.send("\n44\n");
         ASSERT_TRUE(p.wait_for("слово_1 слово_2 слово_3"));
         p.send("qwertyzx\n");
-        p.wait_for(NOTHING, 700);  // at the lock's wait
+        ASSERT_TRUE(waiting.told_by(p, dict)) << p.output();  // at the lock's wait
         p.signal(sig);
         EXPECT_EQ(p.wait_exit(), 0) << "the wait for the lock did not end\n" << p.output();
         other.let_go();

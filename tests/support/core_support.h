@@ -161,6 +161,12 @@ inline size_t count_of(const std::string& text, const std::string& piece) {
     return n;
 }
 
+// How many times the shown text holds the piece, blanks and line breaks
+// aside (a notice of a long path breaks its line anywhere).
+inline size_t count_unbroken(std::string_view shown, std::string_view piece) {
+    return count_of(without_breaks(shown), without_breaks(piece));
+}
+
 // A full disk for its lifetime: files of this process cannot grow past
 // bytes (a write past it fails with EFBIG instead of raising SIGXFSZ).
 class file_size_limit {
@@ -202,12 +208,17 @@ inline bool ended_well(pid_t pid) {
     return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The pipe a child process of a test tells through that it found a lock
+// held (observe_lock_found_held takes no state of its own).
+inline int lock_found_held_pipe = -1;
+
 // An output file written while another instance writes one of its own in
 // the same folder: the test, as the other instance, holds the folder's
 // claim (its lock) and runs write in a child process, as this instance;
-// given time to choose its file, the child may choose it only after the
-// test has written its own (other_file, made now with other_content) and
-// let the claim go. Whether the child ended showing `written`.
+// once the child has found the claim held (it waits for it from then on),
+// the test writes its own file (other_file, made now with other_content)
+// and lets the claim go: the child chooses its file only then. Whether the
+// child waited for the claim and ended showing `written`.
 inline bool written_while_another_claims(const std::string& folder, const std::function<void()>& write,
                                          const std::string& other_file, const std::string& other_content,
                                          std::string_view written) {
@@ -216,17 +227,30 @@ inline bool written_while_another_claims(const std::string& folder, const std::f
         ADD_FAILURE() << "the claim of " << folder << " is not had";
         return false;
     }
+    int told[2];
+    if (::pipe(told) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return false;
+    }
     const pid_t writer = ::fork();
     if (writer == 0) {
         ::close(claim);  // the claim stays the test's
+        ::close(told[0]);
+        lock_found_held_pipe = told[1];
+        observe_lock_found_held([] { (void)!::write(lock_found_held_pipe, "w", 1); });
         captured_output cap;
         write();
         ::_exit(holds_unbroken(cap.text(), written) ? 0 : 1);
     }
-    for (int i = 0; i < 50 && ::waitpid(writer, nullptr, WNOHANG) == 0; ++i) ::usleep(4000);
+    ::close(told[1]);
+    char c;
+    // no word before the child's end: it never waited for the claim
+    const bool waited = ::read(told[0], &c, 1) == 1;
+    ::close(told[0]);
+    EXPECT_TRUE(waited) << "the output was written without waiting for the claim";
     EXPECT_TRUE(append_to_file(other_file, other_content));
     ::close(claim);
-    return ended_well(writer);
+    return ended_well(writer) && waited;
 }
 
 // What the notices show, with colours removed and every run of white space

@@ -10,8 +10,8 @@
 //   writing, or a shared one through a descriptor not open for reading, is
 //   refused with EBADF (flock(2), "NFS details");
 // - MESK_SHIM_BUSY_FLAG=<path>: a lock tried and found held by another
-//   (EWOULDBLOCK) makes that file, so that a test knows the program waits
-//   for a lock it holds;
+//   (EWOULDBLOCK) adds the path of the file (or folder) locked as a line to
+//   that file, so that a test knows the program waits for a lock it holds;
 // - MESK_SHIM_PAUSE_NAME=<file name> with MESK_SHIM_PAUSE_FLAG=<path>: the
 //   first rename (or link) of a file to that name waits, before it is made,
 //   until the test has removed the flag file that the pause makes. The test
@@ -90,11 +90,20 @@ bool refused_by_nfs(int fd, int operation) {
     return (operation & LOCK_EX) ? access == O_RDONLY : access == O_WRONLY;
 }
 
-void tell_busy() {
+// Tells the test that the lock of the file (or folder) open on fd was
+// found held: its path, a line of the flag file.
+void tell_busy(int locked) {
     const char* flag = ::getenv("MESK_SHIM_BUSY_FLAG");
     if (!flag) return;
-    const int fd = ::open(flag, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd >= 0) ::close(fd);
+    char link[64], path[4096];
+    ::snprintf(link, sizeof link, "/proc/self/fd/%d", locked);
+    const ssize_t n = ::readlink(link, path, sizeof path - 1);
+    if (n <= 0) return;
+    path[n] = '\n';
+    const int fd = ::open(flag, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    (void)!::write(fd, path, static_cast<size_t>(n) + 1);
+    ::close(fd);
 }
 
 }  // namespace
@@ -112,7 +121,7 @@ extern "C" int flock(int fd, int operation) {
     const int done = real(fd, operation);
     if (done != 0 && errno == EWOULDBLOCK) {
         const int err = errno;
-        tell_busy();
+        tell_busy(fd);
         errno = err;
     }
     return done;
