@@ -21,11 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FilesTest : public core_folder_test {
-protected:
-    void SetUp() override { reset_config_here(1, 2); }
-    void write(const std::string& rel, const std::string& content) { write_file(dir_ + "/" + rel, content); }
-};
+class FilesTest : public core_files_test {};
 
 TEST(Paths, JoinPieces) {
     EXPECT_EQ(create_path({"/opt/p/", "меск-логи", "меск-лог-2026-01-07"}), "/opt/p/меск-логи/меск-лог-2026-01-07");

@@ -23,11 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LeftoversTest : public core_folder_test {
-protected:
-    void SetUp() override { reset_config_here(1, 2); }
-    void write(const std::string& rel, const std::string& content) { write_file(dir_ + "/" + rel, content); }
-};
+class LeftoversTest : public core_files_test {};
 
 // Only the temporaries of the program's own whole-file writes go: a user's
 // file whose name merely looks like one (the form the program once used,

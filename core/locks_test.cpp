@@ -22,11 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LocksTest : public core_folder_test {
-protected:
-    void SetUp() override { reset_config_here(1, 2); }
-    void write(const std::string& rel, const std::string& content) { write_file(dir_ + "/" + rel, content); }
-};
+class LocksTest : public core_files_test {};
 
 // Whether another open of the file could take its lock now.
 bool lock_is_free(const std::string& path) {

@@ -323,4 +323,13 @@ protected:
 // The folder fixture of the tests of core/.
 using core_folder_test = folder_test_of<reset_core_config>;
 
+// The fixture of the tests of core/'s files, locks and clean-up: the folder
+// is the program folder, the record in English and the classic width, and
+// write() puts a file below the folder.
+class core_files_test : public core_folder_test {
+protected:
+    void SetUp() override { reset_config_here(1, 2); }
+    void write(const std::string& rel, const std::string& content) { write_file(dir_ + "/" + rel, content); }
+};
+
 }  // namespace mesk

@@ -30,6 +30,7 @@
 #include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -68,15 +69,29 @@ void pause_before(const char* call, const char* target) {
     while (::access(flag, F_OK) == 0) ::nanosleep(&step, nullptr);
 }
 
+// The path of the file open on fd, in path (of the given size): its length,
+// 0 when it cannot be told.
+// (by system calls alone, as a write of the sanitizers' runtime may ask it
+// before that runtime is ready)
+size_t path_of(int fd, char* path, size_t size) {
+    char link[64] = "/proc/self/fd/";
+    char digits[16];
+    int count = 0;
+    for (unsigned n = static_cast<unsigned>(fd); count == 0 || n > 0; n /= 10) digits[count++] = '0' + n % 10;
+    size_t at = ::strlen(link);
+    while (count > 0) link[at++] = digits[--count];
+    link[at] = '\0';
+    const ssize_t n = ::syscall(SYS_readlinkat, AT_FDCWD, link, path, size - 1);
+    if (n <= 0) return 0;
+    path[n] = '\0';
+    return static_cast<size_t>(n);
+}
+
 // Kills the program at its first write to the armed file.
 void kill_at_write(int fd) {
     const char* name = ::getenv("MESK_SHIM_KILL_AT_WRITE");
-    if (!name) return;
-    char link[64], path[4096];
-    ::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t n = ::readlink(link, path, sizeof path - 1);
-    if (n <= 0) return;
-    path[n] = '\0';
+    char path[4096];
+    if (!name || path_of(fd, path, sizeof path) == 0) return;
     if (::strncmp(last_part(path), name, ::strlen(name)) == 0) ::raise(SIGKILL);
 }
 
@@ -94,15 +109,13 @@ bool refused_by_nfs(int fd, int operation) {
 // found held: its path, a line of the flag file.
 void tell_busy(int locked) {
     const char* flag = ::getenv("MESK_SHIM_BUSY_FLAG");
-    if (!flag) return;
-    char link[64], path[4096];
-    ::snprintf(link, sizeof link, "/proc/self/fd/%d", locked);
-    const ssize_t n = ::readlink(link, path, sizeof path - 1);
-    if (n <= 0) return;
+    char path[4096];
+    const size_t n = flag ? path_of(locked, path, sizeof path) : 0;
+    if (n == 0) return;
     path[n] = '\n';
     const int fd = ::open(flag, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    (void)!::write(fd, path, static_cast<size_t>(n) + 1);
+    (void)!::write(fd, path, n + 1);
     ::close(fd);
 }
 
@@ -145,20 +158,20 @@ extern "C" int link(const char* from, const char* to) {
     return real(from, to);
 }
 
+// mkdir, rmdir and write go straight to the system: the sanitizers'
+// runtime makes its log folder and writes before the libraries the next
+// definition would be taken from are ready.
 extern "C" int mkdir(const char* path, mode_t mode) {
-    static const auto real = next_definition<int (*)(const char*, mode_t)>("mkdir");
     pause_before("mkdir", path);
-    return real(path, mode);
+    return static_cast<int>(::syscall(SYS_mkdirat, AT_FDCWD, path, mode));
 }
 
 extern "C" int rmdir(const char* path) {
-    static const auto real = next_definition<int (*)(const char*)>("rmdir");
     pause_before("rmdir", path);
-    return real(path);
+    return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, AT_REMOVEDIR));
 }
 
 extern "C" ssize_t write(int fd, const void* bytes, size_t count) {
-    static const auto real = next_definition<ssize_t (*)(int, const void*, size_t)>("write");
     kill_at_write(fd);
-    return real(fd, bytes, count);
+    return ::syscall(SYS_write, fd, bytes, count);
 }
