@@ -34,13 +34,14 @@ held_file* held_entry(uint64_t dev, uint64_t ino) {
     return nullptr;
 }
 
+// Told when a lock is found held by another (observe_lock_found_held).
+void (*found_held_observer)() = nullptr;
+
 // Waits for the lock of the descriptor (operation LOCK_EX or LOCK_SH),
 // trying it in steps that grow from a tenth of a millisecond to five (a
 // blocking flock could not hear a signal that came just before it began): 0
 // when it is had, EINTR when a signal that ends the program came, or the
 // system's reason why it cannot be had.
-void (*found_held_observer)() = nullptr;
-
 int wait_for_lock(int fd, int operation) {
     long step = 100;
     for (bool told = false;;) {
@@ -124,7 +125,7 @@ void file_lock::release() {
 namespace {
 
 // Opens the file at the path to lock it as the use asks, and tells the lock
-// to take (*operation). A change is locked exclusive, through a descriptor
+// to take (operation: LOCK_EX or LOCK_SH). A change is locked exclusive, through a descriptor
 // open for reading and writing, unless this process may not open the file
 // for writing: such a file is read under a shared lock, and its change is
 // refused as read-only when it is written. O_NONBLOCK: a named pipe at the
