@@ -192,8 +192,8 @@ std::string failure_reason(int err) {
     return std::strerror(err);
 }
 
-void lock_failure_reason_notice(int err) {
-    if (is_lock_failure(err)) fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
+void failure_reason_notice(int err) {
+    fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
 }
 
 void output_lock_refused_notice(std::string_view label, const std::string& where, int err) {

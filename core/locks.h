@@ -23,8 +23,8 @@ std::string failure_reason(int err);
 // had: the file and the system's reason; the file is as it was.
 void lock_refused_notice(const std::string& path, int err);
 // The reason line ("> reason: ...") under the notice of a file that was not
-// written, when the reason is a lock that could not be had.
-void lock_failure_reason_notice(int err);
+// written: failure_reason(err).
+void failure_reason_notice(int err);
 // The notice of an output (label) not written because a lock could not be
 // had (the lock_failure err): the file it would have written, or the folder
 // it would have gone to when no file was named yet, and the system's reason.

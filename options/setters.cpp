@@ -475,7 +475,7 @@ bool stamp_new_dict(const std::string& path, std::string_view name, int dict_num
     }
     fine_notify("\033[0;31m> словарь '%s' не записать: печать не поставлена, установка отменена\n",
                 "\033[0;31m> dict '%s' can't be written: no estamp added, setting canceled\n", path);
-    fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
+    failure_reason_notice(err);
     return false;
 }
 

@@ -372,7 +372,7 @@ std::string decyph_one_date__encyphrage__prep_path(const DATE_ENCYPHRAGE* e, con
     // a sheet reached without the planes switch gets no extension (and no
     // trailing point)
     const std::string extension = planes_switch_sheet(c) ? ".txt" : "";
-    if (c->writing_style == 3) {
+    if (file_of_its_own(c)) {
         const std::string head = e->day.str() + "-" + e->month.str() + "-" + e->year.str() + "-";
         const std::string name = format_namestring_to_suit_path(e->p_name.str(), 256);
         std::string path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, extension)});

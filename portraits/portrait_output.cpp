@@ -327,7 +327,7 @@ std::string separate_style_file_name(std::string_view head, std::string_view nam
 std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c) {
     if (!c->write_to_file) return {};
     const std::string folder = c->folders[FOLDER_PORTRAITS].str();
-    if (c->writing_style == 3) {
+    if (file_of_its_own(c)) {
         const CLNDR_NAME& n = p->cndrc_name;
         const std::string head = n.day.str() + "-" + n.month.str() + "-" + n.year.str() + "-";
         const std::string name = format_namestring_to_suit_path(p->initials.name.str(), 256);
@@ -352,11 +352,10 @@ std::string write_portrait_file(const MESK_CONFIG* c, const std::function<std::s
     const std::string path = choose();
     int err = claim.error();
     if (!claim.failed() && !path.empty()) {
-        // a file of its own (writing style "separately") is written whole
-        // through a temporary and put in place only when done, so that a
-        // kill never leaves it cut or empty; the common file of several
-        // portraits is appended to
-        const bool own_file = c->writing_style == 3;
+        // a file of its own is written whole through a temporary and put in
+        // place only when done, so that a kill never leaves it cut or empty;
+        // the common file of several portraits is appended to
+        const bool own_file = file_of_its_own(c);
         if (own_file ? write_new_file_whole(path, text) : append_to_file(path, text, &err)) return path;
         if (own_file) err = errno;
     }

@@ -51,6 +51,9 @@ constexpr size_t FILE_NAME_MAX = 255;
 // (its date), the person's name made fit for a path, and the ending, the
 // name shortened between signs so that the whole name fits FILE_NAME_MAX.
 std::string separate_style_file_name(std::string_view head, std::string_view name, std::string_view ending);
+// Whether each portrait or sheet goes to a file of its own (the writing
+// style "separately"), rather than all to one common file.
+inline bool file_of_its_own(const MESK_CONFIG* c) { return c->writing_style == 3; }
 // The output file path; empty when no file is asked for or the path is refused.
 std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c);
 // Writes the text of a portrait or sheet to its file, the path that choose

@@ -287,7 +287,7 @@ bool search_in_dict__output_found_words(std::string_view heading, int dict_digit
     numbered_output out(c, FOLDER_FOUNDS, c->filename_words_found.str(), pdf ? ".pdf" : ".txt");
     const std::string& path = out.path;
     if (out.claim_failed()) {
-        output_lock_refused_notice("search words output stream", out.folder_path, out.err);
+        output_lock_refused_notice("search words output stream", out.folder(), out.err);
         return whole;
     }
     if (pdf) {

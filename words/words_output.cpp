@@ -394,18 +394,18 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, text_buffer& sheets, cons
     const std::string& path = out.path;
     int& err = out.err;
     if (out.claim_failed()) {
-        output_lock_refused_notice("words output stream", out.folder_path, err);
+        output_lock_refused_notice("words output stream", out.folder(), err);
         return;
     }
     const bool free_index = !path.empty();
     if (pdf) {
         pdf_written_notice(free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path), path);
-        if (!free_index) fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
+        if (!free_index) failure_reason_notice(err);
         return;
     }
     if (!free_index || !out.write(strip_colour_sequences(text))) {
         file_stat_notify(nullptr, path, "words output stream");
-        fine_notify("\033[0;31m> причина: %s", "\033[0;31m> reason: %s", failure_reason(err));
+        failure_reason_notice(err);
         return;
     }
     if (yaz(c) == 1)
@@ -429,7 +429,6 @@ void ensure_output_folder(MESK_CONFIG* c, int folder) {
 numbered_output::numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name,
                                  std::string_view extension)
     : stem_(create_path({c->exec_path.str(), c->folders[folder].str(), file_name})), claim_(folder_of(stem_)) {
-    folder_path = folder_of(stem_);
     err = ENAMETOOLONG;
     if (claim_.failed()) {
         err = claim_.error();

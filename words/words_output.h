@@ -98,10 +98,10 @@ struct numbered_output {
     // which the next start removes). False, with the reason in err, when it
     // was not written.
     bool write(std::string_view text);
+    // The folder of the output, named when no file could be.
+    std::string folder() const { return folder_of(stem_); }
     std::string path;
     int err = 0;
-    // the folder of the output, named when no file could be
-    std::string folder_path;
 
 private:
     std::string stem_;
