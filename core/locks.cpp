@@ -34,6 +34,26 @@ held_file* held_entry(uint64_t dev, uint64_t ino) {
     return nullptr;
 }
 
+// Whether the locks of this process began the terminal's hold: while the
+// process holds any lock of a shared file or folder, nothing it writes to
+// the terminal goes out (a paced notice, or a terminal paused by Ctrl+S,
+// would keep another instance waiting for the lock); it goes out, paced as
+// it was written, once the last lock is let go. A hold already on (a
+// caller's own) is left to its holder.
+bool terminal_held_by_locks = false;
+
+// A first lock of the process is about to be held.
+void first_lock_holds_terminal() {
+    if (held_files.empty()) terminal_held_by_locks = term_hold();
+}
+
+// The last lock of the process let go: what was held back goes out.
+void last_lock_lets_terminal_go() {
+    if (!held_files.empty() || !terminal_held_by_locks) return;
+    terminal_held_by_locks = false;
+    term_hold_release();
+}
+
 // Told when a lock is found held by another (observe_lock_found_held).
 void (*found_held_observer)() = nullptr;
 
@@ -74,7 +94,10 @@ int take_lock(int fd, lock_hold& hold, lock_wait wait = lock_wait::wait, int ope
     const int err = wait == lock_wait::wait                 ? wait_for_lock(fd, operation)
                     : ::flock(fd, operation | LOCK_NB) == 0 ? 0
                                                             : errno;
-    if (err == 0) held_files.push_back({hold.dev, hold.ino, 1});
+    if (err == 0) {
+        first_lock_holds_terminal();
+        held_files.push_back({hold.dev, hold.ino, 1});
+    }
     return err;
 }
 
@@ -84,6 +107,7 @@ void let_go_lock(int fd, const lock_hold& hold) {
     held_file* h = held_entry(hold.dev, hold.ino);
     if (h && --h->count == 0) held_files.erase(held_files.begin() + (h - held_files.data()));
     if (!hold.nested) ::flock(fd, LOCK_UN);
+    last_lock_lets_terminal_go();
 }
 
 }  // namespace
@@ -206,7 +230,7 @@ void lock_refused_notice(const std::string& path, int err) {
     fine_notify(
         "\033[0;31m> замок файла не взят: %s; файл не изменён\n'\033[0m%s\033[0;31m'",
         "\033[0;31m> the lock of the file could not be taken: %s; the file is not changed\n'\033[0m%s\033[0;31m'",
-        std::strerror(system_error_of(err)), path);
+        std::strerror(system_error_of(err)), shown_safely(path));
 }
 
 append_lock::append_lock(int fd) : fd_(fd) {

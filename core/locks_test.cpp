@@ -13,8 +13,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
 #include "core/files.h"
+#include "core/terminal.h"
 #include "tests/support/core_support.h"
 
 namespace mesk {
@@ -79,6 +81,73 @@ TEST_F(LocksTest, ALockHeldAlreadyByThisProcessIsHadAtOnce) {
     EXPECT_EQ(text, "a\nb\nc\n");
     outer.release();
     EXPECT_TRUE(lock_is_free(path));
+}
+
+// Nothing goes to the terminal while the process holds a lock of a shared
+// file or folder: another instance waiting for it never waits on this one's
+// terminal. What was written meanwhile goes out, in its order, once the
+// last lock is let go, whatever the order the locks are let go in.
+TEST_F(LocksTest, NothingIsShownWhileALockIsHeld) {
+    write("lists", "one\n");
+    const std::string path = dir_ + "/lists";
+    for (const bool file_first : {true, false}) {
+        SCOPED_TRACE(file_first ? "the file's lock let go first" : "the folder's lock let go first");
+        captured_output cap;
+        term_write("before ");
+        auto file = std::make_unique<file_lock>();
+        ASSERT_TRUE(file->lock(path));
+        term_write("under the file ");
+        auto folder = std::make_unique<folder_lock>(dir_);
+        ASSERT_TRUE(folder->held());
+        term_write("under both ");
+        EXPECT_EQ(cap.text(), "before ");
+        if (file_first)
+            file.reset();
+        else
+            folder.reset();
+        EXPECT_EQ(cap.text(), "before ");
+        term_write("under one ");
+        file.reset();
+        folder.reset();
+        EXPECT_EQ(cap.text(), "before under the file under both under one ");
+        term_write("after");
+        EXPECT_EQ(cap.text(), "before under the file under both under one after");
+    }
+    // an append's lock holds the terminal too; a hold of the caller's own
+    // is left to the caller
+    captured_output cap;
+    {
+        const output_held_back own;
+        term_write("held ");
+        EXPECT_TRUE(append_to_file(path, "two\n"));
+        term_write("still held ");
+        EXPECT_EQ(cap.text(), "");
+    }
+    EXPECT_EQ(cap.text(), "held still held ");
+}
+
+// A fatal exit shows what a lock held back.
+TEST_F(LocksTest, AFatalExitUnderALockShowsWhatWasHeldBack) {
+    write("lists", "one\n");
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        file_lock lock;
+        if (!lock.lock(dir_ + "/lists")) ::_exit(2);
+        term_write("said under the lock\n");
+        mesk_exit(1);
+    }
+    ::close(out[1]);
+    std::string shown;
+    char block[256];
+    for (ssize_t n; (n = ::read(out[0], block, sizeof block)) > 0;) shown.append(block, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(shown, "said under the lock\n");
 }
 
 // A wait for a lock that another process holds ends when a signal asks the

@@ -350,6 +350,8 @@ void drop_rest_of_line() {
 }
 
 void mesk_exit(int status) {
+    // what a hold kept back (a notice written under a lock) is shown too
+    term_hold_release();
     term_flush();
     std::fflush(stdout);
     std::exit(status);

@@ -96,7 +96,7 @@ int term_getc();
 void term_ungetc(int c);
 
 // Ends the program at once with the status, after showing what is buffered
-// (the fatal exits of the program; the orderly exit is main's).
+// or held back (the fatal exits of the program; the orderly exit is main's).
 [[noreturn]] void mesk_exit(int status);
 
 // Removes every colour sequence ("\033[" up to its final letter) and every
