@@ -413,16 +413,6 @@ TEST_F(FilesTest, WholeWriteOfTheLongestNameGoesIn) {
     EXPECT_TRUE(seen);
 }
 
-// Whether the process holds a descriptor open on the file at the path.
-bool holds_open(pid_t pid, const std::string& path) {
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
-        std::error_code link_ec;
-        if (fs::read_symlink(e.path(), link_ec) == path) return true;
-    }
-    return false;
-}
-
 // An append waits for the lock of the file while another instance replaces
 // the file (a rename over it; the old file lives on under a second name):
 // the append goes into the file that stands at the path, not the old one.
@@ -432,14 +422,21 @@ TEST_F(FilesTest, AppendGoesIntoTheFileThatStandsAtThePath) {
     ASSERT_EQ(::link(path.c_str(), (dir_ + "/log-kept").c_str()), 0);
     const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
     const pid_t appender = ::fork();
     if (appender == 0) {
         ::close(held);
+        ::close(told[0]);
+        tell_when_lock_found_held(told[1]);
         ::_exit(append_to_file(path, "appended\n") ? 0 : 1);
     }
     ASSERT_GT(appender, 0);
+    ::close(told[1]);
     // the appender has opened the old file and waits for its lock
-    while (!holds_open(appender, path)) ::usleep(1000);
+    const bool waits = told_within(told[0]);
+    ::close(told[0]);
+    EXPECT_TRUE(waits) << "the append did not wait for the lock";
     write("log-new", "new\n");
     ASSERT_EQ(::rename((dir_ + "/log-new").c_str(), path.c_str()), 0);
     ::close(held);

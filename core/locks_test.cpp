@@ -83,6 +83,42 @@ TEST_F(LocksTest, ALockHeldAlreadyByThisProcessIsHadAtOnce) {
     EXPECT_TRUE(lock_is_free(path));
 }
 
+// A file this process may not write is locked for a change all the same:
+// it is read under a shared lock, through a descriptor open for reading
+// alone (a network file system grants no other), and its change is refused
+// as read-only when it is written. Root may write any file: the test's
+// child then works as an unprivileged user.
+TEST_F(LocksTest, AFileThatMayNotBeWrittenIsLockedSharedForAChange) {
+    constexpr int OUT_OF_REACH = 77;
+    write("lists", "kept\n");
+    const std::string path = dir_ + "/lists";
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t NOBODY = 65534;
+        if (::geteuid() == 0 && (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) ::_exit(OUT_OF_REACH);
+        if (::access(path.c_str(), R_OK) != 0) ::_exit(OUT_OF_REACH);
+        file_lock lock;
+        if (!lock.lock(path, lock_for::change)) ::_exit(1);
+        if ((::fcntl(lock.fd(), F_GETFL) & O_ACCMODE) != O_RDONLY) ::_exit(2);
+        const int other = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (::flock(other, LOCK_EX | LOCK_NB) == 0) ::_exit(3);
+        if (::flock(other, LOCK_SH | LOCK_NB) != 0) ::_exit(4);
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == OUT_OF_REACH)
+        GTEST_SKIP() << "an unprivileged user cannot reach the test's folder " << dir_
+                     << " (set TMPDIR to a folder every user may pass through, such as /tmp)";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not locked, 2: not through a read-only descriptor, 3: the lock is "
+                                         "exclusive, 4: no other reader may share it";
+    EXPECT_EQ(read_file(path), "kept\n");
+}
+
 // Nothing goes to the terminal while the process holds a lock of a shared
 // file or folder: another instance waiting for it never waits on this one's
 // terminal. What was written meanwhile goes out, in its order, once the
@@ -167,7 +203,7 @@ TEST_F(LocksTest, AWaitForALockEndsOnASignal) {
             if (waiter == 0) {
                 ::close(held);
                 take_over_signals();
-                (void)!::write(ready[1], "r", 1);
+                tell_when_lock_found_held(ready[1]);
                 int err = 0;
                 if (append) {
                     const bool ended = !append_to_file(path, "x\n", &err) && is_lock_failure(err);
@@ -178,8 +214,9 @@ TEST_F(LocksTest, AWaitForALockEndsOnASignal) {
                 ::_exit(ended && system_error_of(lock.error()) == EINTR ? 0 : 1);
             }
             ASSERT_GT(waiter, 0);
-            char c;
-            ASSERT_EQ(::read(ready[0], &c, 1), 1);
+            ::close(ready[1]);
+            // no word before the child's end: it never waited for the lock
+            EXPECT_TRUE(told_within(ready[0])) << "the child did not wait for the lock";
             ::kill(waiter, sig);
             int status = -1;
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -195,7 +232,6 @@ TEST_F(LocksTest, AWaitForALockEndsOnASignal) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
             ::close(held);
             ::close(ready[0]);
-            ::close(ready[1]);
             EXPECT_EQ(read_file(path), "kept\n");
         }
     }

@@ -432,10 +432,11 @@ TEST_F(KeeperTest, TwoInstancesAddingAtOnceWriteEachWordOnceOnItsOwnLine) {
                 dict_adding_session stream;
                 dict_adding_gather(true);
                 dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
-                (void)!::write(ready[1], "r", 1);
+                // the instance tells when its write finds the lock held: it waits from then on
+                tell_when_lock_found_held(ready[1]);
                 if (!dict_adding_commit()) ::_exit(1);
             } else {
-                (void)!::write(ready[1], "r", 1);
+                tell_when_lock_found_held(ready[1]);
                 dictionarist__add_one_word_to_dict(mesk_c0, w, english_modern_alphabet(), dict_buf[1], p, 0);
             }
             // the loaded text as it stands after this instance's write, for
@@ -444,12 +445,13 @@ TEST_F(KeeperTest, TwoInstancesAddingAtOnceWriteEachWordOnceOnItsOwnLine) {
             write_file(p + "-seen-" + std::to_string(i), dict_buf[1].str());
             ::_exit(0);
         }
-        char c;
-        for (int i = 0; i < 2; ++i) ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[1]);
+        // both wait for the lock before it is let go (no word before an
+        // instance's end: it wrote without waiting)
+        for (int i = 0; i < 2; ++i) EXPECT_TRUE(told_within(ready[0])) << "an instance did not wait for the lock";
         ::close(held);
         for (pid_t pid : instances) EXPECT_TRUE(ended_well(pid));
         ::close(ready[0]);
-        ::close(ready[1]);
         const std::string text = read_file(p);
         // the loaded text follows the file: each instance's is what the file
         // held after its write, which the other could only append to, and

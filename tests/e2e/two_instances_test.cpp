@@ -273,9 +273,17 @@ TEST_F(TwoInstances, TheWriterShowsItsWordsWithoutHoldingTheLock) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (count_of(read_file(dict), ")--'") < entries && std::chrono::steady_clock::now() < deadline) ::usleep(20'000);
     EXPECT_EQ(count_of(read_file(dict), ")--'"), entries) << "the writing waits on the terminal";
+    // the program, blocked at its output, lets the lock go after its last
+    // write, a moment later or at once: it is tried until a limit, which a
+    // lock held while the words are shown (held for as long as nobody reads
+    // them) never meets
     const int fd = ::open(dict.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is held while the words are shown";
+    bool free = false;
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         !free && std::chrono::steady_clock::now() < limit; ::usleep(10'000))
+        free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    EXPECT_TRUE(free) << "the lock is held while the words are shown";
     ::close(fd);
     p.send("-\nb\nb\n0\n");
     EXPECT_EQ(p.wait_exit(), 0) << p.output();

@@ -6,6 +6,7 @@
 #pragma once
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@
 
 #include "core/config.h"
 #include "core/files.h"
+#include "core/locks.h"
 #include "core/terminal.h"
 
 namespace mesk {
@@ -212,6 +215,22 @@ inline bool ended_well(pid_t pid) {
 // held (observe_lock_found_held takes no state of its own).
 inline int lock_found_held_pipe = -1;
 
+// Makes this (child) process tell through the pipe's write end each time it
+// finds a lock held by another: it waits for that lock from then on.
+inline void tell_when_lock_found_held(int pipe_write_end) {
+    lock_found_held_pipe = pipe_write_end;
+    observe_lock_found_held([] { (void)!::write(lock_found_held_pipe, "w", 1); });
+}
+
+// Waits, at most the limit, for a word through the pipe's read end: false
+// when none came (the writer ended first, or never told).
+inline bool told_within(int pipe_read_end, std::chrono::seconds limit = std::chrono::seconds(30)) {
+    pollfd told{pipe_read_end, POLLIN, 0};
+    if (::poll(&told, 1, static_cast<int>(std::chrono::milliseconds(limit).count())) != 1) return false;
+    char c;
+    return ::read(pipe_read_end, &c, 1) == 1;
+}
+
 // An output file written while another instance writes one of its own in
 // the same folder: the test, as the other instance, holds the folder's
 // claim (its lock) and runs write in a child process, as this instance;
@@ -236,16 +255,14 @@ inline bool written_while_another_claims(const std::string& folder, const std::f
     if (writer == 0) {
         ::close(claim);  // the claim stays the test's
         ::close(told[0]);
-        lock_found_held_pipe = told[1];
-        observe_lock_found_held([] { (void)!::write(lock_found_held_pipe, "w", 1); });
+        tell_when_lock_found_held(told[1]);
         captured_output cap;
         write();
         ::_exit(holds_unbroken(cap.text(), written) ? 0 : 1);
     }
     ::close(told[1]);
-    char c;
     // no word before the child's end: it never waited for the claim
-    const bool waited = ::read(told[0], &c, 1) == 1;
+    const bool waited = told_within(told[0]);
     ::close(told[0]);
     EXPECT_TRUE(waited) << "the output was written without waiting for the claim";
     EXPECT_TRUE(append_to_file(other_file, other_content));
