@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/locks.h"
 #include "core/notices.h"
 #include "core/terminal.h"
 
@@ -437,7 +437,7 @@ int locked_temporary(const std::string& target, std::string& tmp) {
     const folder_lock guard(folder_of(target));
     tmp = temporary_template(target);
     const int fd = ::mkstemp(tmp.data());
-    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: nothing else holds it
+    if (fd >= 0) lock_new_temporary(fd);
     return fd;
 }
 

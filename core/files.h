@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/config.h"
-#include "core/locks.h"
 
 namespace mesk {
 

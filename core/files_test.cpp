@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/locks.h"
 #include "tests/support/core_support.h"
 
 namespace mesk {

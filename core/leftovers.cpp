@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,16 +77,11 @@ int remove_in_folder(const std::string& folder_path, folders_met* met) {
             continue;
         }
         if (!S_ISREG(st.st_mode) || !temporary_name(name)) continue;
-        // a write in progress holds its temporary locked (exclusive):
-        // another instance of the program is saving it, so it is no
-        // leftover of a kill. A shared lock tells it, and is had through a
-        // descriptor open for reading on every file system (an exclusive
-        // one would need one open for writing on NFS); a lock that cannot
-        // be tried counts as held
+        // a write in progress holds its temporary locked: another instance
+        // of the program is saving it, so it is no leftover of a kill
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
-        if (free && ::unlink(path.c_str()) == 0) ++removed;
+        if (temporary_left_over(fd) && ::unlink(path.c_str()) == 0) ++removed;
         ::close(fd);
     }
     ::closedir(d);

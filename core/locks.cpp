@@ -233,6 +233,10 @@ void lock_refused_notice(const std::string& path, int err) {
         std::strerror(system_error_of(err)), shown_safely(path));
 }
 
+void lock_new_temporary(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
+
+bool temporary_left_over(int fd) { return ::flock(fd, LOCK_SH | LOCK_NB) == 0; }
+
 append_lock::append_lock(int fd) : fd_(fd) {
     error_ = fd < 0 ? EBADF : take_lock(fd, hold_);
     held_ = error_ == 0;

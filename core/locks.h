@@ -1,6 +1,59 @@
-// The advisory locks that instances sharing a program folder take on its
-// files and folders, and the reason codes of a file that could not be
-// locked or written.
+// The advisory locks (flock) that instances sharing a program folder take
+// on its files and folders, the locks of the temporaries of whole-file
+// writes, and the reason codes of a file that could not be locked or
+// written. This is the one contract of the program's locks.
+//
+// What is locked, and for how long:
+// - a shared file read to be changed (the lists file, a dictionary the
+//   initial writer decides on): file_lock, from the reading to the write;
+// - a file appended to (the logs, the dictionaries' words): append_lock on
+//   the descriptor appended through, from the measure of its length to the
+//   write or its take-back;
+// - a folder (folder_lock): the program folder while a folder is tested or
+//   made in it; a folder while a temporary is made and locked in it; an
+//   output folder while a new output's name is chosen and its file written
+//   (output_claim);
+// - a temporary of a whole-file write: its own lock, from its making to its
+//   placing or removal (lock_new_temporary); the clean-up of leftovers tells
+//   by it a write in progress from a leftover of a kill
+//   (temporary_left_over).
+//
+// The order, so that no two instances ever wait for each other in a
+// circle:
+// 1. The program folder's lock is taken inside no other, and nothing is
+//    waited for inside it (a folder is made or removed there).
+// 2. An output claim is taken inside no other lock; inside it are taken the
+//    append lock of a file of its folder (a common output file) and the
+//    folder's lock again for a temporary (had at once: this process holds
+//    it already).
+// 3. A file's lock (file_lock, append_lock) is taken inside no other lock
+//    but a claim of its folder; a step that needs several (the commit of a
+//    words stream to the dictionaries) takes them in the order of the
+//    files' identities, the same in every instance.
+// 4. A folder's lock taken to make a temporary may be taken inside any of
+//    the above (but a file's lock in an output folder, whose claim is taken
+//    before it: no temporary is made there under such a lock); inside it
+//    nothing is waited for: the temporary is made, its lock taken at once
+//    (nothing else can hold a file just made), and the folder's lock let
+//    go.
+// 5. The clean-up of leftovers waits for no lock: it tries a folder's lock
+//    and each temporary's lock once, and leaves what it cannot have.
+// A lock this process holds already is had again at once (lock_hold), so a
+// step may take a lock its caller holds.
+//
+// While the process holds any of these locks but a temporary's, nothing it
+// writes to the terminal goes out (a paced notice, or a terminal paused by
+// Ctrl+S, would keep another instance waiting): it is held back and goes
+// out, paced as it was written, once the last lock is let go.
+//
+// On a network file system (NFS) a file's lock is carried out as a lock of
+// its bytes, which the server keeps for every machine: it is taken through
+// a descriptor open for writing when exclusive, for reading when shared
+// (lock_for). A folder's lock there holds between instances on one machine
+// only. What keeps the names of instances on two machines apart is then
+// that nothing new is ever put in place over anything: a new output is
+// placed without replacing what stands at its name, and a temporary's name
+// is made at random (mkstemp) and never taken over.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -45,9 +98,9 @@ struct lock_hold {
     uint64_t dev = 0, ino = 0;
     bool nested = false;
 };
-// The locks of the program's files are advisory locks (flock) that every
-// instance takes before it reads a shared file to change it, or measures it
-// to append to it. A wait for one ends when another instance lets it go, or
+// The locks of the program's files are taken by every instance before it
+// reads a shared file to change it, or measures it to append to it. A wait
+// for one ends when another instance lets it go, or
 // at once when one of the signals that end the program comes
 // (signal_ends_wait): the lock is then not had, with the reason EINTR. A
 // lock that cannot be had for another reason (a file system without locks)
@@ -166,5 +219,16 @@ public:
 private:
     folder_lock lock_;
 };
+
+// The lock of a temporary file of a whole-file write, made just now by
+// this process (nothing else can hold it): taken exclusive through the
+// descriptor it is written through, at once, under the folder's lock, and
+// held until its last descriptor is closed (once it is placed or removed).
+void lock_new_temporary(int fd);
+// Whether a temporary found by the clean-up of leftovers is one (a shared
+// lock of it had at once, through a descriptor open for reading, as every
+// file system grants): a write in progress holds it exclusive, and a
+// temporary whose lock cannot be tried counts as in use.
+bool temporary_left_over(int fd);
 
 }  // namespace mesk

@@ -8,6 +8,7 @@
 
 #include "core/dates.h"
 #include "core/files.h"
+#include "core/locks.h"
 #include "core/notices.h"
 
 namespace mesk {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/locks.h"
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"

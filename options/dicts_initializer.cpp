@@ -9,6 +9,7 @@
 
 #include "core/config.h"
 #include "core/files.h"
+#include "core/locks.h"
 #include "core/notices.h"
 #include "core/numbers.h"
 #include "core/printer.h"

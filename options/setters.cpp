@@ -5,6 +5,7 @@
 
 #include "core/file_tree.h"
 #include "core/files.h"
+#include "core/locks.h"
 #include "core/names.h"
 #include "core/notices.h"
 #include "core/prompts.h"

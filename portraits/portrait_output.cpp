@@ -5,6 +5,7 @@
 
 #include "core/files.h"
 #include "core/frames.h"
+#include "core/locks.h"
 #include "core/notices.h"
 #include "core/signs.h"
 #include "core/terminal.h"

@@ -1,6 +1,7 @@
 #include "words/dict_search.h"
 
 #include "core/files.h"
+#include "core/locks.h"
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/locks.h"
 #include "core/notices.h"
 #include "core/signs.h"
 #include "core/terminal.h"

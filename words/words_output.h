@@ -13,6 +13,7 @@
 #include "core/bounded_text.h"
 #include "core/config.h"
 #include "core/files.h"
+#include "core/locks.h"
 
 namespace mesk {
 
