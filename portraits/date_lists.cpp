@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <utility>
 
 #include "core/files.h"
+#include "core/locks.h"
 #include "core/notices.h"
 #include "core/signs.h"
 #include "core/terminal.h"
@@ -206,6 +208,24 @@ bool read_for_change(std::string& path, std::string& text, file_lock& lock, cons
     return true;
 }
 
+void read_only_notice(const MESK_CONFIG* c) {
+    fine_notify("\033[0;31m> файл списков '\033[0m%s\033[0;31m' только для чтения и не изменён",
+                "\033[0;31m> the lists file '\033[0m%s\033[0;31m' is read-only and not changed",
+                shown_safely(c->filename_list.str()));
+}
+
+// Writes the changed text of the active file (read by read_for_change):
+// a file made read-only (the lock of a change falls back to a shared one
+// for it) is left as it is, and told as such.
+bool write_changed_lists(std::string_view text, const std::string& path, const MESK_CONFIG* c) {
+    const std::string target = write_target(path);
+    if (!target.empty() && is_read_only_file(target)) {
+        read_only_notice(c);
+        return false;
+    }
+    return write_buf_to_file(text, path);
+}
+
 // Deletes the requested entries from the text the walk read (repeats
 // ignored, a number naming no entry skipped with a notice unless quiet):
 // what was deleted.
@@ -397,7 +417,9 @@ void delete_data_segment(std::string& text, size_t first, size_t after) {
 
 bool write_buf_to_file(std::string_view text, const std::string& path) {
     if (write_file_whole(path, text)) return true;
-    file_stat_notify(nullptr, path, "lists, write buffer to");
+    const int err = errno;
+    file_stat_notify(nullptr, shown_safely(path), "lists, write buffer to");
+    failure_reason_notice(err);
     return false;
 }
 
@@ -462,7 +484,7 @@ bool append_new_list(std::string_view name, MESK_CONFIG* c, CARTOTHEQUE* written
             "\033[0;31m> the reading of the file's lists stops before it; the new list would not be seen, not added");
         return false;
     }
-    if (!write_buf_to_file(text, path)) {
+    if (!write_changed_lists(text, path, c)) {
         fine_notify("\033[0;31m> ошибка: не могу создать или открыть файл списков",
                     "\033[0;31m> error creating or opening the file with lists");
         return false;
@@ -495,7 +517,7 @@ bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c, CARTOTH
     }
     add_data_segment(text, static_cast<size_t>(w.markers.lists[n - 1].before_border),
                      "\n- " + std::string(entry) + " ");
-    if (!write_buf_to_file(text, path)) return false;
+    if (!write_changed_lists(text, path, c)) return false;
     if (written) *written = walk_lists(text).lists;
     return true;
 }
@@ -517,7 +539,7 @@ DELETION_OUTCOME delete_list_entries(const SEEN_LISTS& seen, const std::vector<L
     }
     if (!done.changed_lists.empty()) return done;
     std::vector<DELETED_ENTRY> deleted = cut_entries(text, w, requests);
-    if (deleted.empty() || !write_buf_to_file(text, path)) return done;
+    if (deleted.empty() || !write_changed_lists(text, path, c)) return done;
     done.deleted = std::move(deleted);
     done.written = walk_lists(text).lists;
     return done;

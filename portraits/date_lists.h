@@ -132,7 +132,7 @@ void add_data_segment(std::string& text, size_t pos, std::string_view piece);
 // Removes the bytes from first - 1 through after - 1 (clamped to the text).
 void delete_data_segment(std::string& text, size_t first, size_t after);
 // Rewrites the file with the text through a temporary file; false, with the
-// write notice, when it failed (the file is then as it was).
+// write notice and its reason, when it failed (the file is then as it was).
 bool write_buf_to_file(std::string_view text, const std::string& path);
 
 // The runs of digits of a text, as typed (any other sign separates them);
@@ -145,6 +145,7 @@ std::vector<std::string> create_char_arr_of_digs_only_tokens(std::string_view te
 int parse_one_date_from_list(std::string_view entry, CLNDR_NAME* rec, const MESK_CONFIG* c);
 
 // ---- writers (each reads the file afresh, changes it, writes it whole) -------------
+// A file made read-only is left as it is, with a notice that says so.
 // Each tells, through `written` when given, the lists of the file as it
 // wrote it: the caller knows the result of its own change.
 // Appends a new empty list named name (the last list of `written`); false

@@ -1,7 +1,9 @@
 #include "portraits/date_lists.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "core/data.h"
@@ -496,7 +498,13 @@ TEST_F(DateLists, AFailedWriteLeavesTheOldFileWhole) {
         EXPECT_FALSE(insert_entry_to_list(1, "21.06.1980 : Ольга", &mesk_c0));
         EXPECT_FALSE(append_new_list("b", &mesk_c0));
     }
-    EXPECT_TRUE(shows(out_, "lists, write buffer to: сбой открытия или создания файла"));
+    // the notice, then its reason
+    EXPECT_EQ(count_unbroken(strip_colour_sequences(out_.text()),
+                             std::string("lists, write buffer to: сбой открытия или создания файла: "
+                                         "недопустимый путь или нет прав доступа '") +
+                                 file() + "' > причина: " + std::strerror(EFBIG)),
+              2u)
+        << out_.text();
     EXPECT_EQ(text(), TWO_LISTS);
     // nothing is left beside it
     int files = 0;
@@ -509,6 +517,38 @@ TEST_F(DateLists, AFailedWriteLeavesTheOldFileWhole) {
     }
     EXPECT_TRUE(shows(out_, "сбой дублирования"));
     EXPECT_EQ(text(), TWO_LISTS);
+}
+
+// A lists file made read-only (for every user: root too) is told as such,
+// in both languages, and left as it is.
+TEST_F(DateLists, AReadOnlyFileIsToldAsSuchAndLeftAlone) {
+    struct language_case {
+        int lang;
+        const char *read_only, *not_added, *forbidden;
+    };
+    const language_case cases[] = {
+        {0, "> файл списков 'lists' только для чтения и не изменён",
+         "> ошибка: не могу создать или открыть файл списков", "недопустимый путь"},
+        {1, "> the lists file 'lists' is read-only and not changed", "> error creating or opening the file with lists",
+         "forbidden path"},
+    };
+    for (const language_case& k : cases) {
+        SCOPED_TRACE(k.lang);
+        mesk_c0.menu_lang_flag = k.lang;
+        put(TWO_LISTS);
+        ASSERT_EQ(::chmod(file().c_str(), 0444), 0);
+        out_.take();
+        EXPECT_FALSE(insert_entry_to_list(1, "21.06.1980 : Ольга", &mesk_c0));
+        EXPECT_FALSE(append_new_list("b", &mesk_c0));
+        EXPECT_TRUE(delete_list_entries(seen(), {{1, {1}, false}}, &mesk_c0).deleted.empty());
+        const std::string shown = strip_colour_sequences(out_.take());
+        EXPECT_EQ(count_unbroken(shown, k.read_only), 3u) << shown;
+        EXPECT_EQ(count_unbroken(shown, k.not_added), 1u) << shown;
+        EXPECT_EQ(count_unbroken(shown, k.forbidden), 0u) << shown;
+        EXPECT_EQ(text(), TWO_LISTS);
+        EXPECT_EQ((fs::status(file()).permissions() & fs::perms::all), fs::perms(0444));
+        ASSERT_EQ(::chmod(file().c_str(), 0644), 0);
+    }
 }
 
 TEST_F(DateLists, TheBackupIsACopyBesideTheFile) {
