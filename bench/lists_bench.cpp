@@ -84,9 +84,10 @@ int main() {
         yardstick.push_back(since(t0));
         sink.clear();
 
+        SEEN_LISTS seen;
         term_feed_input(&typed);
         t0 = clock_type::now();
-        decyph_lists_command_input_processing(lists, markers, &mesk_c0);
+        decyph_lists_command_input_processing(seen, &mesk_c0);
         runs.push_back(since(t0));
         term_feed_input(nullptr);
         shown_bytes = sink.size();

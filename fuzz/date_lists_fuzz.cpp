@@ -2,7 +2,8 @@
 // it. The lists and their byte map agree with the text and keep their
 // limits; names and entries hold no control sign; every entry parses or is
 // refused without harm; an entry inserted at the end of the first list and
-// deleted again gives the file back byte for byte.
+// deleted again gives the file back byte for byte, and the deletion tells
+// the lists as it wrote them.
 #include "core/text.h"
 #include "fuzz/fuzz_support.h"
 #include "portraits/date_lists.h"
@@ -44,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(insert_entry_to_list(1, "1990 : fuzz", &mesk_c0));
     load_all_lists_from_file(lists, markers, &mesk_c0);
     check(lists.entry(1, count + 1) == " 1990 : fuzz ");
-    check(delete_list_entries(lists, {{1, {count + 1}, false}}, &mesk_c0).deleted.size() == 1);
+    const DELETION_OUTCOME done =
+        delete_list_entries(SEEN_LISTS(lists, lists_file_path(&mesk_c0)), {{1, {count + 1}, false}}, &mesk_c0);
+    check(done.deleted.size() == 1 && done.written.count() == lists.count() &&
+          done.written.list(1)->entries.size() == static_cast<size_t>(count));
     check(read_file(lists_file_path(&mesk_c0)) == text);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -161,11 +162,17 @@ void not_read_whole_notice() {
                 "\033[0;31m> the lists file was not read whole; it will not be changed");
 }
 
-// A text read up to one byte past the limit: past it, cut with the
-// notice of a file too large; false then.
-bool within_lists_limit(std::string& buf) {
+// A text read up to one byte past the limit: past it, cut (its last byte
+// dropped); false then.
+bool cut_to_lists_limit(std::string& buf) {
     if (buf.size() <= LISTS_TEXT_LIMIT) return true;
     buf.resize(LISTS_TEXT_LIMIT - 1);
+    return false;
+}
+
+// The same with the notice of a file too large.
+bool within_lists_limit(std::string& buf) {
+    if (cut_to_lists_limit(buf)) return true;
     fine_notify("\033[1;31m\n ошибка: буфер переполнен. файл слишком большой.",
                 "\033[1;31m\n error: the file buffer is full. file is too large.");
     return false;
@@ -199,6 +206,24 @@ bool read_for_change(std::string& path, std::string& text, file_lock& lock, cons
         return false;
     }
     return true;
+}
+
+void read_only_notice(const MESK_CONFIG* c) {
+    fine_notify("\033[0;31m> файл списков '\033[0m%s\033[0;31m' только для чтения и не изменён",
+                "\033[0;31m> the lists file '\033[0m%s\033[0;31m' is read-only and not changed",
+                shown_safely(c->filename_list.str()));
+}
+
+// Writes the changed text of the active file (read by read_for_change):
+// a file made read-only (the lock of a change falls back to a shared one
+// for it) is left as it is, and told as such.
+bool write_changed_lists(std::string_view text, const std::string& path, const MESK_CONFIG* c) {
+    const std::string target = write_target(path);
+    if (!target.empty() && is_read_only_file(target)) {
+        read_only_notice(c);
+        return false;
+    }
+    return write_buf_to_file(text, path);
 }
 
 // Deletes the requested entries from the text the walk read (repeats
@@ -355,6 +380,30 @@ void load_all_lists_from_file(CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_C
     upload_all_lists_markers(markers, text, c);
 }
 
+CARTOTHEQUE lists_read_quietly(const MESK_CONFIG* c) {
+    std::string text;
+    const std::string path = lists_file_path(c);
+    if (path.empty() || !read_file_head(path, LISTS_TEXT_LIMIT + 1, text)) return CARTOTHEQUE{};
+    const bool whole = cut_to_lists_limit(text);
+    CARTOTHEQUE lists = walk_lists(text).lists;
+    lists.read_whole = whole;
+    return lists;
+}
+
+SEEN_LISTS::SEEN_LISTS(CARTOTHEQUE at_entry, std::string path)
+    : begun_(true), path_(std::move(path)), at_entry_(std::move(at_entry)) {}
+
+const DATE_LIST* SEEN_LISTS::list(int n) const {
+    const auto known = since_.find(n);
+    if (known == since_.end()) return at_entry_.list(n);
+    return known->second ? &*known->second : nullptr;
+}
+
+void SEEN_LISTS::know(int n, const CARTOTHEQUE& lists) {
+    const DATE_LIST* now = lists.list(n);
+    since_[n] = now ? std::optional<DATE_LIST>(*now) : std::nullopt;
+}
+
 void add_data_segment(std::string& text, size_t pos, std::string_view piece) {
     text.insert(std::min(pos, text.size()), piece);
 }
@@ -368,7 +417,9 @@ void delete_data_segment(std::string& text, size_t first, size_t after) {
 
 bool write_buf_to_file(std::string_view text, const std::string& path) {
     if (write_file_whole(path, text)) return true;
-    file_stat_notify(nullptr, path, "lists, write buffer to");
+    const int err = errno;
+    file_stat_notify(nullptr, shown_safely(path), "lists, write buffer to");
+    failure_reason_notice(err);
     return false;
 }
 
@@ -407,7 +458,7 @@ int parse_one_date_from_list(std::string_view entry, CLNDR_NAME* rec, const MESK
     return 1;
 }
 
-bool append_new_list(std::string_view name, MESK_CONFIG* c) {
+bool append_new_list(std::string_view name, MESK_CONFIG* c, CARTOTHEQUE* written) {
     if (holds_unfit_signs(name)) {
         unfit_signs_notice();
         return false;
@@ -425,14 +476,15 @@ bool append_new_list(std::string_view name, MESK_CONFIG* c) {
     std::string_view header = yaz(c) == 1 ? LIST_HEADER_EN : LIST_HEADER_RU;
     text += "\n" + std::string(header) + kept + "]:\n" + std::string(LIST_UPPER_BORDER) + "\n" +
             std::string(LIST_LOWER_BORDER) + "\n\n";
-    if (walk_lists(text).lists.count() != before + 1) {
+    lists_walk after = walk_lists(text);
+    if (after.lists.count() != before + 1) {
         // a broken or overfull list earlier in the file stops the reading before it
         fine_notify(
             "\033[0;31m> чтение списков файла останавливается раньше; новый список не был бы виден, не добавляю",
             "\033[0;31m> the reading of the file's lists stops before it; the new list would not be seen, not added");
         return false;
     }
-    if (!write_buf_to_file(text, path)) {
+    if (!write_changed_lists(text, path, c)) {
         fine_notify("\033[0;31m> ошибка: не могу создать или открыть файл списков",
                     "\033[0;31m> error creating or opening the file with lists");
         return false;
@@ -440,10 +492,11 @@ bool append_new_list(std::string_view name, MESK_CONFIG* c) {
     fine_notify("\033[0;32m> чистый список с именем '\033[0;35m%s\033[0;32m' добавлен\nв файл '\033[0m%s\033[0;32m'",
                 "\033[0;32m> new empty list with name '\033[0;35m%s\033[0;32m' is added\nto file '\033[0m%s\033[0;32m'",
                 kept, c->filename_list);
+    if (written) *written = std::move(after.lists);
     return true;
 }
 
-bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c) {
+bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c, CARTOTHEQUE* written) {
     if (holds_unfit_signs(entry)) {
         unfit_signs_notice();
         return false;
@@ -464,18 +517,21 @@ bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c) {
     }
     add_data_segment(text, static_cast<size_t>(w.markers.lists[n - 1].before_border),
                      "\n- " + std::string(entry) + " ");
-    return write_buf_to_file(text, path);
+    if (!write_changed_lists(text, path, c)) return false;
+    if (written) *written = walk_lists(text).lists;
+    return true;
 }
 
-READ_DELETION delete_list_entries(const CARTOTHEQUE& read, const std::vector<LIST_DELETION>& requests, MESK_CONFIG* c) {
-    READ_DELETION done;
+DELETION_OUTCOME delete_list_entries(const SEEN_LISTS& seen, const std::vector<LIST_DELETION>& requests,
+                                     MESK_CONFIG* c) {
+    DELETION_OUTCOME done;
     std::string path, text;
     file_lock lock;
     if (!read_for_change(path, text, lock, c)) return done;
     const lists_walk w = walk_lists(text);
     for (const LIST_DELETION& r : requests) {
         const DATE_LIST* now = w.lists.list(r.list);
-        if (same_list(read.list(r.list), now) ||
+        if (same_list(seen.list(r.list), now) ||
             std::find(done.changed_lists.begin(), done.changed_lists.end(), r.list) != done.changed_lists.end())
             continue;
         done.changed_lists.push_back(r.list);
@@ -483,7 +539,9 @@ READ_DELETION delete_list_entries(const CARTOTHEQUE& read, const std::vector<LIS
     }
     if (!done.changed_lists.empty()) return done;
     std::vector<DELETED_ENTRY> deleted = cut_entries(text, w, requests);
-    if (!deleted.empty() && write_buf_to_file(text, path)) done.deleted = std::move(deleted);
+    if (deleted.empty() || !write_changed_lists(text, path, c)) return done;
+    done.deleted = std::move(deleted);
+    done.written = walk_lists(text).lists;
     return done;
 }
 

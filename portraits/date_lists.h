@@ -13,6 +13,8 @@
 // lists is kept and ignored.
 #pragma once
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,13 +95,44 @@ int upload_all_lists(CARTOTHEQUE& lists, std::string_view text, const MESK_CONFI
 int upload_all_lists_markers(LISTS_MARKERS& markers, std::string_view text, const MESK_CONFIG* c);
 // Both, from the active file, read afresh.
 void load_all_lists_from_file(CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c);
+// The lists of the active file as it stands now, read quietly: no notice
+// is shown and no file is made (the reading of the same file with its
+// notices has told what is wrong with it). A file that cannot be read
+// gives no lists; one too large, the lists of what was read of it.
+CARTOTHEQUE lists_read_quietly(const MESK_CONFIG* c);
+
+// What one screen of the lists command knows of each list of its file, by
+// which the numbers the user types are read: the reading taken when the
+// command was entered (or the file chosen), and, for each list shown since
+// or changed by this instance, the list as it was shown or written (or
+// known absent). Another instance may change the file at any time: a
+// number names an entry of the list as this screen knows it.
+class SEEN_LISTS {
+public:
+    SEEN_LISTS() = default;
+    // Knows the lists of the file at the path as read when it was entered.
+    SEEN_LISTS(CARTOTHEQUE at_entry, std::string path);
+    // Whether it knows the lists of the file at the path.
+    bool of_file(const std::string& path) const { return begun_ && path_ == path; }
+    // List n as this screen knows it; null when it knows none there.
+    const DATE_LIST* list(int n) const;
+    // List n as the lists hold it is what the screen knows of it now (shown
+    // or written so): absent when they hold none.
+    void know(int n, const CARTOTHEQUE& lists);
+
+private:
+    bool begun_ = false;
+    std::string path_;
+    CARTOTHEQUE at_entry_;
+    std::map<int, std::optional<DATE_LIST>> since_;
+};
 
 // Inserts piece at position pos (clamped to the text).
 void add_data_segment(std::string& text, size_t pos, std::string_view piece);
 // Removes the bytes from first - 1 through after - 1 (clamped to the text).
 void delete_data_segment(std::string& text, size_t first, size_t after);
 // Rewrites the file with the text through a temporary file; false, with the
-// write notice, when it failed (the file is then as it was).
+// write notice and its reason, when it failed (the file is then as it was).
 bool write_buf_to_file(std::string_view text, const std::string& path);
 
 // The runs of digits of a text, as typed (any other sign separates them);
@@ -112,12 +145,15 @@ std::vector<std::string> create_char_arr_of_digs_only_tokens(std::string_view te
 int parse_one_date_from_list(std::string_view entry, CLNDR_NAME* rec, const MESK_CONFIG* c);
 
 // ---- writers (each reads the file afresh, changes it, writes it whole) -------------
-// Appends a new empty list named name; false (with its notice) when it was
-// refused or the file could not be written.
-bool append_new_list(std::string_view name, MESK_CONFIG* c);
+// A file made read-only is left as it is, with a notice that says so.
+// Each tells, through `written` when given, the lists of the file as it
+// wrote it: the caller knows the result of its own change.
+// Appends a new empty list named name (the last list of `written`); false
+// (with its notice) when it was refused or the file could not be written.
+bool append_new_list(std::string_view name, MESK_CONFIG* c, CARTOTHEQUE* written = nullptr);
 // Appends "- <entry> " as the last entry of list n; false (with its notice)
 // when refused or not written.
-bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c);
+bool insert_entry_to_list(int n, std::string_view entry, MESK_CONFIG* c, CARTOTHEQUE* written = nullptr);
 
 // One list's entries to delete, by their numbers before the deletion.
 struct LIST_DELETION {
@@ -133,22 +169,26 @@ struct DELETED_ENTRY {
     std::string text;
 };
 // What a deletion came to.
-struct READ_DELETION {
+struct DELETION_OUTCOME {
     std::vector<DELETED_ENTRY> deleted;
-    // The lists of the request that stand otherwise in the file than in the
-    // reading, in the order asked: nothing is deleted when there is one.
+    // The lists of the request that stand otherwise in the file than the
+    // screen knows them, in the order asked: nothing is deleted when there
+    // is one.
     std::vector<int> changed_lists;
+    // The lists of the file as it was written (when something was deleted).
+    CARTOTHEQUE written;
 };
 // Deletes the entries (repeats ignored; a number that names no entry is
 // skipped with a notice unless quiet) and writes the file once. The numbers
-// name the entries of `read`, the lists as this instance last read and
-// showed them. Under the file's lock each list of the request is compared
-// with the file: when one changed since (its name or entries differ, it is
-// gone, or it was not there), no entry is deleted and nothing is written,
-// with a notice for each such list; so a number never deletes an entry the
-// user did not see at it. `deleted` is empty when nothing was deleted, or
-// when the file was not written.
-READ_DELETION delete_list_entries(const CARTOTHEQUE& read, const std::vector<LIST_DELETION>& requests, MESK_CONFIG* c);
+// name the entries of the lists as `seen` knows them. Under the file's lock
+// each list of the request is compared with the file: when one changed
+// since (its name or entries differ, it is gone, or it was not there), no
+// entry is deleted and nothing is written, with a notice for each such
+// list; so a number never deletes an entry the user did not see at it.
+// `deleted` is empty when nothing was deleted, or when the file was not
+// written.
+DELETION_OUTCOME delete_list_entries(const SEEN_LISTS& seen, const std::vector<LIST_DELETION>& requests,
+                                     MESK_CONFIG* c);
 
 // Copies the lists file to "<name>-(bkup)" beside it; false, with a notice,
 // when the copy failed.

@@ -1,7 +1,9 @@
 #include "portraits/date_lists.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "core/data.h"
@@ -61,6 +63,8 @@ protected:
         markers_ = markers;
         return lists;
     }
+    // The lists as read now, known as a screen knows them on entering.
+    SEEN_LISTS seen() { return SEEN_LISTS(load(), file()); }
     LISTS_MARKERS markers_;
     captured_output out_;
 };
@@ -231,7 +235,7 @@ TEST_F(DateLists, DeletingKeepsEverythingElseAndCountsNumbersFromBefore) {
     const std::string t = "head\n" + list_text("a", 6) + "middle\n" + list_text("b", 2) + "tail";
     for (const std::vector<int>& order : {std::vector<int>{5, 4}, std::vector<int>{4, 5}, std::vector<int>{4, 5, 4}}) {
         put(t);
-        const std::vector<DELETED_ENTRY> gone = delete_list_entries(load(), {{1, order, false}}, &mesk_c0).deleted;
+        const std::vector<DELETED_ENTRY> gone = delete_list_entries(seen(), {{1, order, false}}, &mesk_c0).deleted;
         ASSERT_EQ(gone.size(), 2u);
         EXPECT_EQ(gone[0].number, order[0]);
         EXPECT_EQ(gone[0].list_name, "a");
@@ -252,7 +256,7 @@ TEST_F(DateLists, NumbersThatNameNoEntryAreSkipped) {
     const std::string t = list_text("a", 2);
     put(t);
     out_.take();
-    EXPECT_TRUE(delete_list_entries(load(), {{1, {3, 7}, false}, {2, {1}, false}}, &mesk_c0).deleted.empty());
+    EXPECT_TRUE(delete_list_entries(seen(), {{1, {3, 7}, false}, {2, {1}, false}}, &mesk_c0).deleted.empty());
     EXPECT_EQ(text(), t);
     EXPECT_TRUE(shows(out_, "в списке 1 нет записи 3; пропускаю"));
     EXPECT_TRUE(shows(out_, "в списке 2 нет записи 1; пропускаю"));
@@ -260,7 +264,7 @@ TEST_F(DateLists, NumbersThatNameNoEntryAreSkipped) {
     out_.take();
     std::vector<int> all;
     for (int k = 1; k <= LIST_ENTRIES_MAX; ++k) all.push_back(k);
-    EXPECT_EQ(delete_list_entries(load(), {{1, all, true}}, &mesk_c0).deleted.size(), 2u);
+    EXPECT_EQ(delete_list_entries(seen(), {{1, all, true}}, &mesk_c0).deleted.size(), 2u);
     EXPECT_FALSE(shows(out_, "нет записи"));
     EXPECT_EQ(text(), "* dates schedule --- [a]:\n~ ~ ~ ~ ~ ~ ~ \n---- ---- ----\n:::: :::: ::::\n\n");
 }
@@ -302,10 +306,10 @@ TEST_F(DateLists, ADeletionDeletesNothingWhenAListAskedChangedSinceItWasRead) {
     for (const change_case& k : cases) {
         SCOPED_TRACE(k.what);
         put(k.read);
-        const CARTOTHEQUE read = load();
+        const SEEN_LISTS read = seen();
         put(k.now);
         out_.take();
-        const READ_DELETION done = delete_list_entries(read, k.requests, &mesk_c0);
+        const DELETION_OUTCOME done = delete_list_entries(read, k.requests, &mesk_c0);
         EXPECT_TRUE(done.deleted.empty());
         EXPECT_EQ(done.changed_lists, std::vector<int>{k.list});
         EXPECT_EQ(text(), k.now);
@@ -321,10 +325,10 @@ TEST_F(DateLists, ADeletionByAnUnchangedListDeletesTheEntriesSeen) {
     // a list the request does not name may have changed meanwhile
     for (const std::string& now : {a3 + b1, a3 + list_text("b", 2)}) {
         put(a3 + b1);
-        const CARTOTHEQUE read = load();
+        const SEEN_LISTS read = seen();
         put(now);
         out_.take();
-        const READ_DELETION done = delete_list_entries(read, {{1, {2, 7}, false}}, &mesk_c0);
+        const DELETION_OUTCOME done = delete_list_entries(read, {{1, {2, 7}, false}}, &mesk_c0);
         const std::string shown = out_.take();
         EXPECT_TRUE(done.changed_lists.empty());
         const std::string after = text();
@@ -335,6 +339,71 @@ TEST_F(DateLists, ADeletionByAnUnchangedListDeletesTheEntriesSeen) {
         EXPECT_EQ(after, expected);
         EXPECT_NE(flat(shown).find("в списке 1 нет записи 7; пропускаю"), std::string::npos) << shown;
     }
+}
+
+// What a screen knows of a list stands for the entry reading of that list
+// alone: a list shown since is checked as shown (or as known absent).
+TEST_F(DateLists, ADeletionIsCheckedAgainstWhatTheScreenKnowsOfEachList) {
+    const std::string a3 = list_text("a", 3), b1 = list_text("b", 1);
+    std::string a_first_gone = a3;
+    a_first_gone.erase(a_first_gone.find("- 12.01.01.1001"), std::string("- 12.01.01.1001 : n1 \n").size());
+    put(a3);
+    SEEN_LISTS seen = this->seen();  // list 1 of three entries, no list 2
+    put(a_first_gone + b1);
+    // list 1 as shown now: its entry 2 is n3
+    seen.know(1, lists_read_quietly(&mesk_c0));
+    out_.take();
+    DELETION_OUTCOME done = delete_list_entries(seen, {{1, {2}, false}}, &mesk_c0);
+    ASSERT_EQ(done.deleted.size(), 1u) << out_.text();
+    EXPECT_EQ(done.deleted[0].text, " 12.01.01.1003 : n3 ");
+    // the lists as written: what the screen knows of them after its own change
+    ASSERT_EQ(done.written.count(), 2);
+    EXPECT_EQ(done.written.list(1)->entries, std::vector<std::string>{" 12.01.01.1002 : n2 "});
+    // list 2 known absent, and there now: changed
+    CARTOTHEQUE none;
+    seen.know(2, none);
+    const std::string now = text();
+    done = delete_list_entries(seen, {{2, {1}, false}}, &mesk_c0);
+    EXPECT_EQ(done.changed_lists, std::vector<int>{2});
+    EXPECT_EQ(text(), now);
+    // an own change known: no refusal
+    seen.know(2, lists_read_quietly(&mesk_c0));
+    EXPECT_EQ(delete_list_entries(seen, {{2, {1}, false}}, &mesk_c0).deleted.size(), 1u);
+}
+
+// The reading a view draws from: the lists the reading with notices gives,
+// but nothing shown and nothing made.
+TEST_F(DateLists, TheQuietReadingShowsNothingAndMakesNothing) {
+    const std::string broken = list_text("one", 2) + "* dates schedule --- [two]:\n~ ~ ~ ~ ~ ~ ~ \n- 1990 : x \n";
+    put(broken);
+    const CARTOTHEQUE loud = load();
+    out_.take();
+    const CARTOTHEQUE quiet = lists_read_quietly(&mesk_c0);
+    ASSERT_EQ(quiet.count(), loud.count());
+    EXPECT_EQ(quiet.list(1)->entries, loud.list(1)->entries);
+    EXPECT_TRUE(quiet.read_whole);
+    std::string large = list_text("a", 1);
+    large += std::string(LISTS_TEXT_LIMIT, 'x');
+    put(large);
+    EXPECT_FALSE(lists_read_quietly(&mesk_c0).read_whole);
+    fs::remove(file());
+    EXPECT_EQ(lists_read_quietly(&mesk_c0).count(), 0);
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(out_.take(), "");
+}
+
+TEST_F(DateLists, TheWritersTellTheListsAsWritten) {
+    put(TWO_LISTS);
+    CARTOTHEQUE written;
+    ASSERT_TRUE(insert_entry_to_list(2, "1990 : x", &mesk_c0, &written));
+    ASSERT_EQ(written.count(), 2);
+    EXPECT_EQ(written.list(2)->entries, std::vector<std::string>{" 1990 : x "});
+    EXPECT_EQ(written.list(1)->entries.size(), 2u);
+    ASSERT_TRUE(append_new_list("third", &mesk_c0, &written));
+    ASSERT_EQ(written.count(), 3);
+    EXPECT_EQ(written.list(3)->name, "third");
+    EXPECT_TRUE(written.list(3)->entries.empty());
+    EXPECT_EQ(written.list(2)->entries.size(), 1u);
 }
 
 TEST_F(DateLists, AppendingAListAndItsRefusals) {
@@ -416,7 +485,7 @@ TEST_F(DateLists, AFileReadOnlyInPartIsNeverChanged) {
     out_.take();
     EXPECT_FALSE(insert_entry_to_list(1, "1990 : x", &mesk_c0));
     EXPECT_FALSE(append_new_list("b", &mesk_c0));
-    EXPECT_TRUE(delete_list_entries(load(), {{1, {1}, false}}, &mesk_c0).deleted.empty());
+    EXPECT_TRUE(delete_list_entries(seen(), {{1, {1}, false}}, &mesk_c0).deleted.empty());
     EXPECT_TRUE(shows(out_, "файл списков прочитан не весь; менять его не буду"));
     EXPECT_EQ(fs::file_size(file()), t.size());
     EXPECT_EQ(text(), t);
@@ -429,7 +498,13 @@ TEST_F(DateLists, AFailedWriteLeavesTheOldFileWhole) {
         EXPECT_FALSE(insert_entry_to_list(1, "21.06.1980 : Ольга", &mesk_c0));
         EXPECT_FALSE(append_new_list("b", &mesk_c0));
     }
-    EXPECT_TRUE(shows(out_, "lists, write buffer to: сбой открытия или создания файла"));
+    // the notice, then its reason
+    EXPECT_EQ(count_unbroken(strip_colour_sequences(out_.text()),
+                             std::string("lists, write buffer to: сбой открытия или создания файла: "
+                                         "недопустимый путь или нет прав доступа '") +
+                                 file() + "' > причина: " + std::strerror(EFBIG)),
+              2u)
+        << out_.text();
     EXPECT_EQ(text(), TWO_LISTS);
     // nothing is left beside it
     int files = 0;
@@ -438,10 +513,42 @@ TEST_F(DateLists, AFailedWriteLeavesTheOldFileWhole) {
     {
         file_size_limit limit(10);
         EXPECT_FALSE(backup_lists_file(&mesk_c0));
-        EXPECT_TRUE(delete_list_entries(load(), {{1, {1}, false}}, &mesk_c0).deleted.empty());
+        EXPECT_TRUE(delete_list_entries(seen(), {{1, {1}, false}}, &mesk_c0).deleted.empty());
     }
     EXPECT_TRUE(shows(out_, "сбой дублирования"));
     EXPECT_EQ(text(), TWO_LISTS);
+}
+
+// A lists file made read-only (for every user: root too) is told as such,
+// in both languages, and left as it is.
+TEST_F(DateLists, AReadOnlyFileIsToldAsSuchAndLeftAlone) {
+    struct language_case {
+        int lang;
+        const char *read_only, *not_added, *forbidden;
+    };
+    const language_case cases[] = {
+        {0, "> файл списков 'lists' только для чтения и не изменён",
+         "> ошибка: не могу создать или открыть файл списков", "недопустимый путь"},
+        {1, "> the lists file 'lists' is read-only and not changed", "> error creating or opening the file with lists",
+         "forbidden path"},
+    };
+    for (const language_case& k : cases) {
+        SCOPED_TRACE(k.lang);
+        mesk_c0.menu_lang_flag = k.lang;
+        put(TWO_LISTS);
+        ASSERT_EQ(::chmod(file().c_str(), 0444), 0);
+        out_.take();
+        EXPECT_FALSE(insert_entry_to_list(1, "21.06.1980 : Ольга", &mesk_c0));
+        EXPECT_FALSE(append_new_list("b", &mesk_c0));
+        EXPECT_TRUE(delete_list_entries(seen(), {{1, {1}, false}}, &mesk_c0).deleted.empty());
+        const std::string shown = strip_colour_sequences(out_.take());
+        EXPECT_EQ(count_unbroken(shown, k.read_only), 3u) << shown;
+        EXPECT_EQ(count_unbroken(shown, k.not_added), 1u) << shown;
+        EXPECT_EQ(count_unbroken(shown, k.forbidden), 0u) << shown;
+        EXPECT_EQ(text(), TWO_LISTS);
+        EXPECT_EQ((fs::status(file()).permissions() & fs::perms::all), fs::perms(0444));
+        ASSERT_EQ(::chmod(file().c_str(), 0644), 0);
+    }
 }
 
 TEST_F(DateLists, TheBackupIsACopyBesideTheFile) {

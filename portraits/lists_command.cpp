@@ -225,8 +225,7 @@ int list_number_of(std::string_view text) {
     return n <= 0 ? 1 : static_cast<int>(std::min<long long>(n, INT_MAX));
 }
 
-void list_changed(int n, const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
-    const DATE_LIST* l = lists.list(n);
+void list_changed(int n, const DATE_LIST* l, const MESK_CONFIG* c) {
     smooth_print_by_width_2(
         nullptr, 0, indent(c), lay(c).notice_width, 0.02f, "\033[0;35m> %s (%d) - '\033[0;32m%s\033[0;35m' \n\n",
         std::string_view(tr(c, "выбран список", "list changed to")), n, l ? l->name : std::string());
@@ -235,11 +234,11 @@ void list_changed(int n, const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
 
 // The views both prompts offer: the list headers, every list, or the lists of
 // a selection. True when the line asked for one.
-bool lists_view(std::string_view line, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+bool lists_view(std::string_view line, SEEN_LISTS& seen, MESK_CONFIG* c) {
     if (HEADERS.is(line))
-        sh_list_headers_subcmd(line, lists, c);
+        sh_list_headers_subcmd(line, c);
     else if (ALL_LISTS.is(line) || SOME_LISTS.starts(line))
-        show_lists_subcmd(line, lists, c);
+        show_lists_subcmd(line, seen, c);
     else
         return false;
     return true;
@@ -250,15 +249,22 @@ bool lists_view(std::string_view line, const CARTOTHEQUE& lists, MESK_CONFIG* c)
 // ---- the command ---------------------------------------------------------------------------------
 
 void date_lists_command(MESK_CONFIG* c) {
-    CARTOTHEQUE lists;
-    LISTS_MARKERS markers;
+    SEEN_LISTS seen;
     upload_portrait_dicts(c);
-    while (decyph_lists_command_input_processing(lists, markers, c) == lists_result::stay) {
+    while (decyph_lists_command_input_processing(seen, c) == lists_result::stay) {
     }
 }
 
-lists_result decyph_lists_command_input_processing(CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c) {
-    load_all_lists_from_file(lists, markers, c);
+lists_result decyph_lists_command_input_processing(SEEN_LISTS& seen, MESK_CONFIG* c) {
+    {
+        // read for its notices (and to make a missing file); the lists shown
+        // are read again as they are drawn, the prompt may wait long
+        CARTOTHEQUE lists;
+        LISTS_MARKERS markers;
+        load_all_lists_from_file(lists, markers, c);
+        const std::string path = lists_file_path(c);
+        if (!seen.of_file(path)) seen = SEEN_LISTS(std::move(lists), path);
+    }
     show_lists_command_line(c);
     std::string line;
     if (!read_lists_line(line)) return lists_result::stay;
@@ -270,19 +276,19 @@ lists_result decyph_lists_command_input_processing(CARTOTHEQUE& lists, LISTS_MAR
     } else if (SETTINGS.is(line)) {
         show_settings(c);
     } else if (option_subcommand(line, c)) {
-    } else if (lists_view(line, lists, c)) {
+    } else if (lists_view(line, seen, c)) {
     } else if (open_option_among(line, {opt__filename__dates_cartotheque}, c)) {
     } else if (line == "++") {
-        decyph_all_lists_subcmd(lists, c);
+        decyph_all_lists_subcmd(seen, c);
     } else if (FILL_LIST.starts(line)) {
-        return add_date_to_list_subcmd(line, lists, markers, c);
+        return add_date_to_list_subcmd(line, seen, c);
     } else if (DELETE.starts(line)) {
-        delete_from_list_subcmd(line, lists, markers, c);
+        delete_from_list_subcmd(line, seen, c);
     } else if (NEW_LIST.starts(line)) {
-        add_new_list_to_file_subcmd(line, c);
+        add_new_list_to_file_subcmd(line, seen, c);
     } else if (is_n1(line[0])) {
         LEXEMS selection;
-        if (parse_all_lexems(selection, line)) decyph_selection(selection, lists, c);
+        if (parse_all_lexems(selection, line)) decyph_selection(selection, seen, c);
     } else {
         fine_notify("\033[0;31m> ясно; \033[1;35mэто \033[0;31mерунда", "\033[0;31m> wrong input, \033[1;35mpetal");
     }
@@ -314,12 +320,14 @@ int decyph_one_date_from_list(MESK_CONFIG* c, std::string_view entry) {
     return 1;
 }
 
-void decyph_selection(const LEXEMS& selection, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+void decyph_selection(const LEXEMS& selection, SEEN_LISTS& seen, MESK_CONFIG* c) {
     run_output_file file(c, "ВЫБОРКА_ОТ", "SELECTION");
     const bool open_views = c->view_flag == 1 || c->view_flag == 2;
+    const CARTOTHEQUE lists = lists_read_quietly(c);
     for (const LEXEM_ROW& row : selection) {
         term_write(std::string("\n") + ROW_RULE + (open_views ? "\n" : ""));
         const DATE_LIST* list = lists.list(row.list);
+        seen.know(row.list, lists);
         for (int k : row.entries) {
             const std::string entry = lists.entry(row.list, k);
             if (entry.empty()) continue;
@@ -363,19 +371,23 @@ bool decyph_one_list(int n, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
     return !run_stopped();
 }
 
-void decyph_all_lists_subcmd(const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+void decyph_all_lists_subcmd(SEEN_LISTS& seen, MESK_CONFIG* c) {
     run_output_file file(c, "ЦЕЛ-СПИСОК", "FULL-LIST");
+    const CARTOTHEQUE lists = lists_read_quietly(c);
     const std::string marks = indent(c) + "\033[0;33m" + std::string(scm(c) == 1 ? 44 : 64, ':') + "\033[0m\n";
     term_write("\n" + marks + indent(c) +
                tr(c, "\033[0;36mоблекание всех списков из файла\n", "\033[0;36mportraiting all lists for file\n") +
                indent(c) + "\033[0;35m'" + c->filename_list.str() + "'\n" + indent(c) +
                tr(c, "\033[1;32mНАЧАЛО\n", "\033[1;32mSTART\n") + marks + "\n");
-    for (int n = 1; lists.list(n); ++n)
+    for (int n = 1; lists.list(n); ++n) {
+        seen.know(n, lists);
         if (!decyph_one_list(n, lists, c)) return;
+    }
     term_write("\n" + marks + indent(c) + tr(c, "\033[1;32mКОНЕЦ\n", "\033[1;32mDONE\n") + marks + "\n");
 }
 
-void sh_list_headers_subcmd(std::string_view, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+void sh_list_headers_subcmd(std::string_view, MESK_CONFIG* c) {
+    const CARTOTHEQUE lists = lists_read_quietly(c);
     const std::string at = indent(c);
     std::string out = at + "\033[0;36m" + std::string(scm(c) == 1 ? 40 : 60, '.') + "\033[0m\n\n";
     for (int n = 1; lists.list(n); ++n)
@@ -412,23 +424,30 @@ bool show_one_list(int n, const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
     return true;
 }
 
-void show_every_list(const CARTOTHEQUE& lists, const MESK_CONFIG* c) {
-    for (int n = 1; lists.list(n); ++n)
+// Every list; each becomes what the screen knows of it as it is drawn, and
+// once all are drawn, the numbers past them are known to hold none.
+void show_every_list(const CARTOTHEQUE& lists, SEEN_LISTS& seen, const MESK_CONFIG* c) {
+    for (int n = 1; lists.list(n); ++n) {
+        seen.know(n, lists);
         if (!show_one_list(n, lists, c)) return;
+    }
+    for (int n = lists.count() + 1; n <= LISTS_MAX; ++n) seen.know(n, lists);
 }
 
 }  // namespace
 
-void show_lists_subcmd(std::string_view line, const CARTOTHEQUE& lists, MESK_CONFIG* c) {
+void show_lists_subcmd(std::string_view line, SEEN_LISTS& seen, MESK_CONFIG* c) {
     const size_t digit = line.find_first_of("123456789");
     if (digit == std::string_view::npos) {
-        show_every_list(lists, c);
+        show_every_list(lists_read_quietly(c), seen, c);
         return;
     }
     LEXEMS selection;
     if (!parse_all_lexems(selection, line.substr(digit))) return;
+    const CARTOTHEQUE lists = lists_read_quietly(c);
     for (const LEXEM_ROW& row : selection) {
         const DATE_LIST* list = lists.list(row.list);
+        seen.know(row.list, lists);
         if (!list) continue;
         show_one_list_head(row.list, *list, c);
         for (int k : row.entries) {
@@ -503,15 +522,17 @@ bool entry_from_typed_line(std::string_view typed, std::string* entry, const MES
     return true;
 }
 
-lists_result add_date_to_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MARKERS& markers,
-                                     MESK_CONFIG* c) {
+lists_result add_date_to_list_subcmd(std::string_view line, SEEN_LISTS& seen, MESK_CONFIG* c) {
     int n = list_number_of(line.substr(FILL_LIST.starts(line)));
+    CARTOTHEQUE lists = lists_read_quietly(c);
     if (n > lists.count()) {
         no_such_list(std::to_string(n), lists.count(), false);
         return lists_result::stay;
     }
     if (!backup_lists_file(c)) return lists_result::stay;
     for (;;) {
+        // the list is drawn from a reading taken just before
+        seen.know(n, lists);
         show_one_list(n, lists, c);
         show_lists_filler_command_line(c, n, static_cast<int>(lists.lists[n - 1].entries.size()));
         std::string typed;
@@ -522,44 +543,47 @@ lists_result add_date_to_list_subcmd(std::string_view line, CARTOTHEQUE& lists, 
             if (LEAVE_ALL.is(typed)) return lists_result::leave;
             if (HELP.is(typed)) {
                 show_lists_filler_help_msg(c);
-            } else if (lists_view(typed, lists, c)) {
+            } else if (lists_view(typed, seen, c)) {
             } else if (const size_t k = TO_LIST.starts(typed)) {
                 const int to = list_number_of(std::string_view(typed).substr(k));
-                if (to > lists.count()) {
-                    no_such_list(std::to_string(to), lists.count(), true);
+                const CARTOTHEQUE now = lists_read_quietly(c);
+                if (to > now.count()) {
+                    no_such_list(std::to_string(to), now.count(), true);
                 } else {
                     n = to;
-                    list_changed(n, lists, c);
+                    list_changed(n, now.list(n), c);
                 }
             } else if (NEW_LIST.starts(typed)) {
-                if (add_new_list_to_file_subcmd(typed, c)) {
-                    load_all_lists_from_file(lists, markers, c);
-                    n = lists.count();  // the new list is the last one read
-                    list_changed(n, lists, c);
+                if (const int added = add_new_list_to_file_subcmd(typed, seen, c)) {
+                    n = added;
+                    list_changed(n, seen.list(n), c);
                 }
             } else {
                 std::string entry;
                 if (entry_from_typed_line(typed, &entry, c)) {
                     // the parser checks the entry as the lists will read it
                     CLNDR_NAME rec;
-                    if (parse_one_date_from_list(" " + entry, &rec, c)) insert_entry_to_list(n, entry, c);
+                    CARTOTHEQUE written;
+                    if (parse_one_date_from_list(" " + entry, &rec, c) && insert_entry_to_list(n, entry, c, &written))
+                        seen.know(n, written);
                 }
             }
         }
+        LISTS_MARKERS markers;
         load_all_lists_from_file(lists, markers, c);
         if (n > lists.count()) return lists_result::stay;  // the file changed under the loop
     }
 }
 
-void delete_from_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MARKERS& markers, MESK_CONFIG* c) {
+void delete_from_list_subcmd(std::string_view line, SEEN_LISTS& seen, MESK_CONFIG* c) {
     const size_t blank = line.find(' ');
     LEXEMS selection;
     if (blank == std::string_view::npos || !parse_all_lexems(selection, line.substr(blank + 1))) return;
     std::vector<LIST_DELETION> requests;
     for (const LEXEM_ROW& row : selection) requests.push_back({row.list, row.entries, row.ranged});
     if (requests.empty() || !backup_lists_file(c)) return;
-    // the numbers are those of the lists as this pass read and showed them
-    const READ_DELETION done = delete_list_entries(lists, requests, c);
+    // the numbers are those of the lists as this screen last showed them
+    const DELETION_OUTCOME done = delete_list_entries(seen, requests, c);
     for (const DELETED_ENTRY& d : done.deleted) {
         const std::string number = std::to_string(d.number), list = std::to_string(d.list);
         std::string entry = d.text;
@@ -569,22 +593,33 @@ void delete_from_list_subcmd(std::string_view line, CARTOTHEQUE& lists, LISTS_MA
                    "\033[0;35m»\n\n\033[1;34m  |\033[0;31m" + d.text + "\033[1;34m| \033[0;32m--- " +
                    tr(c, "удалена", "was deleted") + "\n\n\033[0m");
     }
+    // this instance's own deletion: its lists are known as it wrote them
+    if (!done.deleted.empty())
+        for (const LIST_DELETION& r : requests) seen.know(r.list, done.written);
+    CARTOTHEQUE lists;
+    LISTS_MARKERS markers;
     load_all_lists_from_file(lists, markers, c);
     // a list changed meanwhile is shown as it stands now
-    for (int n : done.changed_lists)
+    for (int n : done.changed_lists) {
+        seen.know(n, lists);
         if (!show_one_list(n, lists, c)) return;
+    }
 }
 
-bool add_new_list_to_file_subcmd(std::string_view line, MESK_CONFIG* c) {
+int add_new_list_to_file_subcmd(std::string_view line, SEEN_LISTS& seen, MESK_CONFIG* c) {
     const size_t colon = line.find(':');
     std::string name(colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1));
     cut_starting_ending_spaces(name);
     if (name.empty()) {
         fine_notify("\033[0;31m> список с пустым именем не добавляю",
                     "\033[0;31m> list with empty name won't be added");
-        return false;
+        return 0;
     }
-    return append_new_list(name, c);
+    CARTOTHEQUE written;
+    if (!append_new_list(name, c, &written)) return 0;
+    // the new list is the last one of the file as written
+    seen.know(written.count(), written);
+    return written.count();
 }
 
 // ---- the command line and help pages -----------------------------------------------------------

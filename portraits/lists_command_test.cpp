@@ -6,6 +6,7 @@
 
 #include "core/dates.h"
 #include "dictionaries/dict_keeper.h"
+#include "portraits/portrait_command.h"
 #include "tests/support/list_rows.h"
 #include "tests/support/test_support.h"
 
@@ -181,10 +182,9 @@ TEST_F(ListsCommand, APassSaysWhetherTheCommandGoesOn) {
     };
     for (const auto& [typed, result] : cases) {
         fed_input in(typed);
-        CARTOTHEQUE lists;
-        LISTS_MARKERS markers;
+        SEEN_LISTS seen;
         try {
-            EXPECT_EQ(decyph_lists_command_input_processing(lists, markers, &mesk_c0), result) << typed;
+            EXPECT_EQ(decyph_lists_command_input_processing(seen, &mesk_c0), result) << typed;
         } catch (const end_of_input&) {
             ADD_FAILURE() << "read past the typed lines: " << typed;
         }
@@ -301,6 +301,111 @@ TEST_F(ListsCommand, DeletingReportsWhatWasDeleted) {
     run("del 3\nb\n");
     load_all_lists_from_file(lists, markers, &mesk_c0);
     EXPECT_TRUE(lists.list(3)->entries.empty());
+}
+
+// Another instance changes the file between the lines typed at the prompt
+// (here: it deleted list 1's first entry). A deletion's numbers name the
+// entries of each list as this screen last showed it (a view, a drawing of
+// portraits, the list shown in the filling loop or again after a refusal,
+// or this instance's own change), or, for a list it has not shown since the
+// command was entered, as read then; never as a pass read it silently
+// before its prompt. A list that stands otherwise in the file deletes
+// nothing, says so and is shown again.
+TEST_F(ListsCommand, ADeletionNamesTheEntriesAsThisScreenLastShowedThem) {
+    upload_portrait_dicts(&mesk_c0);
+    const std::string before = read_file(file());
+    const std::string e1 = "- 12.05.1961 : имя1 \n", e2 = "- 12.05.1962 : имя2 \n", e3 = "- 12.05.1963 : имя3 \n";
+    auto without = [](std::string text, std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines) text.erase(text.find(line), line.size());
+        return text;
+    };
+    const std::string other = without(before, {e1});
+    const char* const CHANGE = nullptr;  // the other instance's change, between two lines typed
+    const std::string refusal = "> список 1 изменён с тех пор, как был прочитан";
+    struct order_case {
+        const char* what;
+        std::vector<const char*> steps;  // one pass of the prompt each, or CHANGE
+        std::string file;                // the file at the end
+        size_t refusals;                 // of a deletion from list 1
+        std::vector<std::string> deleted;
+    };
+    const order_case cases[] = {
+        {"a view, the change, the deletion", {"lc 1", CHANGE, "del 1: 2"}, other, 1, {}},
+        {"a view, the change, another line", {"lc 1", CHANGE, "zzz", "del 1: 2"}, other, 1, {}},
+        {"a view, the change, a view of another list", {"lc 1", CHANGE, "lc 2", "del 1: 2"}, other, 1, {}},
+        {"a view, the change, its names", {"lc 1", CHANGE, "lh", "del 1: 2"}, other, 1, {}},
+        {"never shown: by the reading at the entry", {"zzz", CHANGE, "zzz", "del 1: 2"}, other, 1, {}},
+        {"the change, then a view", {"zzz", CHANGE, "lc 1", "del 1: 2"}, without(other, {e3}), 0, {"имя3"}},
+        {"the change, then all lists", {"zzz", CHANGE, "alc", "del 1: 2"}, without(other, {e3}), 0, {"имя3"}},
+        {"the change, then a selection of the list",
+         {"zzz", CHANGE, "lc 1: 1", "del 1: 2"},
+         without(other, {e3}),
+         0,
+         {"имя3"}},
+        {"the change, then portraits of a selection",
+         {"zzz", CHANGE, "1: 1", "del 1: 2"},
+         without(other, {e3}),
+         0,
+         {"имя3"}},
+        {"the change, then portraits of every list",
+         {"zzz", CHANGE, "++", "del 1: 2"},
+         without(other, {e3}),
+         0,
+         {"имя3"}},
+        {"the change, then the filling loop",
+         {"zzz", CHANGE, "ad 1\nb", "del 1: 2"},
+         without(other, {e3}),
+         0,
+         {"имя3"}},
+        {"refused, shown again, asked again",
+         {"lc 1", CHANGE, "del 1: 2", "del 1: 2"},
+         without(other, {e3}),
+         1,
+         {"имя3"}},
+        {"its own deletions", {"lc 1", "del 1: 1", "del 1: 1"}, without(before, {e1, e2}), 0, {"имя1", "имя2"}},
+        {"its own entry", {"ad 1\n21 06 1980 Ольга\nb", "del 1: 4"}, before, 0, {"Ольга"}},
+    };
+    for (const order_case& k : cases) {
+        SCOPED_TRACE(k.what);
+        write_file(file(), before);
+        SEEN_LISTS seen;
+        std::string shown;
+        for (const char* step : k.steps) {
+            if (step == CHANGE) {
+                write_file(file(), other);
+                continue;
+            }
+            fed_input in(std::string(step) + "\n");
+            out_.take();
+            try {
+                EXPECT_EQ(decyph_lists_command_input_processing(seen, &mesk_c0), lists_result::stay) << step;
+            } catch (const end_of_input&) {
+                ADD_FAILURE() << "read past the typed lines: " << step;
+            }
+            shown += flat(strip_colour_sequences(out_.take()));
+        }
+        EXPECT_EQ(read_file(file()), k.file) << shown;
+        EXPECT_EQ(count_of(shown, refusal), k.refusals) << shown;
+        EXPECT_EQ(count_of(shown, "--- удалена"), k.deleted.size()) << shown;
+        for (const std::string& name : k.deleted) EXPECT_NE(shown.find(name + " | --- удалена"), std::string::npos);
+        if (k.refusals) {
+            // the list again as it stands now, after the notice
+            EXPECT_NE(shown.find("1 -- 12.05.1962 : имя2", shown.find(refusal)), std::string::npos) << shown;
+        }
+    }
+}
+
+// A list this instance added is known as it wrote it: a deletion from it
+// right after is no change of another's.
+TEST_F(ListsCommand, ItsOwnNewListIsKnownAsWritten) {
+    SEEN_LISTS seen;
+    for (const char* step : {"нс: новый", "del 4: 1"}) {
+        fed_input in(std::string(step) + "\n");
+        decyph_lists_command_input_processing(seen, &mesk_c0);
+    }
+    const std::string shown = flat(strip_colour_sequences(out_.take()));
+    EXPECT_EQ(shown.find("изменён с тех пор"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("> в списке 4 нет записи 1; пропускаю"), std::string::npos) << shown;
 }
 
 TEST_F(ListsCommand, NewListsAndTheListsFileOption) {

@@ -141,16 +141,19 @@ TEST_F(DateListsCommand, TwoInstancesFillingOneListLoseNothing) {
     EXPECT_EQ(file.compare(file.find('\n', last + 1), 16, "\n---- ---- ----\n"), 0) << file.substr(last);
 }
 
-// Instance A shows list 1 of the sample; instance B then deletes its first
-// entry. A's "del 1: 2" meant the second entry A saw: it deletes nothing,
-// says why and shows the list as it stands now; it never deletes the entry
-// that took that number meanwhile.
-TEST_F(DateListsCommand, DeletingAfterAnotherInstanceChangedTheListDoesNothing) {
+// Instance B deletes the first entry of list 1 of the sample while A is in
+// the command; then A types "del 1: 2". A's numbers name the entries of the
+// list as A last showed it: shown before B's deletion (and any line typed
+// since), A's deletion deletes nothing, says why and shows the list as it
+// stands now, never deleting the entry that took the number meanwhile;
+// shown after it (the view drawn from the file as it stands then, however
+// long A's prompt waited), the deletion deletes the entry A saw there.
+TEST_F(DateListsCommand, ADeletionDeletesOnlyWhatThisInstanceLastShowed) {
     struct language_case {
         const char *name, *first_start, *menu_prompt, *lists_prompt, *file, *gagarin, *tereshkova, *leonov, *list_head,
             *notice, *deleted;
     };
-    const language_case cases[] = {
+    const language_case languages[] = {
         {"ru", RU_FIRST_START, "Выбирай :", "читаю запрос", "меск-картотеки/меск-образец-картотеки",
          "- 07.09.12.04.1961 : Юрий Гагарин \n", "- 30.12.16.06.1963 : Валентина Терешкова \n",
          "- 34.11.18.03.1965 : Алексей Леонов \n", "список н.1 :: \"первые в космосе\"",
@@ -164,43 +167,89 @@ TEST_F(DateListsCommand, DeletingAfterAnotherInstanceChangedTheListDoesNothing) 
          "is now",
          "--- was deleted"},
     };
-    for (const language_case& k : cases) {
+    struct order_case {
+        const char* what;
+        std::vector<std::string> before_b, after_b;  // the lines A types before and after B's deletion
+        bool refused;
+    };
+    const order_case orders[] = {
+        {"a view, then the change", {"lc 1"}, {}, true},
+        {"a view, the change, a wrong line", {"lc 1"}, {"zzz"}, true},
+        {"a view, the change, the guide", {"lc 1"}, {"g"}, true},
+        {"a view, the change, a view of another list", {"lc 1"}, {"lc 2"}, true},
+        {"the change, then a view of the list", {}, {"lc 1"}, false},
+        {"the change, then a view of every list", {}, {"alc"}, false},
+    };
+    for (const language_case& k : languages) {
         SCOPED_TRACE(k.name);
         const std::string folder = path(k.name);  // a program folder of each language's own
         fs::create_directories(folder);
         ASSERT_EQ(run_program("mesk-plain", folder, k.first_start).status, 0);
-        live_program a("mesk-plain", folder);
-        a.send("\n");
-        ASSERT_TRUE(a.wait_for(k.menu_prompt));
-        a.send("77\n");
-        ASSERT_TRUE(a.wait_for(k.lists_prompt));
-        a.mark_output();
-        a.send("lc 1\n");
-        ASSERT_TRUE(a.wait_for(k.lists_prompt)) << a.output();
-
-        const run_result b = run_program("mesk-plain", folder, "\n77\ndel 1: 1\nb\n0\n");
-        ASSERT_EQ(b.status, 0) << b.output;
-        ASSERT_NE(b.output.find(k.deleted), std::string::npos) << b.output;
         const std::string file = folder + "/" + k.file;
-        ASSERT_EQ(read_file(file).find(k.gagarin), std::string::npos);
-
-        const size_t asked = a.output().size();
-        a.send("del 1: 2\nb\n0\n");
-        EXPECT_EQ(a.wait_exit(), 0);
-        const std::string after = a.output().substr(asked);
-        const std::string shown = mesk::flat(after);
-        EXPECT_EQ(after.find(k.deleted), std::string::npos) << after;
-        const size_t notice = shown.find(mesk::flat(k.notice));
-        ASSERT_NE(notice, std::string::npos) << after;
-        // the list again, as B left it, after the notice
-        const size_t head = shown.find(k.list_head, notice);
-        ASSERT_NE(head, std::string::npos) << after;
+        const std::string sample = read_file(file);
         const std::string two = std::string(k.tereshkova).substr(2), three = std::string(k.leonov).substr(2);
-        EXPECT_NE(shown.find("1 -- " + two.substr(0, two.size() - 1), head), std::string::npos) << after;
-        EXPECT_NE(shown.find("2 -- " + three.substr(0, three.size() - 1), head), std::string::npos) << after;
-        const std::string text = read_file(file);
-        EXPECT_NE(text.find(std::string("~ ~ ~ ~ ~ ~ ~ \n") + k.tereshkova + k.leonov + "---- ----"), std::string::npos)
-            << text;
+        const std::string entry_2 = "1 -- " + two.substr(0, two.size() - 1),
+                          entry_3 = "2 -- " + three.substr(0, three.size() - 1);
+        // one order (a lambda: a failed assertion ends that order alone)
+        auto run_order = [&](const order_case& order) {
+            SCOPED_TRACE(order.what);
+            write_file(file, sample);
+            live_program a("mesk-plain", folder);
+            a.send("\n");
+            ASSERT_TRUE(a.wait_for(k.menu_prompt));
+            a.mark_output();
+            a.send("77\n");
+            ASSERT_TRUE(a.wait_for(k.lists_prompt));
+            auto type = [&](const std::string& line) {
+                a.mark_output();
+                a.send(line + "\n");
+                return a.wait_for(k.lists_prompt);
+            };
+            for (const std::string& line : order.before_b) ASSERT_TRUE(type(line)) << a.output();
+
+            const run_result b = run_program("mesk-plain", folder, "\n77\ndel 1: 1\nb\n0\n");
+            ASSERT_EQ(b.status, 0) << b.output;
+            ASSERT_NE(b.output.find(k.deleted), std::string::npos) << b.output;
+            ASSERT_EQ(read_file(file).find(k.gagarin), std::string::npos);
+
+            for (const std::string& line : order.after_b) ASSERT_TRUE(type(line)) << a.output();
+            if (!order.refused) {
+                // the view drawn after B's change shows the list as B left it
+                const std::string view = mesk::flat(a.output().substr(a.output().rfind(k.list_head)));
+                EXPECT_EQ(view.find(std::string(k.gagarin).substr(2, 10)), std::string::npos) << view;
+                EXPECT_NE(view.find(entry_2), std::string::npos) << view;
+                EXPECT_NE(view.find(entry_3), std::string::npos) << view;
+            }
+
+            const size_t asked = a.output().size();
+            a.send("del 1: 2\nb\n0\n");
+            EXPECT_EQ(a.wait_exit(), 0);
+            const std::string after = a.output().substr(asked);
+            const std::string shown = mesk::flat(after);
+            const std::string text = read_file(file);
+            if (order.refused) {
+                EXPECT_EQ(after.find(k.deleted), std::string::npos) << after;
+                const size_t notice = shown.find(mesk::flat(k.notice));
+                ASSERT_NE(notice, std::string::npos) << after;
+                // the list again, as B left it, after the notice
+                const size_t head = shown.find(k.list_head, notice);
+                ASSERT_NE(head, std::string::npos) << after;
+                EXPECT_NE(shown.find(entry_2, head), std::string::npos) << after;
+                EXPECT_NE(shown.find(entry_3, head), std::string::npos) << after;
+                EXPECT_NE(text.find(std::string("~ ~ ~ ~ ~ ~ ~ \n") + k.tereshkova + k.leonov + "---- ----"),
+                          std::string::npos)
+                    << text;
+            } else {
+                // the entry A saw at 2 is deleted, with its notice
+                EXPECT_EQ(shown.find(mesk::flat(k.notice)), std::string::npos) << after;
+                EXPECT_NE(shown.find("| " + three.substr(0, three.size() - 2) + " | " + k.deleted), std::string::npos)
+                    << after;
+                EXPECT_EQ(count_of(after, k.deleted), 1u) << after;
+                EXPECT_NE(text.find(std::string("~ ~ ~ ~ ~ ~ ~ \n") + k.tereshkova + "---- ----"), std::string::npos)
+                    << text;
+            }
+        };
+        for (const order_case& order : orders) run_order(order);
     }
 }
 

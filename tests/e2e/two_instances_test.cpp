@@ -352,8 +352,11 @@ TEST_F(TwoInstances, EveryChangeGoesInUnderTheLocksOfANetworkFileSystem) {
     EXPECT_EQ(read_only.status, 0) << read_only.output;
     EXPECT_EQ(read_file(lists), before);
     const std::string refused = mesk::flat(read_only.output);
+    EXPECT_NE(refused.find("> файл списков 'меск-образец-картотеки' только для чтения и не изменён"), std::string::npos)
+        << read_only.output;
     EXPECT_NE(refused.find("не могу создать или открыть файл списков"), std::string::npos) << read_only.output;
     EXPECT_EQ(refused.find("замок файла не взят"), std::string::npos) << read_only.output;
+    EXPECT_EQ(refused.find("недопустимый путь"), std::string::npos) << read_only.output;
 }
 
 // Every lock fails: a new file that could not be written for it is told
