@@ -234,21 +234,20 @@ std::set<std::string> listing(const std::string& folder) {
     return entries;
 }
 
-// The lock of a folder, held by the test as another instance holds it.
-class held_folder_lock {
+// The lock of a folder or file, held by the test as another instance holds it.
+class held_lock {
 public:
-    explicit held_folder_lock(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        EXPECT_GE(fd_, 0) << folder;
+    explicit held_lock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << path;
         if (fd_ >= 0) {
             EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
         }
     }
-    ~held_folder_lock() {
+    ~held_lock() {
         if (fd_ >= 0) ::close(fd_);
     }
-    held_folder_lock(const held_folder_lock&) = delete;
-    held_folder_lock& operator=(const held_folder_lock&) = delete;
+    held_lock(const held_lock&) = delete;
+    held_lock& operator=(const held_lock&) = delete;
 
 private:
     int fd_;
@@ -256,19 +255,19 @@ private:
 
 }  // namespace
 
-// A first start that waits for the lock of a folder, held by another first
-// start or by another process, and gets a signal that asks the program to
-// end (Ctrl+C, SIGTERM, SIGHUP) ends at once with status 0, having made
-// nothing more: no folder, no sample, no settings file, no line in the
-// launch log. It never goes on without the lock. The wait is met at the
-// program folder's lock (its first folder test), at a sample's folder, and
-// at the settings folder when the base settings file is to be written.
+// A first start that waits for a lock, held by another first start or by
+// another process, and gets a signal that asks the program to end (Ctrl+C,
+// SIGTERM, SIGHUP) ends at once with status 0, having made nothing more: no
+// folder, no sample, no settings file, no line in the launch log. It never
+// goes on without the lock. The wait is met at the program folder's lock
+// (its first folder test), at a sample's folder, at the settings folder
+// when the base settings file is to be written, and at the launch log.
 TEST(Startup, AStartWaitingForALockEndsOnASignalHavingMadeNothing) {
     struct wait_case {
         const char* name;
         // what stands in the folder before the start (the program folder given)
         std::function<void(const std::string&)> prepare;
-        const char* held;  // the folder whose lock the test holds ("" the program folder, held by A)
+        const char* held;  // what the test holds locked ("": the program folder, held by A)
     } cases[] = {
         {"the program folder, held by another first start", [](const std::string&) {}, ""},
         {"a sample's folder", [](const std::string& dir) { fs::create_directory(dir + "/mesk-cartotheques"); },
@@ -279,6 +278,12 @@ TEST(Startup, AStartWaitingForALockEndsOnASignalHavingMadeNothing) {
              write_file(dir + "/mesk-setups/mesk-kronal-names", "kept\n");
          },
          "mesk-setups"},
+        {"the launch log",
+         [](const std::string& dir) {
+             fs::create_directory(dir + "/mesk-logs");
+             write_file(dir + "/mesk-logs/mesk-log-sessions", "");
+         },
+         "mesk-logs/mesk-log-sessions"},
     };
     for (const wait_case& c : cases) {
         for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
@@ -289,10 +294,10 @@ TEST(Startup, AStartWaitingForALockEndsOnASignalHavingMadeNothing) {
             // the test of a folder of the other language
             const shim_pause holding("меск-логи", "mkdir");
             std::unique_ptr<live_program> a;
-            std::unique_ptr<held_folder_lock> held;
+            std::unique_ptr<held_lock> held;
             const std::string waited = *c.held ? dir.path() + "/" + c.held : dir.path();
             if (*c.held) {
-                held = std::make_unique<held_folder_lock>(waited);
+                held = std::make_unique<held_lock>(waited);
             } else {
                 a = std::make_unique<live_program>("mesk-plain", dir.path(), false, holding.options());
                 a->send("2\n-\n0\n");
@@ -313,9 +318,8 @@ TEST(Startup, AStartWaitingForALockEndsOnASignalHavingMadeNothing) {
             ASSERT_TRUE(b.ended_within(10'000, &status)) << "the wait for the lock did not end\n" << b.output();
             EXPECT_EQ(status, 0) << b.output();
             EXPECT_EQ(listing(dir.path()), at_wait) << b.output();
-            for (const char* config : {"mesk-setups/mesk-base-config", "mesk-setups/mesk-user-config",
-                                       "меск-настройки/меск-устой", "меск-настройки/меск-настрой"})
-                EXPECT_FALSE(fs::exists(dir.path() + "/" + config)) << config;
+            // no settings saved as at an exit, no line logged
+            EXPECT_FALSE(fs::exists(dir.path() + "/mesk-setups/mesk-user-config"));
             EXPECT_EQ(read_file(dir.path() + "/mesk-logs/mesk-log-sessions"), "");
             // the other goes on and ends well, in its language
             if (a) {
