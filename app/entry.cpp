@@ -40,7 +40,7 @@ void main_loop(MESK_CONFIG* c) {
 void mesk_exit_in_order(MESK_CONFIG* c) {
     fine_exitance_pt1();
     opt__translate_opt_names_to_locale(c);
-    if (save_mesk_active_config_as(c->user_config_name.str(), c)) fine_exitance_pt2();
+    if (save_mesk_active_config_as(c->user_config_name.str(), c) == 1) fine_exitance_pt2();
     free_global_buffers();
     release_dict_buffers();
     display_endover_styled_finery(c);
@@ -93,7 +93,7 @@ int mesk_main(int argc, char** argv, bool plain) {
     bool launch_logged = false;
     try {
         initialize_mesk(c, &first_run);
-        write_log_launch_or_finish(1, c);
+        if (!write_log_launch_or_finish(1, c)) throw start_cut_short();
         launch_logged = true;
         if (first_run)
             display_first_time_quote();
@@ -106,6 +106,12 @@ int mesk_main(int argc, char** argv, bool plain) {
         // short (the dictionaries writer waiting) is logged before its finish
         if (!launch_logged) write_log_launch_or_finish(1, c);
         term_write("\033[0m\n");
+    } catch (const start_cut_short&) {
+        // a signal ended a wait for a lock at start-up: the program ends
+        // here, nothing more made, logged or saved
+        term_write("\033[0m\n");
+        term_flush();
+        return 0;
     }
     mesk_exit_in_order(c);
     return 0;

@@ -92,6 +92,27 @@ void choose_lang_help() {
                       a);
 }
 
+// The record made to agree with the interface language, its folders on disk
+// too (opt__translate_opt_names_to_locale).
+void localise_at_start(MESK_CONFIG* c) {
+    if (!opt__translate_opt_names_to_locale(c)) throw start_cut_short();
+}
+
+// The record saved as the settings file of the name: whether it was
+// (save_mesk_active_config_as).
+bool saved_at_start(std::string_view name, MESK_CONFIG* c) {
+    const int saved = save_mesk_active_config_as(name, c);
+    if (saved == CONFIG_SAVE_CUT_SHORT) throw start_cut_short();
+    return saved == 1;
+}
+
+// Whether the program folder holds the folder of the name (is_dir_exist_in_path).
+bool folder_found_at_start(std::string_view name, MESK_CONFIG* c) {
+    const int found = is_dir_exist_in_path(name, c);
+    if (found == FOLDER_TEST_CUT_SHORT) throw start_cut_short();
+    return found == 1;
+}
+
 // Loads a configuration file over the record and writes it back under the
 // current version. The base file lets the user file's language and width
 // win again; on a first run the width chosen at the language question holds.
@@ -110,9 +131,9 @@ void load_and_update_config(MESK_CONFIG* c, const std::string& name, bool is_bas
     c->mesk_version = MESK_CONFIG_VERSION;
     // the names follow the language the files hold (it may have been changed
     // by hand), and the file is saved under its name in that language
-    opt__translate_opt_names_to_locale(c);
+    localise_at_start(c);
     // a file kept read-only by its user is loaded but not updated
-    if (!save_mesk_active_config_as(is_base ? c->base_config_name.str() : c->user_config_name.str(), c)) return;
+    if (!saved_at_start(is_base ? c->base_config_name.str() : c->user_config_name.str(), c)) return;
     term_write("\n");
     startup_line("'%s' загружен и обновлён до версии 0.99.1", "'%s' loaded and updated to version 0.99.1",
                  file_name_shown(name));
@@ -193,7 +214,8 @@ void init_create_fine_today_timestamp(const char* digit, const char* dot) {
 }
 
 void init_mesk_folders(MESK_CONFIG* c) {
-    for (int i = FOLDER_LOGS; i <= FOLDER_SETUPS; ++i) make_dir_in_exec_folder(c->folders[i].str(), c);
+    for (int i = FOLDER_LOGS; i <= FOLDER_SETUPS; ++i)
+        if (!make_dir_in_exec_folder(c->folders[i].str(), c)) throw start_cut_short();
     // the temporary files of a save that was killed half-way are not kept:
     // the program folder's own, and those of every working folder (the texts
     // folder too) and of the folders below them, where file names of the
@@ -233,7 +255,9 @@ void init_MESK_sample(const std::string& path, std::string_view text) {
     // a sample another instance wrote meanwhile (and its user may have
     // changed already) is never written over
     if (!write_new_file_whole(path, text)) {
-        if (errno == EEXIST) {
+        const int err = errno;
+        if (err == EINTR) throw start_cut_short();  // a signal ended the wait for the folder's lock
+        if (err == EEXIST) {
             fine_servcz("\033[0;34m> '%s' .. есть ", "\033[0;34m> '%s' .. exists ", name);
             return;
         }
@@ -316,9 +340,9 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
 
     // adopt the names found on disk; the settings folder first, since
     // the files are looked for in it
-    if (is_dir_exist_in_path("меск-настройки", c))
+    if (folder_found_at_start("меск-настройки", c))
         c->folders[FOLDER_SETUPS] = "меск-настройки";
-    else if (is_dir_exist_in_path("mesk-setups", c))
+    else if (folder_found_at_start("mesk-setups", c))
         c->folders[FOLDER_SETUPS] = "mesk-setups";
     if (config_exist("меск-устой"))
         c->base_config_name = "меск-устой";
@@ -362,7 +386,7 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     // defaults, named in the interface language
     init_mesk_config_to_default(c);
     init_symbolisation_defaults(c);
-    opt__translate_opt_names_to_locale(c);
+    localise_at_start(c);
 
     // folders, empty files, samples
     startup_line("ветки..", "folders..");
@@ -378,8 +402,9 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
     // copies of files of an older version
     startup_line("настройки..", "configurations..");
     int backup_made = 0;
-    init_mesk_bkup_config_file(c, c->base_config_name.str(), &backup_made);
-    init_mesk_bkup_config_file(c, c->user_config_name.str(), &backup_made);
+    if (init_mesk_bkup_config_file(c, c->base_config_name.str(), &backup_made) == CONFIG_SAVE_CUT_SHORT ||
+        init_mesk_bkup_config_file(c, c->user_config_name.str(), &backup_made) == CONFIG_SAVE_CUT_SHORT)
+        throw start_cut_short();
 
     // the base file, written when absent; the user file read only when it
     // exists (the exit writes it)
@@ -388,7 +413,7 @@ void initialize_mesk(MESK_CONFIG* c, short* first_run) {
         startup_line("'%s' текущей версии не найден, создаю новый.. ",
                      "'%s' of current version not found, creating new one.. ",
                      file_name_shown(c->base_config_name.str()));
-        save_mesk_active_config_as(c->base_config_name.str(), c);
+        saved_at_start(c->base_config_name.str(), c);
     } else {
         load_and_update_config(c, c->base_config_name.str(), true, *first_run ? remembered_mode : 0);
     }

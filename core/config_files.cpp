@@ -281,9 +281,10 @@ std::string mesk_config_text(const MESK_CONFIG* c) {
     return t;
 }
 
-void save_mesk_config_to_file(const std::string& path, const MESK_CONFIG* c) {
-    if (write_file_whole(path, mesk_config_text(c))) return;
+bool save_mesk_config_to_file(const std::string& path, const MESK_CONFIG* c) {
+    if (write_file_whole(path, mesk_config_text(c))) return true;
     int err = errno;
+    if (err == EINTR) return false;  // a signal ended the wait for the folder's lock
     fine_notify("\033[0;31m    > save_mesk_config_to_file(): error ", nullptr);
     fine_notify("\033[0;31m    > File by path '%s' can't be created \n      for some unclear reasons...", nullptr,
                 path);
@@ -306,8 +307,7 @@ int save_mesk_active_config_as(std::string_view name, const MESK_CONFIG* c) {
             "\033[0;31m     : config-file '%s' is read-only and not overwritten; the settings hold until exit ", name);
         return 0;
     }
-    save_mesk_config_to_file(path, c);
-    return 1;
+    return save_mesk_config_to_file(path, c) ? 1 : CONFIG_SAVE_CUT_SHORT;
 }
 
 // ---- loading -----------------------------------------------------------------------
@@ -459,7 +459,7 @@ int init_mesk_bkup_config_file(MESK_CONFIG* c, std::string_view name, int* backu
     fine_initlz("\033[0;34m   > '\033[0;32m%s\033[0;34m' версии \033[0;35m%s\033[0;34m найден; создаю копию..  ",
                 "\033[0;34m   > '\033[0;32m%s\033[0;34m' version \033[0;35m%s\033[0;34m was found; making copy.. ",
                 name, version);
-    bkup_txt_file(c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name, suffix);
+    if (!bkup_txt_file(c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), name, suffix)) return CONFIG_SAVE_CUT_SHORT;
     if (backup_made) *backup_made = 1;
     return 1;
 }

@@ -22,11 +22,17 @@ std::string mesk_config_text(const MESK_CONFIG* c);
 
 // Writes the text of the record to path (temporary file renamed into
 // place). A file that cannot be written ends the program with status 1.
-void save_mesk_config_to_file(const std::string& path, const MESK_CONFIG* c);
+// False when a signal that ends the program ended the wait for the
+// folder's lock: nothing is written or told.
+bool save_mesk_config_to_file(const std::string& path, const MESK_CONFIG* c);
 
+// What save_mesk_active_config_as gives when a signal that ends the program
+// ended its wait for the settings folder's lock: nothing is written.
+constexpr int CONFIG_SAVE_CUT_SHORT = -1;
 // Saves the record as the file name of the settings folder. A file that was
 // found but could not be loaded in this run is never written over: then
-// nothing is written, a notice says so and 0 is returned; 1 when saved.
+// nothing is written, a notice says so and 0 is returned; 1 when saved, or
+// CONFIG_SAVE_CUT_SHORT.
 int save_mesk_active_config_as(std::string_view name, const MESK_CONFIG* c);
 
 // Loads every key of the file name of the settings folder into the record
@@ -66,7 +72,8 @@ int any_def_conf_exist();
 // When the file exists with a version other than the current one, copies
 // it to "<name>-(bkup)_<old version>" in the settings folder; returns 1 and
 // sets *backup_made to 1 when a copy was made. A failed copy ends the
-// program with status 253.
+// program with status 253; CONFIG_SAVE_CUT_SHORT when a signal that ends
+// the program ended the wait for the folder's lock (no copy is made).
 int init_mesk_bkup_config_file(MESK_CONFIG* c, std::string_view name, int* backup_made);
 
 // ---- inside the loader ------------------------------------------------------

@@ -248,11 +248,17 @@ void error_details(int err) {
     fine_servcz("\033[0;31m> подробности об ошибке: %s", "\033[0;31m> error details: %s", std::strerror(err));
 }
 
+// Whether a lock was not had because a signal that ends the program ended
+// the wait for it.
+bool wait_ended_by_signal(const folder_lock& lock) {
+    return is_lock_failure(lock.error()) && system_error_of(lock.error()) == EINTR;
+}
+
 }  // namespace
 
-void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
+bool make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
     std::string path = create_path({c->exec_path.str(), name});
-    if (path.empty()) return;
+    if (path.empty()) return true;
     int err = 0;
     {
         // under the program folder's lock, which the folder test holds while
@@ -260,11 +266,12 @@ void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
         // folder is never taken for this working folder, nor is this one
         // removed as a test folder
         const folder_lock lock(c->exec_path.str());
+        if (wait_ended_by_signal(lock)) return false;
         if (::mkdir(path.c_str(), 0777) != 0) err = errno;
     }
     if (err == 0) {
         fine_servcz("\033[0;32m> '%s' .. создана ", "\033[0;32m> '%s' .. created ", name);
-        return;
+        return true;
     }
     if (err == EEXIST) {
         fine_servcz("\033[0;34m> '%s' .. есть ", "\033[0;34m> '%s' .. exists ", name);
@@ -276,32 +283,37 @@ void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
                     "\033[0;31m> (\"%s\"%s) : things went wrong.. : errno(%d) ", name, ", 0777", err);
         error_details(err);
     }
+    return true;
 }
 
 int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
     std::string path = create_path({c->exec_path.str(), name});
-    const folder_lock lock(c->exec_path.str());
-    if (::mkdir(path.c_str(), 0777) != 0) {
-        int err = errno;
-        if (err == EEXIST) return 1;
+    // decided under the program folder's lock, told once it is let go
+    int make_err = 0, remove_err = 0;
+    {
+        const folder_lock lock(c->exec_path.str());
+        if (wait_ended_by_signal(lock)) return FOLDER_TEST_CUT_SHORT;
+        if (::mkdir(path.c_str(), 0777) != 0)
+            make_err = errno;
+        else if (::rmdir(path.c_str()) != 0)
+            remove_err = errno;
+    }
+    if (make_err == EEXIST) return 1;
+    if (make_err != 0) {
         fine_servcz("\033[0;31m> проверка существования ветки..",
                     "\033[0;31m> is_dir_exist_in_path(): creating testing directory..");
         fine_servcz("\033[0;31m> (\"%s\", 0777) -> код исхода(%d) : не могу создать тестовую ветку.  ",
-                    "\033[0;31m> mkdir(\"%s\", 0777) : errno(%d) : can't create testing folder. ", name, err);
-        error_details(err);
+                    "\033[0;31m> mkdir(\"%s\", 0777) : errno(%d) : can't create testing folder. ", name, make_err);
+        error_details(make_err);
         mesk_exit(1);
     }
-    if (::rmdir(path.c_str()) != 0) {
-        int err = errno;
-        // gone already (an instance that takes no lock removed it): the
-        // name was free, and no test folder is left
-        if (err == ENOENT) return 0;
-        fine_servcz("\033[0;31m> (\"%s\", 0777) -> код исхода(%d) : тестовая ветка не может быть удалена.  ",
-                    "\033[0;31m> rmdir(\"%s\") : errno(%d) : testing folder can't be deleted. ", name, err);
-        error_details(err);
-        mesk_exit(1);
-    }
-    return 0;
+    // gone already (an instance that takes no lock removed it): the name
+    // was free, and no test folder is left
+    if (remove_err == 0 || remove_err == ENOENT) return 0;
+    fine_servcz("\033[0;31m> (\"%s\", 0777) -> код исхода(%d) : тестовая ветка не может быть удалена.  ",
+                "\033[0;31m> rmdir(\"%s\") : errno(%d) : testing folder can't be deleted. ", name, remove_err);
+    error_details(remove_err);
+    mesk_exit(1);
 }
 
 void create_empty_file(std::string_view program_folder, std::string_view folder, std::string_view name) {
@@ -360,7 +372,7 @@ std::string backup_path_of(const std::string& path, std::string_view suffix) {
     return path + "-(bkup)" + std::string(suffix);
 }
 
-void bkup_txt_file(std::string_view program_folder, std::string_view folder, std::string_view name,
+bool bkup_txt_file(std::string_view program_folder, std::string_view folder, std::string_view name,
                    std::string_view suffix) {
     std::string path = create_path({program_folder, folder, name});
     std::string content;
@@ -375,11 +387,13 @@ void bkup_txt_file(std::string_view program_folder, std::string_view folder, std
     std::fclose(f);
     std::string backup = backup_path_of(path, suffix);
     if (!write_file_whole(backup, content)) {
+        if (errno == EINTR) return false;  // a signal ended the wait for the folder's lock
         fine_notify("\033[0;31m> bkup_error: can't reach path '%s' to write there ", nullptr, backup);
         mesk_exit(-3);
     }
     fine_notify("\033[0;36m  > файл '%s' на случай дублирован", "\033[0;36m  > file '%s' backuped for whatever case",
                 name);
+    return true;
 }
 
 std::string write_target(const std::string& path) {
@@ -435,6 +449,10 @@ std::string temporary_template(const std::string& target) {
 // instance starting meanwhile ever finds it unlocked.
 int locked_temporary(const std::string& target, std::string& tmp) {
     const folder_lock guard(folder_of(target));
+    if (is_lock_failure(guard.error()) && system_error_of(guard.error()) == EINTR) {
+        errno = EINTR;  // a signal that ends the program ended the wait: nothing is made
+        return -1;
+    }
     tmp = temporary_template(target);
     const int fd = ::mkstemp(tmp.data());
     if (fd >= 0) lock_new_temporary(fd);

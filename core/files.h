@@ -75,13 +75,19 @@ int file_stat_notify(std::FILE* f, std::string_view path, std::string_view label
 
 // Makes the working folder of the name in the program folder, telling
 // whether it was made or stood there already. Made under the program
-// folder's lock, as folder tests are made (is_dir_exist_in_path).
-void make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c);
+// folder's lock, as folder tests are made (is_dir_exist_in_path). False
+// when a signal that ends the program ended the wait for that lock: nothing
+// is made or told.
+bool make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c);
+// What is_dir_exist_in_path gives when a signal that ends the program ended
+// its wait for the program folder's lock: nothing was tested.
+constexpr int FOLDER_TEST_CUT_SHORT = -1;
 // 1 when the program folder holds the name, 0 when it does not, found by
 // making a test folder of that name and removing it again (a name that can be
-// neither made nor found ends the program). Instances testing or making
-// folders in one folder at once take turns, so none sees or removes another's
-// test folder, nor takes it for a working folder.
+// neither made nor found ends the program), or FOLDER_TEST_CUT_SHORT.
+// Instances testing or making folders in one folder at once take turns, so
+// none sees or removes another's test folder, nor takes it for a working
+// folder. Its notices are shown once the lock is let go.
 int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c);
 void create_empty_file(std::string_view program_folder, std::string_view folder, std::string_view name);
 // kind "file": the file old_name of the folder becomes new_name there; kind
@@ -93,7 +99,10 @@ int rename_dir_or_file(std::string_view kind, std::string_view new_name, std::st
 // every load of the settings and again at exit, so a rename that cannot be
 // made is tried again each time; the user hears of it once.
 void rename_refused_notice(const std::string& from, const std::string& to, int err);
-void bkup_txt_file(std::string_view program_folder, std::string_view folder, std::string_view name,
+// Copies the file beside itself (backup_path_of); one that cannot be read or
+// whose copy cannot be written ends the program. False when a signal that
+// ends the program ended the wait for the folder's lock: no copy is made.
+bool bkup_txt_file(std::string_view program_folder, std::string_view folder, std::string_view name,
                    std::string_view suffix);
 std::string backup_path_of(const std::string& path, std::string_view suffix);
 

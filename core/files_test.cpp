@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -161,6 +162,54 @@ TEST_F(FilesTest, FoldersCreatedAndTested) {
     EXPECT_EQ(is_dir_exist_in_path("mesk-logs", &mesk_c0), 1);
     EXPECT_EQ(is_dir_exist_in_path("mesk-setups", &mesk_c0), 0);
     EXPECT_FALSE(fs::exists(dir_ + "/mesk-setups"));  // no test folder left behind
+}
+
+// The folder steps wait for the program folder's lock, which another
+// process holds here; a signal that asks the program to end (Ctrl+C,
+// SIGTERM, SIGHUP) ends the wait, and the step goes no further: it makes,
+// tests and tells nothing, and says so by its result.
+TEST_F(FilesTest, AFolderStepWhoseWaitASignalEndsMakesNothing) {
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const bool making : {true, false}) {
+            SCOPED_TRACE(std::to_string(sig) + (making ? " making" : " testing"));
+            const int held = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+            int told[2];
+            ASSERT_EQ(::pipe(told), 0);
+            const pid_t step = ::fork();
+            if (step == 0) {
+                ::close(held);  // the lock stays the test's
+                ::close(told[0]);
+                take_over_signals();
+                lock_found_held_pipe = told[1];
+                observe_lock_found_held([] { (void)!::write(lock_found_held_pipe, "w", 1); });
+                captured_output cap;
+                const bool cut_short = making ? !make_dir_in_exec_folder("mesk-logs", &mesk_c0)
+                                              : is_dir_exist_in_path("mesk-logs", &mesk_c0) == FOLDER_TEST_CUT_SHORT;
+                ::_exit(cut_short && cap.text().empty() ? 0 : 1);
+            }
+            ASSERT_GT(step, 0);
+            ::close(told[1]);
+            char c;
+            EXPECT_EQ(::read(told[0], &c, 1), 1) << "the step did not wait for the lock";
+            ::close(told[0]);
+            ::kill(step, sig);
+            int status = -1;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (::waitpid(step, &status, WNOHANG) != step) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    ADD_FAILURE() << "the wait for the lock did not end";
+                    ::kill(step, SIGKILL);
+                    ::waitpid(step, &status, 0);
+                    break;
+                }
+                ::usleep(1000);
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ::close(held);
+            EXPECT_FALSE(fs::exists(dir_ + "/mesk-logs"));
+        }
+    }
 }
 
 TEST_F(FilesTest, EmptyFileCreatedOnce) {

@@ -32,8 +32,9 @@ bool log_write_failure_told = false;
 // Appends the text to a file of the logs folder; a file that cannot be
 // opened, or that is read-only by its mode, is reported under the label and
 // false comes back. A failed write leaves the log as it was (the entry is
-// taken back whole).
-bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view label, std::string_view text) {
+// taken back whole). The reason of a failed write goes to *reason (when given).
+bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view label, std::string_view text,
+                int* reason = nullptr) {
     std::string path = create_path({c->exec_path.str(), c->folders[FOLDER_LOGS].str(), file});
     int err = 0;
     // a log the user made read-only is left alone, by root too (who could open it)
@@ -47,6 +48,7 @@ bool append_log(const MESK_CONFIG* c, std::string_view file, std::string_view la
         err = errno;
         ok = false;
     }
+    if (!ok && reason) *reason = err;
     if (!ok && !log_write_failure_told) {
         log_write_failure_told = true;
         fine_notify2(
@@ -64,15 +66,17 @@ void refresh_today_log_date(MESK_CONFIG* c) {
     c->daily_log_name = std::string(tr(c, "меск-лог", "mesk-log")) + create_today_date_qtt_string();
 }
 
-void write_log_launch_or_finish(int kind, MESK_CONFIG* c) {
+bool write_log_launch_or_finish(int kind, MESK_CONFIG* c) {
     std::string text;
     if (kind == 1)
         text = rule_line() + titled_time(tr(c, "начало работы", "session started"));
     else if (kind == 2)
         text = titled_time(tr(c, "сеанс завершён", "session finished"));
     else
-        return;
-    append_log(c, c->launch_log_name.str(), "log sessions", text);
+        return true;
+    int err = 0;
+    append_log(c, c->launch_log_name.str(), "log sessions", text, &err);
+    return !(is_lock_failure(err) && system_error_of(err) == EINTR);
 }
 
 void write_log_cmd_44(MESK_CONFIG* c, std::string_view words) {

@@ -10,8 +10,10 @@ namespace mesk {
 // Rebuilds daily_log_name from the interface language and today's date.
 void refresh_today_log_date(MESK_CONFIG* c);
 
-// kind 1 the launch, 2 the finish; written whatever log_flag says.
-void write_log_launch_or_finish(int kind, MESK_CONFIG* c);
+// kind 1 the launch, 2 the finish; written whatever log_flag says. False
+// when a signal that ends the program ended the wait for the log's lock:
+// the line is not written.
+bool write_log_launch_or_finish(int kind, MESK_CONFIG* c);
 
 // The typed words of command 44: the daily log entry and the words dump,
 // when the log is on and the words did not come from a words file; the

@@ -234,12 +234,12 @@ int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet
 }
 
 stamped_write dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite,
-                                               std::string_view body) {
+                                               std::string_view body, bool just_made) {
     const ALPHABET* a =
         (alphabet_number >= 1 && alphabet_number <= ALPHABETS_COUNT && mesk_c0.alphabets[alphabet_number])
             ? mesk_c0.alphabets[alphabet_number]
             : alphabet_by_number(alphabet_number);
-    bool exists = is_regular_file(path);
+    const bool exists = !just_made && is_regular_file(path);
     if (exists)
         fine_notify("\033[0;34m> '\033[0m%s\033[0;34m'\nфайл есть", "\033[0;34m> '\033[0m%s\033[0;34m'\nfile exists",
                     path);

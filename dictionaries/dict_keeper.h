@@ -85,9 +85,12 @@ enum class stamped_write { written, file_there, failed };
 // Writes a clean file holding the stamp of the alphabet in the interface
 // language and then the body, in one write (through a temporary file renamed
 // into place). An existing file is left alone unless rewrite is set, also
-// one that another instance makes while this one writes.
+// one that another instance makes while this one writes. just_made: the
+// file at the path is an empty one that the caller made to write this (and
+// holds locked): it is told as a file not found, new as it is to the user,
+// and written over (with rewrite).
 stamped_write dictionarist__write_stamped_dict(const std::string& path, int alphabet_number, int rewrite,
-                                               std::string_view body);
+                                               std::string_view body, bool just_made = false);
 // The same with no body: 1 when written, else 0.
 int dictionarist__write_empty_stamped_dict(const std::string& path, int alphabet_number, int rewrite);
 

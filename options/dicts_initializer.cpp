@@ -277,12 +277,23 @@ int append_entries(const std::string& path, int fd, const std::vector<std::strin
     return added;
 }
 
-// A fresh stamped file followed by "\n" and the whole text; over the file
-// at the path only with rewrite.
-stamped_write full_write(const std::string& path, std::string_view text, int alphabet_number, int rewrite) {
+// What a clean write goes over: nothing (it writes a new file, never one
+// that another instance made meanwhile), the file at the path, held locked,
+// or the empty file this writer made there to write the set, held locked
+// (it is written as a new file).
+enum class clean_over { nothing, locked_file, own_empty_file };
+
+stamped_write stamped_clean_write(const std::string& path, int alphabet_number, clean_over over,
+                                  std::string_view body) {
+    return dictionarist__write_stamped_dict(path, alphabet_number, over == clean_over::nothing ? 0 : 1, body,
+                                            over == clean_over::own_empty_file);
+}
+
+// A fresh stamped file followed by "\n" and the whole text.
+stamped_write full_write(const std::string& path, std::string_view text, int alphabet_number, clean_over over) {
     std::string body = "\n";
     body += text;
-    const stamped_write done = dictionarist__write_stamped_dict(path, alphabet_number, rewrite, body);
+    const stamped_write done = stamped_clean_write(path, alphabet_number, over, body);
     if (done == stamped_write::written)
         fine_notify("\033[0;32m> '\033[0m%s\033[0;32m'\nслова записаны",
                     "\033[0;32m> '\033[0m%s\033[0;32m'\nwords written", path);
@@ -292,18 +303,17 @@ stamped_write full_write(const std::string& path, std::string_view text, int alp
 // What writing one set came to.
 enum class set_write { written, failed, made_meanwhile };
 
-// Writes one set to the file at path: clean (over the file at the path with
-// rewrite, else as a new file, never over one another instance made
-// meanwhile), or added entry by entry through fd, the file's descriptor
-// open for reading and appending.
+// Writes one set to the file at path: clean (clean_over), or added entry
+// by entry through fd, the file's descriptor open for reading and
+// appending.
 set_write write_set(const std::string& path, int fd, const DICT_SET& set, int16_t language_id,
-                    const DICTS_INIT_SETTINGS& st, bool clean, int rewrite) {
+                    const DICTS_INIT_SETTINGS& st, bool clean, clean_over over) {
     int count = 0;
     bool ok = true;
     stamped_write clean_write = stamped_write::written;
     if (set.kind == DICT_SET_CONCORDANCE) {
         if (clean) {
-            clean_write = full_write(path, set.text, language_id, rewrite);
+            clean_write = full_write(path, set.text, language_id, over);
             ok = clean_write == stamped_write::written;
             count = ok ? set.entry_count : 0;
         } else {
@@ -326,7 +336,7 @@ set_write write_set(const std::string& path, int fd, const DICT_SET& set, int16_
                 body += "\n\n\n";
                 count += static_cast<int>(entries.size());
             }
-            clean_write = dictionarist__write_stamped_dict(path, language_id, rewrite, body);
+            clean_write = stamped_clean_write(path, language_id, over, body);
             ok = clean_write == stamped_write::written;
             if (!ok) count = 0;
         } else {
@@ -337,24 +347,66 @@ set_write write_set(const std::string& path, int fd, const DICT_SET& set, int16_
         }
     }
     dict_buf[0].clear();
-    // a file that a clean write without rewrite found at the path was made
-    // after the decision (one there at the decision is locked and written
-    // over with rewrite): it is decided on anew
+    // a file that a clean write over nothing found at the path was made
+    // after the decision: it is decided on anew
     if (clean_write == stamped_write::file_there) return set_write::made_meanwhile;
     say("\033[0;34m> '\033[0m%s\033[0;34m'\n%d слов записано\n\n",
         "\033[0;34m> '\033[0m%s\033[0;34m'\n%d words were written\n\n", path, count);
     return ok ? set_write::written : set_write::failed;
 }
 
-// Writes set n to its file, deciding how under the file's lock: what the
-// file holds is read, and the set written clean over it or added to it,
-// while the lock is held, so that another instance deciding on the same
-// file meanwhile waits and then finds this one's words. What the writing
-// shows goes out once the lock is let go, so that the other never waits on
-// this one's terminal. A file that is absent is written as a new one; one
-// that another instance makes meanwhile is never written over: the set is
-// added to what it holds, as with "+". False when the set was not written
-// (a lock that cannot be had is told, the file is as it was).
+// The empty file this writer made at a path to write a set into: it stays
+// its own while that very file stands there and holds nothing.
+struct made_file {
+    bool made = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool is(const struct stat& st) const { return made && st.st_dev == dev && st.st_ino == ino; }
+    // Whether the file open on fd is this one, still empty.
+    bool still_empty_in(int fd) const {
+        struct stat st {};
+        return fd >= 0 && ::fstat(fd, &st) == 0 && is(st) && st.st_size == 0;
+    }
+};
+
+// Makes an empty file at the path when nothing stands there; none made when
+// something does (EEXIST) or it cannot be made: the reason in *err.
+made_file make_empty_file(const std::string& path, int* err) {
+    made_file m;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *err = errno;
+        return m;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        m = {true, st.st_dev, st.st_ino};
+    } else {
+        *err = errno;
+        ::unlink(path.c_str());
+    }
+    ::close(fd);
+    return m;
+}
+
+// The file made here goes again when its set was not written into it:
+// only while it is still the empty file at the path.
+void remove_if_still_empty(const made_file& m, const std::string& path) {
+    struct stat st {};
+    if (m.made && ::lstat(path.c_str(), &st) == 0 && m.is(st) && st.st_size == 0) ::unlink(path.c_str());
+}
+
+// Writes set n to its file, deciding how once, under the file's lock: an
+// absent file is made empty first, so that there is always a file to lock;
+// what the file holds once locked is read, and the set written clean over it
+// or added to it while the lock is held, so that another instance deciding
+// on the same file meanwhile waits and then finds this one's words. The
+// file made here, found still empty, is written as a new one; one that
+// another instance wrote in its place meanwhile is never written over: the
+// set is added to what it holds, as with "+". What the writing shows goes
+// out once the lock is let go, so that the other never waits on this one's
+// terminal. False when the set was not written (a lock that cannot be had
+// is told, the file is as it was); a file made here is then not left empty.
 bool write_set_to_its_file(std::string& path, const DICT_SET& set, int n, bool shared, write_kind asked,
                            const DICTS_INIT_SETTINGS& st) {
     // another instance making and removing the file again and again
@@ -365,22 +417,39 @@ bool write_set_to_its_file(std::string& path, const DICT_SET& set, int n, bool s
             file_lock lock;
             // a file the user may not write (made read-only) is still read
             // under its (shared) lock; its writes then fail as they would
-            const lock_for use = is_read_only_file(path) ? lock_for::reading : lock_for::appending;
-            if (path_exists(path) && !lock.lock(path, use)) {
-                if (!path_exists(path)) continue;  // removed meanwhile
-                if (!is_lock_failure(lock.error()) && lock.error() != NOT_REGULAR_FILE)
-                    lock.lock(path, lock_for::reading);
-                if (is_lock_failure(lock.error())) {
-                    lock_refused_notice(path, lock.error());
-                    return false;
+            const bool read_only = is_read_only_file(path);
+            int make_err = 0;
+            const made_file made = read_only ? made_file{} : make_empty_file(path, &make_err);
+            if (!lock.lock(path, read_only ? lock_for::reading : lock_for::appending)) {
+                if (!path_present(path)) {
+                    // removed meanwhile: made again; one that cannot be made
+                    // is written as a new file, which tells why it is not
+                    if (make_err == 0 || make_err == EEXIST) continue;
+                } else {
+                    if (!is_lock_failure(lock.error()) && lock.error() != NOT_REGULAR_FILE)
+                        lock.lock(path, lock_for::reading);
+                    if (is_lock_failure(lock.error())) {
+                        remove_if_still_empty(made, path);
+                        lock_refused_notice(path, lock.error());
+                        return false;
+                    }
                 }
             }
-            // a file that is no dictionary of the set sends it beside it, as a new file
+            const bool own_empty = made.still_empty_in(lock.fd());
+            // written in its place meanwhile by another instance
+            if (made.made && !own_empty) asked = write_kind::append;
+            // a file that is no dictionary of the set sends it beside it, as
+            // a new file, made, locked and decided on in turn
             const std::string decided_on = path;
-            const write_kind how =
-                path_exists(path) ? decide(path, lock.fd(), set, n, shared, asked) : write_kind::clean;
-            if (path != decided_on) lock.release();
-            done = write_set(path, lock.fd(), set, set.language_id, st, how == write_kind::clean, lock.held() ? 1 : 0);
+            const write_kind how = own_empty || (!lock.held() && !path_present(path))
+                                       ? write_kind::clean
+                                       : decide(path, lock.fd(), set, n, shared, asked);
+            if (path != decided_on) continue;
+            const clean_over over = own_empty     ? clean_over::own_empty_file
+                                    : lock.held() ? clean_over::locked_file
+                                                  : clean_over::nothing;
+            done = write_set(path, lock.fd(), set, set.language_id, st, how == write_kind::clean, over);
+            if (done != set_write::written) remove_if_still_empty(made, path);
         }
         if (done != set_write::made_meanwhile) return done == set_write::written;
         asked = write_kind::append;

@@ -1,9 +1,11 @@
 #include "options/dicts_initializer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "dictionaries/dict_format.h"
@@ -287,6 +289,29 @@ TEST_F(WriterTest, ADictionaryThatCannotBeWrittenIsNoWrittenSet) {
     EXPECT_EQ(read_file(path("англ-существ")), words);
     EXPECT_TRUE(st.written[3].empty());
     EXPECT_EQ(mesk_c0.filename_dict_1.str(), "мой-словарь");
+}
+
+// A set whose file cannot be written (the disk is full: here a limit of the
+// file size) leaves no empty file behind where the writer made one to write
+// into; an empty file that stood there before stays as it was.
+TEST_F(WriterTest, AFailedWriteLeavesNoEmptyFileOfItsOwn) {
+    write("англ-существ", "");
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string shown = type({"вз 1 3", "+"});
+        const bool both_refused = count_of(shown, "чистый файл не разрешено создать") == 2;
+        ::_exit(both_refused && st.written[1].empty() && st.written[3].empty() ? 0 : 1);
+    }
+    ASSERT_GT(writer, 0);
+    EXPECT_TRUE(ended_well(writer));
+    EXPECT_FALSE(fs::exists(path("чист-русск-существ")));
+    EXPECT_TRUE(fs::exists(path("англ-существ")));
+    EXPECT_EQ(read_file(path("англ-существ")), "");
+    for (const auto& e : fs::directory_iterator(dir_ + "/dicts"))
+        EXPECT_EQ(e.path().filename().string().find(TEMP_MARK), std::string::npos) << e.path();
 }
 
 TEST_F(WriterTest, WrittenSetsBecomeTheDictionariesInUse) {

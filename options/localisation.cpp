@@ -16,12 +16,12 @@ namespace {
 void write_names(MESK_CONFIG* c, int lang);
 void switch_user_file_names(MESK_CONFIG* c, int lang);
 void rename_files_on_disk(MESK_CONFIG* c, int lang);
-void rename_folders_on_disk(MESK_CONFIG* c, int lang);
+bool rename_folders_on_disk(MESK_CONFIG* c, int lang);
 void write_value_names(MESK_CONFIG* c, int lang);
 
 }  // namespace
 
-void opt__translate_opt_names_to_locale(MESK_CONFIG* c) {
+bool opt__translate_opt_names_to_locale(MESK_CONFIG* c) {
     int lang = yaz(c);
     c->experimental_mode = c->mesk_workmods.str().find('3') != std::string::npos ? 1 : 0;
     write_names(c, lang);
@@ -29,10 +29,11 @@ void opt__translate_opt_names_to_locale(MESK_CONFIG* c) {
     // the files first, inside the folders of the other language's names;
     // the folders follow last
     rename_files_on_disk(c, lang);
-    rename_folders_on_disk(c, lang);
+    const bool folders_tested = rename_folders_on_disk(c, lang);
     write_value_names(c, lang);
     c->portrait_planes = portrait_planes_normal_form(c->portrait_planes.str());
     c->portrait_sides = portrait_sides_normal_form(c->portrait_sides.str(), lang);
+    return folders_tested;
 }
 
 std::string portrait_planes_normal_form(std::string_view planes) {
@@ -211,11 +212,16 @@ void rename_files_on_disk(MESK_CONFIG* c, int lang) {
     rename_default_file(c, FOLDER_SETUPS, user_config_names, lang);
 }
 
-void rename_folders_on_disk(MESK_CONFIG* c, int lang) {
+// False when a signal ended the wait of a test: the folders after it are
+// left as they are.
+bool rename_folders_on_disk(MESK_CONFIG* c, int lang) {
     for (int i = 0; i < 8; ++i) {
         std::string_view other = folder_names[i].in(1 - lang);
-        if (is_dir_exist_in_path(other, c)) rename_dir_or_file("dir", folder_names[i].in(lang), other, "", c);
+        const int found = is_dir_exist_in_path(other, c);
+        if (found == FOLDER_TEST_CUT_SHORT) return false;
+        if (found == 1) rename_dir_or_file("dir", folder_names[i].in(lang), other, "", c);
     }
+    return true;
 }
 
 // ---- value names -----------------------------------------------------------------------

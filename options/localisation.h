@@ -13,8 +13,10 @@ namespace mesk {
 // file names that are the other language's defaults, renames the default
 // files and the folders found on disk under the other language's names, and
 // brings the planes and sides into their normal forms. A second call in a row
-// changes nothing.
-void opt__translate_opt_names_to_locale(MESK_CONFIG* c);
+// changes nothing. False when a signal that ends the program ended the wait
+// of a folder's test (is_dir_exist_in_path): no folder is tested or renamed
+// after it; the record agrees all the same.
+bool opt__translate_opt_names_to_locale(MESK_CONFIG* c);
 
 // The planes text in its normal form: a blank, then "/:", the digit and a
 // blank for every digit of the text in its order; at most as many digits as

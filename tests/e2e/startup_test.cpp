@@ -1,11 +1,19 @@
 // Whole-program scenarios of start-up, the main menu and exit.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
 
+#include "tests/e2e/fault_shim_run.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/live_program.h"
 
@@ -214,6 +222,117 @@ TEST(Startup, LogFlagOffStillLogsLaunchAndFinish) {
     const std::string launches = read_file(dir.path() + "/меск-логи/меск-лог-запусков");
     EXPECT_EQ(count_of(launches, "начало работы ---"), 2u);
     EXPECT_EQ(count_of(launches, "сеанс завершён ---"), 2u);
+}
+
+namespace {
+
+// Everything below the folder, by its path there.
+std::set<std::string> listing(const std::string& folder) {
+    std::set<std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        entries.insert(fs::relative(e.path(), folder).string());
+    return entries;
+}
+
+// The lock of a folder or file, held by the test as another instance holds it.
+class held_lock {
+public:
+    explicit held_lock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << path;
+        if (fd_ >= 0) {
+            EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+        }
+    }
+    ~held_lock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    held_lock(const held_lock&) = delete;
+    held_lock& operator=(const held_lock&) = delete;
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+// A first start that waits for a lock, held by another first start or by
+// another process, and gets a signal that asks the program to end (Ctrl+C,
+// SIGTERM, SIGHUP) ends at once with status 0, having made nothing more: no
+// folder, no sample, no settings file, no line in the launch log. It never
+// goes on without the lock. The wait is met at the program folder's lock
+// (its first folder test), at a sample's folder, at the settings folder
+// when the base settings file is to be written, and at the launch log.
+TEST(Startup, AStartWaitingForALockEndsOnASignalHavingMadeNothing) {
+    struct wait_case {
+        const char* name;
+        // what stands in the folder before the start (the program folder given)
+        std::function<void(const std::string&)> prepare;
+        const char* held;  // what the test holds locked ("": the program folder, held by A)
+    } cases[] = {
+        {"the program folder, held by another first start", [](const std::string&) {}, ""},
+        {"a sample's folder", [](const std::string& dir) { fs::create_directory(dir + "/mesk-cartotheques"); },
+         "mesk-cartotheques"},
+        {"the settings folder, at the base settings file",
+         [](const std::string& dir) {
+             fs::create_directory(dir + "/mesk-setups");
+             write_file(dir + "/mesk-setups/mesk-kronal-names", "kept\n");
+         },
+         "mesk-setups"},
+        {"the launch log",
+         [](const std::string& dir) {
+             fs::create_directory(dir + "/mesk-logs");
+             write_file(dir + "/mesk-logs/mesk-log-sessions", "");
+         },
+         "mesk-logs/mesk-log-sessions"},
+    };
+    for (const wait_case& c : cases) {
+        for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(c.name) + ", signal " + std::to_string(sig));
+            temp_folder dir;
+            c.prepare(dir.path());
+            // A, an English first start, holds the program folder's lock at
+            // the test of a folder of the other language
+            const shim_pause holding("меск-логи", "mkdir");
+            std::unique_ptr<live_program> a;
+            std::unique_ptr<held_lock> held;
+            const std::string waited = *c.held ? dir.path() + "/" + c.held : dir.path();
+            if (*c.held) {
+                held = std::make_unique<held_lock>(waited);
+            } else {
+                a = std::make_unique<live_program>("mesk-plain", dir.path(), false, holding.options());
+                a->send("2\n-\n0\n");
+                ASSERT_TRUE(holding.reached_by(*a)) << a->output();
+            }
+            const std::set<std::string> before = listing(dir.path());
+            const lock_found_held waiting;
+            live_program b("mesk-plain", dir.path(), false, waiting.options());
+            b.send("2\n-\n0\n");
+            ASSERT_TRUE(waiting.told_by(b, waited)) << b.output();
+            // what B made before its wait (the folders and samples before it)
+            const std::set<std::string> at_wait = listing(dir.path());
+            if (!*c.held) {
+                EXPECT_EQ(at_wait, before) << "B made something while A held the program folder's lock";
+            }
+            b.signal(sig);
+            int status = -1;
+            ASSERT_TRUE(b.ended_within(10'000, &status)) << "the wait for the lock did not end\n" << b.output();
+            EXPECT_EQ(status, 0) << b.output();
+            EXPECT_EQ(listing(dir.path()), at_wait) << b.output();
+            // no settings saved as at an exit, no line logged
+            EXPECT_FALSE(fs::exists(dir.path() + "/mesk-setups/mesk-user-config"));
+            EXPECT_EQ(read_file(dir.path() + "/mesk-logs/mesk-log-sessions"), "");
+            // the other goes on and ends well, in its language
+            if (a) {
+                holding.let_go();
+                EXPECT_EQ(a->wait_exit(), 0) << a->output();
+                for (const char* f : en_folders) EXPECT_TRUE(fs::is_directory(dir.path() + "/" + f)) << f;
+                for (const char* f : ru_folders) EXPECT_FALSE(fs::exists(dir.path() + "/" + f)) << f;
+                const std::string log = read_file(dir.path() + "/mesk-logs/mesk-log-sessions");
+                EXPECT_EQ(count_of(log, "session started"), 1u) << log;
+                EXPECT_EQ(count_of(log, "session finished"), 1u) << log;
+            }
+        }
+    }
 }
 
 TEST(Menu, RouterAliases) {

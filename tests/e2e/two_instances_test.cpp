@@ -139,12 +139,12 @@ class TwoInstances : public program_scenario {};
 
 // Two first starts in one folder. A writes the initial sets and is held
 // between the temporary of its first dictionary and the rename that puts it
-// in place; meanwhile B starts, takes the same offer, writes the same sets
-// and adds a word to that dictionary. A's write, going on, finds the file B
-// wrote and adds to it what it lacks (nothing) instead of replacing it: the
-// word B added stays, and no entry is there twice. So also with "+!"
-// (write clean): no clean write replaces a file written after its
-// decision; A adds its set to what the file holds now, as with "+".
+// in place, the dictionary's lock held (it decided on the file, an empty one
+// it made, under that lock); meanwhile B starts, takes the same offer and
+// waits for that lock. Once A has written, B decides on what A wrote and
+// adds to it what it lacks (nothing) instead of making it anew, then adds a
+// word at 44: the word stays, and no entry is there twice. So also with
+// "+!" (write clean): B's clean write is decided on A's file, under its lock.
 TEST(TwoFirstStarts, KeepTheWordsOfEach) {
     for (const std::string command : {"+", "+!"}) {
         SCOPED_TRACE(command);
@@ -154,13 +154,15 @@ TEST(TwoFirstStarts, KeepTheWordsOfEach) {
         live_program a("mesk-plain", dir.path(), false, pause.options());
         a.send("2\ntk 1 3\n" + command + "\n-\n0\n");
         ASSERT_TRUE(pause.reached_by(a)) << a.output();
-        const run_result b =
-            run_program("mesk-plain", dir.path(), "tk 1 3\n" + command + "\n-\n\n44\nпроверкаслово\nb\n0\n");
-        EXPECT_EQ(b.status, 0) << b.output;
-        EXPECT_NE(b.output.find("--'проверкаслово' is added to dictionary"), std::string::npos) << b.output;
+        const lock_found_held waiting;
+        live_program b("mesk-plain", dir.path(), false, waiting.options());
+        b.send("tk 1 3\n" + command + "\n-\n\n44\nпроверкаслово\nb\n0\n");
+        ASSERT_TRUE(waiting.told_by(b, path("mesk-dicts/clean-russian-nouns"))) << b.output();
         pause.let_go();
         EXPECT_EQ(a.wait_exit(), 0) << a.output();
-        EXPECT_NE(mesk::flat(a.output()).find("file has words"), std::string::npos) << a.output();
+        EXPECT_EQ(b.wait_exit(), 0) << b.output();
+        EXPECT_NE(b.output().find("--'проверкаслово' is added to dictionary"), std::string::npos) << b.output();
+        EXPECT_NE(mesk::flat(b.output()).find("file has words"), std::string::npos) << b.output();
         const std::string russian = read_file(path("mesk-dicts/clean-russian-nouns"));
         EXPECT_EQ(count_of(russian, "--'проверкаслово'\n"), 1u) << "the word added by B is lost";
         EXPECT_EQ(count_of(russian, "DICTIONARY STAMP"), 1u);
@@ -289,6 +291,84 @@ TEST_F(TwoInstances, TheWriterShowsItsWordsWithoutHoldingTheLock) {
     EXPECT_EQ(p.wait_exit(), 0) << p.output();
     EXPECT_EQ(count_of(p.output(), "' is added   ••• ∆"), entries - 1);
     EXPECT_NE(mesk::flat(p.output()).find("set 5 was written"), std::string::npos);
+}
+
+// Two instances write the same word set into its dictionary, which is
+// absent; A is held at a moment of its writing while B writes the same set
+// and then adds a word at 44, whole or as far as A's lock of the file lets
+// it (waiting for A from there):
+// - A held at its third look at the file's status, around its decision
+//   (the look before its lock, or its write under the lock);
+// - A held at the lock of the file, which it made empty to write into: B
+//   writes the set into it meanwhile, and A, with "+!", adds the set to
+//   what B wrote as with "+", never writing it clean over B's words.
+// Each decides once, under the file's lock, on what the file holds then:
+// the set is written once, each entry once, the words each wrote add up to
+// the set, B's word stays, neither stops unfinished, and both make the file
+// a dictionary in use.
+TEST_F(TwoInstances, TwoWritingOneSetWriteItOnceAndBothUseIt) {
+    struct race {
+        const char* name;
+        const char* held_at;
+        const char* command;  // A's
+    } races[] = {
+        {"held at the decision", "stat:3", "+"},
+        {"held at the lock of the file it made", "flock", "+!"},
+    };
+    for (const race& r : races) {
+        SCOPED_TRACE(r.name);
+        const temp_folder dir;
+        const std::string dict = dir.path() + "/mesk-dicts/english-nouns";
+        const std::string config = dir.path() + "/" + EN_CONFIG;
+        ASSERT_EQ(run_program("mesk-plain", dir.path(), EN_FIRST_START).status, 0);
+        ASSERT_TRUE(fs::remove(dict));
+        write_file(config, replace_value(read_file(config), "filename_dict_1", "other-dict"));
+        const shim_pause held("english-nouns", r.held_at);
+        live_program a("mesk-plain", dir.path(), false, held.options());
+        a.send("\n11\nwdd\ntk 3\n" + std::string(r.command) + "\nb\nb\n0\n");
+        ASSERT_TRUE(held.reached_by(a)) << a.output();
+        const lock_found_held waiting;
+        live_program b("mesk-plain", dir.path(), false, waiting.options());
+        b.send("\n11\nwdd\ntk 3\n+\nb\nb\n44\nqwertyzx\nb\n0\n");
+        int b_status = -1;
+        bool b_ended = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!(b_ended = b.ended_within(20, &b_status)) && !waiting.told_of(dict))
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "B neither ended nor waits for A\n" << b.output();
+        held.let_go();
+        EXPECT_EQ(a.wait_exit(), 0) << a.output();
+        if (!b_ended) b_status = b.wait_exit();
+        EXPECT_EQ(b_status, 0) << b.output();
+        const std::string text = read_file(dict);
+        EXPECT_EQ(count_of(text, "DICTIONARY STAMP"), 1u);
+        EXPECT_EQ(count_of(text, "--'qwertyzx'\n"), 1u) << "the word B added is lost";
+        size_t entries = 0;
+        for (const std::string& line : mesk::lines_of(text)) {
+            if (line.find(")--'") == std::string::npos || line.find("'qwertyzx'") != std::string::npos) continue;
+            ++entries;
+            EXPECT_EQ(count_of(text, "\n" + line + "\n"), 1u) << line;
+        }
+        // the words each says it wrote
+        auto written = [](const std::string& output) {
+            const std::string shown = mesk::flat(output);
+            const size_t at = shown.find(" words were written");
+            if (at == std::string::npos) return size_t{0};
+            const size_t from = shown.rfind(' ', at - 1) + 1;
+            return static_cast<size_t>(std::stoul(shown.substr(from, at - from)));
+        };
+        EXPECT_GT(entries, 900u);
+        EXPECT_EQ(written(a.output()) + written(b.output()), entries) << a.output() << b.output();
+        for (const live_program* p : {&a, &b}) {
+            const std::string shown = mesk::flat(p->output());
+            EXPECT_EQ(shown.find("stopped unfinished"), std::string::npos) << p->output();
+            EXPECT_EQ(shown.find("file uploading error"), std::string::npos) << p->output();
+            EXPECT_NE(shown.find("'english nouns' set 3 was written"), std::string::npos) << p->output();
+        }
+        // A, the last to leave, saved the set's file as its dictionary in use
+        EXPECT_EQ(conf_value(read_file(config), "filename_dict_1"), "english-nouns");
+        for (const auto& e : fs::directory_iterator(dir.path() + "/mesk-dicts"))
+            EXPECT_EQ(e.path().filename().string().find(mesk::TEMP_MARK), std::string::npos) << e.path();
+    }
 }
 
 // Every lock fails, as on a file system without locks: a change of the

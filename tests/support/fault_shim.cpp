@@ -17,7 +17,11 @@
 //   until the test has removed the flag file that the pause makes. The test
 //   holds the program there while another instance works in the folder.
 //   With MESK_SHIM_PAUSE_CALL=mkdir or rmdir (and ":<n>", the n-th such call
-//   on that name, the first by default) that call waits in its place;
+//   on that name, the first by default) that call waits in its place; with
+//   MESK_SHIM_PAUSE_CALL=stat (and ":<n>") the n-th look at the status of a
+//   file of that name (stat or lstat, links followed or not) does, and with
+//   MESK_SHIM_PAUSE_CALL=flock (and ":<n>") the n-th try of a lock (shared
+//   or exclusive) of a file of that name;
 // - MESK_SHIM_KILL_AT_WRITE=<file name>: the first write to a file whose
 //   name begins with that name kills the program (SIGKILL) before anything
 //   is written, as a kill in the middle of an output would.
@@ -46,7 +50,7 @@ const char* last_part(const char* path) {
     return slash ? slash + 1 : path;
 }
 
-// Whether the call (rename, mkdir or rmdir) on the name is the armed one.
+// Whether the call (rename, mkdir, rmdir, stat or flock) on the name is the armed one.
 bool armed_call(const char* call, const char* target) {
     static int seen = 0;
     const char* name = ::getenv("MESK_SHIM_PAUSE_NAME");
@@ -119,6 +123,14 @@ void tell_busy(int locked) {
     ::close(fd);
 }
 
+// Waits before a lock of the file open on fd is tried, when that try is
+// the armed one.
+void pause_before_lock(int fd) {
+    const char* armed = ::getenv("MESK_SHIM_PAUSE_CALL");
+    char path[4096];
+    if (armed && ::strncmp(armed, "flock", 5) == 0 && path_of(fd, path, sizeof path) > 0) pause_before("flock", path);
+}
+
 }  // namespace
 
 extern "C" int flock(int fd, int operation) {
@@ -127,6 +139,7 @@ extern "C" int flock(int fd, int operation) {
         errno = ::atoi(err);
         return -1;
     }
+    if ((operation & (LOCK_EX | LOCK_SH)) != 0) pause_before_lock(fd);
     if (refused_by_nfs(fd, operation)) {
         errno = EBADF;
         return -1;
@@ -158,7 +171,7 @@ extern "C" int link(const char* from, const char* to) {
     return real(from, to);
 }
 
-// mkdir, rmdir and write go straight to the system: the sanitizers'
+// mkdir, rmdir, stat, lstat and write go straight to the system: the sanitizers'
 // runtime makes its log folder and writes before the libraries the next
 // definition would be taken from are ready.
 extern "C" int mkdir(const char* path, mode_t mode) {
@@ -169,6 +182,16 @@ extern "C" int mkdir(const char* path, mode_t mode) {
 extern "C" int rmdir(const char* path) {
     pause_before("rmdir", path);
     return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, AT_REMOVEDIR));
+}
+
+extern "C" int stat(const char* path, struct stat* st) {
+    pause_before("stat", path);
+    return static_cast<int>(::syscall(SYS_newfstatat, AT_FDCWD, path, st, 0));
+}
+
+extern "C" int lstat(const char* path, struct stat* st) {
+    pause_before("stat", path);
+    return static_cast<int>(::syscall(SYS_newfstatat, AT_FDCWD, path, st, AT_SYMLINK_NOFOLLOW));
 }
 
 extern "C" ssize_t write(int fd, const void* bytes, size_t count) {
