@@ -1,9 +1,10 @@
 // Whole PDF documents, each made in one call: a libharu document with the
 // embedded font, a cover, the body text, a contents page where the document
 // has one and a back cover, the document information, the owner password of
-// the configuration with its permission value, saved to the caller's path.
-// A failure of libharu never ends the program: the document is freed,
-// nothing is left at the path and the builder returns false.
+// the configuration with its permission value, saved where and as the
+// caller's placing says (pdf_placing). A failure of libharu never ends the
+// program: the document is freed, nothing is left at the path and the
+// builder returns false.
 #pragma once
 #include <hpdf.h>
 

@@ -28,6 +28,7 @@
 
 #include "core/config.h"
 #include "core/files.h"
+#include "core/locks.h"
 #include "core/terminal.h"
 
 namespace mesk {
