@@ -410,6 +410,20 @@ bool path_present(const std::string& path) {
     return !path.empty() && ::lstat(path.c_str(), &st) == 0;
 }
 
+name_state look_at_name(const std::string& path, int* err) {
+    *err = 0;
+    if (path.empty()) {
+        *err = EINVAL;
+        return name_state::unknown;
+    }
+    // lstat: a link is looked at itself, never followed
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return name_state::taken;
+    if (errno == ENOENT) return name_state::free;
+    *err = errno;
+    return name_state::unknown;
+}
+
 bool is_read_only_file(const std::string& path) {
     struct stat st {};
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
@@ -449,8 +463,9 @@ std::string temporary_template(const std::string& target) {
 // instance starting meanwhile ever finds it unlocked.
 int locked_temporary(const std::string& target, std::string& tmp) {
     const folder_lock guard(folder_of(target));
-    if (is_lock_failure(guard.error()) && system_error_of(guard.error()) == EINTR) {
-        errno = EINTR;  // a signal that ends the program ended the wait: nothing is made
+    // a signal that ends the program ended the wait: nothing is made
+    if (guard.error() == lock_failure(EINTR)) {
+        errno = EINTR;
         return -1;
     }
     tmp = temporary_template(target);
@@ -498,41 +513,75 @@ private:
     bool placed_ = false;
 };
 
-// Moves the written temporary to the target: by a rename that replaces what
-// stands there, or one that never does (a link where the file system has no
-// such rename). 0, or the reason it was not moved.
-int move_into_place(const std::string& tmp, const std::string& target, bool replace) {
-    if (replace) return std::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
-    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
-    if (::link(tmp.c_str(), target.c_str()) != 0) return errno;
-    ::unlink(tmp.c_str());
-    return 0;
+placing_call rename_noreplace_call = nullptr;
+placing_call link_call = nullptr;
+
+int rename_noreplace(const char* from, const char* to) {
+    if (rename_noreplace_call) return rename_noreplace_call(from, to);
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
-bool write_whole_through_temporary(const std::string& path, const file_filler& fill, bool replace) {
-    if (path.empty()) return false;
-    if (!replace && path_present(path)) {
-        errno = EEXIST;
-        return false;
+int hard_link(const char* from, const char* to) { return link_call ? link_call(from, to) : ::link(from, to); }
+
+// The file system has no rename that never replaces (FUSE, some network
+// file systems).
+bool no_noreplace(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
+// Nor hard links (VirtualBox shared folders, some SMB mounts).
+bool no_links(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
+
+// A plain rename to a name seen free under the folder's lock: every
+// instance on such a file system places its new files so, and chooses the
+// names of its new outputs under the same lock (a lock this process holds
+// already is had at once), so that none puts a file there in between. 0, or
+// the reason it was not placed (a lock_failure when the lock was not had).
+int rename_to_free_name(const std::string& tmp, const std::string& target) {
+    const folder_lock guard(folder_of(target));
+    if (is_lock_failure(guard.error())) return guard.error();
+    int err = 0;
+    const name_state at_name = look_at_name(target, &err);
+    if (at_name == name_state::taken) return EEXIST;
+    if (at_name == name_state::unknown) return err;
+    return std::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
+// Moves the written temporary to the target: by a rename that replaces what
+// stands there, or by a placing that never does. 0, or the reason it was
+// not moved.
+int move_into_place(const std::string& tmp, const std::string& target, file_placing placing) {
+    if (placing == file_placing::replacing) return std::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (rename_noreplace(tmp.c_str(), target.c_str()) == 0) return 0;
+    if (!no_noreplace(errno)) return errno;
+    if (hard_link(tmp.c_str(), target.c_str()) == 0) {
+        ::unlink(tmp.c_str());
+        return 0;
     }
+    if (!no_links(errno)) return errno;
+    return rename_to_free_name(tmp, target);
+}
+
+// A write refused before anything was made.
+write_outcome not_made(int err) { return {write_stage::not_made, err}; }
+
+// The outcome as a bool with errno (the system's reason of a lock failure).
+bool written_else_errno(const write_outcome& outcome) {
+    if (outcome.written()) return true;
+    errno = system_error_of(outcome.err);
+    return false;
+}
+
+}  // namespace
+
+write_outcome write_whole_through_temporary(const std::string& path, const file_filler& fill, file_placing placing) {
+    if (path.empty()) return not_made(ENOENT);
+    if (placing == file_placing::never_replacing && path_present(path)) return not_made(EEXIST);
     const std::string target = write_target(path);
-    if (target.empty()) {
-        errno = ENOENT;
-        return false;
-    }
+    if (target.empty()) return not_made(ENOENT);
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) {
-        errno = EISDIR;
-        return false;
-    }
-    if (existed && is_read_only_file(target)) {
-        errno = EACCES;
-        return false;
-    }
+    if (existed && !S_ISREG(old.st_mode)) return not_made(EISDIR);
+    if (existed && is_read_only_file(target)) return not_made(EACCES);
     temporary_file tmp(target);
-    if (!tmp.made()) return false;
+    if (!tmp.made()) return not_made(errno);
     int err = 0;
     bool ok = fill(tmp.fd(), &err);
     mode_t mode;
@@ -554,16 +603,18 @@ bool write_whole_through_temporary(const std::string& path, const file_filler& f
         err = errno;
         ok = false;
     }
-    if (ok) err = move_into_place(tmp.path(), target, replace);
+    if (ok) err = move_into_place(tmp.path(), target, placing);
     if (ok && err == 0) {
         tmp.placed();
-        return true;
+        return {write_stage::written, 0};
     }
-    errno = err;
-    return false;
+    return {write_stage::not_written, err};
 }
 
-}  // namespace
+void use_placing_calls(placing_call rename_noreplace, placing_call link) {
+    rename_noreplace_call = rename_noreplace;
+    link_call = link;
+}
 
 bool write_file_whole(const std::string& path, std::string_view content) {
     return write_file_whole_by(path,
@@ -571,12 +622,13 @@ bool write_file_whole(const std::string& path, std::string_view content) {
 }
 
 bool write_file_whole_by(const std::string& path, const file_filler& fill) {
-    return write_whole_through_temporary(path, fill, true);
+    return written_else_errno(write_whole_through_temporary(path, fill, file_placing::replacing));
 }
 
 bool write_new_file_whole(const std::string& path, std::string_view content) {
-    return write_whole_through_temporary(
-        path, [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); }, false);
+    return written_else_errno(write_whole_through_temporary(
+        path, [content](int fd, int* err) { return write_whole_or_nothing(fd, content, 0, err); },
+        file_placing::never_replacing));
 }
 
 int open_for_appending(const std::string& path, int* err, bool* created) {
@@ -671,26 +723,27 @@ bool append_whole_or_nothing(int fd, std::string_view bytes, int* err, bool own_
 
 namespace {
 
-bool append_to_file_at_path(const std::string& path, std::string_view content, int* err, bool only_to_empty) {
+write_outcome append_to_file_at_path(const std::string& path, std::string_view content, bool only_to_empty) {
     // a file removed or replaced while its lock was awaited (the failed first
     // append of another instance, a file written whole meanwhile) is opened
     // again, so that nothing goes into a file that is no longer at the path
     for (int attempt = 0;; ++attempt) {
+        int err = 0;
         bool created = false;
-        const int fd = open_for_appending(path, err, &created);
-        if (fd < 0) return false;
+        const int fd = open_for_appending(path, &err, &created);
+        if (fd < 0) return not_made(err);
         bool ok = false;
         bool moved = false;
         {
             const append_lock lock(fd);
             if (!lock.held()) {
-                *err = lock_failure(lock.error());
+                err = lock_failure(lock.error());
             } else if (!file_stands_at(fd, path)) {
                 moved = true;
             } else if (only_to_empty && !empty_file(fd)) {
-                *err = EEXIST;
+                err = EEXIST;
             } else {
-                ok = append_locked(fd, content, err, false);
+                ok = append_locked(fd, content, &err, false);
                 // the file this call made goes again while it is still the
                 // empty file at the path (another append may have filled it,
                 // another instance may have put its own file there)
@@ -698,27 +751,32 @@ bool append_to_file_at_path(const std::string& path, std::string_view content, i
             }
         }
         if (::close(fd) != 0 && ok) {
-            *err = errno;
+            err = errno;
             ok = false;
         }
-        if (!moved) return ok;
-        if (attempt + 1 >= REOPENS_MAX) {
-            *err = ESTALE;
-            return false;
-        }
+        if (!moved) return ok ? write_outcome{write_stage::written, 0} : write_outcome{write_stage::not_written, err};
+        if (attempt + 1 >= REOPENS_MAX) return {write_stage::not_written, ESTALE};
     }
+}
+
+// The outcome of an append as a bool, its reason in *err on a failure.
+bool appended(const write_outcome& outcome, int* err) {
+    if (!outcome.written() && err) *err = outcome.err;
+    return outcome.written();
 }
 
 }  // namespace
 
 bool append_to_file(const std::string& path, std::string_view content, int* err) {
-    int local = 0;
-    return append_to_file_at_path(path, content, err ? err : &local, false);
+    return appended(append_to_file_at_path(path, content, false), err);
 }
 
 bool append_to_empty_file(const std::string& path, std::string_view content, int* err) {
-    int local = 0;
-    return append_to_file_at_path(path, content, err ? err : &local, true);
+    return appended(append_to_file_at_path(path, content, true), err);
+}
+
+write_outcome append_to_file_staged(const std::string& path, std::string_view content) {
+    return append_to_file_at_path(path, content, false);
 }
 
 }  // namespace mesk

@@ -125,6 +125,35 @@ bool write_file_whole_by(const std::string& path, const file_filler& fill);
 // or made meanwhile (by another instance), nothing is written and errno is
 // EEXIST.
 bool write_new_file_whole(const std::string& path, std::string_view content);
+
+// How a whole-file write puts its file at the path: over what stands there
+// (a link written through to its target), or never over anything.
+enum class file_placing { replacing, never_replacing };
+// Where a write stopped: nothing was made (the path refused as it stood, or
+// no temporary could be made beside it), or the file was made and then its
+// write, its sync, its close or its placing failed (a full disk, a filler
+// that failed, a name taken meanwhile: EEXIST).
+enum class write_stage { written, not_made, not_written };
+struct write_outcome {
+    write_stage stage = write_stage::not_made;
+    int err = 0;  // the reason, an errno value (0 when written)
+    bool written() const { return stage == write_stage::written; }
+};
+// The whole-file write behind the three above: the content written by fill
+// into a temporary file beside the target, synced, closed and placed as
+// asked. A placing that never replaces renames without replacing, or,
+// where the file system has no such rename, links the file to its name and
+// removes the temporary; where it has no hard links either, the file is
+// renamed once it is seen, under the folder's lock, that nothing stands at
+// its name. Nothing is left but the file, placed whole, or what stood
+// there before.
+write_outcome write_whole_through_temporary(const std::string& path, const file_filler& fill, file_placing placing);
+// The two calls of the placing that never replaces, for a test that plays a
+// file system without them (each gives 0 or -1 with errno, as the system's
+// own): the rename that never replaces (renameat2 with RENAME_NOREPLACE) and
+// the hard link. A null call is the system's own.
+using placing_call = int (*)(const char* from, const char* to);
+void use_placing_calls(placing_call rename_noreplace, placing_call link);
 // Appends to a file, creating it. The bytes go in whole or not at all
 // (append_whole_or_nothing), into the file that stands at the path when
 // they are written: a file removed or replaced while its lock was awaited
@@ -141,6 +170,12 @@ bool append_to_file(const std::string& path, std::string_view content, int* err 
 // its lock: a file that holds something (written meanwhile by another
 // instance) is left as it is, with the reason EEXIST.
 bool append_to_empty_file(const std::string& path, std::string_view content, int* err = nullptr);
+// append_to_file, telling where it stopped: not_made when the file could not
+// be opened or made (a path that holds no regular file: NOT_REGULAR_FILE),
+// not_written when it was open and its lock, the write or the close failed
+// (a lock that could not be had: a lock_failure), or it was replaced again
+// and again (ESTALE).
+write_outcome append_to_file_staged(const std::string& path, std::string_view content);
 // Opens a file for appending (created when absent) without ever blocking:
 // a descriptor, or -1 with the reason in *err. *created (when given) tells
 // whether this call made the file.
@@ -170,6 +205,12 @@ constexpr int REOPENS_MAX = 20;
 bool is_regular_file(const std::string& path);
 // Something (a file, a folder, a link, a pipe) stands at the path.
 bool path_present(const std::string& path);
+// What is found at a name: nothing (free), an entry of any kind (taken: a
+// file, a link whether it leads anywhere or not, a folder, a pipe, a
+// socket), or nothing can be told (the reason in *err: a name too long, a
+// folder that may not be searched, a part of the path that is no folder).
+enum class name_state { free, taken, unknown };
+name_state look_at_name(const std::string& path, int* err);
 // A file the user may not or did not want written: no write right, or no
 // write bit in its mode at all (the test holds for every user).
 bool is_read_only_file(const std::string& path);

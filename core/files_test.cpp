@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "core/locks.h"
+#include "core/text.h"
 #include "tests/support/core_support.h"
 
 namespace mesk {
@@ -181,8 +182,7 @@ TEST_F(FilesTest, AFolderStepWhoseWaitASignalEndsMakesNothing) {
                 ::close(held);  // the lock stays the test's
                 ::close(told[0]);
                 take_over_signals();
-                lock_found_held_pipe = told[1];
-                observe_lock_found_held([] { (void)!::write(lock_found_held_pipe, "w", 1); });
+                tell_when_lock_found_held(told[1]);
                 captured_output cap;
                 const bool cut_short = making ? !make_dir_in_exec_folder("mesk-logs", &mesk_c0)
                                               : is_dir_exist_in_path("mesk-logs", &mesk_c0) == FOLDER_TEST_CUT_SHORT;
@@ -190,22 +190,10 @@ TEST_F(FilesTest, AFolderStepWhoseWaitASignalEndsMakesNothing) {
             }
             ASSERT_GT(step, 0);
             ::close(told[1]);
-            char c;
-            EXPECT_EQ(::read(told[0], &c, 1), 1) << "the step did not wait for the lock";
+            EXPECT_TRUE(told_within(told[0])) << "the step did not wait for the lock";
             ::close(told[0]);
             ::kill(step, sig);
-            int status = -1;
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (::waitpid(step, &status, WNOHANG) != step) {
-                if (std::chrono::steady_clock::now() > deadline) {
-                    ADD_FAILURE() << "the wait for the lock did not end";
-                    ::kill(step, SIGKILL);
-                    ::waitpid(step, &status, 0);
-                    break;
-                }
-                ::usleep(1000);
-            }
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_TRUE(ended_well_within(step)) << "the wait for the lock did not end, or it failed";
             ::close(held);
             EXPECT_FALSE(fs::exists(dir_ + "/mesk-logs"));
         }
@@ -461,6 +449,183 @@ TEST_F(FilesTest, WholeWriteOfTheLongestNameGoesIn) {
         return write_whole_or_nothing(fd, "again", 0, err);
     }));
     EXPECT_TRUE(seen);
+}
+
+// A temporary's name is its target's name cut between signs where the
+// whole would pass NAME_MAX: names of the longest length where a cut at a
+// byte would split a sign (an odd count of bytes before two-byte letters, a
+// count before three- and four-byte signs that no sign's length divides).
+TEST_F(FilesTest, ATemporarysNameIsCutBetweenSigns) {
+    const struct {
+        size_t ascii;
+        const char* sign;
+    } names[] = {{128, "Я"}, {1, "語"}, {3, "語"}, {1, "😀"}, {2, "😀"}};
+    for (const auto& n : names) {
+        std::string name(n.ascii, 'a');
+        while (name.size() + std::strlen(n.sign) <= NAME_MAX) name += n.sign;
+        SCOPED_TRACE(name);
+        const std::string path = dir_ + "/" + name;
+        std::string temporary;
+        EXPECT_TRUE(write_file_whole_by(path, [&](int fd, int* err) {
+            for (const auto& e : fs::directory_iterator(dir_))
+                if (e.path().filename() != name) temporary = e.path().filename().string();
+            return write_whole_or_nothing(fd, "x", 0, err);
+        })) << std::strerror(errno);
+        EXPECT_LE(temporary.size(), static_cast<size_t>(NAME_MAX));
+        EXPECT_FALSE(holds_unfit_signs(temporary)) << "a sign cut in two: " << temporary;
+        EXPECT_EQ(temporary.find(TEMP_MARK), temporary.size() - TEMP_MARK.size() - 6) << temporary;
+        EXPECT_EQ(name.rfind(temporary.substr(0, temporary.find(TEMP_MARK)), 0), 0u) << temporary;
+        fs::remove(path);
+    }
+}
+
+// An entry of any kind takes a name, a link whether it leads anywhere or
+// not; a name that cannot be looked at is told with its reason.
+TEST_F(FilesTest, AnEntryOfAnyKindTakesAName) {
+    int err = -1;
+    EXPECT_EQ(look_at_name(dir_ + "/absent", &err), name_state::free);
+    EXPECT_EQ(err, 0);
+    for (const entry_kind& kind : ENTRY_KINDS) {
+        SCOPED_TRACE(kind.name);
+        const std::string path = dir_ + "/name";
+        kind.make(path);
+        EXPECT_EQ(look_at_name(path, &err), name_state::taken);
+        EXPECT_FALSE(write_new_file_whole(path, "new"));
+        EXPECT_EQ(errno, EEXIST);
+        fs::remove(path);
+    }
+    write("file", "x");
+    EXPECT_EQ(look_at_name(dir_ + "/file/name", &err), name_state::unknown);
+    EXPECT_EQ(err, ENOTDIR);
+    EXPECT_EQ(look_at_name(dir_ + "/" + std::string(NAME_MAX + 1, 'n'), &err), name_state::unknown);
+    EXPECT_EQ(err, ENAMETOOLONG);
+}
+
+// A whole-file write tells where it stopped: nothing made (a name taken
+// before, a temporary that cannot be made), or made and then not written
+// (a filler that fails, a full disk); nothing is left either way.
+TEST_F(FilesTest, AWholeWriteTellsWhereItStopped) {
+    const auto filler = [](std::string_view text) {
+        return [text](int fd, int* err) { return write_whole_or_nothing(fd, text, 0, err); };
+    };
+    write("taken", "kept");
+    write_outcome o = write_whole_through_temporary(dir_ + "/taken", filler("new"), file_placing::never_replacing);
+    EXPECT_EQ(o.stage, write_stage::not_made);
+    EXPECT_EQ(o.err, EEXIST);
+    o = write_whole_through_temporary(dir_ + "/no-such-folder/file", filler("new"), file_placing::never_replacing);
+    EXPECT_EQ(o.stage, write_stage::not_made);
+    EXPECT_EQ(o.err, ENOENT);
+    o = write_whole_through_temporary(
+        dir_ + "/new",
+        [](int, int* err) {
+            *err = EIO;
+            return false;
+        },
+        file_placing::never_replacing);
+    EXPECT_EQ(o.stage, write_stage::not_written);
+    EXPECT_EQ(o.err, EIO);
+    {
+        file_size_limit full(4);
+        o = write_whole_through_temporary(dir_ + "/new", filler("more than four bytes"), file_placing::never_replacing);
+    }
+    EXPECT_EQ(o.stage, write_stage::not_written);
+    EXPECT_EQ(o.err, EFBIG);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    o = write_whole_through_temporary(dir_ + "/new", filler("new"), file_placing::never_replacing);
+    EXPECT_TRUE(o.written());
+    EXPECT_EQ(o.err, 0);
+    EXPECT_EQ(read_file(dir_ + "/new"), "new");
+    EXPECT_EQ(read_file(dir_ + "/taken"), "kept");
+}
+
+// A file system without a rename that never replaces, and one without hard
+// links either, as the placing's calls fail there.
+int no_noreplace_rename(const char*, const char*) {
+    errno = EINVAL;
+    return -1;
+}
+int links_made = 0;
+int counted_link(const char* from, const char* to) {
+    ++links_made;
+    return ::link(from, to);
+}
+int no_link(const char*, const char*) {
+    errno = EPERM;
+    return -1;
+}
+
+class placing_calls_used {
+public:
+    placing_calls_used(placing_call rename_noreplace, placing_call link) { use_placing_calls(rename_noreplace, link); }
+    ~placing_calls_used() { use_placing_calls(nullptr, nullptr); }
+};
+
+// There a new file is placed all the same: by a link and the temporary's
+// removal, or by a rename once nothing is seen at its name. Something that
+// comes to stand at the name meanwhile (a file, a link to nowhere) is never
+// replaced: the write fails with EEXIST and leaves no temporary.
+TEST_F(FilesTest, ANewFileIsPlacedWithoutANoReplaceRenameOrLinks) {
+    const struct {
+        const char* name;
+        placing_call link;
+    } systems[] = {{"links, no rename that never replaces", counted_link}, {"neither", no_link}};
+    for (const auto& system : systems) {
+        SCOPED_TRACE(system.name);
+        const placing_calls_used calls(no_noreplace_rename, system.link);
+        links_made = 0;
+        const std::string path = dir_ + "/new";
+        EXPECT_TRUE(write_new_file_whole(path, "new")) << std::strerror(errno);
+        EXPECT_EQ(read_file(path), "new");
+        EXPECT_EQ(links_made, system.link == counted_link ? 1 : 0);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+        fs::remove(path);
+        for (const bool dangling : {false, true}) {
+            const write_outcome o = write_whole_through_temporary(
+                path,
+                [&](int fd, int* err) {
+                    // another writer's entry, made after the name was seen free
+                    if (dangling)
+                        fs::create_symlink(dir_ + "/nowhere", path);
+                    else
+                        write("new", "the other's");
+                    return write_whole_or_nothing(fd, "this one's", 0, err);
+                },
+                file_placing::never_replacing);
+            EXPECT_EQ(o.stage, write_stage::not_written);
+            EXPECT_EQ(o.err, EEXIST);
+            if (dangling)
+                EXPECT_TRUE(fs::is_symlink(path));
+            else
+                EXPECT_EQ(read_file(path), "the other's");
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+            fs::remove(path);
+        }
+    }
+}
+
+// A wait for the folder's lock, to make a temporary there, that a signal
+// ended makes nothing: the write fails with EINTR.
+TEST_F(FilesTest, AWaitForTheFoldersLockEndedByASignalMakesNoTemporary) {
+    const int held = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(held);
+        take_over_signals();
+        tell_when_lock_found_held(ready[1]);
+        const bool ended = !write_file_whole(dir_ + "/conf", "new") && errno == EINTR;
+        ::_exit(ended ? 0 : 1);
+    }
+    ASSERT_GT(writer, 0);
+    ::close(ready[1]);
+    EXPECT_TRUE(told_within(ready[0])) << "the writer did not wait for the folder's lock";
+    ::close(ready[0]);
+    ::kill(writer, SIGTERM);
+    EXPECT_TRUE(ended_well_within(writer)) << "the wait for the lock did not end, or it failed";
+    ::close(held);
+    EXPECT_TRUE(fs::is_empty(dir_)) << fs::directory_iterator(dir_)->path();
 }
 
 // An append waits for the lock of the file while another instance replaces

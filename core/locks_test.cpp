@@ -218,18 +218,7 @@ TEST_F(LocksTest, AWaitForALockEndsOnASignal) {
             // no word before the child's end: it never waited for the lock
             EXPECT_TRUE(told_within(ready[0])) << "the child did not wait for the lock";
             ::kill(waiter, sig);
-            int status = -1;
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (::waitpid(waiter, &status, WNOHANG) != waiter) {
-                if (std::chrono::steady_clock::now() > deadline) {
-                    ADD_FAILURE() << "the wait for the lock did not end";
-                    ::kill(waiter, SIGKILL);
-                    ::waitpid(waiter, &status, 0);
-                    break;
-                }
-                ::usleep(1000);
-            }
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_TRUE(ended_well_within(waiter)) << "the wait for the lock did not end, or it failed";
             ::close(held);
             ::close(ready[0]);
             EXPECT_EQ(read_file(path), "kept\n");

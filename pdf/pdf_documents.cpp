@@ -119,7 +119,7 @@ struct part_text {
 // The builder frame: the document, its parts in order, the information and
 // the save. Nothing is left at the path when it fails.
 bool build_document(const std::vector<part_text>& parts, std::string_view title, std::string_view subject,
-                    const MESK_CONFIG* c, const std::string& path) {
+                    const MESK_CONFIG* c, const pdf_placing& placing) {
     pdf_document doc;
     if (!doc.get()) return false;
     HPDF_Font font = nullptr;
@@ -130,18 +130,34 @@ bool build_document(const std::vector<part_text>& parts, std::string_view title,
         if (pdf__fill_doc_with_text(doc.get(), pages, font, p.text, p.part, c->pdf__color_scheme_flag) < 0 || !doc.ok())
             return false;
     }
-    return pdf__fine_doc_creation(doc.get(), c, path, title, subject, RELEASE_DATE) && doc.ok();
+    return pdf__fine_doc_creation(doc.get(), c, placing, title, subject, RELEASE_DATE) && doc.ok();
 }
 
 }  // namespace
+
+pdf_placing::pdf_placing(const std::string& path) : path_(path) {}
+
+pdf_placing::pdf_placing(const output_place& place) : place_(place) {}
+
+bool pdf_placing::place(const file_filler& fill) const {
+    outcome_ = place_ ? place_(fill) : write_whole_through_temporary(path_, fill, file_placing::replacing);
+    return outcome_.written();
+}
+
+output_maker pdf_output_maker(const std::function<bool(const pdf_placing& placing)>& build) {
+    return [build](const output_place& place) {
+        const pdf_placing placing(place);
+        build(placing);
+        return placing.outcome();
+    };
+}
 
 void pdf_written_notice(bool written, const std::string& path) {
     if (written)
         fine_notify("\033[0;32m> '\033[0;33m%s\033[0;32m'\nфайл успешно записан\n",
                     "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", path);
     else
-        fine_notify("\033[0;31m> '\033[0;33m%s\033[0;31m'\nфайл не записан\n",
-                    "\033[0;31m> '\033[0;33m%s\033[0;31m'\nfile was not written\n", path);
+        file_not_written_notice(path);
 }
 
 bool pdf__init_doc_setup(HPDF_Doc doc, HPDF_Font* font) {
@@ -175,7 +191,7 @@ void pdf__set_modify_date(HPDF_Doc doc, std::string_view date) {
     HPDF_SetInfoDateAttr(doc, HPDF_INFO_MOD_DATE, date_of(date));
 }
 
-bool pdf__fine_doc_creation(HPDF_Doc doc, const MESK_CONFIG* c, const std::string& path, std::string_view title,
+bool pdf__fine_doc_creation(HPDF_Doc doc, const MESK_CONFIG* c, const pdf_placing& placing, std::string_view title,
                             std::string_view subject, std::string_view date) {
     pdf__set_doc_info(doc, title, subject);
     pdf__set_create_date(doc, date);
@@ -186,28 +202,28 @@ bool pdf__fine_doc_creation(HPDF_Doc doc, const MESK_CONFIG* c, const std::strin
         HPDF_SetPassword(doc, c->pdf__owner_password.c_str(), "");
         HPDF_SetPermission(doc, PERMISSION);
     }
-    if (HPDF_GetError(doc) != HPDF_OK || path.empty()) return false;
+    if (HPDF_GetError(doc) != HPDF_OK || placing.nowhere()) return false;
 
     // saved in memory, then written whole by the program's own writer, which
     // checks every write, the fsync and the close before the rename:
     // libharu's own file save does not report every failed write
     if (HPDF_SaveToStream(doc) != HPDF_OK || HPDF_GetError(doc) != HPDF_OK) return false;
-    return write_file_whole_by(path, [doc](int fd, int* err) { return write_saved_document(doc, fd, err); });
+    return placing.place([doc](int fd, int* err) { return write_saved_document(doc, fd, err); });
 }
 
 bool pdf__make_pdf_of_words_stream(std::string_view from_file, std::string_view body, const MESK_CONFIG* c,
-                                   const std::string& path) {
+                                   const pdf_placing& placing) {
     std::string day, month, year;
     create_today_date_separate_dmy_strings(&day, &month, &year);
     const std::string cover = construct_words_stream_cover(from_file, day, month, year);
     const std::string back = construct_text_backcover();
     const std::string_view title = yaz(c) == 1 ? "MESK : some stream of names" : "МЕСК : некий поток имён";
     return build_document({{cover, "cover"}, {body, "text"}, {back, "backcover"}}, title,
-                          pdf_printed_subject(day, month, year), c, path);
+                          pdf_printed_subject(day, month, year), c, placing);
 }
 
 bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::string_view alphabet_name,
-                                  std::string_view body, const MESK_CONFIG* c, const std::string& path) {
+                                  std::string_view body, const MESK_CONFIG* c, const pdf_placing& placing) {
     std::string day, month, year;
     create_today_date_separate_dmy_strings(&day, &month, &year);
     const btext<384>* files[] = {&c->filename_dict_1, &c->filename_dict_2, &c->filename_readonly_dict_1,
@@ -219,12 +235,12 @@ bool pdf__make_pdf_of_words_found(std::string_view query, int dict_digit, std::s
     std::string title = yaz(c) == 1 ? "MESK : names found " : "МЕСК : наиск имён ";
     title += query;
     return build_document({{cover, "cover"}, {body, "text"}, {back, "backcover"}}, title,
-                          pdf_printed_subject(day, month, year), c, path);
+                          pdf_printed_subject(day, month, year), c, placing);
 }
 
 bool pdf__make_pdf_of_text(std::string_view title, std::string_view number, std::string_view date_text,
                            std::string_view body, const std::vector<std::string_view>& contents, const MESK_CONFIG* c,
-                           const std::string& path) {
+                           const pdf_placing& placing) {
     const std::string cover = construct_text_cover(title, number, date_text);
     const std::string list = construct_text_contents(contents);
     const std::string back = construct_text_backcover();
@@ -235,11 +251,11 @@ bool pdf__make_pdf_of_text(std::string_view title, std::string_view number, std:
     doc_title += title;
     doc_title += "»";
     return build_document({{cover, "cover"}, {body, "text"}, {list, "contents"}, {back, "backcover"}}, doc_title,
-                          date_text, c, path);
+                          date_text, c, placing);
 }
 
 bool pdf__make_pdf_of_portrait(const PDF_PORTRAIT& p, const MESK_CONFIG* c, std::string_view body,
-                               const std::string& path) {
+                               const pdf_placing& placing) {
     std::string cover, list, back;
     if (c->pdf__cover_flag) {
         std::string day, month, year;
@@ -252,12 +268,12 @@ bool pdf__make_pdf_of_portrait(const PDF_PORTRAIT& p, const MESK_CONFIG* c, std:
     if (!p.name.empty() && !p.timemark_units.empty()) subject += " : ";
     subject += p.timemark_units;
     return build_document({{cover, "cover"}, {list, "contents"}, {body, "text"}, {back, "backcover"}}, p.heading,
-                          subject, c, path);
+                          subject, c, placing);
 }
 
 bool pdf__make_pdf_for_document(std::string_view subject, std::string_view body, const MESK_CONFIG* c,
-                                const std::string& path) {
-    return build_document({{body, "text"}}, yaz(c) == 1 ? "MESK : document" : "МЕСК : документ", subject, c, path);
+                                const pdf_placing& placing) {
+    return build_document({{body, "text"}}, yaz(c) == 1 ? "MESK : document" : "МЕСК : документ", subject, c, placing);
 }
 
 }  // namespace mesk

@@ -310,6 +310,38 @@ TEST_F(PdfDocuments, ColourInForceGoesOnToTheNextPage) {
     EXPECT_NEAR(ink[2], 102, 3);
 }
 
+// A new output's document goes where its place puts it, never over a file
+// that stands there; a document libharu failed to build (its font could not
+// be made ready) never reaches the place and is told as not written, with
+// no reason.
+TEST_F(PdfDocuments, ANewOutputsDocumentIsPlacedByItsPlace) {
+    int handed = 0;
+    const output_place place = [&](const file_filler& fill) {
+        ++handed;
+        return write_whole_through_temporary(path("new.pdf"), fill, file_placing::never_replacing);
+    };
+    const output_maker make = pdf_output_maker(
+        [](const pdf_placing& placing) { return pdf__make_pdf_for_document("s", "body", &mesk_c0, placing); });
+    write_outcome o = make(place);
+    EXPECT_TRUE(o.written());
+    EXPECT_EQ(read_file(path("new.pdf")).rfind("%PDF", 0), 0u);
+    write_file(path("new.pdf"), "another's file");
+    o = make(place);
+    EXPECT_FALSE(o.written());
+    EXPECT_EQ(o.err, EEXIST);
+    EXPECT_EQ(read_file(path("new.pdf")), "another's file");
+    EXPECT_EQ(handed, 2);
+    {
+        captured_output shown;
+        file_size_limit full(100000);
+        o = make(place);
+    }
+    EXPECT_EQ(handed, 2);
+    EXPECT_EQ(o.stage, write_stage::not_written);
+    EXPECT_EQ(o.err, 0);
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"new.pdf"});
+}
+
 TEST_F(PdfDocuments, UnwritableFolderLeavesNothingAndReportsFailure) {
     if (geteuid() == 0) {
         // root writes anywhere: a missing folder stands in for a closed one

@@ -114,8 +114,9 @@ bool decyph_one_date__encyph_constructor(const DATE_ENCYPHRAGE* e, int view, std
 // writing to file was asked, appended colour-free to its file. Nothing is
 // shown or written of a sheet that did not fit the buffer. Returns 1.
 int decyph_one_date__output_encyphrage(const DATE_ENCYPHRAGE* e, MESK_CONFIG* c);
-// The output file path; empty when no file is asked for or the path is refused.
-std::string decyph_one_date__encyphrage__prep_path(const DATE_ENCYPHRAGE* e, const MESK_CONFIG* c);
+// The output file path; empty when no file is asked for or the path is
+// refused (the reason in *err, when given).
+std::string decyph_one_date__encyphrage__prep_path(const DATE_ENCYPHRAGE* e, const MESK_CONFIG* c, int* err = nullptr);
 
 // The sheet of a parsed time-name and its person's name, in the configured
 // view and with the sections of the planes text: the road of the portrait

@@ -2,6 +2,7 @@
 // sections of view 6, the one print of the whole sheet and its colour-free
 // copy in a text file of the time-portraits folder.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -366,7 +367,10 @@ bool decyph_one_date__encyph_constructor(const DATE_ENCYPHRAGE* e, int view, std
     }
 }
 
-std::string decyph_one_date__encyphrage__prep_path(const DATE_ENCYPHRAGE* e, const MESK_CONFIG* c) {
+std::string decyph_one_date__encyphrage__prep_path(const DATE_ENCYPHRAGE* e, const MESK_CONFIG* c, int* err) {
+    int local = 0;
+    if (!err) err = &local;
+    *err = 0;
     if (!c->write_to_file) return {};
     const std::string folder = c->folders[FOLDER_PORTRAITS].str();
     // a sheet reached without the planes switch gets no extension (and no
@@ -375,19 +379,21 @@ std::string decyph_one_date__encyphrage__prep_path(const DATE_ENCYPHRAGE* e, con
     if (file_of_its_own(c)) {
         const std::string head = e->day.str() + "-" + e->month.str() + "-" + e->year.str() + "-";
         const std::string name = format_namestring_to_suit_path(e->p_name.str(), 256);
-        std::string path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, extension)});
-        for (int k = 1; !path.empty() && is_regular_file(path); ++k) {
-            fine_notify_no_nl(
-                "\033[0;31m> файл '\033[0m%s\033[0;31m' уже существует\n\033[0;32mимя нового файла будет означено "
-                "числом\n",
-                "\033[0;31m> file '\033[0m%s\033[0;31m' already exists\n\033[0;32mnew file name will be indexed\n",
-                shown_safely(path));
-            const std::string ending = "-(" + std::to_string(k) + ")" + extension;
-            path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, ending)});
-        }
-        return path;
+        return separate_style_free_path(
+            c, folder, head, name, extension,
+            [](const std::string& path) {
+                fine_notify_no_nl(
+                    "\033[0;31m> файл '\033[0m%s\033[0;31m' уже существует\n\033[0;32mимя нового файла будет "
+                    "означено числом\n",
+                    "\033[0;31m> file '\033[0m%s\033[0;31m' already exists\n\033[0;32mnew file name will be "
+                    "indexed\n",
+                    shown_safely(path));
+            },
+            err);
     }
-    return create_path({c->exec_path.str(), folder, together_style_file(c)});
+    std::string path = create_path({c->exec_path.str(), folder, together_style_file(c)});
+    if (path.empty()) *err = ENAMETOOLONG;
+    return path;
 }
 
 int decyph_one_date__output_encyphrage(const DATE_ENCYPHRAGE* e, MESK_CONFIG* c) {
@@ -410,7 +416,8 @@ int decyph_one_date__output_encyphrage(const DATE_ENCYPHRAGE* e, MESK_CONFIG* c)
     glb_reset();
     if (!shown_whole || !c->write_to_file) return 1;
     const std::string path = write_portrait_file(
-        c, [e, c] { return decyph_one_date__encyphrage__prep_path(e, c); }, text, "time encyphrage output");
+        c, [e, c](int* err) { return decyph_one_date__encyphrage__prep_path(e, c, err); }, text,
+        "time encyphrage output");
     if (path.empty()) return 1;
     fine_notify_no_nl("\033[0;32m> '\033[0;33m%s\033[0;32m'\nфайл успешно записан\n",
                       "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", shown_safely(path));

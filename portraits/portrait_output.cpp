@@ -1,11 +1,11 @@
 #include "portraits/portrait_output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "core/files.h"
 #include "core/frames.h"
-#include "core/locks.h"
 #include "core/notices.h"
 #include "core/signs.h"
 #include "core/terminal.h"
@@ -325,45 +325,60 @@ std::string separate_style_file_name(std::string_view head, std::string_view nam
     return std::string(head) + std::string(name.substr(0, utf8_fit(name, room))) + std::string(ending);
 }
 
-std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c) {
+std::string separate_style_free_path(const MESK_CONFIG* c, std::string_view folder, std::string_view head,
+                                     std::string_view name, std::string_view extension,
+                                     const std::function<void(const std::string& path)>& taken, int* err) {
+    std::string path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, extension)});
+    for (int k = 1;; ++k) {
+        if (path.empty()) {
+            *err = ENAMETOOLONG;
+            return {};
+        }
+        const name_state at_name = look_at_name(path, err);
+        if (at_name == name_state::free) return path;
+        if (at_name == name_state::unknown) return {};
+        taken(path);
+        const std::string ending = "-(" + std::to_string(k) + ")" + std::string(extension);
+        path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, ending)});
+    }
+}
+
+std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c, int* err) {
+    int local = 0;
+    if (!err) err = &local;
+    *err = 0;
     if (!c->write_to_file) return {};
     const std::string folder = c->folders[FOLDER_PORTRAITS].str();
     if (file_of_its_own(c)) {
         const CLNDR_NAME& n = p->cndrc_name;
         const std::string head = n.day.str() + "-" + n.month.str() + "-" + n.year.str() + "-";
         const std::string name = format_namestring_to_suit_path(p->initials.name.str(), 256);
-        std::string path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, ".txt")});
-        for (int k = 1; !path.empty() && is_regular_file(path); ++k) {
-            fine_notify("> '%s' файл уже существует\nимя нового файла будет означено числом",
-                        "> '%s' file already exists\nnew file name will be indexed", shown_safely(path));
-            const std::string ending = "-(" + std::to_string(k) + ").txt";
-            path = create_path({c->exec_path.str(), folder, separate_style_file_name(head, name, ending)});
-        }
-        return path;
+        return separate_style_free_path(
+            c, folder, head, name, ".txt",
+            [](const std::string& path) {
+                fine_notify("> '%s' файл уже существует\nимя нового файла будет означено числом",
+                            "> '%s' file already exists\nnew file name will be indexed", shown_safely(path));
+            },
+            err);
     }
-    return create_path({c->exec_path.str(), folder, together_style_file(c)});
+    std::string path = create_path({c->exec_path.str(), folder, together_style_file(c)});
+    if (path.empty()) *err = ENAMETOOLONG;
+    return path;
 }
 
 bool portrait_print_stopped() { return print_stopped; }
 
-std::string write_portrait_file(const MESK_CONFIG* c, const std::function<std::string()>& choose, std::string_view text,
+std::string write_portrait_file(const MESK_CONFIG* c, const output_chooser& choose, std::string_view text,
                                 std::string_view label) {
-    const output_claim claim(create_path({c->exec_path.str(), c->folders[FOLDER_PORTRAITS].str()}));
-    // (without the claim nothing is written; the notice names the file all the same)
-    const std::string path = choose();
-    int err = claim.error();
-    if (!claim.failed() && !path.empty()) {
-        // a file of its own is written whole through a temporary and put in
-        // place only when done, so that a kill never leaves it cut or empty;
-        // the common file of several portraits is appended to
-        const bool own_file = file_of_its_own(c);
-        if (own_file ? write_new_file_whole(path, text) : append_to_file(path, text, &err)) return path;
-        if (own_file) err = errno;
-    }
-    if (is_lock_failure(err))
-        output_lock_refused_notice(label, path, err);
-    else
-        file_stat_notify(nullptr, shown_safely(path), label);
+    const std::string folder = create_path({c->exec_path.str(), c->folders[FOLDER_PORTRAITS].str()});
+    // a file of its own is written whole through a temporary and put in
+    // place only when done, so that a kill never leaves it cut or empty;
+    // the common file of several portraits is appended to (without the
+    // claim nothing is written; the notice names the file all the same)
+    const output_result r = file_of_its_own(c) ? write_new_output(folder, choose, text, refused_names::file)
+                                               : append_output(folder, choose, text, refused_names::file);
+    if (r.end == output_end::written) return r.path;
+    output_failure_notice(r, label, output_kind::text);
     return {};
 }
 
@@ -389,7 +404,7 @@ int decyph_one_date__output_portrait(TIME_PORTRAIT* p, MESK_CONFIG* c) {
     glb_reset();
     if (!shown_whole || !c->write_to_file) return 1;
     const std::string path = write_portrait_file(
-        c, [p, c] { return decyph_one_date__portrait__prep_path(p, c); }, text, "time portrait output");
+        c, [p, c](int* err) { return decyph_one_date__portrait__prep_path(p, c, err); }, text, "time portrait output");
     if (path.empty()) return 1;
     fine_notify("\033[0;32m> '%s' файл успешно записан", "\033[0;32m> '%s' file is written successfully",
                 shown_safely(path));

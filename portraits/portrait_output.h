@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/config.h"
+#include "core/new_outputs.h"
 #include "portraits/portrait.h"
 
 namespace mesk {
@@ -54,18 +55,28 @@ std::string separate_style_file_name(std::string_view head, std::string_view nam
 // Whether each portrait or sheet goes to a file of its own (the writing
 // style "separately"), rather than all to one common file.
 inline bool file_of_its_own(const MESK_CONFIG* c) { return c->writing_style == 3; }
-// The output file path; empty when no file is asked for or the path is refused.
-std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c);
+// The path of a file of its own (writing style "separately") in the
+// program's folder of that name: head + name + extension, or, while
+// something stands at it (an entry of any kind: look_at_name), with the
+// index "-(1)", "-(2)", ... before the extension; taken tells of each name
+// found taken. Empty, with the reason in *err, when a name cannot be looked
+// at or the path passes its limit.
+std::string separate_style_free_path(const MESK_CONFIG* c, std::string_view folder, std::string_view head,
+                                     std::string_view name, std::string_view extension,
+                                     const std::function<void(const std::string& path)>& taken, int* err);
+// The output file path; empty when no file is asked for or the path is
+// refused (the reason in *err, when given).
+std::string decyph_one_date__portrait__prep_path(const TIME_PORTRAIT* p, MESK_CONFIG* c, int* err = nullptr);
 // Writes the text of a portrait or sheet to its file, the path that choose
 // gives (a file of its own is named there), chosen and written under the
-// claim of the portraits folder (output_claim): another instance naming a
-// file of its own meanwhile waits, and then names another. A file of its
+// claim of the portraits folder (write_new_output): another instance naming
+// a file of its own meanwhile waits, and then names another. A file of its
 // own is whole or absent, even after a kill (a leftover temporary at most,
 // which the next start removes); the common file of a writing style
-// "together" is appended to. The path written, or empty after the notice of
-// a file not written (label names the output; a claim or lock that could
-// not be had is told with the file and the system's reason).
-std::string write_portrait_file(const MESK_CONFIG* c, const std::function<std::string()>& choose, std::string_view text,
+// "together" is appended to (append_output). The path written, or empty
+// after the notice of a file not written (output_failure_notice; label
+// names the output).
+std::string write_portrait_file(const MESK_CONFIG* c, const output_chooser& choose, std::string_view text,
                                 std::string_view label);
 
 // The keyword of a side (Russian, English) as the sides text names it.

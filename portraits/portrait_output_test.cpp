@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -218,6 +220,70 @@ TEST_F(PortraitOutput, FileNamesOfTheSeparateStyle) {
 
     mesk_c0.write_to_file = 0;
     EXPECT_EQ(decyph_one_date__portrait__prep_path(four.get(), &mesk_c0), "");
+}
+
+// An entry of any kind at the name of a file of its own takes the name, a
+// link whether it leads anywhere or not: the next name is chosen, as for a
+// file, for a portrait and for an encypherage sheet.
+TEST_F(PortraitOutput, AnEntryOfAnyKindTakesTheNameOfAFileOfItsOwn) {
+    mesk_c0.write_to_file = 1;
+    mesk_c0.writing_style = 3;
+    mesk_c0.portrait_planes = "e";
+    const std::string folder = dir_.string() + "/" + mesk_c0.folders[FOLDER_PORTRAITS].str() + "/";
+    auto p = portrait_of("15.05.1990 Анна");
+    DATE_ENCYPHRAGE e;
+    e.p_name = "Анна";
+    ASSERT_TRUE(set_encyphrage_units(&e, "", "", "", "15", "05", "1990"));
+    for (const entry_kind& kind : ENTRY_KINDS) {
+        SCOPED_TRACE(kind.name);
+        kind.make(folder + "15-05-1990-Анна.txt");
+        int err = -1;
+        EXPECT_EQ(decyph_one_date__portrait__prep_path(p.get(), &mesk_c0, &err), folder + "15-05-1990-Анна-(1).txt");
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(decyph_one_date__encyphrage__prep_path(&e, &mesk_c0, &err), folder + "15-05-1990-Анна-(1).txt");
+        EXPECT_EQ(err, 0);
+        fs::remove(folder + "15-05-1990-Анна.txt");
+        fs::remove(folder + "15-05-1990-Анна.txt-target");
+    }
+    // a name that cannot be looked at gives no path, and its reason
+    fs::remove_all(folder);
+    write_file(dir_.string() + "/" + mesk_c0.folders[FOLDER_PORTRAITS].str(), "a file in the folder's place");
+    int err = 0;
+    EXPECT_EQ(decyph_one_date__portrait__prep_path(p.get(), &mesk_c0, &err), "");
+    EXPECT_EQ(err, ENOTDIR);
+    EXPECT_EQ(decyph_one_date__encyphrage__prep_path(&e, &mesk_c0, &err), "");
+    EXPECT_EQ(err, ENOTDIR);
+}
+
+// A portrait in a file of its own that was made and not written (the disk
+// full) is told as a file not written, with the reason, never as a path
+// that could not be created or opened; nothing stays under its name. A
+// file that could not be made is told as such, with the reason.
+TEST_F(PortraitOutput, AFileNotWrittenIsToldWithItsReason) {
+    mesk_c0.write_to_file = 1;
+    mesk_c0.writing_style = 3;
+    mesk_c0.view_flag = 4;
+    mesk_c0.portrait_planes = "1";
+    mesk_c0.portrait_sides = "put-all";
+    const std::string folder = dir_.string() + "/" + mesk_c0.folders[FOLDER_PORTRAITS].str();
+    auto p = portrait_of("15.05.1990 Анна");
+    {
+        file_size_limit full(1024);
+        decyph_one_date__output_portrait(p.get(), &mesk_c0);
+    }
+    // compared without colours, blanks and line breaks: a long path is broken where the line is full
+    std::string shown = strip_colour_sequences(out_.take());
+    EXPECT_TRUE(holds_unbroken(shown, "> '" + folder + "/15-05-1990-Анна.txt'\nфайл не записан\n")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, std::string("> причина: ") + std::strerror(EFBIG))) << shown;
+    EXPECT_FALSE(holds_unbroken(shown, "сбой открытия или создания файла")) << shown;
+    EXPECT_FALSE(holds_unbroken(shown, "успешно записан")) << shown;
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    fs::remove_all(folder);
+    decyph_one_date__output_portrait(p.get(), &mesk_c0);
+    shown = strip_colour_sequences(out_.take());
+    EXPECT_TRUE(holds_unbroken(shown, "time portrait output: сбой открытия или создания файла")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, std::string("> причина: ") + std::strerror(ENOENT))) << shown;
 }
 
 // A portrait or an encypherage sheet in a file of its own names its file

@@ -1,7 +1,7 @@
 #include "words/dict_search.h"
 
 #include "core/files.h"
-#include "core/locks.h"
+#include "core/new_outputs.h"
 #include "core/notices.h"
 #include "core/terminal.h"
 #include "core/text.h"
@@ -285,23 +285,19 @@ bool search_in_dict__output_found_words(std::string_view heading, int dict_digit
     ensure_output_folder(c, FOLDER_FOUNDS);
     if (!c->write_to_file) return whole;
     const bool pdf = c->write_fmt == "pdf";
-    numbered_output out(c, FOLDER_FOUNDS, c->filename_words_found.str(), pdf ? ".pdf" : ".txt");
-    const std::string& path = out.path;
-    if (out.claim_failed()) {
-        output_lock_refused_notice("search words output stream", out.folder(), out.err);
+    const std::string alphabet = pdf ? dict_alphabet_name(c, dict_digit) : std::string();
+    const std::string plain = pdf ? std::string() : strip_colour_sequences(text);
+    const output_maker make = pdf ? pdf_output_maker([&](const pdf_placing& placing) {
+        return pdf__make_pdf_of_words_found(heading, dict_digit, alphabet, text, c, placing);
+    })
+                                  : text_output(plain);
+    const output_result r =
+        write_numbered_output(c, FOLDER_FOUNDS, c->filename_words_found.str(), pdf ? ".pdf" : ".txt", make);
+    if (r.end != output_end::written) {
+        output_failure_notice(r, "search words output stream", pdf ? output_kind::document : output_kind::text);
         return whole;
     }
-    if (pdf) {
-        const std::string alphabet = dict_alphabet_name(c, dict_digit);
-        pdf_written_notice(!path.empty() && pdf__make_pdf_of_words_found(heading, dict_digit, alphabet, text, c, path),
-                           path);
-        return whole;
-    }
-    if (path.empty() || !out.write(strip_colour_sequences(text))) {
-        file_stat_notify(nullptr, path, "search words output stream");
-        return whole;
-    }
-    pdf_written_notice(true, path);
+    pdf_written_notice(true, r.path);
     return whole;
 }
 

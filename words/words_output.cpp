@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "core/files.h"
-#include "core/locks.h"
+#include "core/new_outputs.h"
 #include "core/notices.h"
 #include "core/signs.h"
 #include "core/terminal.h"
@@ -390,25 +390,27 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, text_buffer& sheets, cons
     if (!c->write_to_file) return;
     if (!parts.list.empty()) text = spelt_whole(text, parts);
 
-    const bool pdf = c->write_fmt == "pdf";
-    numbered_output out(c, FOLDER_STREAMS, c->filename_words_stream.str(), pdf ? ".pdf" : ".txt");
-    const std::string& path = out.path;
-    int& err = out.err;
-    if (out.claim_failed()) {
-        output_lock_refused_notice("words output stream", out.folder(), err);
+    if (c->write_fmt == "pdf") {
+        const std::string source = stream_source_file(c);
+        const output_result r =
+            write_numbered_output(c, FOLDER_STREAMS, c->filename_words_stream.str(), ".pdf",
+                                  pdf_output_maker([&](const pdf_placing& placing) {
+                                      return pdf__make_pdf_of_words_stream(source, text, c, placing);
+                                  }));
+        if (r.end == output_end::written)
+            pdf_written_notice(true, r.path);
+        else
+            output_failure_notice(r, "words output stream", output_kind::document);
         return;
     }
-    const bool free_index = !path.empty();
-    if (pdf) {
-        pdf_written_notice(free_index && pdf__make_pdf_of_words_stream(stream_source_file(c), text, c, path), path);
-        if (!free_index) failure_reason_notice(err);
+    const std::string plain = strip_colour_sequences(text);
+    const output_result r =
+        write_numbered_output(c, FOLDER_STREAMS, c->filename_words_stream.str(), ".txt", text_output(plain));
+    if (r.end != output_end::written) {
+        output_failure_notice(r, "words output stream", output_kind::text);
         return;
     }
-    if (!free_index || !out.write(strip_colour_sequences(text))) {
-        file_stat_notify(nullptr, path, "words output stream");
-        failure_reason_notice(err);
-        return;
-    }
+    const std::string& path = r.path;
     if (yaz(c) == 1)
         term_write("\033[0;32m > file '\033[0;33m" + path + "\033[0;32m' is written successfully \n");
     else
@@ -427,24 +429,19 @@ void ensure_output_folder(MESK_CONFIG* c, int folder) {
     make_dir_in_exec_folder(name, c);
 }
 
-numbered_output::numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name,
-                                 std::string_view extension)
-    : stem_(create_path({c->exec_path.str(), c->folders[folder].str(), file_name})), claim_(folder_of(stem_)) {
-    err = ENAMETOOLONG;
-    if (claim_.failed()) {
-        err = claim_.error();
-        return;
-    }
-    btext<8> index = "-1";
-    if (stem_.empty() || !fill_file_index(index, stem_, extension, 1, &err)) return;
-    path = stem_ + index.str() + std::string(extension);
-}
-
-bool numbered_output::write(std::string_view text) {
-    if (path.empty()) return false;
-    if (write_new_file_whole(path, text)) return true;
-    err = errno;
-    return false;
+output_result write_numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name,
+                                    std::string_view extension, const output_maker& make) {
+    const std::string stem = create_path({c->exec_path.str(), c->folders[folder].str(), file_name});
+    const output_chooser choose = [&stem, extension](int* err) -> std::string {
+        btext<8> index = "-1";
+        if (stem.empty()) {
+            *err = ENAMETOOLONG;
+            return {};
+        }
+        if (!fill_file_index(index, stem, extension, 1, err)) return {};
+        return stem + index.str() + std::string(extension);
+    };
+    return write_new_output(folder_of(stem), choose, make, refused_names::folder);
 }
 
 bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style, int* err) {
@@ -460,15 +457,11 @@ bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view ex
             return false;
         }
         index = text;
-        std::error_code ec;
-        const bool taken = std::filesystem::exists(path, ec);
+        const name_state at_name = look_at_name(path, err);
         // a path that cannot even be looked at (too long a name, no right)
         // will not do better with another index
-        if (ec) {
-            *err = ec.value();
-            return false;
-        }
-        if (!taken) return true;
+        if (at_name == name_state::unknown) return false;
+        if (at_name == name_state::free) return true;
     }
     *err = EEXIST;
     return false;

@@ -13,7 +13,7 @@
 #include "core/bounded_text.h"
 #include "core/config.h"
 #include "core/files.h"
-#include "core/locks.h"
+#include "core/new_outputs.h"
 
 namespace mesk {
 
@@ -83,37 +83,20 @@ bool print_laid_out(std::string_view text, std::string_view prefix, int width);
 // Makes an output folder of the program folder (FOLDER_STREAMS, ...) when it
 // is missing.
 void ensure_output_folder(MESK_CONFIG* c, int folder);
-// The first free numbered file "<name>-N<extension>" of an output folder,
-// chosen under the claim of the folder the file goes to (output_claim),
-// which stays held while this lives: the caller writes the file meanwhile,
-// so that another instance writing the same output waits for it and takes
-// the next number, never this one's file. path is empty when no index is
-// free or the claim failed (the reason in err).
-struct numbered_output {
-    numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name, std::string_view extension);
-    // Whether the claim failed: a lock that could not be had (err).
-    bool claim_failed() const { return claim_.failed(); }
-    // Writes the text as the new file at path, whole or not at all: through
-    // a temporary put in place only when done, never over a file, so that a
-    // kill leaves no empty or cut file under the name (a temporary at most,
-    // which the next start removes). False, with the reason in err, when it
-    // was not written.
-    bool write(std::string_view text);
-    // The folder of the output, named when no file could be.
-    std::string folder() const { return folder_of(stem_); }
-    std::string path;
-    int err = 0;
-
-private:
-    std::string stem_;
-    output_claim claim_;
-};
+// A new numbered output file "<name>-N<extension>" of an output folder,
+// written through write_new_output by make: the first free number is chosen
+// under the claim of the folder the file goes to, so that another instance
+// writing the same output waits and then takes the next number, never this
+// one's file. A claim refused is told with the folder.
+output_result write_numbered_output(const MESK_CONFIG* c, int folder, std::string_view file_name,
+                                    std::string_view extension, const output_maker& make);
 
 // Sets index to the first of "-1", "-2", ... (style 1) or "-(1)", "-(2)", ...
-// (style 2) for which stem + index + extension names no file. The search is
-// bounded: false, with the reason in *err, when the folder cannot be looked
-// in (a name too long, no right), the path limit is passed, or the first
-// FILE_INDEX_MAX indexes are all taken.
+// (style 2) for which nothing stands at stem + index + extension: an entry
+// of any kind takes the name (look_at_name). The search is bounded: false,
+// with the reason in *err, when the folder cannot be looked in (a name too
+// long, no right), the path limit is passed, or the first FILE_INDEX_MAX
+// indexes are all taken.
 constexpr long FILE_INDEX_MAX = 99999;
 bool fill_file_index(btext<8>& index, std::string_view stem, std::string_view extension, int style, int* err = nullptr);
 

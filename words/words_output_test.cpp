@@ -303,6 +303,44 @@ TEST_F(StreamFiles, FirstFreeIndexInBothStyles) {
     EXPECT_EQ(index.str(), "-1");
 }
 
+// An entry of any kind at a numbered name takes the number, a link whether
+// it leads anywhere or not: the next number is chosen, as for a file.
+TEST_F(StreamFiles, AnEntryOfAnyKindTakesItsNumber) {
+    fs::create_directory(streams());
+    const std::string stem = streams() + "/s";
+    for (const entry_kind& kind : ENTRY_KINDS) {
+        SCOPED_TRACE(kind.name);
+        kind.make(stem + "-1.txt");
+        btext<8> index = "-1";
+        int err = -1;
+        ASSERT_TRUE(fill_file_index(index, stem, ".txt", 1, &err)) << std::strerror(err);
+        EXPECT_EQ(index.str(), "-2");
+        fs::remove(stem + "-1.txt");
+        fs::remove(stem + "-1.txt-target");
+    }
+}
+
+// A stream whose file was made and then not written (a full disk) is told
+// as a file not written, with the reason, never as a path that could not
+// be created or opened; nothing stays under its name.
+TEST_F(StreamFiles, AFileMadeAndNotWrittenIsToldWithItsReason) {
+    mesk_c0.write_to_file = 1;
+    fs::create_directory(streams());
+    glb_append(std::string(4096, 'x') + "\n");
+    captured_output cap;
+    {
+        file_size_limit full(1024);
+        decyph_words__output_words_stream(&mesk_c0);
+    }
+    const std::string path = streams() + "/" + mesk_c0.filename_words_stream.str() + "-1.txt";
+    // compared without colours, blanks and line breaks: a long path is broken where the line is full
+    const std::string shown = strip_colour_sequences(cap.text());
+    EXPECT_TRUE(holds_unbroken(shown, "> '" + path + "'\nfile was not written\n")) << shown;
+    EXPECT_TRUE(holds_unbroken(shown, std::string("> reason: ") + std::strerror(EFBIG))) << shown;
+    EXPECT_FALSE(holds_unbroken(shown, "error creating or opening file")) << shown;
+    EXPECT_TRUE(fs::is_empty(streams()));
+}
+
 TEST_F(StreamFiles, IndexSearchStopsAtAPathThatCannotBeLookedAt) {
     // a 255-byte stem leaves no room for "-N.txt": every index fails alike,
     // so the search ends at the first, with the system's reason

@@ -11,6 +11,9 @@
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,6 +214,23 @@ inline bool ended_well(pid_t pid) {
     return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Waits, at most the limit, for a process of the test: whether it ended
+// with status 0 (one still running then is killed, with a failure).
+inline bool ended_well_within(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    int status = -1;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (::waitpid(pid, &status, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "process " << pid << " did not end in time";
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return false;
+        }
+        ::usleep(1000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The pipe a child process of a test tells through that it found a lock
 // held (observe_lock_found_held takes no state of its own).
 inline int lock_found_held_pipe = -1;
@@ -347,6 +367,43 @@ class core_files_test : public core_folder_test {
 protected:
     void SetUp() override { reset_config_here(1, 2); }
     void write(const std::string& rel, const std::string& content) { write_file(dir_ + "/" + rel, content); }
+};
+
+// The kinds of entry that may stand at a name, each made at a path by make
+// (a link to a file makes that file beside it, under another name).
+struct entry_kind {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+// A socket bound at the path: bound from its folder, so that a long folder
+// (a long TMPDIR) does not pass the length a socket's address may have.
+inline void make_socket_at(const std::string& path) {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const bool fits = name.size() < sizeof address.sun_path;
+    if (fits) name.copy(address.sun_path, name.size());
+    const bool bound = here >= 0 && s >= 0 && fits && ::chdir(folder.c_str()) == 0 &&
+                       ::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (here >= 0 && ::fchdir(here) != 0) ADD_FAILURE() << "the test's folder is not had back";
+    if (s >= 0) ::close(s);
+    if (here >= 0) ::close(here);
+    EXPECT_TRUE(bound) << path;
+}
+inline const entry_kind ENTRY_KINDS[] = {
+    {"a regular file", [](const std::string& path) { write_file(path, "x"); }},
+    {"a link to nowhere", [](const std::string& path) { std::filesystem::create_symlink(path + "-nowhere", path); }},
+    {"a link to a file",
+     [](const std::string& path) {
+         write_file(path + "-target", "x");
+         std::filesystem::create_symlink(path + "-target", path);
+     }},
+    {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+    {"a named pipe", [](const std::string& path) { EXPECT_EQ(::mkfifo(path.c_str(), 0666), 0) << path; }},
+    {"a socket", make_socket_at},
 };
 
 }  // namespace mesk

@@ -24,7 +24,16 @@
 //   or exclusive) of a file of that name;
 // - MESK_SHIM_KILL_AT_WRITE=<file name>: the first write to a file whose
 //   name begins with that name kills the program (SIGKILL) before anything
-//   is written, as a kill in the middle of an output would.
+//   is written, as a kill in the middle of an output would;
+// - MESK_SHIM_NO_NOREPLACE=1: every renameat2 fails with EINVAL, as on a
+//   file system without a rename that never replaces (FUSE, some network
+//   file systems); strace -e inject=renameat2:error=EINVAL does the same;
+// - MESK_SHIM_NO_LINK=1: every link and linkat fails with EPERM, as on a
+//   file system without hard links (VirtualBox shared folders, some SMB
+//   mounts);
+// - MESK_SHIM_FSYNC_EIO=<file name>: every fsync of a file whose name begins
+//   with that name fails with EIO, as a failing disk would (a temporary of
+//   a whole-file write is named after its file).
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -161,14 +170,43 @@ extern "C" int rename(const char* from, const char* to) {
 
 extern "C" int renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned int flags) {
     static const auto real = next_definition<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    if (::getenv("MESK_SHIM_NO_NOREPLACE")) {
+        errno = EINVAL;
+        return -1;
+    }
     pause_before("rename", to);
     return real(from_dir, from, to_dir, to, flags);
 }
 
 extern "C" int link(const char* from, const char* to) {
     static const auto real = next_definition<int (*)(const char*, const char*)>("link");
+    if (::getenv("MESK_SHIM_NO_LINK")) {
+        errno = EPERM;
+        return -1;
+    }
     pause_before("rename", to);
     return real(from, to);
+}
+
+extern "C" int linkat(int from_dir, const char* from, int to_dir, const char* to, int flags) {
+    static const auto real = next_definition<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (::getenv("MESK_SHIM_NO_LINK")) {
+        errno = EPERM;
+        return -1;
+    }
+    pause_before("rename", to);
+    return real(from_dir, from, to_dir, to, flags);
+}
+
+extern "C" int fsync(int fd) {
+    static const auto real = next_definition<int (*)(int)>("fsync");
+    const char* name = ::getenv("MESK_SHIM_FSYNC_EIO");
+    char path[4096];
+    if (name && path_of(fd, path, sizeof path) > 0 && ::strncmp(last_part(path), name, ::strlen(name)) == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
 }
 
 // mkdir, rmdir, stat, lstat and write go straight to the system: the sanitizers'
