@@ -1,8 +1,14 @@
 // Runs of the program with the fault shim (tests/support/fault_shim.cpp)
 // loaded, and the shim's words to the test: the program is held at a call,
-// or it found a lock held and waits for it. Every wait of the test is for
-// the event itself, and has a limit.
+// or it found a lock held and waits for it; and a lock the test holds as
+// another instance would. Every wait of the test is for the event itself,
+// and has a limit.
 #pragma once
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -50,16 +56,17 @@ private:
 };
 
 // The shim's pause at a call on a file or folder of the name (MESK_SHIM_PAUSE_CALL:
-// "rename", "mkdir:2", ...): the flag it raises tells the test that the
-// program is held there; lowering it lets the program go on.
+// "rename", the default, "mkdir:2", ...): the flag it raises tells the test
+// that the program is held there; lowering it lets the program go on.
 class shim_pause {
 public:
-    shim_pause(const std::string& name, const std::string& call) : flag_("paused") {
+    explicit shim_pause(const std::string& name, const std::string& call = "rename") : flag_("paused") {
         environment_ = {"MESK_SHIM_PAUSE_NAME=" + name, "MESK_SHIM_PAUSE_FLAG=" + flag_.path(),
                         "MESK_SHIM_PAUSE_CALL=" + call};
     }
     const std::vector<std::string>& environment() const { return environment_; }
     run_options options() const { return with_shim(environment_); }
+    bool reached() const { return flag_.raised(); }
     bool reached_by(live_program& p) const { return flag_.raised_by(p); }
     void let_go() const { flag_.lower(); }
 
@@ -95,6 +102,28 @@ public:
 
 private:
     shim_flag flag_;
+};
+
+// The lock of a file or folder, held by the test as another instance holds
+// it, until it is let go or the holder ends.
+class held_lock {
+public:
+    explicit held_lock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << path;
+        if (fd_ >= 0) {
+            EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+        }
+    }
+    ~held_lock() { let_go(); }
+    held_lock(const held_lock&) = delete;
+    held_lock& operator=(const held_lock&) = delete;
+    void let_go() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
 };
 
 }  // namespace mesk_test

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/fault_shim_run.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/live_program.h"
 #include "tests/e2e/scenario.h"
@@ -27,13 +28,6 @@ namespace {
 const char* const PORTRAIT_55 = "55+\n15.05.1990 Anna\nb\n";
 const char* const STREAM_44 = "44+\nalpha beta\nb\n";
 const char* const FOUND_45 = "45+\n4-5\nb\n";
-
-run_options with_shim(std::vector<std::string> environment) {
-    run_options options;
-    options.preload = MESK_FAULT_SHIM;
-    options.environment = std::move(environment);
-    return options;
-}
 
 // Whether the shown text holds the piece, colours, blanks and line breaks
 // aside (a long path is broken where the line is full).
@@ -204,17 +198,13 @@ TEST(NewOutputsNotWritten, AreToldWithTheReason) {
 TEST_F(NewOutputs, APdfIsNeverPutOverAFileThatTookItsNameMeanwhile) {
     start_english();
     set_option(EN_CONFIG, "write_fmt", "pdf");
-    const temp_folder flags;
-    const std::string paused = flags.path() + "/paused";
-    live_program p("mesk-plain", dir_.path(), false,
-                   with_shim({"MESK_SHIM_PAUSE_NAME=mesk-names-stream-1.pdf", "MESK_SHIM_PAUSE_FLAG=" + paused}));
+    const shim_pause pause("mesk-names-stream-1.pdf");
+    live_program p("mesk-plain", dir_.path(), false, pause.options());
     p.send(std::string("\n") + STREAM_44 + "0\n");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(paused) && std::chrono::steady_clock::now() < deadline) p.wait_for("\x01", 20);
-    ASSERT_TRUE(fs::exists(paused)) << p.output();
+    ASSERT_TRUE(pause.reached_by(p)) << p.output();
     const std::string stream = streams() + "/mesk-names-stream-1.pdf";
     write_file(stream, "the other's file");
-    fs::remove(paused);
+    pause.let_go();
     EXPECT_EQ(p.wait_exit(), 0) << p.output();
     EXPECT_EQ(read_file(stream), "the other's file");
     EXPECT_FALSE(shows(p.output(), "file was written successfully")) << p.output();

@@ -234,25 +234,6 @@ std::set<std::string> listing(const std::string& folder) {
     return entries;
 }
 
-// The lock of a folder or file, held by the test as another instance holds it.
-class held_lock {
-public:
-    explicit held_lock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        EXPECT_GE(fd_, 0) << path;
-        if (fd_ >= 0) {
-            EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
-        }
-    }
-    ~held_lock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    held_lock(const held_lock&) = delete;
-    held_lock& operator=(const held_lock&) = delete;
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 // A first start that waits for a lock, held by another first start or by

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/fault_shim_run.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/live_program.h"
 #include "tests/e2e/scenario.h"
@@ -28,112 +29,6 @@ using namespace mesk_test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Output that never comes: waiting for it reads what the program prints for
-// a while (so that it never waits for its reader).
-const char* const NOTHING = "\x01";
-
-// The lock of a file held by the test, as another instance holds it.
-class held_lock {
-public:
-    explicit held_lock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        EXPECT_GE(fd_, 0) << path;
-        if (fd_ >= 0) {
-            EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
-        }
-    }
-    ~held_lock() { let_go(); }
-    held_lock(const held_lock&) = delete;
-    held_lock& operator=(const held_lock&) = delete;
-    void let_go() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
-
-// The options of a program run with the fault shim and these variables.
-run_options with_shim(std::vector<std::string> environment) {
-    run_options options;
-    options.preload = MESK_FAULT_SHIM;
-    options.environment = std::move(environment);
-    return options;
-}
-
-// A flag file the shim makes (outside the program folder) to tell the test
-// that the program got where the test waits for it.
-class shim_flag {
-public:
-    explicit shim_flag(const std::string& name) : path_(flags_.path() + "/" + name) {}
-    const std::string& path() const { return path_; }
-    bool raised() const { return fs::exists(path_); }
-    // Whether the flag was raised within 30 s (the program's output read meanwhile).
-    bool raised_by(live_program& p) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!raised()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            p.wait_for(NOTHING, 20);
-        }
-        return true;
-    }
-    void lower() const { fs::remove(path_); }
-
-private:
-    temp_folder flags_;
-    std::string path_;
-};
-
-// The shim's pause at the rename of a file of the name (or at another call
-// on it, such as "mkdir:2", its second making as a folder): the flag it
-// raises tells the test that the program is held there; lowering it lets
-// the program go on.
-class shim_pause {
-public:
-    explicit shim_pause(const std::string& name, const std::string& call = "rename") : flag_("paused") {
-        environment_ = {"MESK_SHIM_PAUSE_NAME=" + name, "MESK_SHIM_PAUSE_FLAG=" + flag_.path(),
-                        "MESK_SHIM_PAUSE_CALL=" + call};
-    }
-    const std::vector<std::string>& environment() const { return environment_; }
-    run_options options() const { return with_shim(environment_); }
-    bool reached() const { return flag_.raised(); }
-    bool reached_by(live_program& p) const { return flag_.raised_by(p); }
-    void let_go() const { flag_.lower(); }
-
-private:
-    shim_flag flag_;
-    std::vector<std::string> environment_;
-};
-
-// The shim's word that the program tried the lock of a file (or folder)
-// and found it held: it waits for that lock from then on.
-class lock_found_held {
-public:
-    lock_found_held() : flag_("busy") {}
-    std::string variable() const { return "MESK_SHIM_BUSY_FLAG=" + flag_.path(); }
-    run_options options() const { return with_shim({variable()}); }
-    // Whether the program found the lock of the path held.
-    bool told_of(const std::string& path) const {
-        std::error_code ec;
-        const std::string locked = fs::canonical(path, ec).string();
-        for (const std::string& line : mesk::lines_of(read_file(flag_.path())))
-            if (line == locked) return true;
-        return false;
-    }
-    // Whether it did so within 30 s (the program's output read meanwhile).
-    bool told_by(live_program& p, const std::string& path) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!told_of(path)) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            p.wait_for(NOTHING, 20);
-        }
-        return true;
-    }
-
-private:
-    shim_flag flag_;
-};
 
 class TwoInstances : public program_scenario {};
 
@@ -200,7 +95,7 @@ TEST(TwoFirstStarts, MakeAndTestTheirFoldersInTurn) {
     // A is held at the removal of its test folder, or waits for B's lock
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!removing.reached() && !waiting.told_of(dir.path()) && std::chrono::steady_clock::now() < deadline)
-        a.wait_for(NOTHING, 20);
+        a.wait_for(SHIM_NOTHING, 20);
     making.let_go();
     EXPECT_TRUE(b.wait_for("'меск-настройки' .. ")) << b.output();
     removing.let_go();
