@@ -1,5 +1,6 @@
 #include "app/entry.h"
 
+#include <cerrno>
 #include <clocale>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "core/config_files.h"
 #include "core/dates.h"
 #include "core/decorations.h"
+#include "core/files.h"
+#include "core/locks.h"
 #include "core/notices.h"
 #include "core/prompts.h"
 #include "core/run_log.h"
@@ -38,9 +41,16 @@ void main_loop(MESK_CONFIG* c) {
 // The orderly exit: parting words, the settings saved as the user file, the
 // closing decoration and the finish in the launch log.
 void mesk_exit_in_order(MESK_CONFIG* c) {
+    waits_of_the_exit_begin();
     fine_exitance_pt1();
     opt__translate_opt_names_to_locale(c);
-    if (save_mesk_active_config_as(c->user_config_name.str(), c) == 1) fine_exitance_pt2();
+    const int saved = save_mesk_active_config_as(c->user_config_name.str(), c);
+    if (saved == 1) fine_exitance_pt2();
+    // a second signal ended the wait for the settings folder's lock
+    if (saved == CONFIG_SAVE_CUT_SHORT)
+        lock_refused_notice(
+            create_path({c->exec_path.str(), c->folders[FOLDER_SETUPS].str(), c->user_config_name.str()}),
+            lock_failure(EINTR));
     free_global_buffers();
     release_dict_buffers();
     display_endover_styled_finery(c);

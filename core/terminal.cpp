@@ -46,8 +46,19 @@ bool input_ended_by_signal = false;
 // the end of its input (the lines typed before are still read).
 bool output_closed = false;
 
-extern "C" void on_interrupt(int) { interrupt_signalled = 1; }
-extern "C" void on_end_request(int) { end_signalled = 1; }
+// How many of those signals came; and how many had come when the orderly
+// exit began (-1 before it).
+volatile std::sig_atomic_t signals_heard = 0;
+std::sig_atomic_t signals_before_exit = -1;
+
+extern "C" void on_interrupt(int) {
+    interrupt_signalled = 1;
+    signals_heard = signals_heard + 1;
+}
+extern "C" void on_end_request(int) {
+    end_signalled = 1;
+    signals_heard = signals_heard + 1;
+}
 
 // The signals whose handlers the reader waits for together with its input.
 sigset_t handled_signals() {
@@ -165,7 +176,10 @@ bool signal_ends_wait(long microseconds) {
     const sigset_t ours = handled_signals();
     sigset_t before;
     ::sigprocmask(SIG_BLOCK, &ours, &before);
-    auto signalled = [] { return interrupt_signalled || end_signalled || input_ended_by_signal; };
+    auto signalled = [] {
+        if (signals_before_exit >= 0) return signals_heard > signals_before_exit;
+        return interrupt_signalled || end_signalled || input_ended_by_signal;
+    };
     if (!signalled()) {
         const timespec step{microseconds / 1'000'000, (microseconds % 1'000'000) * 1000};
         ::ppoll(nullptr, 0, &step, &before);
@@ -175,6 +189,8 @@ bool signal_ends_wait(long microseconds) {
     if (ends) input_ended_by_signal = true;
     return ends;
 }
+
+void waits_of_the_exit_begin() { signals_before_exit = signals_heard; }
 
 bool is_plain() { return plain_mode; }
 bool pacing_enabled() { return pacing_on; }

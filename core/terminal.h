@@ -35,6 +35,11 @@ bool output_interrupted();
 // the step): the wait is to end, and the input counts as ended, so that the
 // program ends in order at its next prompt, as a signal at a prompt ends it.
 bool signal_ends_wait(long microseconds);
+// The orderly exit begins: from now on only a signal that comes after this
+// ends a wait (the one that asked the program to end does not), so that the
+// exit saves the settings and logs its finish under their locks once
+// another instance lets them go; a second signal ends such a wait too.
+void waits_of_the_exit_begin();
 bool is_plain();
 bool pacing_enabled();
 

@@ -266,6 +266,50 @@ TEST_F(TwoInstances, TwoWritingOneSetWriteItOnceAndBothUseIt) {
     }
 }
 
+// An exit that a signal asked for (SIGTERM at a prompt) waits for the lock
+// of the settings folder, which another instance holds, and then saves the
+// settings: the signal that asked for the exit does not cut its waits
+// short. A second signal during that wait ends it: the settings file stays
+// as it was, the refusal is told, and no temporary is left.
+TEST_F(TwoInstances, AnExitAskedForByASignalSavesTheSettingsOnceTheFolderIsFree) {
+    start(EN_FIRST_START);
+    const std::string config = path(EN_CONFIG);
+    const std::string before = read_file(config);
+    ASSERT_NE(before.find("screen_mode: 2\n"), std::string::npos);
+    for (const bool second_signal : {false, true}) {
+        SCOPED_TRACE(second_signal ? "a second signal" : "one signal");
+        write_file(config, before);
+        const lock_found_held waiting;
+        live_program p("mesk-plain", dir_.path(), false, waiting.options());
+        p.send("\n");
+        ASSERT_TRUE(p.wait_for("Choose :")) << p.output();
+        p.mark_output();
+        p.send("sw 3\n");
+        ASSERT_TRUE(p.wait_for("Choose :")) << p.output();
+        held_lock other(path("mesk-setups"));
+        p.signal(SIGTERM);
+        ASSERT_TRUE(waiting.told_by(p, path("mesk-setups"))) << p.output();
+        // the second signal ends the wait with the lock still held
+        if (second_signal)
+            p.signal(SIGTERM);
+        else
+            other.let_go();
+        EXPECT_EQ(p.wait_exit(), 0) << p.output();
+        other.let_go();
+        const std::string shown = mesk::strip_colour_sequences(p.output());
+        const std::string refused = "the lock of the file could not be taken: " + std::string(std::strerror(EINTR));
+        if (second_signal) {
+            EXPECT_EQ(read_file(config), before);
+            EXPECT_TRUE(mesk::holds_unbroken(shown, refused)) << shown;
+        } else {
+            EXPECT_NE(read_file(config).find("screen_mode: 3\n"), std::string::npos) << "the settings were not saved";
+            EXPECT_FALSE(mesk::holds_unbroken(shown, refused)) << shown;
+        }
+        for (const auto& e : fs::directory_iterator(path("mesk-setups")))
+            EXPECT_EQ(e.path().filename().string().find(mesk::TEMP_MARK), std::string::npos) << e.path();
+    }
+}
+
 // Every lock fails, as on a file system without locks: a change of the
 // lists file is refused with a notice naming the file and the system's
 // reason, and the file stays as it was. A temporary of a save left by a
