@@ -10,9 +10,10 @@
 //   the descriptor appended through, from the measure of its length to the
 //   write or its take-back;
 // - a folder (folder_lock): the program folder while a folder is tested or
-//   made in it; a folder while a temporary is made and locked in it; an
-//   output folder while a new output's name is chosen and its file written
-//   (output_claim);
+//   made in it; a folder while a temporary is made and locked in it, or
+//   while a new file is placed by a plain rename where the file system has
+//   no other placing that never replaces; an output folder while a new
+//   output's name is chosen and its file written (output_claim);
 // - a temporary of a whole-file write: its own lock, from its making to its
 //   placing or removal (lock_new_temporary); the clean-up of leftovers tells
 //   by it a write in progress from a leftover of a kill
@@ -30,12 +31,13 @@
 //    but a claim of its folder; a step that needs several (the commit of a
 //    words stream to the dictionaries) takes them in the order of the
 //    files' identities, the same in every instance.
-// 4. A folder's lock taken to make a temporary may be taken inside any of
-//    the above (but a file's lock in an output folder, whose claim is taken
-//    before it: no temporary is made there under such a lock); inside it
-//    nothing is waited for: the temporary is made, its lock taken at once
-//    (nothing else can hold a file just made), and the folder's lock let
-//    go.
+// 4. A folder's lock taken to make a temporary, or to place a new file by a
+//    plain rename, may be taken inside any of the above (but a file's lock
+//    in an output folder, whose claim is taken before it: no temporary is
+//    made there under such a lock); inside it nothing is waited for: the
+//    temporary is made and its lock taken at once (nothing else can hold a
+//    file just made), or the name is looked at and the file renamed, and
+//    the folder's lock is let go.
 // 5. The clean-up of leftovers waits for no lock: it tries a folder's lock
 //    and each temporary's lock once, and leaves what it cannot have.
 // A lock this process holds already is had again at once (lock_hold), so a
@@ -100,9 +102,10 @@ struct lock_hold {
 };
 // The locks of the program's files are taken by every instance before it
 // reads a shared file to change it, or measures it to append to it. A wait
-// for one ends when another instance lets it go, or
-// at once when one of the signals that end the program comes
-// (signal_ends_wait): the lock is then not had, with the reason EINTR. A
+// for one ends when another instance lets it go, or at once when one of
+// the signals that end the program comes (signal_ends_wait; in the orderly
+// exit, a signal after the one that asked for it): the lock is then not
+// had, with the reason EINTR. A
 // lock that cannot be had for another reason (a file system without locks)
 // is not had either: the caller refuses its change and says so; no change
 // decided on a shared file, and no append, is written without its lock. A
