@@ -82,12 +82,15 @@ public:
     lock_found_held() : flag_("busy") {}
     std::string variable() const { return "MESK_SHIM_BUSY_FLAG=" + flag_.path(); }
     run_options options() const { return with_shim({variable()}); }
-    // Whether the program found the lock of the path held.
+    // Whether the program waits for the lock of the path: it found it held
+    // twice. A wait tries the lock again and again; a single try is no wait
+    // (the clean-up at start-up tries each folder's lock once and goes on).
     bool told_of(const std::string& path) const {
         std::error_code ec;
         const std::string locked = std::filesystem::canonical(path, ec).string();
+        int tries = 0;
         for (const std::string& line : mesk::lines_of(read_file(flag_.path())))
-            if (line == locked) return true;
+            if (line == locked && ++tries == 2) return true;
         return false;
     }
     // Whether it did so within 30 s (the program's output read meanwhile).
