@@ -13,6 +13,7 @@
 #include "core/files.h"
 #include "core/notices.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "pdf/pdf_layout.h"
 
 namespace mesk {
@@ -155,7 +156,7 @@ output_maker pdf_output_maker(const std::function<bool(const pdf_placing& placin
 void pdf_written_notice(bool written, const std::string& path) {
     if (written)
         fine_notify("\033[0;32m> '\033[0;33m%s\033[0;32m'\nфайл успешно записан\n",
-                    "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", path);
+                    "\033[0;32m> '\033[0;33m%s\033[0;32m'\nfile was written successfully\n", shown_safely(path));
     else
         file_not_written_notice(path);
 }

@@ -11,6 +11,7 @@
 #include "core/notices.h"
 #include "core/signs.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "pdf/pdf_documents.h"
 #include "symbols/alphabets.h"
 #include "symbols/reduction.h"
@@ -410,7 +411,7 @@ void decyph_words__output_words_stream(MESK_CONFIG* c, text_buffer& sheets, cons
         output_failure_notice(r, "words output stream", output_kind::text);
         return;
     }
-    const std::string& path = r.path;
+    const std::string path = shown_safely(r.path);
     if (yaz(c) == 1)
         term_write("\033[0;32m > file '\033[0;33m" + path + "\033[0;32m' is written successfully \n");
     else

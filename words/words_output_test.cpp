@@ -271,6 +271,23 @@ TEST_F(StreamFiles, ThreeStreamsGoToThreeNumberedFilesWithoutColours) {
               std::string::npos);
 }
 
+// A file name from the settings file (edited by hand) that holds control
+// signs reaches the screen only through the safe display, in the text and
+// the document notices alike.
+TEST_F(StreamFiles, TheWrittenFileIsShownSafely) {
+    mesk_c0.write_to_file = 1;
+    mesk_c0.filename_words_stream = "stream\033[2Jcleared";
+    for (const char* format : {"txt", "pdf"}) {
+        SCOPED_TRACE(format);
+        mesk_c0.write_fmt = format;
+        captured_output cap;
+        glb_append("words\n");
+        decyph_words__output_words_stream(&mesk_c0);
+        EXPECT_NE(cap.text().find("written successfully"), std::string::npos) << cap.text();
+        EXPECT_EQ(cap.text().find("\033[2J"), std::string::npos) << cap.text();
+    }
+}
+
 TEST_F(StreamFiles, AnotherInstanceWritingMeanwhileKeepsItsNumberedFile) {
     // the test is another instance that chose "-1" and writes it: it holds
     // the folder's lock until its file stands
