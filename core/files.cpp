@@ -248,12 +248,6 @@ void error_details(int err) {
     fine_servcz("\033[0;31m> подробности об ошибке: %s", "\033[0;31m> error details: %s", std::strerror(err));
 }
 
-// Whether a lock was not had because a signal that ends the program ended
-// the wait for it.
-bool wait_ended_by_signal(const folder_lock& lock) {
-    return is_lock_failure(lock.error()) && system_error_of(lock.error()) == EINTR;
-}
-
 }  // namespace
 
 bool make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
@@ -266,7 +260,7 @@ bool make_dir_in_exec_folder(std::string_view name, MESK_CONFIG* c) {
         // folder is never taken for this working folder, nor is this one
         // removed as a test folder
         const folder_lock lock(c->exec_path.str());
-        if (wait_ended_by_signal(lock)) return false;
+        if (wait_ended_by_signal(lock.error())) return false;
         if (::mkdir(path.c_str(), 0777) != 0) err = errno;
     }
     if (err == 0) {
@@ -292,7 +286,7 @@ int is_dir_exist_in_path(std::string_view name, MESK_CONFIG* c) {
     int make_err = 0, remove_err = 0;
     {
         const folder_lock lock(c->exec_path.str());
-        if (wait_ended_by_signal(lock)) return FOLDER_TEST_CUT_SHORT;
+        if (wait_ended_by_signal(lock.error())) return FOLDER_TEST_CUT_SHORT;
         if (::mkdir(path.c_str(), 0777) != 0)
             make_err = errno;
         else if (::rmdir(path.c_str()) != 0)
@@ -464,7 +458,7 @@ std::string temporary_template(const std::string& target) {
 int locked_temporary(const std::string& target, std::string& tmp) {
     const folder_lock guard(folder_of(target));
     // a signal that ends the program ended the wait: nothing is made
-    if (guard.error() == lock_failure(EINTR)) {
+    if (wait_ended_by_signal(guard.error())) {
         errno = EINTR;
         return -1;
     }

@@ -207,6 +207,7 @@ constexpr int LOCK_FAILURE_BASE = -1000;
 int lock_failure(int err) { return LOCK_FAILURE_BASE - err; }
 bool is_lock_failure(int code) { return code <= LOCK_FAILURE_BASE; }
 int system_error_of(int code) { return is_lock_failure(code) ? LOCK_FAILURE_BASE - code : code; }
+bool wait_ended_by_signal(int code) { return code == lock_failure(EINTR); }
 
 std::string failure_reason(int err) {
     if (err == NOT_REGULAR_FILE) return yaz() == 1 ? "not a regular file" : "не обычный файл";

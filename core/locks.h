@@ -70,6 +70,10 @@ constexpr int NOT_REGULAR_FILE = -1;
 int lock_failure(int err);
 bool is_lock_failure(int code);
 int system_error_of(int code);
+// Whether a code says that a signal that ends the program ended the wait
+// for the lock (the lock_failure of EINTR): the step it was for goes no
+// further.
+bool wait_ended_by_signal(int code);
 // The reason of a failure, in the interface language for NOT_REGULAR_FILE
 // and a lock failure (followed by the system's reason), the system's own
 // text otherwise.
@@ -185,7 +189,10 @@ private:
 // choosing meanwhile would take the same number). A folder whose lock cannot
 // be had gives no lock (held() is false, error() a lock_failure); nor does a
 // folder that cannot be opened (error() the errno of the open): the
-// clean-up then leaves the folder alone, the folder steps go on. With
+// clean-up then leaves the folder alone, an output claim and a placing by a
+// plain rename are refused, and the other folder steps go on, but for a
+// wait that a signal ended (wait_ended_by_signal): that step goes no
+// further. With
 // lock_wait::try_once a lock another instance holds is not waited for: it
 // is not had (a lock_failure of EWOULDBLOCK).
 enum class lock_wait { wait, try_once };

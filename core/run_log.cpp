@@ -76,7 +76,7 @@ bool write_log_launch_or_finish(int kind, MESK_CONFIG* c) {
         return true;
     int err = 0;
     append_log(c, c->launch_log_name.str(), "log sessions", text, &err);
-    return !(is_lock_failure(err) && system_error_of(err) == EINTR);
+    return !wait_ended_by_signal(err);
 }
 
 void write_log_cmd_44(MESK_CONFIG* c, std::string_view words) {

@@ -214,16 +214,24 @@ void read_only_notice(const MESK_CONFIG* c) {
                 shown_safely(c->filename_list.str()));
 }
 
-// Writes the changed text of the active file (read by read_for_change):
-// a file made read-only (the lock of a change falls back to a shared one
-// for it) is left as it is, and told as such.
+// The notice of a lists file not written, with the reason.
+void lists_not_written_notice(const std::string& path, int err) {
+    file_stat_notify(nullptr, shown_safely(path), "lists, write buffer to");
+    failure_reason_notice(err);
+}
+
+// Writes the changed text of the active file (read by read_for_change): a
+// file made read-only (the lock of a change falls back to a shared one for
+// it), which the writer leaves as it is, is told as such.
 bool write_changed_lists(std::string_view text, const std::string& path, const MESK_CONFIG* c) {
+    if (write_file_whole(path, text)) return true;
+    const int err = errno;
     const std::string target = write_target(path);
-    if (!target.empty() && is_read_only_file(target)) {
+    if (err == EACCES && !target.empty() && is_read_only_file(target))
         read_only_notice(c);
-        return false;
-    }
-    return write_buf_to_file(text, path);
+    else
+        lists_not_written_notice(path, err);
+    return false;
 }
 
 // Deletes the requested entries from the text the walk read (repeats
@@ -417,9 +425,7 @@ void delete_data_segment(std::string& text, size_t first, size_t after) {
 
 bool write_buf_to_file(std::string_view text, const std::string& path) {
     if (write_file_whole(path, text)) return true;
-    const int err = errno;
-    file_stat_notify(nullptr, shown_safely(path), "lists, write buffer to");
-    failure_reason_notice(err);
+    lists_not_written_notice(path, errno);
     return false;
 }
 
